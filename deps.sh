@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what building and testing need on Debian 12.
+set -e
+PKGS="g++ cmake ninja-build ccache pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools \
+qtwebengine5-dev libqt5sql5-sqlite libjansson-dev xvfb xauth imagemagick openssl"
+missing=""
+for p in $PKGS; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+    $SUDO apt-get update
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi

@@ -1,0 +1,37 @@
+#include <QApplication>
+#include <QDir>
+#include <QTranslator>
+
+#include "util/SettingIO.h"
+#include "widget/MainWindow.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setOrganizationName(QObject::tr("QUILLMER"));
+    QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
+
+    QApplication *app = new QApplication(argc, argv);
+
+    SettingIO *settings = new SettingIO;
+    settings->beginGroup("MainWindow");
+    const QString language = settings->value("ryn_language").toString();
+    settings->endGroup();
+    const QString fileName = "Ryn_" + language;
+
+    QTranslator *translator = new QTranslator;
+    const QString folder = QCoreApplication::applicationDirPath() + "/translations/";
+    if (QDir(folder).exists() && translator->load(fileName, folder))
+        QCoreApplication::installTranslator(translator);
+
+    MainWindow *window = new MainWindow;
+    window->show();
+    const int result = app->exec();
+
+    delete window;
+    delete translator;
+    delete settings;
+    delete app;
+    return result;
+}

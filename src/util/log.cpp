@@ -1,0 +1,78 @@
+#include "util/log.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+#include <cstdarg>
+
+QString LogFilePath()
+{
+    return QCoreApplication::applicationDirPath() + "/log.txt";
+}
+
+QByteArray LogFuncName(const char *prettyFunction)
+{
+    QByteArray text(prettyFunction ? prettyFunction : "");
+    int paren = text.indexOf('(');
+    if (paren >= 0)
+        text.truncate(paren);
+    int space = text.lastIndexOf(' ');
+    if (space >= 0)
+        text = text.mid(space + 1);
+    while (text.startsWith('*') || text.startsWith('&'))
+        text.remove(0, 1);
+    return text;
+}
+
+static const char *LevelTag(int level)
+{
+    switch (level)
+    {
+    case LOG_DEBUG: return "DEB [";
+    case LOG_INFO: return "INF [";
+    case LOG_WARNING: return "WAR [";
+    case LOG_CRITICAL: return "CRI [";
+    default: return nullptr;
+    }
+}
+
+void WriteLog(int level, const char *file, const char *func, int line, const char *fmt, ...)
+{
+    Q_UNUSED(file)
+    const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-dd hh:mm:ss.zzz");
+
+    va_list args;
+    va_start(args, fmt);
+    const QString message = QString::vasprintf(fmt ? fmt : "", args);
+    va_end(args);
+
+    const char *tag = LevelTag(level);
+    const QString function = QString::fromUtf8(func ? func : "");
+
+    QMessageLogger logger;
+    if (tag)
+    {
+        QDebug stream = level == LOG_DEBUG ? logger.debug()
+                      : level == LOG_INFO ? logger.info()
+                      : level == LOG_WARNING ? logger.warning()
+                                             : logger.critical();
+        stream << tag << stamp << function.toUtf8().constData() << "]\t[" << line << "]\t" << message << "\n";
+    }
+    else
+    {
+        logger.debug() << message << "\n";
+    }
+
+    QFile out(LogFilePath());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return;
+    QTextStream stream(&out);
+    stream.setCodec("UTF-8");
+    if (tag)
+        stream << tag << stamp << function << "]\t[" << line << "]\t";
+    stream << message << "\n";
+    out.close();
+}

@@ -1,0 +1,35 @@
+#ifndef LOG_H
+#define LOG_H
+
+#include <QByteArray>
+
+enum LogLevel
+{
+    LOG_DEBUG = 256,
+    LOG_INFO = 257,
+    LOG_WARNING = 258,
+    LOG_CRITICAL = 259
+};
+
+// One log line to the debug console and to "log.txt" beside the executable.
+// Outside text is only ever passed as a "%s" argument (UTF-8), never as fmt.
+void WriteLog(int level, const char *file, const char *func, int line, const char *fmt, ...)
+#if defined(__GNUC__)
+    __attribute__((format(printf, 5, 6)))
+#endif
+    ;
+
+// "Class::Method" out of a compiler's pretty function signature.
+QByteArray LogFuncName(const char *prettyFunction);
+
+// Path of the log file.
+QString LogFilePath();
+
+#define RYN_LOG(level, fmt, ...) \
+    WriteLog(level, __FILE__, LogFuncName(__PRETTY_FUNCTION__).constData(), __LINE__, fmt, ##__VA_ARGS__)
+#define LogDebug(fmt, ...) RYN_LOG(LOG_DEBUG, fmt, ##__VA_ARGS__)
+#define LogInfo(fmt, ...) RYN_LOG(LOG_INFO, fmt, ##__VA_ARGS__)
+#define LogWarning(fmt, ...) RYN_LOG(LOG_WARNING, fmt, ##__VA_ARGS__)
+#define LogCritical(fmt, ...) RYN_LOG(LOG_CRITICAL, fmt, ##__VA_ARGS__)
+
+#endif // LOG_H

@@ -1,0 +1,40 @@
+#include "support/TestUtil.h"
+#include "util/log.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace TestUtil {
+
+void IsolateStandardPaths()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+QStringList LogLines()
+{
+    QFile file(LogFilePath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QTextStream in(&file);
+    in.setCodec("UTF-8");
+    QStringList lines = in.readAll().split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void ClearLog()
+{
+    QFile::remove(LogFilePath());
+}
+
+QString LogMessage(const QString &line)
+{
+    int first = line.indexOf('\t');
+    int second = first < 0 ? -1 : line.indexOf('\t', first + 1);
+    return second < 0 ? line : line.mid(second + 1);
+}
+
+} // namespace TestUtil

@@ -1,0 +1,20 @@
+#ifndef TESTUTIL_H
+#define TESTUTIL_H
+
+#include <QStringList>
+
+namespace TestUtil {
+
+// Keeps settings and standard folders away from the user's own.
+void IsolateStandardPaths();
+
+// The log file's lines, and a way to start it afresh.
+QStringList LogLines();
+void ClearLog();
+
+// The message part of a log line (after the second tab).
+QString LogMessage(const QString &line);
+
+} // namespace TestUtil
+
+#endif // TESTUTIL_H

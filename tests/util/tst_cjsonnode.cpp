@@ -1,0 +1,297 @@
+#include <QtTest>
+#include <limits>
+
+#include "support/TestUtil.h"
+#include "util/CJsonNode.h"
+
+class TestCJsonNode : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { TestUtil::ClearLog(); }
+
+    void getters_data();
+    void getters();
+    void getIntRangeIsLogged();
+    void stringList();
+    void setContent_data();
+    void setContent();
+    void compactOutput();
+    void setters();
+    void copyAndBorrowSharing();
+    void borrowedOutlivesParent();
+    void selfAssignment();
+    void msecToString_data();
+    void msecToString();
+};
+
+static const qint64 kMin64 = std::numeric_limits<qint64>::min();
+static const int kMinInt = std::numeric_limits<int>::min();
+
+void TestCJsonNode::getters_data()
+{
+    QTest::addColumn<QString>("member");   // JSON text of the member "v"; empty: absent
+    QTest::addColumn<bool>("strOk");
+    QTest::addColumn<QString>("str");
+    QTest::addColumn<bool>("boolOk");
+    QTest::addColumn<bool>("boolValue");
+    QTest::addColumn<bool>("i64Ok");
+    QTest::addColumn<qint64>("i64");
+    QTest::addColumn<int>("intValue");
+
+    QTest::newRow("string") << "\"abc\"" << true << "abc" << false << false << false << kMin64 << kMinInt;
+    QTest::newRow("negative") << "-7" << true << "-7" << false << false << true << qint64(-7) << -7;
+    QTest::newRow("true") << "true" << true << "true" << true << true << false << kMin64 << kMinInt;
+    QTest::newRow("false") << "false" << true << "false" << true << false << false << kMin64 << kMinInt;
+    QTest::newRow("null") << "null" << false << "" << false << false << false << kMin64 << kMinInt;
+    QTest::newRow("real") << "1.5" << false << "" << false << false << false << kMin64 << kMinInt;
+    QTest::newRow("object") << "{}" << false << "" << false << false << false << kMin64 << kMinInt;
+    QTest::newRow("array") << "[1]" << false << "" << false << false << false << kMin64 << kMinInt;
+    QTest::newRow("absent") << "" << false << "" << false << false << false << kMin64 << kMinInt;
+    QTest::newRow("TRUE text") << "\"TRUE\"" << true << "TRUE" << true << true << false << kMin64 << kMinInt;
+    QTest::newRow("42 text") << "\"42\"" << true << "42" << false << false << true << qint64(42) << 42;
+    QTest::newRow("2147483648") << "2147483648" << true << "2147483648" << false << false << true << qint64(2147483648LL) << kMinInt;
+    QTest::newRow("min64 text") << "\"-9223372036854775808\"" << true << "-9223372036854775808" << false << false << false << kMin64 << kMinInt;
+    QTest::newRow("one") << "1" << true << "1" << false << false << true << qint64(1) << 1;
+}
+
+void TestCJsonNode::getters()
+{
+    QFETCH(QString, member);
+    QFETCH(bool, strOk);
+    QFETCH(QString, str);
+    QFETCH(bool, boolOk);
+    QFETCH(bool, boolValue);
+    QFETCH(bool, i64Ok);
+    QFETCH(qint64, i64);
+    QFETCH(int, intValue);
+
+    CJsonNode node;
+    QVERIFY(node.SetContent(member.isEmpty() ? "{}" : "{\"v\":" + member + "}"));
+
+    QString s = "untouched";
+    QCOMPARE(node.GetString("v", s), strOk);
+    QCOMPARE(s, strOk ? str : QString("untouched"));
+    QCOMPARE(node.GetString("v"), str);
+
+    bool b = true;
+    QCOMPARE(node.GetBool("v", b), boolOk);
+    QCOMPARE(b, boolValue);
+    QCOMPARE(node.GetBool("v"), boolValue);
+
+    qint64 n = 99;
+    QCOMPARE(node.GetInt64("v", n), i64Ok);
+    if (i64Ok || member.startsWith('"'))
+        QCOMPARE(n, i64);   // failed numeric text sets the smallest value
+    else
+        QCOMPARE(n, qint64(99));
+    QCOMPARE(node.GetInt64("v"), i64);
+    QCOMPARE(node.GetInt("v"), intValue);
+}
+
+void TestCJsonNode::getIntRangeIsLogged()
+{
+    CJsonNode node;
+    QVERIFY(node.SetContent("{\"big\":2147483648,\"t\":true,\"r\":1.5}"));
+    int out = 5;
+    QVERIFY(!node.GetInt("big", out));
+    QCOMPARE(out, 5);
+    QVERIFY(!node.GetInt("t", out));
+    QCOMPARE(node.GetInt("r"), kMinInt);
+    QCOMPARE(node.GetInt("absent"), kMinInt);
+
+    const QStringList lines = TestUtil::LogLines();
+    QCOMPARE(lines.size(), 2);   // the message ends in "\n": one empty line follows
+    QVERIFY(lines[0].startsWith("CRI ["));
+    QVERIFY(lines[0].contains("CJsonNode::GetInt]\t["));
+    QCOMPARE(TestUtil::LogMessage(lines[0]), QString("int is exceed range !!!"));
+    QCOMPARE(lines[1], QString());
+}
+
+void TestCJsonNode::stringList()
+{
+    CJsonNode node;
+    QVERIFY(node.SetContent("{\"a\":[\"x\",1,true,null,2.5,{}],\"s\":\"no\"}"));
+    QStringList out{"old"};
+    QCOMPARE(node.GetStringList("a", out), 3);
+    QCOMPARE(out, QStringList({"x", "1", "true"}));
+    QCOMPARE(node.GetStringList("s", out), -1);
+    QVERIFY(out.isEmpty());
+    QCOMPARE(node.GetStringList("none", out), -1);
+}
+
+void TestCJsonNode::setContent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("compact");
+    QTest::newRow("trailing words") << "[1,2] and more" << true << "[1,2]";
+    QTest::newRow("object") << "{ \"a\" : 1 }" << true << "{\"a\":1}";
+    QTest::newRow("duplicate key") << "{\"a\":1,\"a\":2}" << true << "{\"a\":2}";
+    QTest::newRow("string") << "\"text\"" << false << "";
+    QTest::newRow("number") << "12" << false << "";
+    QTest::newRow("empty") << "" << false << "";
+    QTest::newRow("cut short") << "{\"a\":" << false << "";
+}
+
+void TestCJsonNode::setContent()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(QString, compact);
+
+    CJsonNode node(CJsonNode::Object);
+    QCOMPARE(node.SetContent(text), ok);
+    QCOMPARE(node.IsNull(), !ok);
+    QCOMPARE(node.ToString(), compact);
+    const QStringList lines = TestUtil::LogLines();
+    if (ok)
+    {
+        QVERIFY(lines.isEmpty());
+    }
+    else
+    {
+        QVERIFY(!lines.isEmpty());
+        QVERIFY(lines[0].startsWith("CRI ["));
+        QVERIFY(lines[0].contains("CJsonNode::SetContent]"));
+        QVERIFY(TestUtil::LogMessage(lines[0]).startsWith(" json error on line "));
+    }
+}
+
+void TestCJsonNode::compactOutput()
+{
+    CJsonNode cmd(CJsonNode::Object);
+    cmd.Add("Cmd0", "Play");
+    cmd.Add("Cmd1", "List");
+    cmd.Add("Title", QString::fromUtf8("Caf\xc3\xa9 \xed\x95\x9c"));
+    cmd.Add("IDs", QList<int>{3, 1});
+    cmd.Add("Ok", true);
+    cmd.Add("Num", qint64(-5));
+    QCOMPARE(cmd.ToByteArray(true),
+             QByteArray("{\"Cmd0\":\"Play\",\"Cmd1\":\"List\",\"Title\":\"Caf\xc3\xa9 \xed\x95\x9c\","
+                        "\"IDs\":[3,1],\"Ok\":true,\"Num\":-5}"));
+    cmd.Add("Cmd0", "Stop");   // replacing keeps the position
+    QVERIFY(cmd.ToString().startsWith("{\"Cmd0\":\"Stop\",\"Cmd1\""));
+    QVERIFY(cmd.ToString(false).contains("\n  \"Cmd1\": \"List\""));
+
+    QCOMPARE(CJsonNode(CJsonNode::True).ToString(), QString());
+    QCOMPARE(CJsonNode().ToString(), QString());
+    QCOMPARE(CJsonNode(CJsonNode::Array).ToString(), QString("[]"));
+}
+
+void TestCJsonNode::setters()
+{
+    CJsonNode null;
+    QVERIFY(!null.Add("k", "v"));
+    QVERIFY(null.IsNull());
+    QVERIFY(null.AppendArray(QString("x")));
+    QCOMPARE(null.ToString(), QString("[\"x\"]"));
+
+    CJsonNode obj(CJsonNode::Object);
+    QVERIFY(!obj.Add("", "v"));
+    QVERIFY(!obj.AddIfNotEmpty("k", ""));
+    QVERIFY(obj.Add("e", QString()));
+    QVERIFY(!obj.Add("l", QList<int>()));
+    QVERIFY(!obj.Add("s", QStringList()));
+    QVERIFY(!obj.Add("n", CJsonNode()));
+    QVERIFY(!obj.Add("bad", "\xff\xfe"));
+    QVERIFY(!obj.AppendArray(qint64(1)));   // not an array
+    QCOMPARE(obj.ToString(), QString("{\"e\":\"\"}"));
+    QVERIFY(obj.Del("e"));
+    QVERIFY(!obj.Del("e"));
+    QVERIFY(!obj.Del(""));
+
+    CJsonNode array;
+    array.AppendArray(qint64(1));
+    array.AppendArray(qint64(2));
+    array.AppendArray(qint64(3));
+    QVERIFY(!array.RemoveArrayAt(3));
+    QVERIFY(!array.RemoveArrayAt(-1));
+    QVERIFY(array.RemoveArrayAt(0));
+    QCOMPARE(array.ToString(), QString("[2,3]"));
+    QCOMPARE(array.ArraySize(), 2);
+    QCOMPARE(obj.ArraySize(), -1);
+    QVERIFY(array.GetArrayAt(2).IsNull());
+    QVERIFY(array.GetArrayAt(-1).IsNull());
+    QVERIFY(!array.Add("k", "v"));   // not an object
+}
+
+void TestCJsonNode::copyAndBorrowSharing()
+{
+    CJsonNode source;
+    QVERIFY(source.SetContent("{\"inner\":{\"a\":1},\"list\":[1]}"));
+    CJsonNode copy(source);
+    copy.Add("extra", "x");
+    QCOMPARE(source.GetString("extra"), QString());
+
+    CJsonNode inner = copy.GetObject("inner");
+    QVERIFY(!inner.IsNull());
+    inner.Add("b", qint64(2));
+    QCOMPARE(source.ToString(), QString("{\"inner\":{\"a\":1,\"b\":2},\"list\":[1]}"));
+
+    copy.GetArray("list").AppendArray(qint64(7));
+    QCOMPARE(source.GetArray("list").ArraySize(), 2);
+
+    CJsonNode out;
+    QVERIFY(source.GetObject("inner", out));
+    out.Add("c", qint64(3));
+    QCOMPARE(source.GetObject("inner").GetString("c"), QString());   // a copy, not a view
+    QVERIFY(!source.GetObject("list", out));
+    QVERIFY(out.IsNull());
+    QVERIFY(source.GetObject("").IsNull());
+    QVERIFY(source.GetArray("inner").IsNull());
+
+    // Adding a node shares its nested values with the caller.
+    CJsonNode holder(CJsonNode::Object);
+    CJsonNode sub(CJsonNode::Object);
+    CJsonNode deep(CJsonNode::Object);
+    sub.Add("deep", deep);
+    holder.Add("sub", sub);
+    sub.GetObject("deep").Add("z", qint64(1));
+    QCOMPARE(holder.ToString(), QString("{\"sub\":{\"deep\":{\"z\":1}}}"));
+}
+
+void TestCJsonNode::borrowedOutlivesParent()
+{
+    CJsonNode child;
+    CJsonNode element;
+    {
+        CJsonNode parent;
+        QVERIFY(parent.SetContent("{\"o\":{\"k\":\"v\"},\"a\":[{\"x\":1}]}"));
+        child = parent.GetObject("o");
+        element = parent.GetArray("a").GetArrayAt(0);
+    }
+    QCOMPARE(child.GetString("k"), QString("v"));
+    QCOMPARE(element.GetInt("x"), 1);
+}
+
+void TestCJsonNode::selfAssignment()
+{
+    CJsonNode node;
+    QVERIFY(node.SetContent("{\"o\":{\"k\":\"v\"}}"));
+    CJsonNode &same = node;
+    node = same;
+    QCOMPARE(node.ToString(), QString("{\"o\":{\"k\":\"v\"}}"));
+    node = node.GetObject("o");
+    QCOMPARE(node.ToString(), QString("{\"k\":\"v\"}"));
+}
+
+void TestCJsonNode::msecToString_data()
+{
+    QTest::addColumn<int>("msec");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("negative") << -5 << "00:00:00";
+    QTest::newRow("zero") << 0 << "00:00:00";
+    QTest::newRow("1h2m3s") << (3723 * 1000 + 999) << "01:02:03";
+    QTest::newRow("25 hours wraps") << 25 * 3600 * 1000 << "01:00:00";
+}
+
+void TestCJsonNode::msecToString()
+{
+    QFETCH(int, msec);
+    QFETCH(QString, text);
+    QCOMPARE(MsecToString(msec), text);
+}
+
+QTEST_GUILESS_MAIN(TestCJsonNode)
+#include "tst_cjsonnode.moc"
