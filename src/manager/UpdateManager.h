@@ -1,0 +1,77 @@
+#ifndef UPDATEMANAGER_H
+#define UPDATEMANAGER_H
+
+#include <QObject>
+#include <QMetaType>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSaveFile;
+
+// What the update service says about the newest desktop version.
+struct tUpdateInfo
+{
+    QString signature;
+    double win_ver = 0;
+    int win_kind = 0;
+    QString win_file_url;
+    QString win_file_name;
+    qint64 win_file_size = 0;
+};
+Q_DECLARE_METATYPE(tUpdateInfo)
+
+// Asks the maker's web service whether a newer version exists and downloads
+// its installer. Talks HTTPS only, with certificate checks on.
+class UpdateManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit UpdateManager(QObject *parent = nullptr);
+    ~UpdateManager() override;
+
+    // Host (optionally "host:port") of the update service.
+    static QString DefaultUpdateHost();
+    QString GetUpdateHost() const { return m_UpdateHost; }
+    void SetUpdateHost(const QString &host) { m_UpdateHost = host; }
+
+    // Folder the installer goes to; the user's download folder by default.
+    QString GetDownloadDir() const { return m_DownloadDir; }
+    void SetDownloadDir(const QString &dir) { m_DownloadDir = dir; }
+
+    // The installer's name from the network reduced to a bare file name;
+    // empty when nothing usable is left.
+    static QString SafeFileName(const QString &name);
+
+    void RequestUpdateInfo();
+    void RequestDownload();
+
+signals:
+    void sig_updateInfo_response(tUpdateInfo info);
+    void sig_updateInfo_errorMessage(QString message);
+    void sig_download_progress(qlonglong bytesRead, qlonglong totalBytes);
+    void sig_download_finished(QString downloaded_fullFileName);
+
+private slots:
+    void slot_info_readyRead();
+    void slot_info_replyFinished();
+    void slot_down_readyRead();
+    void slot_down_replyFinished();
+    void slot_down_progress(qlonglong bytesRead, qlonglong totalBytes);
+
+private:
+    void ParseInfo();
+
+    tUpdateInfo m_UpdateInfo;
+    QNetworkAccessManager *m_InfoManager;
+    QNetworkReply *m_InfoReply;
+    QByteArray m_InfoBody;
+    QNetworkAccessManager *m_DownManager;
+    QNetworkReply *m_DownReply;
+    QSaveFile *m_DownFile;
+
+    QString m_UpdateHost;
+    QString m_DownloadDir;
+};
+
+#endif // UPDATEMANAGER_H
