@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QByteArray>
+#include <QMetaType>
 
 struct json_t;
 
@@ -81,5 +82,8 @@ private:
 
 // Play time for the now-playing bar: "hh:mm:ss" of midnight plus msec.
 QString MsecToString(int msec);
+
+// Signal arguments (queued connections, QSignalSpy, QVariant).
+Q_DECLARE_METATYPE(CJsonNode)
 
 #endif // CJSONNODE_H

@@ -8,6 +8,14 @@ class UtilQuillmer
 {
 public:
     // --- cover-art cache ---
+    // A flat folder of JPEG files, one per image address, private to the user.
+    static QString GetCoverArtDir();
+    static void MakeCoverArtDir();
+    static void RemoveCoverArtDir();
+    static QString GetCoverArtFlatPath(QString fullPath);
+    static QString GetCoverArtFileName(QString fullPath);
+    static void RemoveCoverArtByName(QString name);
+    static void RemoveCoverArtByPrefix(QString prefix);
 
     // --- formatting, icons, labels, busy overlay ---
 

@@ -1,14 +1,26 @@
 #include "support/TestUtil.h"
 #include "util/log.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace TestUtil {
 
 void IsolateStandardPaths()
 {
+    // Test mode puts the folders under $HOME/.qttest; a home of its own per
+    // process keeps test programs that run in parallel out of each other's
+    // settings and cover-art cache.
+    static QTemporaryDir home(QDir::tempPath() + "/ryn-test-XXXXXX");
+    static bool moved = false;
+    if (!moved && home.isValid())
+    {
+        qputenv("HOME", QFile::encodeName(home.path()));
+        moved = true;
+    }
     QStandardPaths::setTestModeEnabled(true);
 }
 

@@ -5,7 +5,8 @@
 
 namespace TestUtil {
 
-// Keeps settings and standard folders away from the user's own.
+// Keeps settings and standard folders away from the user's own, and from
+// those of other test programs running at the same time.
 void IsolateStandardPaths();
 
 // The log file's lines, and a way to start it afresh.

@@ -1,0 +1,116 @@
+#include "dialog/DialogLook.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+const char *const kKindNames[] = {
+    "QLabel",   "QPushButton", "QCheckBox", "QRadioButton", "QGroupBox",   "QLineEdit",
+    "QTextEdit", "QComboBox",  "QSpinBox",  "QListWidget",  "QProgressBar"};
+
+QString BorderImageRule(const QString &selector, const QString &image)
+{
+    return QString("%1\n{\n\tborder-image: url(\"%2\");\n}\n").arg(selector, image);
+}
+
+} // namespace
+
+QString DialogLook::TextRules(int kinds)
+{
+    QString sheet;
+    const int count = int(sizeof(kKindNames) / sizeof(kKindNames[0]));
+    for (int i = 0; i < count; ++i) {
+        if (kinds & (1 << i))
+            sheet += QString("%1\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}\n")
+                         .arg(kKindNames[i]);
+    }
+    return sheet;
+}
+
+QString DialogLook::BackgroundRule()
+{
+    return "QWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}\n";
+}
+
+QString DialogLook::DialogButtonRule(const QString &selector)
+{
+    return QString("%1\n{\n\tborder-image: url(\":/resource/audiocd-popup-btn110-ok-n.png\");\n"
+                   "\twidth: 110px;\n\theight: 30px;\n\tcolor: rgb(84, 84, 84);\n}\n"
+                   "%1:hover\n{\n\tborder-image: url(\":/resource/audiocd-popup-btn110-ok-h.png\");\n"
+                   "\tcolor: rgb(255, 255, 255);\n}\n")
+        .arg(selector);
+}
+
+QString DialogLook::ButtonBoxRule()
+{
+    return DialogButtonRule("QDialogButtonBox QPushButton");
+}
+
+QString DialogLook::SliderRule(bool vertical)
+{
+    if (vertical)
+        return "QSlider::groove:vertical\n{\n\tbackground: #e8e6e6;\n\tborder: 1px solid #e8e6e6;\n"
+               "\twidth: 2px;\n\tborder-radius: 2px;\n}\n"
+               "QSlider::handle:vertical\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
+               "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: 0 -5px;\n}\n";
+    return "QSlider::groove:horizontal\n{\n\tbackground: #e8e6e6;\n\tborder: 1px solid #e8e6e6;\n"
+           "\theight: 2px;\n\tborder-radius: 2px;\n}\n"
+           "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
+           "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: -5px 0;\n}\n";
+}
+
+QString DialogLook::PopupCloseRule(const QString &selector)
+{
+    return BorderImageRule(selector, ":/resource/playlist-icon16-delete.png");
+}
+
+QString DialogLook::PreviousRule(const QString &selector)
+{
+    return BorderImageRule(selector, ":/resource/audiocd-popup-btn22-left.png");
+}
+
+QString DialogLook::NextRule(const QString &selector)
+{
+    return BorderImageRule(selector, ":/resource/audiocd-popup-btn22-right.png");
+}
+
+QString DialogLook::ScrollAreaRule()
+{
+    return "QScrollArea\n{\n\tborder: 0px solid #ffffff;\n}\n";
+}
+
+QString DialogLook::DialogSheet(int kinds)
+{
+    return BackgroundRule() + TextRules(kinds);
+}
+
+void DialogLook::Apply(QDialog *dialog, int kinds)
+{
+    dialog->setStyleSheet(DialogSheet(kinds) + DialogButtonRule());
+}
+
+void DialogLook::StyleFrame(QFrame *frame)
+{
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+}
+
+void DialogLook::StyleDialogButton(QPushButton *button)
+{
+    button->setStyleSheet(DialogButtonRule());
+    button->setFixedSize(110, 30);
+}
+
+void DialogLook::StylePopupClose(QPushButton *button)
+{
+    button->setStyleSheet(PopupCloseRule());
+    button->setFixedSize(16, 16);
+}
+
+void DialogLook::StyleSlider(QSlider *slider)
+{
+    slider->setStyleSheet(SliderRule(slider->orientation() == Qt::Vertical));
+}

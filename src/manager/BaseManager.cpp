@@ -1,0 +1,175 @@
+#include "manager/BaseManager.h"
+
+#include "network/TCPClient.h"
+#include "util/log.h"
+
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <QMetaObject>
+
+BaseManager::BaseManager(QObject *parent)
+    : QObject(parent)
+    , m_pTcpClient(new TCPClient(this))
+{
+    // Wire failures go to whatever SigRespError the subclass declares; the
+    // lookup happens when one arrives, when the object is complete.
+    connect(m_pTcpClient, &TCPClient::SigRespError, this,
+            [this](QString errMsg, int, int) { EmitRespError(errMsg); });
+}
+
+BaseManager::~BaseManager()
+{
+    // The client made here is a Qt child and goes with this object.
+}
+
+QString BaseManager::GetAddr()
+{
+    return m_pTcpClient ? m_pTcpClient->GetAddr() : QString();
+}
+
+void BaseManager::SetAddr(QString addr)
+{
+    if (m_pTcpClient)
+        m_pTcpClient->SetAddr(addr);
+}
+
+TCPClient *BaseManager::GetTcpClient()
+{
+    return m_pTcpClient;
+}
+
+void BaseManager::SetTcpClient(TCPClient *client)
+{
+    m_pTcpClient = client;
+}
+
+void BaseManager::RequestCommand(CJsonNode node, int nCmdID, int nIndex)
+{
+    if (!m_pTcpClient)
+    {
+        LogCritical("todo is not ready");
+        return;
+    }
+    m_pTcpClient->RequestCommand(node.ToByteArray(true), nCmdID, nIndex);
+}
+
+void BaseManager::RequestCoverArt(QString fullPath)
+{
+    if (fullPath.isEmpty())
+    {
+        LogCritical("path is empty");
+        return;
+    }
+    if (!m_pTcpClient)
+    {
+        LogCritical("tcp is null");
+        return;
+    }
+    m_pTcpClient->RequestCoverArt(fullPath);
+}
+
+void BaseManager::RequestCoverArt(QString fullPath, int nIndex, int mode)
+{
+    if (fullPath.isEmpty())
+    {
+        LogCritical("path is empty");
+        return;
+    }
+    if (!m_pTcpClient)
+    {
+        LogCritical("tcp is null");
+        return;
+    }
+    m_pTcpClient->RequestCoverArt(fullPath, nIndex, mode);
+}
+
+void BaseManager::RequestSearchCoverArt(QString url, int index)
+{
+    if (m_pTcpClient)
+        m_pTcpClient->RequestSearchCoverArt(url, index);
+}
+
+QString BaseManager::TextInvalidData()
+{
+    return QCoreApplication::translate("QObject", "invalid data");
+}
+
+QString BaseManager::TextUnknownError()
+{
+    return QCoreApplication::translate("QObject", "unknown error");
+}
+
+QString BaseManager::TextInvalidCommandId()
+{
+    return QCoreApplication::translate("QObject", "invalid command id");
+}
+
+QString BaseManager::TextNetworkError()
+{
+    return QCoreApplication::translate("QObject", "Network error");
+}
+
+QString BaseManager::ShortMsg(const QString &msg)
+{
+    return msg.left(100);
+}
+
+BaseManager::ReplyState BaseManager::ParseReply(const QString &json, CJsonNode &node, QString &errMsg)
+{
+    errMsg.clear();
+    node = CJsonNode();
+    if (json.isEmpty())
+        return ReplyEmpty;
+    CJsonNode parsed;
+    if (!parsed.SetContent(json))
+    {
+        errMsg = TextInvalidData();
+        return ReplyInvalid;
+    }
+    node = parsed;
+    const QString msg = node.GetString("msg");
+    if (!node.GetBool("success"))
+    {
+        errMsg = msg.isEmpty() ? TextUnknownError() : ShortMsg(msg);
+        return ReplyFailed;
+    }
+    return ReplyOk;
+}
+
+QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key)
+{
+    QList<CJsonNode> list;
+    const CJsonNode array = node.GetArray(key);
+    const int count = array.ArraySize();
+    for (int i = 0; i < count; ++i)
+        list << CJsonNode(array.GetArrayAt(i));
+    return list;
+}
+
+bool BaseManager::CheckReply(const QString &json, CJsonNode &node)
+{
+    QString errMsg;
+    switch (ParseReply(json, node, errMsg))
+    {
+    case ReplyEmpty:
+        return false;
+    case ReplyInvalid:
+    case ReplyFailed:
+        EmitRespError(errMsg);
+        return false;
+    case ReplyOk:
+        break;
+    }
+    return true;
+}
+
+void BaseManager::EmitRespError(const QString &errMsg)
+{
+    const int signal = metaObject()->indexOfSignal("SigRespError(QString)");
+    if (signal < 0)
+    {
+        LogWarning("no SigRespError for [%s]", errMsg.toUtf8().constData());
+        return;
+    }
+    metaObject()->method(signal).invoke(this, Qt::DirectConnection, Q_ARG(QString, errMsg));
+}

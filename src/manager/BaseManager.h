@@ -1,0 +1,75 @@
+#ifndef BASEMANAGER_H
+#define BASEMANAGER_H
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include "manager/IManager.h"
+#include "util/CJsonNode.h"
+
+class TCPClient;
+
+// Base of the request managers: owns one TCPClient (as a Qt child), sends
+// commands through it and forwards image requests.
+//
+// A subclass declares its own SigRespError(QString errMsg); a command that
+// fails on the wire (network error, HTTP error status, time-out) reaches it
+// with a short translated text. Its SlotRespInfo follows the reply check:
+//
+//     CJsonNode node;
+//     if (!CheckReply(json, node))
+//         return;          // empty text, or SigRespError already emitted
+//     switch (cmdID) { ... }
+//
+// or, where a manager handles failures its own way, uses ParseReply().
+class BaseManager : public QObject, public IManager
+{
+    Q_OBJECT
+public:
+    explicit BaseManager(QObject *parent = nullptr);
+    ~BaseManager() override;
+
+    QString GetAddr() override;
+    void SetAddr(QString addr) override;
+    TCPClient *GetTcpClient() override;
+    void SetTcpClient(TCPClient *client) override;
+    void RequestCommand(CJsonNode node, int nCmdID, int nIndex = -1) override;
+    void RequestCoverArt(QString fullPath) override;
+    void RequestCoverArt(QString fullPath, int nIndex, int mode) override;
+    void RequestSearchCoverArt(QString url, int index);
+
+    enum ReplyState
+    {
+        ReplyEmpty,     // empty text: nothing to do
+        ReplyInvalid,   // no JSON: errMsg is "invalid data"
+        ReplyFailed,    // "success" not true: errMsg is "unknown error" or msg cut at 100
+        ReplyOk
+    };
+    // Steps 1-4 of the reply check. node holds the parsed reply whenever
+    // the text parsed (also for ReplyFailed), errMsg the text to report.
+    static ReplyState ParseReply(const QString &json, CJsonNode &node, QString &errMsg);
+
+    // The user texts of the reply check, translated in the context "QObject".
+    static QString TextInvalidData();
+    static QString TextUnknownError();
+    static QString TextInvalidCommandId();
+    static QString TextNetworkError();
+    // The device's msg as shown to the user: its first 100 characters.
+    static QString ShortMsg(const QString &msg);
+
+    // Every element of the array member key (copies that share their values).
+    static QList<CJsonNode> NodeList(const CJsonNode &node, const QString &key = QString("Result"));
+
+protected:
+    // ParseReply, emitting SigRespError on invalid data and failures.
+    // True only for a successful reply.
+    bool CheckReply(const QString &json, CJsonNode &node);
+    // Emits the subclass's SigRespError(QString).
+    void EmitRespError(const QString &errMsg);
+
+private:
+    TCPClient *m_pTcpClient;
+};
+
+#endif // BASEMANAGER_H

@@ -1,0 +1,276 @@
+#include "network/TCPClient.h"
+
+#include "util/UtilQuillmer.h"
+#include "util/log.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Images larger than this many pixels are not decoded.
+const qint64 kMaxImagePixels = 40LL * 1000 * 1000;
+
+bool IsWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+}
+
+QString NetworkErrorText()
+{
+    return QCoreApplication::translate("QObject", "Network error");
+}
+
+#define CLIENT_LOG(func, fmt, ...) WriteLog(LOG_CRITICAL, __FILE__, func, __LINE__, fmt, ##__VA_ARGS__)
+
+} // namespace
+
+TCPClient::TCPClient(QObject *parent)
+    : QObject(parent)
+    , m_pManager(new QNetworkAccessManager)
+{
+    UtilQuillmer::MakeCoverArtDir();
+}
+
+TCPClient::~TCPClient()
+{
+    // Deleting the manager deletes every waiting reply; each waiting loop
+    // wakes up on that and returns without touching this object.
+    delete m_pManager;
+    m_pManager = nullptr;
+}
+
+QString TCPClient::GetAddr()
+{
+    return m_Addr;
+}
+
+void TCPClient::SetAddr(QString addr)
+{
+    m_Addr = addr;
+}
+
+TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 maxBytes)
+{
+    QPointer<TCPClient> self(this);
+    QPointer<QNetworkReply> guard(reply);
+    if (!reply->isFinished())
+    {
+        QEventLoop loop;
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
+        connect(&timer, &QTimer::timeout, reply, [reply]() {
+            reply->setProperty("rynTimedOut", true);
+            reply->abort();
+        });
+        // The time-out counts silence, so a long transfer that keeps moving lives on.
+        connect(reply, &QNetworkReply::uploadProgress, &timer, [&timer, timeout](qint64, qint64) {
+            timer.start(timeout);
+        });
+        connect(reply, &QNetworkReply::downloadProgress, &timer, [&timer, timeout, reply, maxBytes](qint64 got, qint64 total) {
+            if (maxBytes > 0 && (got > maxBytes || total > maxBytes))
+            {
+                reply->setProperty("rynTooLarge", true);
+                reply->abort();
+                return;
+            }
+            timer.start(timeout);
+        });
+        if (timeout > 0)
+            timer.start(timeout);
+        loop.exec();
+    }
+    if (!self || !guard)
+        return WaitGone;
+    return WaitFinished;
+}
+
+static QString ErrorText(QNetworkReply *reply)
+{
+    if (reply->property("rynTimedOut").toBool())
+        return QString("timed out");
+    if (reply->property("rynTooLarge").toBool())
+        return QString("reply too large");
+    return reply->errorString();
+}
+
+void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
+{
+    static const char *func = "TCPClient::RequestCommand";
+    if (m_Addr.isEmpty())
+    {
+        CLIENT_LOG(func, "address is required");
+        return;
+    }
+    const QUrl url = QUrl::fromUserInput(m_Addr);
+    if (url.isEmpty() || !IsWebUrl(url))
+    {
+        CLIENT_LOG(func, "url is invalid");
+        return;
+    }
+
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    QNetworkReply *reply = m_pManager->post(request, body);
+    m_CommandReplies << reply;
+
+    QPointer<TCPClient> self(this);
+    if (Wait(reply, m_CommandTimeout, 0) == WaitGone)
+    {
+        if (self)
+            m_CommandReplies.removeAll(reply);
+        return;
+    }
+    m_CommandReplies.removeAll(reply);
+
+    const int index = nIndex < 0 ? -1 : nIndex;
+    const bool failed = reply->error() != QNetworkReply::NoError;
+    const QString errorText = failed ? ErrorText(reply) : QString();
+    const QByteArray data = failed ? QByteArray() : reply->readAll();
+    delete reply;
+
+    if (failed)
+    {
+        CLIENT_LOG(func, "Network Error : [%s]", errorText.toUtf8().constData());
+        emit SigRespError(NetworkErrorText(), nCmdID, index);
+        return;
+    }
+    emit SigRespInfo(QString::fromUtf8(data), nCmdID, index);
+}
+
+int TCPClient::TakeImageSlot(QNetworkReply *reply)
+{
+    m_ImageReplies << reply;
+    return m_ImageReplies.size() - 1;
+}
+
+void TCPClient::ReleaseImageSlot(int slot)
+{
+    if (slot >= 0 && slot < m_ImageReplies.size())
+        m_ImageReplies[slot] = nullptr;
+    // Trailing slots of finished requests are dropped so the list stays short.
+    while (!m_ImageReplies.isEmpty() && !m_ImageReplies.last())
+        m_ImageReplies.removeLast();
+}
+
+bool TCPClient::FetchImage(const QString &url, const QString &path, const char *func, bool *gone)
+{
+    *gone = false;
+    const QUrl target = QUrl::fromUserInput(url);
+    if (!IsWebUrl(target))
+    {
+        CLIENT_LOG(func, "url is refused [%s]", url.toUtf8().constData());
+        return false;
+    }
+
+    QNetworkRequest request(target);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply *reply = m_pManager->get(request);
+    const int slot = TakeImageSlot(reply);
+
+    QPointer<TCPClient> self(this);
+    if (Wait(reply, m_ImageTimeout, kMaxImageBytes) == WaitGone)
+    {
+        *gone = !self;
+        if (self)
+            ReleaseImageSlot(slot);
+        return false;
+    }
+
+    bool failed = reply->error() != QNetworkReply::NoError;
+    QString errorText = failed ? ErrorText(reply) : QString();
+    QByteArray data = failed ? QByteArray() : reply->readAll();
+    delete reply;
+    ReleaseImageSlot(slot);
+    if (data.size() > kMaxImageBytes)
+    {
+        // Arrived faster than the progress check could stop it.
+        failed = true;
+        errorText = "reply too large";
+        data.clear();
+    }
+
+    if (failed)
+    {
+        CLIENT_LOG(func, "Network Error : [%s] fullPath [%s] fileName [%s]", errorText.toUtf8().constData(),
+                   url.toUtf8().constData(), path.toUtf8().constData());
+        return false;
+    }
+
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxImagePixels)
+        return false;
+    QImage image;
+    if (!reader.read(&image))
+        return false;
+    return image.save(path, "jpg", -1);
+}
+
+bool TCPClient::CoverArtFile(const QString &fullPath, QString &path)
+{
+    static const char *func = "TCPClient::RequestCoverArt";
+    const QString fileName = UtilQuillmer::GetCoverArtFileName(fullPath);
+    if (fileName.isEmpty() || fileName == ".jpg")
+    {
+        CLIENT_LOG(func, "fileName is empty");
+        return false;
+    }
+    path = UtilQuillmer::GetCoverArtDir() + "/" + fileName;
+    // Only web addresses are fetched; a local path or file: URL never is.
+    if (!IsWebUrl(QUrl::fromUserInput(fullPath)))
+    {
+        CLIENT_LOG(func, "url is refused [%s]", fullPath.toUtf8().constData());
+        return false;
+    }
+    if (QFile::exists(path))
+        return true;
+    bool gone = false;
+    return FetchImage(fullPath, path, func, &gone) && !gone;
+}
+
+void TCPClient::RequestCoverArt(QString fullPath)
+{
+    QPointer<TCPClient> self(this);
+    QString path;
+    if (CoverArtFile(fullPath, path) && self)
+        emit SigRespCoverArt(path);
+}
+
+void TCPClient::RequestCoverArt(QString fullPath, int nIndex, int mode)
+{
+    QPointer<TCPClient> self(this);
+    QString path;
+    if (CoverArtFile(fullPath, path) && self)
+        emit SigRespCoverArt(path, nIndex, mode);
+}
+
+void TCPClient::RequestSearchCoverArt(QString url, int index)
+{
+    static const char *func = "TCPClient::RequestSearchCoverArt";
+    const QString path = UtilQuillmer::GetCoverArtDir() + "/" + QString("Search%1.jpg").arg(index);
+    if (url.isEmpty())
+    {
+        CLIENT_LOG(func, "strUrl is empty");
+        return;
+    }
+    bool gone = false;
+    if (FetchImage(url, path, func, &gone) && !gone)
+        emit SigRespSearchCoverArt(path, index);
+}

@@ -1,0 +1,69 @@
+#ifndef TCPCLIENT_H
+#define TCPCLIENT_H
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
+class QUrl;
+
+// HTTP side of the device connection: posts JSON commands and fetches
+// images into the cover-art cache. Every request waits in a local event
+// loop, so its signal is emitted before the call returns, and requests on
+// the same client may nest.
+class TCPClient : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TCPClient(QObject *parent = nullptr);
+    ~TCPClient() override;
+
+    QString GetAddr();
+    void SetAddr(QString addr);
+
+    void RequestCommand(QByteArray body, int nCmdID, int nIndex);
+    void RequestCoverArt(QString fullPath);
+    void RequestCoverArt(QString fullPath, int nIndex, int mode);
+    void RequestSearchCoverArt(QString url, int index);
+
+    // Longest silence on the wire before a request is given up.
+    void SetCommandTimeout(int msec) { m_CommandTimeout = msec; }
+    void SetImageTimeout(int msec) { m_ImageTimeout = msec; }
+    int CommandTimeout() const { return m_CommandTimeout; }
+    int ImageTimeout() const { return m_ImageTimeout; }
+
+    // Largest image body accepted.
+    static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
+
+signals:
+    void SigRespInfo(QString jsonData, int nCmdID = -1, int nIndex = -1);
+    // A command that failed on the wire (network error, HTTP error status,
+    // time-out): a short translated text for the user.
+    void SigRespError(QString errMsg, int nCmdID = -1, int nIndex = -1);
+    void SigRespCoverArt(QString fileName, int nIndex, int mode);
+    void SigRespCoverArt(QString fileName);
+    void SigRespSearchCoverArt(QString filename, int index);
+
+private:
+    enum WaitResult { WaitFinished, WaitGone };
+    WaitResult Wait(QNetworkReply *reply, int timeout, qint64 maxBytes);
+    // Fetches url and stores it as JPEG at path; true when stored.
+    bool FetchImage(const QString &url, const QString &path, const char *func, bool *gone);
+    // The cache file of a device image, fetched when missing; true when it is there.
+    bool CoverArtFile(const QString &fullPath, QString &path);
+    int TakeImageSlot(QNetworkReply *reply);
+    void ReleaseImageSlot(int slot);
+
+    QNetworkAccessManager *m_pManager;
+    QList<QNetworkReply *> m_CommandReplies;
+    QList<QNetworkReply *> m_ImageReplies;
+    QString m_Addr;
+    int m_CommandTimeout = 60000;
+    int m_ImageTimeout = 30000;
+};
+
+#endif // TCPCLIENT_H

@@ -1,0 +1,108 @@
+#include "widget/formBottom/DelegateUtil.h"
+
+#include <QCache>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+
+namespace {
+
+QString SourceKey(const QString &path)
+{
+    if (path.startsWith(':'))
+        return path;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QString();
+    return path + '|' + QString::number(info.lastModified().toMSecsSinceEpoch()) + '|'
+           + QString::number(info.size());
+}
+
+// Keys of files that exist but did not decode, so they are not read again.
+QCache<QString, bool> &FailedKeys()
+{
+    static QCache<QString, bool> failed(500);
+    return failed;
+}
+
+QPixmap Load(const QString &key, const QString &path)
+{
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    if (FailedKeys().contains(key))
+        return QPixmap();
+    if (!pixmap.load(path)) {
+        FailedKeys().insert(key, new bool(true));
+        return QPixmap();
+    }
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap DelegateUtil::CachedPixmap(const QString &path)
+{
+    if (path.isEmpty())
+        return QPixmap();
+    const QString key = SourceKey(path);
+    if (key.isEmpty())
+        return QPixmap();
+    return Load(key, path);
+}
+
+QPixmap DelegateUtil::CachedPixmap(const QString &path, const QSize &size, qreal dpr)
+{
+    if (path.isEmpty() || size.isEmpty())
+        return QPixmap();
+    const QString key = SourceKey(path);
+    if (key.isEmpty())
+        return QPixmap();
+    const QSize device = size * dpr;
+    const QString scaledKey = key + QString("@%1x%2").arg(device.width()).arg(device.height());
+    QPixmap scaled;
+    if (QPixmapCache::find(scaledKey, &scaled))
+        return scaled;
+    const QPixmap source = Load(key, path);
+    if (source.isNull())
+        return QPixmap();
+    scaled = source.size() == device
+                 ? source
+                 : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    QPixmapCache::insert(scaledKey, scaled);
+    return scaled;
+}
+
+bool DelegateUtil::DrawImage(QPainter *painter, const QRect &rect, const QString &path)
+{
+    const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap pixmap = CachedPixmap(path, rect.size(), dpr);
+    if (pixmap.isNull())
+        return false;
+    painter->drawPixmap(rect, pixmap);
+    return true;
+}
+
+bool DelegateUtil::IsLeftPress(const QEvent *event, QPoint *pos)
+{
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const QMouseEvent *mouse = static_cast<const QMouseEvent *>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    if (pos)
+        *pos = mouse->pos();
+    return true;
+}
+
+QFont DelegateUtil::Font(int pt, int weight)
+{
+    QFont font("Segoe UI");
+    font.setPointSize(pt);
+    font.setWeight(weight);
+    return font;
+}

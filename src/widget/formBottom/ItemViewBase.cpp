@@ -1,0 +1,285 @@
+#include "widget/formBottom/ItemViewBase.h"
+
+#include <QAbstractItemDelegate>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScrollBar>
+
+namespace {
+// The scan asks for at most this many rows at a time.
+const int kScanRows = 100;
+}
+
+ItemViewBase::ItemViewBase(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+ItemViewBase::~ItemViewBase()
+{
+    delete m_View;
+    delete m_Model;
+    delete m_Delegate;
+}
+
+QGridLayout *ItemViewBase::BuildGridLayout(const QMargins &margins, const QString &name)
+{
+    m_GridLayout = new QGridLayout(this);
+    m_GridLayout->setObjectName(name);
+    m_GridLayout->setSpacing(0);
+    m_GridLayout->setContentsMargins(margins);
+    return m_GridLayout;
+}
+
+QFrame *ItemViewBase::BuildEmptyFrame(const QString &text)
+{
+    m_FrameEmpty = new QFrame(this);
+    m_FrameEmpty->setObjectName("frameEmpty");
+    m_FrameEmpty->setFrameShape(QFrame::StyledPanel);
+    m_FrameEmpty->setFrameShadow(QFrame::Raised);
+    m_FrameEmpty->setStyleSheet("QLabel\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}");
+    QGridLayout *grid = new QGridLayout(m_FrameEmpty);
+    grid->setObjectName("gridLayout_2");
+    m_LabelEmpty = new QLabel(text, m_FrameEmpty);
+    m_LabelEmpty->setObjectName("labelEmpty");
+    m_LabelEmpty->setAlignment(Qt::AlignCenter);
+    grid->addWidget(m_LabelEmpty, 0, 0);
+    m_FrameEmpty->hide();
+    return m_FrameEmpty;
+}
+
+QListView *ItemViewBase::CreateListView(QAbstractItemDelegate *delegate, QListView::ViewMode mode,
+                                        const QSize &grid, bool interactive)
+{
+    m_ListView = new QListView;
+    m_View = m_ListView;
+    m_Model = new QStandardItemModel;
+    m_Delegate = delegate;
+
+    m_ListView->setItemDelegate(delegate);
+    m_ListView->setModel(m_Model);
+    m_ListView->setResizeMode(QListView::Adjust);
+    m_ListView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_ListView->setViewMode(mode);
+    if (interactive) {
+        if (grid.isValid())
+            m_ListView->setGridSize(grid);
+        m_ListView->setEditTriggers(QAbstractItemView::AllEditTriggers);
+        m_ListView->setMouseTracking(true);
+    }
+    m_ScrollBar = m_ListView->verticalScrollBar();
+    return m_ListView;
+}
+
+void ItemViewBase::AdoptView(QAbstractItemView *view, QStandardItemModel *model, QAbstractItemDelegate *delegate)
+{
+    m_View = view;
+    m_ListView = qobject_cast<QListView *>(view);
+    m_Model = model;
+    m_Delegate = delegate;
+    m_ScrollBar = view->verticalScrollBar();
+}
+
+void ItemViewBase::SetFields(Cell id, Cell rowIndex, Cell select)
+{
+    m_Id = id;
+    m_RowIndex = rowIndex;
+    m_Select = select;
+}
+
+void ItemViewBase::EnableScan(int lowerBound, int coverColumn)
+{
+    m_bScan = true;
+    m_nLowerBound = lowerBound;
+    m_nCoverColumn = coverColumn;
+}
+
+void ItemViewBase::ConnectScrollBar(bool withRelease)
+{
+    connect(m_ScrollBar, &QScrollBar::valueChanged, this, &ItemViewBase::SlotScrollValueChanged);
+    if (withRelease)
+        connect(m_ScrollBar, &QScrollBar::sliderReleased, this, &ItemViewBase::SlotScrollReleased);
+}
+
+void ItemViewBase::ClearNodeList()
+{
+    ++m_nGeneration;
+    if (m_bKeepColumns)
+        m_Model->removeRows(0, m_Model->rowCount());
+    else
+        m_Model->clear();
+    m_NodeList.clear();
+    m_SelectMap.clear();
+}
+
+void ItemViewBase::ShowEmptyFrame(bool show)
+{
+    if (m_FrameEmpty)
+        m_FrameEmpty->setVisible(show);
+    m_View->setVisible(!show);
+}
+
+void ItemViewBase::AppendNodeList(const QList<CJsonNode> &list, int type)
+{
+    ShowEmptyFrame(false);
+
+    int rowIndex = m_NodeList.size();
+    m_NodeList.append(list);
+    m_nType = type;
+
+    const int generation = m_nGeneration;
+    for (const CJsonNode &node : list) {
+        const QList<QStandardItem *> items = MakeRow(node, rowIndex);
+        if (!items.isEmpty()) {
+            m_Model->appendRow(items);
+            const int row = m_Model->rowCount() - 1;
+            if (m_Select.column >= 0)
+                SetFieldValue(row, m_Select, false);
+            if (m_RowIndex.column >= 0)
+                SetFieldValue(row, m_RowIndex, rowIndex);
+            if (!m_bScan && !EmitRequest(m_Model->index(row, m_nCoverColumn)))
+                return;
+            // A request answered inside the emit may have cleared the list.
+            if (generation != m_nGeneration)
+                return;
+        }
+        ++rowIndex;
+    }
+
+    if (m_bScan)
+        RunScan();
+}
+
+QList<QStandardItem *> ItemViewBase::MakeRow(const CJsonNode &, int)
+{
+    return {new QStandardItem};
+}
+
+void ItemViewBase::RequestRow(const QModelIndex &)
+{
+}
+
+bool ItemViewBase::EmitRequest(const QModelIndex &index)
+{
+    const int generation = m_nGeneration;
+    m_InFlight.append({generation, index.row()});
+    RequestRow(index);
+    m_InFlight.removeLast();
+    return generation == m_nGeneration;
+}
+
+void ItemViewBase::RunScan()
+{
+    if (!m_bScan)
+        return;
+    const QModelIndex first = m_View->indexAt(m_ScanPoint);
+    if (!first.isValid())
+        return;
+
+    const int start = FieldValue(first.row(), m_RowIndex).toInt();
+    const int bottom = m_View->rect().height();
+    for (int row = start; row < start + kScanRows; ++row) {
+        const QModelIndex index = m_Model->index(row, m_nCoverColumn);
+        if (!index.isValid())
+            continue;
+        const int y = m_View->visualRect(index).top();
+        if (y > bottom || y < m_nLowerBound)
+            break;
+        if (!EmitRequest(index))
+            break;
+    }
+}
+
+void ItemViewBase::SlotScrollValueChanged(int value)
+{
+    if (value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0)
+        emit SigAppendList();
+    m_ScanPoint = QPoint(0, m_ScrollBar->minimum());
+    RunScan();
+}
+
+void ItemViewBase::SlotScrollReleased()
+{
+    RunScan();
+}
+
+void ItemViewBase::SlotSelectCheck(const QModelIndex &modelIndex)
+{
+    if (!modelIndex.isValid() || modelIndex.model() != m_Model || m_Select.column < 0)
+        return;
+    const int row = modelIndex.row();
+    const int id = FieldValue(row, m_Id).toInt();
+    const int rowIndex = FieldValue(row, m_RowIndex).toInt();
+    const bool selected = FieldValue(row, m_Select).toBool();
+    SetFieldValue(row, m_Select, !selected);
+    if (selected)
+        m_SelectMap.remove(rowIndex);
+    else
+        m_SelectMap.insert(rowIndex, id);
+}
+
+void ItemViewBase::SelectAll()
+{
+    if (m_Select.column < 0)
+        return;
+    for (int row = 0; row < m_Model->rowCount(); ++row) {
+        SetFieldValue(row, m_Select, true);
+        m_SelectMap.insert(FieldValue(row, m_RowIndex).toInt(), FieldValue(row, m_Id).toInt());
+    }
+}
+
+void ItemViewBase::ClearAll()
+{
+    if (m_Select.column < 0)
+        return;
+    for (int row = 0; row < m_Model->rowCount(); ++row) {
+        SetFieldValue(row, m_Select, false);
+        m_SelectMap.remove(FieldValue(row, m_RowIndex).toInt());
+    }
+}
+
+bool ItemViewBase::SetRowData(int row, int column, int role, const QVariant &value)
+{
+    if (row < 0 || row >= m_Model->rowCount() || column < 0 || column >= m_Model->columnCount())
+        return false;
+    // The innermost request in flight for this row decides: one made before
+    // the list was cleared must not write into the new list's row.
+    for (int i = m_InFlight.size() - 1; i >= 0; --i) {
+        if (m_InFlight.at(i).row == row) {
+            if (m_InFlight.at(i).generation != m_nGeneration)
+                return false;
+            break;
+        }
+    }
+    QStandardItem *item = m_Model->item(row, column);
+    if (!item) {
+        item = new QStandardItem;
+        m_Model->setItem(row, column, item);
+    }
+    item->setData(value, role);
+    return true;
+}
+
+bool ItemViewBase::SetRowData(const QModelIndex &index, int role, const QVariant &value)
+{
+    if (!index.isValid() || index.model() != m_Model)
+        return false;
+    return SetRowData(index.row(), index.column(), role, value);
+}
+
+QVariant ItemViewBase::FieldValue(int row, const Cell &cell) const
+{
+    if (cell.column < 0)
+        return QVariant();
+    return m_Model->data(m_Model->index(row, cell.column), cell.role);
+}
+
+void ItemViewBase::SetFieldValue(int row, const Cell &cell, const QVariant &value)
+{
+    if (cell.column < 0)
+        return;
+    QStandardItem *item = m_Model->item(row, cell.column);
+    if (item)
+        item->setData(value, cell.role);
+}

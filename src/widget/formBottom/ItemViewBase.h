@@ -1,0 +1,180 @@
+#ifndef ITEMVIEWBASE_H
+#define ITEMVIEWBASE_H
+
+#include <QList>
+#include <QListView>
+#include <QMap>
+#include <QPoint>
+#include <QStandardItemModel>
+#include <QVector>
+#include <QWidget>
+
+#include "util/CJsonNode.h"
+
+class QAbstractItemDelegate;
+class QAbstractItemView;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QScrollBar;
+
+/*
+ * ItemViewBase: what every list, icon grid and table of device items shares.
+ *
+ * A view is a QWidget that owns an item view, a QStandardItemModel and a
+ * delegate (all three created without parent and deleted here), keeps a copy
+ * of every node it shows (the node list, in row order), a select map
+ * (row index -> item id) and asks its page for the cover art of the rows that
+ * are on screen only. A view subclass supplies what differs: its roles, its
+ * delegate (geometry, painting, hit areas) and its request signal.
+ *
+ * How to build a view on it (see IconTracks for a complete example):
+ *
+ *   MyView::MyView(QWidget *parent) : ItemViewBase(parent)
+ *   {
+ *       m_pDelegate = new MyDelegate;                      // no parent
+ *       QGridLayout *grid = BuildGridLayout(QMargins());   // "gridLayout", spacing 0
+ *       grid->addWidget(BuildEmptyFrame(tr("Not available")), 0, 0);  // optional
+ *       QListView *view = CreateListView(m_pDelegate, QListView::IconMode, QSize(170, 200));
+ *       grid->addWidget(view, 1, 0);
+ *       SetFields({0, Qt::UserRole + 0}, {0, Qt::UserRole + 8}, {0, Qt::UserRole + 9});
+ *       EnableScan(-200, 0);        // lazy cover art; or leave it off (see below)
+ *       ConnectScrollBar(true);     // valueChanged (+ sliderReleased when true)
+ *       connect(m_pDelegate, &MyDelegate::SigSelectCheck, this, &ItemViewBase::SlotSelectCheck);
+ *   }
+ *   void MyView::SetNodeList(QList<CJsonNode> list, int type) { AppendNodeList(list, type); }
+ *
+ * and override:
+ *   - MakeRow(node, rowIndex): build the row's item(s) with the view's roles
+ *     (the base then sets the selection field to false and the row-index field);
+ *     return an empty list to add no row for that node (it still counts in
+ *     the node list, so the next row index goes on from it);
+ *   - RequestRow(index): emit the view's own cover-art (and count) request for
+ *     one row. It is called by the scan for each row on screen, or, when the
+ *     scan is off, once for each row as AppendNodeList adds it.
+ *
+ * The page writes late answers (cover paths, counts) through SetRowData, which
+ * drops an answer for a row that no longer exists or that was cleared and
+ * refilled while the request waited (requests are synchronous: the answer
+ * normally arrives inside the request's emit, and the base remembers which
+ * list generation each request in flight belongs to).
+ *
+ * Selection fields: id, row index and selected flag are each a (column, role)
+ * cell of a row; list and icon views use column 0 and user roles, the track
+ * table uses its columns and the display role. A view without check boxes
+ * leaves the select field at column -1 and simply never calls SlotSelectCheck.
+ * Views with another kind of select map override SelectAll, ClearAll,
+ * SlotSelectCheck and ClearNodeList (call the base in ClearNodeList).
+ *
+ * Delegates paint images through DelegateUtil (cached pixmaps, no disk read
+ * per paint).
+ */
+class ItemViewBase : public QWidget
+{
+    Q_OBJECT
+public:
+    ~ItemViewBase() override;
+
+    QList<CJsonNode> GetNodeList() const { return m_NodeList; }
+    virtual void ClearNodeList();
+    virtual void SelectAll();
+    virtual void ClearAll();
+    QMap<int, int> GetSelectMap() const { return m_SelectMap; }
+    void ShowEmptyFrame(bool show);
+
+    QListView *GetListView() const { return m_ListView; }
+    QStandardItemModel *GetModel() const { return m_Model; }
+
+    // Late answers for a row (cover path, count). Returns false and writes
+    // nothing when the row is gone or belongs to a list cleared since its request.
+    bool SetRowData(int row, int column, int role, const QVariant &value);
+    bool SetRowData(const QModelIndex &index, int role, const QVariant &value);
+
+    // The page type of the last SetNodeList (-1 before the first).
+    int GetPageType() const { return m_nType; }
+
+signals:
+    void SigAppendList();
+
+public slots:
+    virtual void SlotScrollValueChanged(int value);
+    virtual void SlotScrollReleased();
+    virtual void SlotSelectCheck(const QModelIndex &modelIndex);
+
+protected:
+    struct Cell
+    {
+        int column;
+        int role;
+    };
+
+    explicit ItemViewBase(QWidget *parent);
+
+    // Form pieces. The grid layout is installed on the widget.
+    QGridLayout *BuildGridLayout(const QMargins &margins, const QString &name = "gridLayout");
+    QFrame *BuildEmptyFrame(const QString &text);
+
+    // Creates the list view and the model (both without parent) and applies
+    // the shared configuration. With interactive false only resize mode,
+    // scroll mode and view mode are set (no grid, edit triggers or tracking).
+    QListView *CreateListView(QAbstractItemDelegate *delegate, QListView::ViewMode mode,
+                              const QSize &grid, bool interactive = true);
+    // For views that bring their own item view (the track table): the base
+    // takes over the view, the model and the delegate.
+    void AdoptView(QAbstractItemView *view, QStandardItemModel *model, QAbstractItemDelegate *delegate);
+
+    void SetFields(Cell id, Cell rowIndex, Cell select);
+    void EnableScan(int lowerBound, int coverColumn);
+    void SetRequestColumn(int column) { m_nCoverColumn = column; }
+    void ConnectScrollBar(bool withRelease);
+    void SetKeepColumnsOnClear(bool keep) { m_bKeepColumns = keep; }
+
+    // The pattern's SetNodeList: hides the empty frame, appends the nodes as
+    // rows numbered on from the node list, then scans (or requests each row).
+    void AppendNodeList(const QList<CJsonNode> &list, int type);
+    // Runs the lazy cover-art scan from the scan point.
+    void RunScan();
+    // Calls RequestRow for one row, remembering the list it belongs to.
+    // Returns false when the list was cleared while the request ran.
+    bool EmitRequest(const QModelIndex &index);
+
+    virtual QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex);
+    virtual void RequestRow(const QModelIndex &index);
+
+    QVariant FieldValue(int row, const Cell &cell) const;
+    void SetFieldValue(int row, const Cell &cell, const QVariant &value);
+    int Generation() const { return m_nGeneration; }
+
+    QAbstractItemView *m_View = nullptr;
+    QListView *m_ListView = nullptr;
+    QStandardItemModel *m_Model = nullptr;
+    QAbstractItemDelegate *m_Delegate = nullptr;
+    QScrollBar *m_ScrollBar = nullptr;
+    QList<CJsonNode> m_NodeList;
+    QMap<int, int> m_SelectMap;
+    QPoint m_ScanPoint;
+    int m_nType = -1;
+
+    QGridLayout *m_GridLayout = nullptr;
+    QFrame *m_FrameEmpty = nullptr;
+    QLabel *m_LabelEmpty = nullptr;
+
+private:
+    struct InFlight
+    {
+        int generation;
+        int row;
+    };
+
+    Cell m_Id = {0, Qt::UserRole};
+    Cell m_RowIndex = {-1, 0};
+    Cell m_Select = {-1, 0};
+    bool m_bScan = false;
+    bool m_bKeepColumns = false;
+    int m_nLowerBound = 0;
+    int m_nCoverColumn = 0;
+    int m_nGeneration = 0;
+    QVector<InFlight> m_InFlight;
+};
+
+#endif // ITEMVIEWBASE_H

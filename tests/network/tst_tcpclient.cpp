@@ -1,0 +1,420 @@
+#include <QtTest>
+
+#include "network/TCPClient.h"
+#include "support/TestDevice.h"
+#include "support/TestUtil.h"
+#include "util/UtilQuillmer.h"
+
+class TestTCPClient : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void postsBodyAndContentType();
+    void rowIndex_data();
+    void rowIndex();
+    void nestedWhileWaiting();
+    void nestedFromReplySlot();
+    void concurrentConnections();
+    void failures_data();
+    void failures();
+    void timeout();
+    void hugeBody();
+    void addressChecks_data();
+    void addressChecks();
+    void ownerDeletedWhileWaiting();
+
+    void coverArtFetchedOnceThenCached();
+    void coverArtBothSignalForms();
+    void coverArtNotStored_data();
+    void coverArtNotStored();
+    void coverArtRefusesLocalAddresses_data();
+    void coverArtRefusesLocalAddresses();
+    void coverArtTimeout();
+    void searchCoverArtAlwaysFetched();
+
+private:
+    QString CommandMessages() const;
+};
+
+void TestTCPClient::initTestCase()
+{
+    TestUtil::IsolateStandardPaths();
+}
+
+void TestTCPClient::init()
+{
+    TestUtil::ClearLog();
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+}
+
+QString TestTCPClient::CommandMessages() const
+{
+    QStringList messages;
+    for (const QString &line : TestUtil::LogLines())
+        messages << TestUtil::LogMessage(line);
+    return messages.join("\n");
+}
+
+void TestTCPClient::postsBodyAndContentType()
+{
+    TestDevice device;
+    QVERIFY(device.IsListening());
+    device.SetReply("Etc", "AppInfo", "{\"success\":true,\"Version\":\"v1\"}");
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy spy(&client, &TCPClient::SigRespInfo);
+
+    const QByteArray body = "{\"Cmd0\":\"Etc\",\"Cmd1\":\"AppInfo\",\"Name\":\"caf\xc3\xa9\"}";
+    client.RequestCommand(body, 7, 2);
+
+    QCOMPARE(spy.count(), 1);   // delivered before the call returned
+    QCOMPARE(spy[0][0].toString(), QString("{\"success\":true,\"Version\":\"v1\"}"));
+    QCOMPARE(spy[0][1].toInt(), 7);
+    QCOMPARE(spy[0][2].toInt(), 2);
+    QCOMPARE(device.Bodies(), QStringList() << QString::fromUtf8(body));
+    const TestDevice::Request request = device.Requests().value(0);
+    QCOMPARE(request.method, QByteArray("POST"));
+    QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+}
+
+void TestTCPClient::rowIndex_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("-7") << -7 << -1;
+    QTest::newRow("-1") << -1 << -1;
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("3") << 3 << 3;
+}
+
+void TestTCPClient::rowIndex()
+{
+    QFETCH(int, index);
+    QFETCH(int, expected);
+    TestDevice device;
+    device.SetDefaultReply("{\"success\":true}");
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy spy(&client, &TCPClient::SigRespInfo);
+    client.RequestCommand("{\"Cmd0\":\"Task\"}", 1, index);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][2].toInt(), expected);
+}
+
+void TestTCPClient::nestedWhileWaiting()
+{
+    // The first command is answered late; a second one starts while it waits
+    // and is answered first, each with its own number.
+    TestDevice device;
+    device.SetReply("Slow", "{\"success\":true,\"who\":\"slow\"}");
+    device.SetReply("Fast", "{\"success\":true,\"who\":\"fast\"}");
+    device.SetDelay(300, "Slow");
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QList<QPair<QString, int>> answers;
+    connect(&client, &TCPClient::SigRespInfo, this, [&answers](QString json, int id, int) { answers << qMakePair(json, id); });
+    QTimer::singleShot(50, &client, [&client]() { client.RequestCommand("{\"Cmd0\":\"Fast\"}", 2, -1); });
+
+    client.RequestCommand("{\"Cmd0\":\"Slow\"}", 1, -1);
+
+    QCOMPARE(answers.size(), 2);
+    QCOMPARE(answers[0].first, QString("{\"success\":true,\"who\":\"fast\"}"));
+    QCOMPARE(answers[0].second, 2);
+    QCOMPARE(answers[1].first, QString("{\"success\":true,\"who\":\"slow\"}"));
+    QCOMPARE(answers[1].second, 1);
+}
+
+void TestTCPClient::nestedFromReplySlot()
+{
+    TestDevice device;
+    device.SetReply("A", "{\"success\":true,\"n\":1}");
+    device.SetReply("B", "{\"success\":true,\"n\":2}");
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QList<int> ids;
+    connect(&client, &TCPClient::SigRespInfo, this, [&](QString, int id, int) {
+        ids << id;
+        if (id == 10)
+            client.RequestCommand("{\"Cmd0\":\"B\"}", 20, -1);
+    });
+    client.RequestCommand("{\"Cmd0\":\"A\"}", 10, -1);
+    QCOMPARE(ids, QList<int>() << 10 << 20);
+    QCOMPARE(device.Bodies(), QStringList() << "{\"Cmd0\":\"A\"}" << "{\"Cmd0\":\"B\"}");
+}
+
+void TestTCPClient::concurrentConnections()
+{
+    // Three commands wait at once: the device serves them on separate connections.
+    TestDevice device;
+    device.SetDefaultReply("{\"success\":true}");
+    device.SetDelay(200);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    int peak = 0;
+    QSignalSpy spy(&client, &TCPClient::SigRespInfo);
+    QTimer::singleShot(20, &client, [&]() { client.RequestCommand("{\"Cmd0\":\"B\"}", 2, -1); });
+    QTimer::singleShot(40, &client, [&]() { client.RequestCommand("{\"Cmd0\":\"C\"}", 3, -1); });
+    QTimer::singleShot(120, &client, [&]() { peak = device.OpenCommandConnections(); });
+    client.RequestCommand("{\"Cmd0\":\"A\"}", 1, -1);
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(peak, 3);
+}
+
+void TestTCPClient::failures_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("404") << int(TestDevice::FaultHttpError) << 404 << false;
+    QTest::newRow("500") << int(TestDevice::FaultHttpError) << 500 << false;
+    QTest::newRow("closed") << int(TestDevice::FaultClose) << 0 << false;
+    // A body that is no JSON still reaches the manager, which reports it.
+    QTest::newRow("not json") << int(TestDevice::FaultNotJson) << 0 << true;
+}
+
+void TestTCPClient::failures()
+{
+    QFETCH(int, fault);
+    QFETCH(int, status);
+    QFETCH(bool, answered);
+    TestDevice device;
+    device.SetFault(TestDevice::Fault(fault));
+    if (status)
+        device.SetFaultStatus(status);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+
+    client.RequestCommand("{\"Cmd0\":\"Task\",\"Cmd1\":\"List\"}", 5, 4);
+
+    QCOMPARE(info.count(), answered ? 1 : 0);
+    QCOMPARE(error.count(), answered ? 0 : 1);
+    if (answered)
+        return;
+    QCOMPARE(error[0][0].toString(), QString("Network error"));
+    QCOMPARE(error[0][1].toInt(), 5);
+    QCOMPARE(error[0][2].toInt(), 4);
+    const QStringList lines = TestUtil::LogLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains("TCPClient::RequestCommand"), qPrintable(lines[0]));
+    QVERIFY2(TestUtil::LogMessage(lines[0]).startsWith("Network Error : ["), qPrintable(lines[0]));
+}
+
+void TestTCPClient::timeout()
+{
+    TestDevice device;
+    device.SetFault(TestDevice::FaultNoAnswer);
+    TCPClient client;
+    QCOMPARE(client.CommandTimeout(), 60000);
+    QCOMPARE(client.ImageTimeout(), 30000);
+    client.SetCommandTimeout(200);
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    client.RequestCommand("{\"Cmd0\":\"Task\"}", 3, -1);
+    QVERIFY(elapsed.elapsed() < 5000);
+    QCOMPARE(info.count(), 0);
+    QCOMPARE(error.count(), 1);
+    QCOMPARE(CommandMessages(), QString("Network Error : [timed out]"));
+}
+
+void TestTCPClient::hugeBody()
+{
+    TestDevice device;
+    device.SetFault(TestDevice::FaultHugeBody);
+    device.SetHugeBodySize(6 * 1024 * 1024);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
+    QCOMPARE(info.count(), 1);
+    QCOMPARE(info[0][0].toString().toUtf8(), device.HugeBody());
+}
+
+void TestTCPClient::addressChecks_data()
+{
+    QTest::addColumn<QString>("addr");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << "address is required";
+    QTest::newRow("file scheme") << "file:///etc/hosts" << "url is invalid";
+    QTest::newRow("local path") << "/etc/hosts" << "url is invalid";
+}
+
+void TestTCPClient::addressChecks()
+{
+    QFETCH(QString, addr);
+    QFETCH(QString, message);
+    TCPClient client;
+    client.SetAddr(addr);
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    client.RequestCommand("{}", 1, -1);
+    QCOMPARE(info.count() + error.count(), 0);
+    QCOMPARE(CommandMessages(), message);
+    QVERIFY(TestUtil::LogLines().value(0).contains("TCPClient::RequestCommand"));
+}
+
+void TestTCPClient::ownerDeletedWhileWaiting()
+{
+    // Code run by the nested loop deletes the client's owner: the call
+    // returns without touching freed objects and without a signal.
+    TestDevice device;
+    device.SetDefaultReply("{\"success\":true}");
+    device.SetDelay(300);
+    QObject *owner = new QObject;
+    QPointer<TCPClient> client = new TCPClient(owner);
+    client->SetAddr(device.Addr());
+    int answers = 0;
+    connect(client, &TCPClient::SigRespInfo, this, [&answers]() { ++answers; });
+    QTimer::singleShot(50, this, [owner]() { delete owner; });
+    client->RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
+    QVERIFY(client.isNull());
+    QCOMPARE(answers, 0);
+}
+
+void TestTCPClient::coverArtFetchedOnceThenCached()
+{
+    TestDevice device;
+    TCPClient client;
+    QSignalSpy spy(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    const QString addr = device.ImageAddr("Album/1234");
+    const QString expected = UtilQuillmer::GetCoverArtDir() + "/Album_1234.jpg";
+
+    client.RequestCoverArt(addr, 4, 1);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][0].toString(), expected);
+    QCOMPARE(spy[0][1].toInt(), 4);
+    QCOMPARE(spy[0][2].toInt(), 1);
+    QCOMPARE(device.ImagePaths(), QStringList() << "/Album/1234");
+    QImage stored(expected);
+    QVERIFY(!stored.isNull());
+    QCOMPARE(stored.size(), QSize(16, 16));
+
+    client.RequestCoverArt(addr, 5, 2);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy[1][0].toString(), expected);
+    QCOMPARE(spy[1][1].toInt(), 5);
+    QCOMPARE(device.ImageRequestCount(), 1);   // answered from the cache
+}
+
+void TestTCPClient::coverArtBothSignalForms()
+{
+    // A PNG on the device is stored as JPEG; the one-argument form answers
+    // with the path alone.
+    TestDevice device;
+    TCPClient client;
+    QSignalSpy one(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy three(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    client.RequestCoverArt("http://" + device.ImageAddr("File/mnt/HDD1/Music/cover.png"));
+    QCOMPARE(three.count(), 0);
+    QCOMPARE(one.count(), 1);
+    const QString path = one[0][0].toString();
+    QCOMPARE(path, UtilQuillmer::GetCoverArtDir() + "/File_mnt_HDD1_Music_cover.jpg");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(3) == QByteArray("\xff\xd8\xff"));   // JPEG signature
+}
+
+void TestTCPClient::coverArtNotStored_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("not an image") << "Image/text" << int(TestDevice::FaultNone) << false;
+    QTest::newRow("404") << "Nothing/here" << int(TestDevice::FaultNone) << true;
+    QTest::newRow("closed") << "Cd/3" << int(TestDevice::FaultClose) << true;
+    QTest::newRow("too large") << "Cd/4" << int(TestDevice::FaultHugeBody) << true;
+}
+
+void TestTCPClient::coverArtNotStored()
+{
+    QFETCH(QString, path);
+    QFETCH(int, fault);
+    QFETCH(bool, logged);
+    TestDevice device;
+    device.SetImage("Image/text", "this is no image");
+    device.SetImageFault(TestDevice::Fault(fault));
+    device.SetHugeBodySize(int(TCPClient::kMaxImageBytes) + 1024 * 1024);
+    TCPClient client;
+    QSignalSpy spy(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    client.RequestCoverArt(device.ImageAddr(path), 0, 0);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(error.count(), 0);   // image failures stay silent
+    QVERIFY(device.ImageRequestCount() >= 1);   // a GET on a closed connection is retried once
+    QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files), QStringList());
+    const QString messages = CommandMessages();
+    if (logged)
+        QVERIFY2(messages.startsWith("Network Error : [") && messages.contains("fullPath [" + device.ImageAddr(path) + "]"),
+                 qPrintable(messages));
+    else
+        QCOMPARE(messages, QString());
+}
+
+void TestTCPClient::coverArtRefusesLocalAddresses_data()
+{
+    QTest::addColumn<QString>("addr");
+    QTest::newRow("file url") << "file:///etc/passwd";
+    QTest::newRow("local path") << "/tmp/cover.jpg";
+    QTest::newRow("qrc") << "qrc:/resource/cover.png";
+    QTest::newRow("ftp") << "ftp://127.0.0.1/cover.jpg";
+}
+
+void TestTCPClient::coverArtRefusesLocalAddresses()
+{
+    QFETCH(QString, addr);
+    TCPClient client;
+    QSignalSpy spy(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    // Even a cache file of the same name does not make such an address valid.
+    QFile planted(UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(addr));
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    client.RequestCoverArt(addr, 0, 0);
+    QCOMPARE(spy.count(), 0);
+    QVERIFY2(CommandMessages().startsWith("url is refused ["), qPrintable(CommandMessages()));
+}
+
+void TestTCPClient::coverArtTimeout()
+{
+    TestDevice device;
+    device.SetImageFault(TestDevice::FaultNoAnswer);
+    TCPClient client;
+    client.SetImageTimeout(200);
+    QSignalSpy spy(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    client.RequestCoverArt(device.ImageAddr("Cd/1"));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(CommandMessages().startsWith("Network Error : [timed out]"));
+}
+
+void TestTCPClient::searchCoverArtAlwaysFetched()
+{
+    TestDevice device;
+    TCPClient client;
+    QSignalSpy spy(&client, &TCPClient::SigRespSearchCoverArt);
+    const QString target = UtilQuillmer::GetCoverArtDir() + "/Search2.jpg";
+
+    client.RequestSearchCoverArt("http://" + device.ImageAddr("Image/a"), 2);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy[0][0].toString(), target);
+    QCOMPARE(spy[0][1].toInt(), 2);
+    const QImage first(target);
+
+    client.RequestSearchCoverArt("http://" + device.ImageAddr("Image/b"), 2);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(device.ImageRequestCount(), 2);
+    QVERIFY(QImage(target) != first);   // the older file was replaced
+
+    client.RequestSearchCoverArt(QString(), 3);
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(TestUtil::LogLines().last().endsWith("strUrl is empty"));
+}
+
+QTEST_MAIN(TestTCPClient)
+#include "tst_tcpclient.moc"

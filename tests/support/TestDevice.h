@@ -1,0 +1,179 @@
+#ifndef TESTDEVICE_H
+#define TESTDEVICE_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "util/CJsonNode.h"
+
+class QTcpServer;
+class QTcpSocket;
+
+// A device on loopback for network, manager and window tests.
+//
+// Each instance binds its own address 127.0.0.N (N >= 2, stepping on while a
+// bind fails, so test processes can run in parallel): an ephemeral command
+// port and the image port 50006. Everything runs on the caller's thread and
+// is driven by the event loop, so the client's nested loops keep it going.
+//
+// Command channel (HTTP/1.1 POST, JSON body, keep-alive, any number of
+// connections at once). Every body is recorded as text. The reply is chosen
+// in this order:
+//   1. the fault mode, when one is set;
+//   2. a canned reply or a handler for Cmd0+Cmd1+Cmd2, then Cmd0+Cmd1, then
+//      Cmd0 (the most specific wins; a handler that returns a null
+//      QByteArray passes the request on to the next, less specific level);
+//   3. the catch-all handler (SetHandler without a key);
+//   4. the default reply, {"success":false,"msg":"unknown command"} unless
+//      changed with SetDefaultReply.
+//
+// Event channel: a POST whose body's "Cmd0" is "Observe" is not answered;
+// its socket is kept as an event socket, onto which PushEvent/PushRaw write.
+//
+// Images: GET on port 50006. A path set with SetImage answers those bytes;
+// otherwise a path whose first segment is a known kind (Cd, Album, Artist,
+// AlbumArtist, Genre, Composer, Mood, Folder, Year, Song, Pls, File, Image)
+// answers a small generated image (PNG when the path ends in ".png", else
+// JPEG); anything else answers 404.
+class TestDevice : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<QByteArray(const CJsonNode &request)>;
+
+    enum Fault
+    {
+        FaultNone,
+        FaultNoAnswer,   // read the request, never answer, keep the socket open
+        FaultClose,      // close the connection right after reading the request
+        FaultNotJson,    // 200 with a body that is no JSON
+        FaultHttpError,  // an HTTP error status (FaultStatus(), 500 by default)
+        FaultHugeBody    // 200 with a valid JSON reply of HugeBodySize() bytes
+    };
+
+    struct Request
+    {
+        QByteArray method;
+        QByteArray path;
+        QMap<QByteArray, QByteArray> headers;   // names in lower case
+        QByteArray body;
+    };
+
+    explicit TestDevice(QObject *parent = nullptr);
+    ~TestDevice() override;
+
+    bool IsListening() const;
+    QString Host() const;          // "127.0.0.N"
+    quint16 CommandPort() const;
+    quint16 ImagePort() const { return 50006; }
+    // The address as the device announces it and the program stores it:
+    // "127.0.0.N:port".
+    QString Addr() const;
+    // An image address the way the pages build it: "127.0.0.N:50006/" + path
+    // (path without a leading "/", e.g. "Cd/5").
+    QString ImageAddr(const QString &path) const;
+
+    // --- command channel ---
+    QStringList Bodies() const;      // every command body received, as text, in order
+    QString LastBody() const;        // empty when none
+    void ClearBodies();              // also clears Requests()
+    QList<Request> Requests() const; // method, path, headers and body of each command
+    int OpenCommandConnections() const;
+
+    void SetReply(const QString &cmd0, const QByteArray &json);
+    void SetReply(const QString &cmd0, const QString &cmd1, const QByteArray &json);
+    void SetReply(const QString &cmd0, const QString &cmd1, const QString &cmd2, const QByteArray &json);
+    void SetHandler(const QString &cmd0, Handler handler);
+    void SetHandler(const QString &cmd0, const QString &cmd1, Handler handler);
+    void SetHandler(const QString &cmd0, const QString &cmd1, const QString &cmd2, Handler handler);
+    void SetHandler(Handler handler);                 // catch-all
+    void SetDefaultReply(const QByteArray &json);
+    void ClearReplies();                              // canned replies and handlers
+
+    // Delays the reply to commands whose Cmd0 is cmd0 (every command when
+    // cmd0 is empty) by ms milliseconds; 0 removes the delay.
+    void SetDelay(int ms, const QString &cmd0 = QString());
+
+    void SetFault(Fault fault);                        // for every later command
+    Fault GetFault() const { return m_Fault; }
+    void SetFaultStatus(int status) { m_FaultStatus = status; }
+    int FaultStatus() const { return m_FaultStatus; }
+    void SetHugeBodySize(int bytes) { m_HugeSize = bytes; }
+    int HugeBodySize() const { return m_HugeSize; }
+    // The body that FaultHugeBody sends: {"success":true,"msg":"","Pad":"xxx..."}.
+    QByteArray HugeBody() const;
+
+    // --- event channel ---
+    bool HasEventConnection() const;
+    QByteArray ObserveHeader() const;     // raw request head of the last observe handshake
+    // Writes one event as "HTTP/1.1 200 OK\r\nContent-Length: n\r\n\r\n" + json
+    // to every event socket.
+    void PushEvent(const QByteArray &json);
+    static QByteArray FrameEvent(const QByteArray &json);
+    // Writes bytes as they are (several framed events, or part of one).
+    void PushRaw(const QByteArray &bytes);
+    void CloseEvents();                   // closes every event socket from the device side
+
+    // --- images ---
+    void SetImage(const QString &path, const QByteArray &data, const QByteArray &contentType = "image/jpeg");
+    void SetImageFault(Fault fault);      // NoAnswer, Close, HttpError (404 for HttpError)
+    int ImageRequestCount() const { return m_ImagePaths.size(); }
+    QStringList ImagePaths() const { return m_ImagePaths; }   // path and query of each GET
+    void ClearImageRequests() { m_ImagePaths.clear(); }
+    // A small generated image in the given format ("JPG" or "PNG").
+    static QByteArray MakeImage(const QString &seed, const char *format, int size = 16);
+
+signals:
+    void SigRequest(QString body);        // a command body arrived
+    void SigObserved();                   // an observe handshake was accepted
+    void SigEventsClosed();               // an event socket ended (either side)
+    void SigImageRequest(QString path);
+
+private:
+    struct Entry
+    {
+        QByteArray json;
+        Handler handler;
+    };
+
+    bool Bind();
+    void OnCommandConnection();
+    void OnImageConnection();
+    void OnReadyRead(QTcpSocket *socket, bool image);
+    bool TakeRequest(QByteArray &buffer, Request &request, bool &bad);
+    void HandleCommand(QTcpSocket *socket, const Request &request);
+    void HandleImage(QTcpSocket *socket, const Request &request);
+    QByteArray ReplyFor(const CJsonNode &node);
+    static QString Key(const QString &cmd0, const QString &cmd1 = QString(), const QString &cmd2 = QString());
+    static void Respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType);
+
+    QTcpServer *m_pCommandServer = nullptr;
+    QTcpServer *m_pImageServer = nullptr;
+    QString m_Host;
+    QHash<QTcpSocket *, QByteArray> m_Buffers;
+    QList<QPointer<QTcpSocket>> m_EventSockets;
+    QByteArray m_ObserveHeader;
+
+    QList<Request> m_Requests;
+    QMap<QString, Entry> m_Entries;
+    Handler m_CatchAll;
+    QByteArray m_DefaultReply;
+    QMap<QString, int> m_Delays;
+    Fault m_Fault = FaultNone;
+    int m_FaultStatus = 500;
+    int m_HugeSize = 8 * 1024 * 1024;
+
+    QMap<QString, QPair<QByteArray, QByteArray>> m_Images;
+    Fault m_ImageFault = FaultNone;
+    QStringList m_ImagePaths;
+};
+
+#endif // TESTDEVICE_H

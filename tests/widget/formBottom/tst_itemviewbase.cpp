@@ -1,0 +1,320 @@
+#include <QtTest>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTemporaryDir>
+
+#include "support/TestUtil.h"
+#include "widget/formBottom/DelegateUtil.h"
+#include "widget/formBottom/ItemViewBase.h"
+
+namespace {
+
+const int kId = Qt::UserRole;
+const int kRow = Qt::UserRole + 1;
+const int kSel = Qt::UserRole + 2;
+const int kCover = Qt::UserRole + 3;
+
+class SmallDelegate : public QStyledItemDelegate
+{
+public:
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {20, 10}; }
+};
+
+// A list of small rows with a scan, enough to show the shared behaviour.
+class Probe : public ItemViewBase
+{
+public:
+    explicit Probe(bool scan, QWidget *parent = nullptr)
+        : ItemViewBase(parent)
+    {
+        QGridLayout *grid = BuildGridLayout(QMargins());
+        grid->addWidget(BuildEmptyFrame("Not available"), 0, 0);
+        grid->addWidget(CreateListView(new SmallDelegate, QListView::ListMode, QSize(20, 10)), 1, 0);
+        SetFields({0, kId}, {0, kRow}, {0, kSel});
+        if (scan)
+            EnableScan(-105, 0);
+        ConnectScrollBar(true);
+    }
+    void SetNodeList(const QList<CJsonNode> &list, int type) { AppendNodeList(list, type); }
+
+    QList<int> requested;
+    std::function<void(const QModelIndex &)> onRequest;
+
+protected:
+    QList<QStandardItem *> MakeRow(const CJsonNode &node, int) override
+    {
+        if (node.GetString("skip") == "1")
+            return {};
+        QStandardItem *item = new QStandardItem;
+        item->setData(node.GetInt("id"), kId);
+        return {item};
+    }
+    void RequestRow(const QModelIndex &index) override
+    {
+        requested << index.row();
+        if (onRequest)
+            onRequest(index);
+    }
+};
+
+QList<CJsonNode> Nodes(int count, int firstId = 1)
+{
+    QList<CJsonNode> list;
+    for (int i = 0; i < count; ++i) {
+        CJsonNode node(CJsonNode::Object);
+        node.Add("id", QString::number(firstId + i));
+        list << node;
+    }
+    return list;
+}
+
+QList<int> RowIndexes(QStandardItemModel *model)
+{
+    QList<int> out;
+    for (int row = 0; row < model->rowCount(); ++row)
+        out << model->item(row)->data(kRow).toInt();
+    return out;
+}
+
+} // namespace
+
+class TestItemViewBase : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+
+    void numberingAcrossAppendsAndClears();
+    void skippedNodesStillCount();
+    void selectMap();
+    void emptyFrame();
+    void scanIsBoundedAndStartsAtScanPoint();
+    void scanWithoutItemRequestsNothing();
+    void appendListAtEndOfRange();
+    void requestPerRowWithoutScan();
+    void lateAnswerForClearedRowIsDropped();
+    void pixmapCacheFollowsFileChanges();
+};
+
+void TestItemViewBase::numberingAcrossAppendsAndClears()
+{
+    Probe view(false);
+    view.SetNodeList(Nodes(3), 0);
+    view.SetNodeList(Nodes(2, 10), 0);
+    QCOMPARE(RowIndexes(view.GetModel()), (QList<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(view.GetNodeList().size(), 5);
+    QCOMPARE(view.GetNodeList().at(3).GetString("id"), QString("10"));
+    QCOMPARE(view.GetModel()->item(4)->data(kSel).toBool(), false);
+
+    view.SetNodeList({}, 7);
+    QCOMPARE(view.GetModel()->rowCount(), 5);
+    QCOMPARE(view.GetPageType(), 7);
+
+    view.ClearNodeList();
+    QCOMPARE(view.GetModel()->rowCount(), 0);
+    QVERIFY(view.GetNodeList().isEmpty());
+    view.SetNodeList(Nodes(2), 0);
+    QCOMPARE(RowIndexes(view.GetModel()), (QList<int>{0, 1}));
+}
+
+void TestItemViewBase::skippedNodesStillCount()
+{
+    Probe view(false);
+    QList<CJsonNode> list = Nodes(3);
+    list[1].Add("skip", "1");
+    view.SetNodeList(list, 0);
+    QCOMPARE(RowIndexes(view.GetModel()), (QList<int>{0, 2}));
+}
+
+void TestItemViewBase::selectMap()
+{
+    Probe view(false);
+    view.SetNodeList(Nodes(4, 100), 0);
+    QStandardItemModel *model = view.GetModel();
+
+    view.SlotSelectCheck(model->index(1, 0));
+    QCOMPARE(view.GetSelectMap(), (QMap<int, int>{{1, 101}}));
+    QCOMPARE(model->item(1)->data(kSel).toBool(), true);
+    view.SlotSelectCheck(model->index(1, 0));
+    QVERIFY(view.GetSelectMap().isEmpty());
+    QCOMPARE(model->item(1)->data(kSel).toBool(), false);
+
+    view.SlotSelectCheck(model->index(2, 0));
+    view.SelectAll();
+    QCOMPARE(view.GetSelectMap(), (QMap<int, int>{{0, 100}, {1, 101}, {2, 102}, {3, 103}}));
+    view.ClearAll();
+    QVERIFY(view.GetSelectMap().isEmpty());
+    for (int row = 0; row < 4; ++row)
+        QCOMPARE(model->item(row)->data(kSel).toBool(), false);
+
+    view.SelectAll();
+    view.ClearNodeList();
+    QVERIFY(view.GetSelectMap().isEmpty());
+    // An index of another model is not ours to toggle.
+    QStandardItemModel other(1, 1);
+    view.SlotSelectCheck(other.index(0, 0));
+    QVERIFY(view.GetSelectMap().isEmpty());
+}
+
+void TestItemViewBase::emptyFrame()
+{
+    Probe view(false);
+    view.resize(200, 200);
+    view.show();
+    QFrame *frame = view.findChild<QFrame *>("frameEmpty");
+    QVERIFY(frame);
+    QCOMPARE(view.findChild<QLabel *>("labelEmpty")->text(), QString("Not available"));
+    QVERIFY(!frame->isVisible());
+    view.ShowEmptyFrame(true);
+    QVERIFY(frame->isVisible());
+    QVERIFY(!view.GetListView()->isVisible());
+    view.SetNodeList({}, 0);
+    QVERIFY(!frame->isVisible());
+    QVERIFY(view.GetListView()->isVisible());
+}
+
+void TestItemViewBase::scanIsBoundedAndStartsAtScanPoint()
+{
+    Probe view(true);
+    view.resize(300, 1500); // 150 rows of 10 px fit
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetNodeList(Nodes(300), 0);
+    QCOMPARE(view.requested.size(), 100);
+    QCOMPARE(view.requested.first(), 0);
+    QCOMPARE(view.requested.last(), 99);
+
+    // A short view stops at its bottom edge.
+    Probe small(true);
+    small.resize(300, 100);
+    small.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&small));
+    small.SetNodeList(Nodes(300), 0);
+    QVERIFY(small.requested.size() > 5);
+    QVERIFY(small.requested.size() < 20);
+
+    // After scrolling the scan starts at the top row of the view again.
+    small.requested.clear();
+    small.GetListView()->verticalScrollBar()->setValue(500);
+    QVERIFY(!small.requested.isEmpty());
+    QCOMPARE(small.requested.first(), 50);
+}
+
+void TestItemViewBase::scanWithoutItemRequestsNothing()
+{
+    Probe view(true);
+    view.resize(300, 200);
+    view.show();
+    view.SetNodeList({}, 0);
+    QVERIFY(view.requested.isEmpty());
+    view.SlotScrollReleased();
+    QVERIFY(view.requested.isEmpty());
+}
+
+void TestItemViewBase::appendListAtEndOfRange()
+{
+    Probe view(true);
+    view.resize(300, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy spy(&view, &ItemViewBase::SigAppendList);
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+
+    view.SlotScrollValueChanged(0); // empty range: maximum 0
+    QCOMPARE(spy.count(), 0);
+
+    view.SetNodeList(Nodes(50), 0);
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum() / 2);
+    QCOMPARE(spy.count(), 0);
+    bar->setValue(bar->maximum());
+    QCOMPARE(spy.count(), 1);
+    // Dragging at the end reports again.
+    view.SlotScrollValueChanged(bar->maximum());
+    QCOMPARE(spy.count(), 2);
+}
+
+void TestItemViewBase::requestPerRowWithoutScan()
+{
+    Probe view(false);
+    view.SetNodeList(Nodes(3), 0);
+    view.SetNodeList(Nodes(2), 0);
+    QCOMPARE(view.requested, (QList<int>{0, 1, 2, 3, 4}));
+}
+
+void TestItemViewBase::lateAnswerForClearedRowIsDropped()
+{
+    Probe view(false);
+    // The answer to row 1 arrives after the page reloaded the list (the
+    // reload runs inside the waiting request, as nested requests do).
+    bool reloaded = false;
+    view.onRequest = [&](const QModelIndex &index) {
+        if (index.row() == 1 && !reloaded) {
+            reloaded = true;
+            view.ClearNodeList();
+            view.SetNodeList(Nodes(3, 50), 0);
+            QVERIFY(!view.SetRowData(index.row(), 0, kCover, "old.jpg"));
+        } else {
+            QVERIFY(view.SetRowData(index, kCover, QString("new%1.jpg").arg(index.row())));
+        }
+    };
+    view.SetNodeList(Nodes(3), 0);
+    // The old list stopped at the reload; the new list has its own covers.
+    QCOMPARE(view.GetModel()->rowCount(), 3);
+    QCOMPARE(view.GetModel()->item(0)->data(kId).toInt(), 50);
+    QCOMPARE(view.GetModel()->item(1)->data(kCover).toString(), QString("new1.jpg"));
+    QCOMPARE(view.requested, (QList<int>{0, 1, 0, 1, 2}));
+
+    // Rows that do not exist and indexes of other models are refused.
+    view.onRequest = nullptr;
+    QVERIFY(!view.SetRowData(3, 0, kCover, "x.jpg"));
+    QVERIFY(!view.SetRowData(-1, 0, kCover, "x.jpg"));
+    QStandardItemModel other(5, 1);
+    QVERIFY(!view.SetRowData(other.index(0, 0), kCover, "x.jpg"));
+    view.ClearNodeList();
+    QVERIFY(!view.SetRowData(0, 0, kCover, "x.jpg"));
+}
+
+void TestItemViewBase::pixmapCacheFollowsFileChanges()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("cover.png");
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(path));
+
+    QPixmap first = DelegateUtil::CachedPixmap(path, QSize(4, 4));
+    QCOMPARE(first.size(), QSize(4, 4));
+    QCOMPARE(first.toImage().pixelColor(1, 1), QColor(Qt::red));
+
+    // Same name, new picture (a cover written anew): read again.
+    QImage blue(10, 10, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(DelegateUtil::CachedPixmap(path, QSize(4, 4)).toImage().pixelColor(1, 1), QColor(Qt::blue));
+
+    QVERIFY(DelegateUtil::CachedPixmap(dir.filePath("missing.png"), QSize(4, 4)).isNull());
+    QVERIFY(DelegateUtil::CachedPixmap(QString(), QSize(4, 4)).isNull());
+    const QString junk = dir.filePath("junk.png");
+    QFile bad(junk);
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("not an image");
+    bad.close();
+    QImage target(8, 8, QImage::Format_ARGB32);
+    target.fill(Qt::transparent);
+    QPainter painter(&target);
+    QVERIFY(!DelegateUtil::DrawImage(&painter, QRect(0, 0, 8, 8), junk));
+    QVERIFY(DelegateUtil::DrawImage(&painter, QRect(0, 0, 8, 8), path));
+    painter.end();
+    QCOMPARE(target.pixelColor(4, 4), QColor(Qt::blue));
+}
+
+QTEST_MAIN(TestItemViewBase)
+#include "tst_itemviewbase.moc"
