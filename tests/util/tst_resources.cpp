@@ -1,0 +1,93 @@
+#include <QtTest>
+#include <QDirIterator>
+#include <QImage>
+#include <QRegularExpression>
+
+// Every resource path that the code names must be compiled in, and every image
+// that the generator draws must exist at 1x, 2x and 3x with the drawn size.
+class TestResources : public QObject
+{
+    Q_OBJECT
+private slots:
+    void namedPathsResolve();
+    void generatedImagesExist();
+    void aboutPage();
+};
+
+static QString SourceDir()
+{
+    return QStringLiteral(RYN_SOURCE_DIR);
+}
+
+void TestResources::namedPathsResolve()
+{
+    // The .ui files escape quotes, so match the path itself, not a literal.
+    static const QRegularExpression re(QStringLiteral(":/resource/[A-Za-z0-9_@.\\-]+\\.(png|html|jpg|svg)"));
+    QStringList missing;
+    int found = 0;
+    QDirIterator it(SourceDir() + "/src", {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QString text = QString::fromUtf8(file.readAll());
+        auto m = re.globalMatch(text);
+        while (m.hasNext()) {
+            const QString path = m.next().captured(0);
+            ++found;
+            QStringList wanted{path};
+            if (path.endsWith(".png")) {
+                const QString stem = path.chopped(4);
+                wanted << stem + "@2x.png" << stem + "@3x.png";
+            }
+            for (const QString &p : wanted)
+                if (!QFile::exists(p))
+                    missing << QDir(SourceDir()).relativeFilePath(file.fileName()) + ": " + p;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    qInfo("%d resource paths named in the sources", found);
+}
+
+void TestResources::generatedImagesExist()
+{
+    // One table row per line: ("name", width, height, "style", {...}),
+    QFile script(SourceDir() + "/tools/make_images.py");
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    static const QRegularExpression row(QStringLiteral("^\\s*\\(\"([A-Za-z0-9_\\-]+)\",\\s*(\\d+),\\s*(\\d+),"),
+                                        QRegularExpression::MultilineOption);
+    QStringList problems;
+    int rows = 0;
+    auto m = row.globalMatch(QString::fromUtf8(script.readAll()));
+    while (m.hasNext()) {
+        const auto r = m.next();
+        ++rows;
+        const QString name = r.captured(1);
+        const QSize size(r.captured(2).toInt(), r.captured(3).toInt());
+        const QStringList suffixes{".png", "@2x.png", "@3x.png"};
+        for (int scale = 1; scale <= 3; ++scale) {
+            const QString path = ":/resource/" + name + suffixes[scale - 1];
+            const QImage image(path);
+            if (image.isNull())
+                problems << path + " missing";
+            else if (image.size() != size * scale)
+                problems << QString("%1 is %2x%3, not %4x%5").arg(path).arg(image.width()).arg(image.height())
+                                .arg(size.width() * scale).arg(size.height() * scale);
+        }
+    }
+    // A layout change of the table must not make this test pass on nothing.
+    QVERIFY2(rows > 150, qPrintable(QString::number(rows)));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+void TestResources::aboutPage()
+{
+    QFile page(":/resource/about.html");
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    QVERIFY(html.contains("Version %1"));
+    for (const char *cls : {"p.lb", "p.tn", "p.cr20", "p.cr1"})
+        QVERIFY2(html.contains(cls), cls);
+}
+
+QTEST_GUILESS_MAIN(TestResources)
+#include "tst_resources.moc"
