@@ -1,0 +1,135 @@
+#include <QtTest>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSlider>
+
+#include "dialog/ResizeDialog.h"
+#include "support/TestUtil.h"
+#include "util/DialogRunner.h"
+#include "util/StyleSheetUtil.h"
+#include "widget/formTop/FormSort.h"
+
+class TestFormSort : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+
+    void startsHidden();
+    void menu();
+    void incDec();
+    void resizePopup_data();
+    void resizePopup();
+    void menuStyle();
+};
+
+void TestFormSort::startsHidden()
+{
+    FormSort form;
+    for (const char *name : {"btnMenu", "btnResize"})
+        QVERIFY(!form.findChild<QWidget *>(name)->isVisibleTo(&form));
+    QVERIFY(!form.findChild<QLabel *>("labelIncDec")->isVisibleTo(&form));
+    form.ShowMenu(true);
+    form.ShowIncDec(true);
+    form.ShowResize(true);
+    for (const char *name : {"btnMenu", "btnResize", "labelIncDec"})
+        QVERIFY(form.findChild<QWidget *>(name)->isVisibleTo(&form));
+}
+
+void TestFormSort::menu()
+{
+    FormSort form;
+    QMap<int, QString> map{{5, "Year"}, {0, "Album"}, {2, "Artist"}};
+    form.SetMenu(map);
+    form.SetMenu(map);
+    QStringList texts;
+    for (QAction *action : form.GetMenu()->actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Album", "Artist", "Year", "Album", "Artist", "Year"}));
+
+    QSignalSpy spy(&form, &FormSort::SigMenu);
+    form.GetMenu()->actions().at(2)->trigger();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 5);
+    QCOMPARE(form.findChild<QPushButton *>("btnMenu")->text(), QString("Year"));
+    form.ClearMenu();
+    QVERIFY(form.GetMenu()->actions().isEmpty());
+}
+
+void TestFormSort::incDec()
+{
+    FormSort form;
+    QLabel *label = form.findChild<QLabel *>("labelIncDec");
+    QCOMPARE(label->styleSheet(), StyleSheetUtil::HoverImage("QLabel", "top-btn22-sortd-n.png", "top-btn22-sortd-h.png"));
+    QSignalSpy spy(&form, &FormSort::SigIncDec);
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mousePress(label, Qt::RightButton);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    form.SetIncDec(true);
+    QCOMPARE(label->styleSheet(),
+             QString("QLabel\n{\n  border-image: url(\":/resource/top-btn22-sortu-n.png\");\n}\n\n"
+                     "QLabel:hover\n{\n  border-image: url(\":/resource/top-btn22-sortu-h.png\");\n}"));
+}
+
+void TestFormSort::resizePopup_data()
+{
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("inside") << 170 << 170;
+    QTest::newRow("below") << 10 << 50;
+    QTest::newRow("above") << 900 << 300;
+}
+
+void TestFormSort::resizePopup()
+{
+    QFETCH(int, current);
+    QFETCH(int, shown);
+    FormSort form;
+    form.ShowResize(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.SetResizeMinimum(50);
+    form.SetResize(current);
+    QSignalSpy spy(&form, &FormSort::SigResize);
+
+    QPushButton *button = form.findChild<QPushButton *>("btnResize");
+    const QPoint corner = button->mapToGlobal(QPoint(0, button->height()));
+    int sliderValue = -1;
+    int min = -1, max = -1;
+    QPoint topRight;
+    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+        QSlider *slider = dialog->findChild<QSlider *>("horizontalSlider");
+        sliderValue = slider->value();
+        min = slider->minimum();
+        max = slider->maximum();
+        topRight = QPoint(dialog->x() + dialog->width(), dialog->y());
+        slider->setValue(120); // the user drags while the popup is open
+        return 0;
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(sliderValue, shown);
+    QCOMPARE(min, 50);
+    QCOMPARE(max, 300);
+    QCOMPARE(topRight, corner);
+    // Only the user's move is reported; the clamping before it is not.
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 120);
+    QCOMPARE(form.GetResize(), 120);
+}
+
+void TestFormSort::menuStyle()
+{
+    QCOMPARE(StyleSheetUtil::MenuStyle(),
+             QString("QMenu::icon\n{\n\tpadding: 0px 0px 0px 20px;\n}\n"
+                     "QMenu::item\n{\n\twidth: 300px;\n\theight: 40px;\n\tcolor: rgb(90, 91, 94);\n"
+                     "\tfont-size: 12pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
+                     "QMenu::item:selected\n{\n\tbackground: rgba(201, 237, 248, 255);\n}\n"));
+    FormSort form;
+    QVERIFY(!form.GetMenu()->styleSheet().contains("QMenu::icon"));
+}
+
+QTEST_MAIN(TestFormSort)
+#include "tst_formsort.moc"
