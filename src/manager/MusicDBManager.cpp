@@ -2,27 +2,17 @@
 
 #include "manager/SQLManager.h"
 #include "network/TCPClient.h"
+#include "util/UtilQuillmer.h"
 
 #include <QAbstractItemModel>
 #include <limits>
 
 namespace {
 
-// The device's table names; UtilQuillmer::GetCategoryName spells them alike.
+// The device's table name of a category.
 QString TableName(int category)
 {
-    switch (category)
-    {
-    case iCategory_Album: return "Album";
-    case iCategory_AlbumArtist: return "AlbumArtist";
-    case iCategory_Artist: return "Artist";
-    case iCategory_Composer: return "Composer";
-    case iCategory_Genre: return "Genre";
-    case iCategory_Mood: return "Mood";
-    case iCategory_Folder: return "Folder";
-    case iCategory_Year: return "Year";
-    default: return "Song";
-    }
+    return UtilQuillmer::GetCategoryName(category);
 }
 
 // The selection's ids in row order.
