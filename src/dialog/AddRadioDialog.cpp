@@ -1,5 +1,6 @@
 #include "dialog/AddRadioDialog.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFrame>
@@ -85,6 +86,9 @@ void AddRadioDialog::SetupUi()
     m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     m_ButtonBox->setObjectName("buttonBox");
     m_ButtonBox->setCenterButtons(true);
+    // The pill image is the whole button: no style icons on it.
+    for (QAbstractButton *button : m_ButtonBox->buttons())
+        button->setIcon(QIcon());
     grid->addWidget(m_ButtonBox, 3, 0);
     connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "dialog/SetupReservationRecordingDialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -95,6 +96,7 @@ void SetupReservationRecordingDialog::SetupUi()
     // The name is the device's text.
     m_LabelTitle->setTextFormat(Qt::PlainText);
     m_LabelTitle->setMinimumWidth(50);
+    m_LabelTitle->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     row->addWidget(m_LabelTitle);
     row->addItem(new QSpacerItem(491, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_CbActive = new QCheckBox(tr("Active"), frame);
@@ -144,6 +146,9 @@ void SetupReservationRecordingDialog::SetupUi()
     m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     m_ButtonBox->setObjectName("buttonBox");
     m_ButtonBox->setCenterButtons(true);
+    // The pill image is the whole button: no style icons on it.
+    for (QAbstractButton *button : m_ButtonBox->buttons())
+        button->setIcon(QIcon());
     grid->addWidget(m_ButtonBox, 4, 0, 1, 2);
     connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &SetupReservationRecordingDialog::accept);
     connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &SetupReservationRecordingDialog::reject);
@@ -187,6 +192,8 @@ void SetupReservationRecordingDialog::SetNodeData(CJsonNode node)
 {
     m_nID = node.GetInt("ID");
     m_LabelTitle->setText(node.GetString("Top"));
+    // The whole name stays readable; the spacer beside it gives way.
+    m_LabelTitle->setMinimumWidth(qMax(50, m_LabelTitle->sizeHint().width()));
     m_CbActive->setChecked(node.GetBool("Active"));
 
     const int duration = node.GetInt("Duration");
