@@ -201,9 +201,12 @@ void TestDevice::SetDelay(int ms, const QString &cmd0)
         m_Delays[cmd0] = ms;
 }
 
-void TestDevice::SetFault(Fault fault)
+void TestDevice::SetFault(Fault fault, const QString &cmd0)
 {
-    m_Fault = fault;
+    if (fault == FaultNone)
+        m_Faults.remove(cmd0);
+    else
+        m_Faults[cmd0] = fault;
 }
 
 QByteArray TestDevice::HugeBody() const
@@ -386,7 +389,9 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
 
     QPointer<QTcpSocket> target(socket);
     std::function<void()> answer;
-    switch (m_Fault)
+    const QString cmd0 = parsed ? node.GetString("Cmd0") : QString();
+    const Fault fault = m_Faults.contains(cmd0) ? m_Faults.value(cmd0) : m_Faults.value(QString(), FaultNone);
+    switch (fault)
     {
     case FaultNoAnswer:
         return;
@@ -418,9 +423,7 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
     }
     }
 
-    int delay = m_Delays.value(QString());
-    if (parsed && m_Delays.contains(node.GetString("Cmd0")))
-        delay = m_Delays.value(node.GetString("Cmd0"));
+    const int delay = m_Delays.contains(cmd0) ? m_Delays.value(cmd0) : m_Delays.value(QString());
     if (delay > 0)
         QTimer::singleShot(delay, socket, answer);
     else

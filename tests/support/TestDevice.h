@@ -102,8 +102,10 @@ public:
     // cmd0 is empty) by ms milliseconds; 0 removes the delay.
     void SetDelay(int ms, const QString &cmd0 = QString());
 
-    void SetFault(Fault fault);                        // for every later command
-    Fault GetFault() const { return m_Fault; }
+    // A fault for every later command, or only for those whose Cmd0 is cmd0
+    // (that one wins over the fault for all); FaultNone clears it.
+    void SetFault(Fault fault, const QString &cmd0 = QString());
+    Fault GetFault(const QString &cmd0 = QString()) const { return m_Faults.value(cmd0, FaultNone); }
     void SetFaultStatus(int status) { m_FaultStatus = status; }
     int FaultStatus() const { return m_FaultStatus; }
     void SetHugeBodySize(int bytes) { m_HugeSize = bytes; }
@@ -167,7 +169,7 @@ private:
     Handler m_CatchAll;
     QByteArray m_DefaultReply;
     QMap<QString, int> m_Delays;
-    Fault m_Fault = FaultNone;
+    QMap<QString, Fault> m_Faults;
     int m_FaultStatus = 500;
     int m_HugeSize = 8 * 1024 * 1024;
 
