@@ -176,7 +176,7 @@ void TestBaseManager::coverArt()
     QSignalSpy update(&manager, &ProbeManager::SigCoverArtUpdate);
     manager.RequestCoverArt(QString(), 1, 0);
     QCOMPARE(TestUtil::LogLines().size(), 1);
-    QCOMPARE(TestUtil::LogMessage(TestUtil::LogLines()[0]), QString("path is empty"));
+    QCOMPARE(TestUtil::LogMessage(TestUtil::LogLines().value(0)), QString("path is empty"));
     QCOMPARE(device.ImageRequestCount(), 0);
 
     manager.RequestCoverArt(device.ImageAddr("Pls/7"), 3, 5);

@@ -117,7 +117,11 @@ void TestTCPClient::nestedWhileWaiting()
     client.SetAddr(device.Addr());
     QList<QPair<QString, int>> answers;
     connect(&client, &TCPClient::SigRespInfo, this, [&answers](QString json, int id, int) { answers << qMakePair(json, id); });
-    QTimer::singleShot(50, &client, [&client]() { client.RequestCommand("{\"Cmd0\":\"Fast\"}", 2, -1); });
+    // Sent once the device holds the slow one, so it surely waits meanwhile.
+    connect(&device, &TestDevice::SigRequest, &client, [&client](QString body) {
+        if (body.contains("Slow"))
+            QTimer::singleShot(0, &client, [&client]() { client.RequestCommand("{\"Cmd0\":\"Fast\"}", 2, -1); });
+    });
 
     client.RequestCommand("{\"Cmd0\":\"Slow\"}", 1, -1);
 
@@ -156,9 +160,15 @@ void TestTCPClient::concurrentConnections()
     client.SetAddr(device.Addr());
     int peak = 0;
     QSignalSpy spy(&client, &TCPClient::SigRespInfo);
-    QTimer::singleShot(20, &client, [&]() { client.RequestCommand("{\"Cmd0\":\"B\"}", 2, -1); });
-    QTimer::singleShot(40, &client, [&]() { client.RequestCommand("{\"Cmd0\":\"C\"}", 3, -1); });
-    QTimer::singleShot(120, &client, [&]() { peak = device.OpenCommandConnections(); });
+    connect(&device, &TestDevice::SigRequest, &client, [&](QString body) {
+        const QString next = body.contains("A") ? "B" : body.contains("B") ? "C" : QString();
+        if (next.isEmpty())
+            peak = device.OpenCommandConnections();
+        else
+            QTimer::singleShot(0, &client, [&client, next]() {
+                client.RequestCommand("{\"Cmd0\":\"" + next.toUtf8() + "\"}", 2, -1);
+            });
+    });
     client.RequestCommand("{\"Cmd0\":\"A\"}", 1, -1);
     QCOMPARE(spy.count(), 3);
     QCOMPARE(peak, 3);
@@ -273,7 +283,7 @@ void TestTCPClient::ownerDeletedWhileWaiting()
     client->SetAddr(device.Addr());
     int answers = 0;
     connect(client, &TCPClient::SigRespInfo, this, [&answers]() { ++answers; });
-    QTimer::singleShot(50, this, [owner]() { delete owner; });
+    connect(&device, &TestDevice::SigRequest, this, [owner]() { QTimer::singleShot(0, owner, [owner]() { delete owner; }); });
     client->RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
     QVERIFY(client.isNull());
     QCOMPARE(answers, 0);

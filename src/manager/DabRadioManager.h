@@ -1,0 +1,45 @@
+#ifndef DABRADIOMANAGER_H
+#define DABRADIOMANAGER_H
+
+#include <QList>
+#include <QMap>
+
+#include "manager/BaseManager.h"
+#include "util/CJsonNode.h"
+
+// Commands of the DAB radio page: stations, seek, play, recordings.
+class DabRadioManager : public BaseManager
+{
+    Q_OBJECT
+public:
+    explicit DabRadioManager(QObject *parent = nullptr);
+
+    void RequestList();
+    void RequestPlay(int index);
+    void RequestSeek(bool clear);
+    void RequestDelete(QMap<int, bool> selection);
+    void RequestRecordList();
+
+signals:
+    void SigRespError(QString errMsg);
+    void SigRespList(CJsonNode node);
+    void SigRespRecordList(QList<CJsonNode> list);
+
+private slots:
+    void SlotRespInfo(QString json, int nCmdID);
+
+private:
+    enum {
+        DAB_LIST = 0,
+        DAB_PLAY,
+        DAB_SEEK,
+        DAB_UNUSED_3,
+        DAB_DELETE,
+        DAB_UNUSED_5,
+        DAB_RECORD_LIST,
+        DAB_UNUSED_7,
+        DAB_MAX
+    };
+};
+
+#endif // DABRADIOMANAGER_H

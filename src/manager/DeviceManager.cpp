@@ -1,0 +1,217 @@
+#include "manager/DeviceManager.h"
+#include "manager/SSDPManager.h"
+#include "util/log.h"
+
+#include <QHostAddress>
+#include <QStringList>
+
+static const char *DEVICE_TYPE = "urn:schemas-marrowquintel-com:device:ZuWebServer:1";
+
+DeviceManager::DeviceManager(QObject *parent)
+    : QObject(parent)
+    , m_pSsdpManager(new SSDPManager(nullptr))
+{
+}
+
+DeviceManager::~DeviceManager()
+{
+    delete m_pSsdpManager;
+}
+
+void DeviceManager::StartDiscovery()
+{
+    m_pSsdpManager->BindSocketSSDP();
+    connect(m_pSsdpManager->GetUdpClient(), &UDPClient::SigRespDeviceItem,
+            this, &DeviceManager::SlotRespDeviceItem);
+}
+
+// Host part of "host:port" (an IPv6 host may come in brackets).
+static QHostAddress HostOf(const QString &addr)
+{
+    QString host = addr;
+    const int colon = addr.lastIndexOf(':');
+    if (colon >= 0 && addr.indexOf(':') == colon)
+        host = addr.left(colon);
+    else if (addr.startsWith('[') && addr.contains("]:"))
+        host = addr.mid(1, addr.indexOf("]:") - 1);
+    return QHostAddress(host);
+}
+
+static bool SameHost(const QString &addr, const QString &sender)
+{
+    const QHostAddress host = HostOf(addr);
+    return !host.isNull() && host.isEqual(QHostAddress(sender), QHostAddress::ConvertV4MappedToIPv4);
+}
+
+void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
+{
+    enum { StateNone, StateAlive, StateGone } state = StateNone;
+    bool valid = false;
+    QString addr, mac, val, dev;
+
+    const QStringList lines = deviceData.split("\r\n");
+    for (const QString &line : lines)
+    {
+        if (line.startsWith("NT:"))
+        {
+            if (line.contains(DEVICE_TYPE))
+                valid = true;
+        }
+        else if (line.startsWith("ST:"))
+        {
+            if (line.contains(DEVICE_TYPE))
+            {
+                valid = true;
+                state = StateAlive;
+            }
+        }
+        else if (line.startsWith("NTS:"))
+            state = line.contains("ssdp:alive") ? StateAlive : StateGone;
+        else if (line.startsWith("LOCATION:"))
+            addr = ParseValue(line, "LOCATION:");
+        else if (line.startsWith("Mac-Addr:"))
+            mac = ParseValue(line, "Mac-Addr:");
+        else if (line.startsWith("Zu-Name:"))
+            val = ParseValue(line, "Zu-Name:");
+        else if (line.startsWith("Zu-Device:"))
+            dev = ParseValue(line, "Zu-Device:");
+    }
+
+    if (!valid || state == StateNone || addr.isEmpty() || mac.isEmpty() || val.isEmpty() || dev.isEmpty())
+        return;
+
+    // Only a device may speak for itself: the address it announces must be
+    // the one the datagram came from.
+    if (!SameHost(addr, senderAddr))
+    {
+        LogDebug("announcement of [%s] from [%s] ignored", addr.toUtf8().constData(),
+                 senderAddr.toUtf8().constData());
+        return;
+    }
+
+    const int index = GetDeviceIndex(mac);
+    if (state == StateAlive)
+    {
+        if (index < 0)
+        {
+            AddDevice(mac, addr, val, dev);
+            emit SigDeviceItem(0);
+            emit SigAutoConnectDevice(mac, addr, val, dev);
+        }
+        else if (m_DeviceList.GetArrayAt(index).GetString("Addr") != addr)
+        {
+            // The device moved (a new lease): keep it reachable.
+            m_DeviceList.GetArrayAt(index).Add("Addr", addr);
+            emit SigDeviceItem(0);
+        }
+        return;
+    }
+
+    if (index >= 0 && SameHost(m_DeviceList.GetArrayAt(index).GetString("Addr"), senderAddr))
+    {
+        RemoveDevice(index);
+        emit SigDeviceItem(1);
+    }
+}
+
+QString DeviceManager::ParseValue(QString line, QString prefix)
+{
+    const int pos = line.indexOf(prefix);
+    if (pos < 0)
+        return QString();
+    return line.mid(pos + prefix.length()).trimmed();
+}
+
+void DeviceManager::AddDevice(QString mac, QString addr, QString val, QString dev)
+{
+    if (m_DeviceList.IsNull())
+        m_DeviceList = CJsonNode(CJsonNode::Array);
+    CJsonNode entry(CJsonNode::Object);
+    entry.Add("Mac", mac);
+    entry.Add("Addr", addr);
+    entry.Add("Val", val);
+    entry.Add("Dev", dev);
+    m_DeviceList.AppendArray(entry);
+}
+
+void DeviceManager::AddAppDevice(QString mac, QString wolAddr, QString version, QString uuid)
+{
+    if (m_AppDeviceList.IsNull())
+        m_AppDeviceList = CJsonNode(CJsonNode::Array);
+    CJsonNode entry(CJsonNode::Object);
+    entry.Add("Addr", GetDeviceValue(mac, "Addr"));
+    entry.Add("Mac", mac);
+    entry.Add("Val", GetDeviceValue(mac, "Dev"));
+    entry.Add("App", true);
+    entry.Add("WolAddr", wolAddr);
+    entry.Add("Version", version);
+    entry.Add("UUID", uuid);
+    m_AppDeviceList.AppendArray(entry);
+}
+
+int DeviceManager::IndexOf(const CJsonNode &list, const QString &mac)
+{
+    const int count = list.ArraySize();
+    for (int i = 0; i < count; ++i)
+    {
+        if (list.GetArrayAt(i).GetString("Mac") == mac)
+            return i;
+    }
+    return -1;
+}
+
+QString DeviceManager::ValueOf(const CJsonNode &list, const QString &mac, const QString &key)
+{
+    const int index = IndexOf(list, mac);
+    return index < 0 ? QString("") : list.GetArrayAt(index).GetString(key);
+}
+
+int DeviceManager::GetDeviceIndex(QString mac) const
+{
+    return IndexOf(m_DeviceList, mac);
+}
+
+int DeviceManager::GetAppDeviceIndex(QString mac) const
+{
+    return IndexOf(m_AppDeviceList, mac);
+}
+
+bool DeviceManager::RemoveDevice(int index)
+{
+    return index >= 0 && index < m_DeviceList.ArraySize() && m_DeviceList.RemoveArrayAt(index);
+}
+
+bool DeviceManager::RemoveAppDevice(int index)
+{
+    return index >= 0 && index < m_AppDeviceList.ArraySize() && m_AppDeviceList.RemoveArrayAt(index);
+}
+
+CJsonNode DeviceManager::GetDeviceList() const
+{
+    return m_DeviceList;
+}
+
+CJsonNode DeviceManager::GetAppDeviceList() const
+{
+    return m_AppDeviceList;
+}
+
+QString DeviceManager::GetDeviceValue(QString mac, QString key) const
+{
+    return ValueOf(m_DeviceList, mac, key);
+}
+
+QString DeviceManager::GetAppDeviceValue(QString mac, QString key) const
+{
+    return ValueOf(m_AppDeviceList, mac, key);
+}
+
+void DeviceManager::SetAppDeviceList(CJsonNode node)
+{
+    m_AppDeviceList = node;
+}
+
+void DeviceManager::SendWol(QString ip, QString mac, quint16 port)
+{
+    m_pSsdpManager->SendSocketWol(ip, mac, port);
+}

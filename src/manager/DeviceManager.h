@@ -1,0 +1,56 @@
+#ifndef DEVICEMANAGER_H
+#define DEVICEMANAGER_H
+
+#include <QObject>
+#include <QString>
+
+#include "network/UDPClient.h"
+#include "util/CJsonNode.h"
+
+class SSDPManager;
+
+// The devices heard on the network and the devices remembered for waking.
+class DeviceManager : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DeviceManager(QObject *parent = nullptr);
+    ~DeviceManager() override;
+
+    void StartDiscovery();
+
+    void AddDevice(QString mac, QString addr, QString val, QString dev);
+    void AddAppDevice(QString mac, QString wolAddr, QString version, QString uuid);
+    int GetDeviceIndex(QString mac) const;
+    int GetAppDeviceIndex(QString mac) const;
+    bool RemoveDevice(int index);
+    bool RemoveAppDevice(int index);
+    CJsonNode GetDeviceList() const;
+    CJsonNode GetAppDeviceList() const;
+    QString GetDeviceValue(QString mac, QString key) const;
+    QString GetAppDeviceValue(QString mac, QString key) const;
+    void SetAppDeviceList(CJsonNode node);
+
+    void SendWol(QString ip, QString mac, quint16 port = UDPClient::WOL_PORT);
+
+    static QString ParseValue(QString line, QString prefix);
+
+    SSDPManager *GetSSDPManager() const { return m_pSsdpManager; }
+
+signals:
+    void SigDeviceItem(int state);
+    void SigAutoConnectDevice(QString mac, QString addr, QString val, QString dev);
+
+public slots:
+    void SlotRespDeviceItem(QString deviceData, QString senderAddr);
+
+private:
+    static int IndexOf(const CJsonNode &list, const QString &mac);
+    static QString ValueOf(const CJsonNode &list, const QString &mac, const QString &key);
+
+    SSDPManager *m_pSsdpManager;
+    CJsonNode m_DeviceList;
+    CJsonNode m_AppDeviceList;
+};
+
+#endif // DEVICEMANAGER_H

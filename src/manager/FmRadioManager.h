@@ -1,0 +1,54 @@
+#ifndef FMRADIOMANAGER_H
+#define FMRADIOMANAGER_H
+
+#include <QList>
+#include <QMap>
+
+#include "manager/BaseManager.h"
+#include "util/CJsonNode.h"
+
+// Commands of the FM radio page: stations, seek, play, scheduled recording.
+// Frequencies pass through unchanged: the station list in hundredths of a
+// MHz, an added or edited station in kHz.
+class FmRadioManager : public BaseManager
+{
+    Q_OBJECT
+public:
+    explicit FmRadioManager(QObject *parent = nullptr);
+
+    void RequestList();
+    void RequestPlay(int index);
+    void RequestSeek(bool clear);
+    void RequestAdd(QString name, qint64 freq);
+    void RequestDelete(QMap<int, bool> selection);
+    void RequestRecordDelete(int id, int eventID);
+    void RequestSet(QString name, qint64 freq, int index);
+    void RequestRecordList(int eventID);
+    void RequestRecordSet(CJsonNode node);
+
+signals:
+    void SigRespError(QString errMsg);
+    void SigRespList(CJsonNode node);
+    void SigRespRecordList(QList<CJsonNode> list);
+    void SigRespRecordSet(CJsonNode node);
+
+private slots:
+    void SlotRespInfo(QString json, int nCmdID);
+
+private:
+    enum {
+        FM_LIST = 0,
+        FM_PLAY,
+        FM_SEEK,
+        FM_UNUSED_3,
+        FM_ADD,
+        FM_DELETE,
+        FM_RECORD_DELETE,
+        FM_SET,
+        FM_RECORD_LIST,
+        FM_RECORD_SET,
+        FM_MAX
+    };
+};
+
+#endif // FMRADIOMANAGER_H

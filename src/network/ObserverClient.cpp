@@ -1,0 +1,242 @@
+#include "network/ObserverClient.h"
+#include "util/log.h"
+
+#include <QSignalBlocker>
+#include <QTcpSocket>
+#include <QTimer>
+
+static const int WAIT_MS = 3000;
+// Events are small; these only stop a broken peer from filling memory.
+static const int MAX_HEADER = 64 * 1024;
+static const qint64 MAX_BODY = 64 * 1024 * 1024;
+
+ObserverClient::ObserverClient(QObject *parent)
+    : QObject(parent)
+    , m_nPort(0)
+    , m_nBodyLen(-1)
+    , m_pSocket(new QTcpSocket(nullptr))
+    , m_nAttempt(0)
+    , m_bConnecting(false)
+    , m_bLost(false)
+{
+    connect(m_pSocket, &QTcpSocket::connected, this, &ObserverClient::SlotConnect);
+    connect(m_pSocket, &QTcpSocket::disconnected, this, &ObserverClient::SlotDisconnect);
+    connect(m_pSocket, &QTcpSocket::bytesWritten, this, &ObserverClient::SlotWrite);
+    connect(m_pSocket, &QTcpSocket::readyRead, this, &ObserverClient::SlotRead);
+}
+
+ObserverClient::~ObserverClient()
+{
+    // The owner is going away: its end is not news to anybody.
+    m_pSocket->disconnect(this);
+    m_pSocket->close();
+    delete m_pSocket;
+}
+
+void ObserverClient::Connect(QString addr, QByteArray body)
+{
+    ++m_nAttempt;
+    m_nBodyLen = body.size();
+    m_Buffer.clear();
+
+    const QStringList parts = addr.split(":");
+    bool ok = false;
+    const int port = parts.size() >= 2 ? parts[1].toInt(&ok) : 0;
+    if (parts.size() < 2 || parts[0].isEmpty() || !ok || port <= 0 || port > 65535)
+    {
+        LogCritical("address without port [%s]", addr.toUtf8().constData());
+        Fail();
+        return;
+    }
+    m_strHost = parts[0];
+    m_nPort = port;
+
+    if (m_pSocket->state() != QAbstractSocket::UnconnectedState)
+    {
+        const QSignalBlocker blocker(m_pSocket);
+        m_pSocket->abort();
+    }
+
+    m_bConnecting = true;
+    m_bLost = false;
+    m_pSocket->connectToHost(m_strHost, m_nPort, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    bool done = m_pSocket->waitForConnected(WAIT_MS);
+    if (done)
+        done = Flush();
+    if (done)
+    {
+        m_pSocket->write(body);
+        done = Flush();
+    }
+    m_bConnecting = false;
+
+    if (!done || m_bLost)
+    {
+        LogCritical("%s", m_pSocket->errorString().toUtf8().constData());
+        const QSignalBlocker blocker(m_pSocket);
+        m_pSocket->abort();
+        Fail();
+    }
+}
+
+bool ObserverClient::Flush()
+{
+    while (m_pSocket->bytesToWrite() > 0)
+    {
+        if (!m_pSocket->waitForBytesWritten(WAIT_MS))
+            return false;
+    }
+    return m_pSocket->state() == QAbstractSocket::ConnectedState;
+}
+
+void ObserverClient::Fail()
+{
+    // Reported once control is back in the loop, so the caller finishes its
+    // own steps before it hears that the connection is gone.
+    const int attempt = m_nAttempt;
+    QTimer::singleShot(0, this, [this, attempt]() {
+        if (attempt == m_nAttempt)
+            emit SigDisconnect();
+    });
+}
+
+void ObserverClient::Close()
+{
+    m_pSocket->close();
+}
+
+void ObserverClient::SlotConnect()
+{
+    m_pSocket->setSocketOption(QAbstractSocket::KeepAliveOption, true);
+    const QByteArray header = QString("POST / HTTP/1.1\r\ncontent-length: %1\r\n\r\n").arg(m_nBodyLen).toUtf8();
+    m_pSocket->write(header);
+}
+
+void ObserverClient::SlotDisconnect()
+{
+    m_Buffer.clear();
+    if (m_bConnecting)
+    {
+        m_bLost = true;
+        return;
+    }
+    LogDebug("SlotDisconnect !!!!!!!!!!!!!!!!!!!!!!");
+    emit SigDisconnect();
+}
+
+void ObserverClient::SlotWrite(qint64 bytes)
+{
+    Q_UNUSED(bytes)
+}
+
+void ObserverClient::SlotRead()
+{
+    m_Buffer.append(m_pSocket->readAll());
+    bool garbage = false;
+    const QStringList list = TakeEvents(m_Buffer, &garbage);
+    if (list.isEmpty())
+    {
+        if (garbage)
+            LogCritical("## Parsing Error");
+        return;
+    }
+    emit SigConnect(list);
+}
+
+static bool IsBlank(const QByteArray &bytes)
+{
+    return bytes.trimmed().isEmpty();
+}
+
+// Value of the Content-Length header, -1 when there is none usable.
+static qint64 ContentLength(const QByteArray &header)
+{
+    const QList<QByteArray> lines = header.split('\n');
+    for (const QByteArray &line : lines)
+    {
+        const int colon = line.indexOf(':');
+        if (colon <= 0 || line.left(colon).trimmed().toLower() != "content-length")
+            continue;
+        bool ok = false;
+        const qint64 value = line.mid(colon + 1).trimmed().toLongLong(&ok);
+        return ok && value >= 0 ? value : -1;
+    }
+    return -1;
+}
+
+QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
+{
+    static const QByteArray marker("HTTP/");
+    QStringList result;
+    bool dropped = false;
+
+    for (;;)
+    {
+        const int start = buffer.indexOf(marker);
+        if (start < 0)
+        {
+            // Keep a tail that may still grow into the next message start.
+            int keep = 0;
+            for (int n = qMin(marker.size() - 1, buffer.size()); n > 0; --n)
+            {
+                if (marker.startsWith(buffer.right(n)))
+                {
+                    keep = n;
+                    break;
+                }
+            }
+            if (!IsBlank(buffer.left(buffer.size() - keep)))
+                dropped = true;
+            buffer = buffer.right(keep);
+            break;
+        }
+        if (start > 0)
+        {
+            if (!IsBlank(buffer.left(start)))
+                dropped = true;
+            buffer.remove(0, start);
+        }
+
+        const int headerEnd = buffer.indexOf("\r\n\r\n");
+        if (headerEnd < 0)
+        {
+            if (buffer.size() > MAX_HEADER)
+            {
+                dropped = true;
+                buffer.clear();
+            }
+            break;
+        }
+
+        const int bodyStart = headerEnd + 4;
+        const qint64 length = ContentLength(buffer.left(headerEnd));
+        QByteArray body;
+        if (length > MAX_BODY)
+        {
+            dropped = true;
+            buffer.remove(0, bodyStart);
+            continue;
+        }
+        if (length >= 0)
+        {
+            if (buffer.size() - bodyStart < length)
+                break;
+            body = buffer.mid(bodyStart, (int)length);
+            buffer.remove(0, bodyStart + (int)length);
+        }
+        else
+        {
+            // No length given: the body runs to the next message start.
+            const int next = buffer.indexOf(marker, bodyStart);
+            const int end = next < 0 ? buffer.size() : next;
+            body = buffer.mid(bodyStart, end - bodyStart);
+            buffer.remove(0, end);
+        }
+        if (!IsBlank(body))
+            result.append(QString::fromUtf8(body));
+    }
+
+    if (garbage)
+        *garbage = dropped;
+    return result;
+}

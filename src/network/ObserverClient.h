@@ -1,0 +1,54 @@
+#ifndef OBSERVERCLIENT_H
+#define OBSERVERCLIENT_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QTcpSocket;
+
+// The long-lived connection on which the device pushes its events.
+class ObserverClient : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ObserverClient(QObject *parent = nullptr);
+    ~ObserverClient() override;
+
+    void Connect(QString addr, QByteArray body);
+    // Ends the connection; its end is reported by SigDisconnect.
+    void Close();
+
+    QTcpSocket *GetSocket() const { return m_pSocket; }
+
+    // Cuts complete events off the front of buffer and returns their bodies;
+    // an unfinished event stays in buffer. garbage tells whether bytes that
+    // belong to no event were dropped.
+    static QStringList TakeEvents(QByteArray &buffer, bool *garbage = nullptr);
+
+signals:
+    void SigConnect(QStringList jsonValueList);
+    void SigDisconnect();
+
+private slots:
+    void SlotConnect();
+    void SlotDisconnect();
+    void SlotWrite(qint64 bytes);
+    void SlotRead();
+
+private:
+    bool Flush();
+    void Fail();
+
+    QString m_strHost;
+    int m_nPort;
+    int m_nBodyLen;
+    QTcpSocket *m_pSocket;
+    QByteArray m_Buffer;
+    int m_nAttempt;
+    bool m_bConnecting;
+    bool m_bLost;
+};
+
+#endif // OBSERVERCLIENT_H

@@ -1,0 +1,90 @@
+#ifndef UDPCLIENT_H
+#define UDPCLIENT_H
+
+#include <QHostAddress>
+#include <QList>
+#include <QMap>
+#include <QNetworkInterface>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QUdpSocket;
+class SelectNetworkInterfaceDialog;
+
+// One local interface as discovery sees it.
+struct UDPInterfaceEntry
+{
+    QNetworkInterface iface;
+    bool valid = false;
+    QNetworkInterface::InterfaceFlags flags;
+    QList<QHostAddress> addresses;
+};
+
+// What the listener takes from the machine it runs on. Production uses the
+// system's interfaces, a real multicast join and a modal dialog; tests hand in
+// their own so that no group is ever joined on a real interface and the
+// listener can sit on a loopback port of its own.
+struct UDPClientHooks
+{
+    std::function<QList<UDPInterfaceEntry>()> interfaces;
+    std::function<bool(QUdpSocket *, const QHostAddress &, const QNetworkInterface &)> joinGroup;
+    std::function<bool(QUdpSocket *, const QHostAddress &, const QNetworkInterface &)> leaveGroup;
+    std::function<int(SelectNetworkInterfaceDialog &)> runDialog;
+    QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4);
+    quint16 ssdpPort = 1900;
+};
+
+// Datagram side of the device connection: hears SSDP announcements on one
+// chosen interface and sends the Wake-on-LAN packet.
+class UDPClient : public QObject
+{
+    Q_OBJECT
+public:
+    static const quint16 SSDP_PORT = 1900;
+    static const quint16 WOL_PORT = 9;
+
+    explicit UDPClient(QObject *parent = nullptr);
+    ~UDPClient() override;
+
+    QMap<QString, QNetworkInterface> GetInterface();
+    bool BindSocketSSDP();
+    void CloseSocketSSDP();
+    bool SendSocketWol(QString ip, QString mac, quint16 port = WOL_PORT);
+
+    // Local port of the listening socket, 0 when none listens.
+    quint16 GetSSDPPort() const;
+
+    // The wake-up packet for a MAC text of six hex bytes; empty when it
+    // does not parse.
+    static QByteArray MakeWolPacket(const QString &mac);
+
+    static UDPClientHooks DefaultHooks();
+    // Applies to clients made after the call.
+    static void SetHooks(const UDPClientHooks &hooks);
+
+signals:
+    // One received datagram and the address it came from.
+    void SigRespDeviceItem(QString deviceInfo, QString senderAddr);
+
+private slots:
+    void SlotSSDPReadData();
+    void SlotMSearchReadData();
+    void SlotWolReadData();
+
+private:
+    void CloseSocketMSearch();
+    void CloseSocketWol();
+    QUdpSocket *MakeWolSocket();
+    static void LogPending(QUdpSocket *socket, const char *tag);
+
+    QHostAddress m_GroupAddress;
+    QList<QUdpSocket *> m_SSDPSockets;
+    QUdpSocket *m_pMSearchSocket;
+    QUdpSocket *m_pWolSocket;
+
+    UDPClientHooks m_Hooks;
+    QMap<QUdpSocket *, QNetworkInterface> m_Joined;
+};
+
+#endif // UDPCLIENT_H

@@ -1,0 +1,232 @@
+#include <QtTest>
+#include <QUdpSocket>
+
+#include "manager/DeviceManager.h"
+#include "manager/SSDPManager.h"
+#include "network/UDPClient.h"
+#include "support/TestDiscovery.h"
+#include "support/TestUtil.h"
+
+namespace {
+
+// One datagram of a scripted exchange: which test device sends it, and what.
+struct Datagram
+{
+    int from;
+    QByteArray text;
+};
+
+const QString MAC = "00:11:22:33:44:55";
+
+QByteArray Replace(QByteArray text, const char *before, const char *after)
+{
+    return text.replace(before, after);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Datagram)
+Q_DECLARE_METATYPE(QList<Datagram>)
+
+class TestDeviceManager : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { TestUtil::ClearLog(); }
+
+    void announcements_data();
+    void announcements();
+    void parseValue_data();
+    void parseValue();
+    void lists();
+    void restartKeepsListAndWakes();
+
+private:
+    TestDiscovery m_Dev1{ "127.0.0.2", "127.0.0.2:5000", MAC, "Living", "ZU-100" };
+    TestDiscovery m_Dev2{ "127.0.0.3", "127.0.0.3:5000", MAC, "Living", "ZU-100" };
+};
+
+void TestDeviceManager::initTestCase()
+{
+    TestUtil::IsolateStandardPaths();
+    QVERIFY(m_Dev1.IsReady() && m_Dev2.IsReady());
+
+    UDPClientHooks hooks;
+    UDPInterfaceEntry entry;
+    entry.iface = QNetworkInterface::interfaceFromName("lo");
+    entry.valid = true;
+    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
+    entry.addresses << QHostAddress("192.168.77.1");
+    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{ entry }; };
+    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
+    hooks.leaveGroup = hooks.joinGroup;
+    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
+    hooks.ssdpPort = 0;
+    UDPClient::SetHooks(hooks);
+}
+
+void TestDeviceManager::announcements_data()
+{
+    QTest::addColumn<QList<Datagram>>("datagrams");
+    QTest::addColumn<QString>("list");     // compact JSON of the discovered list
+    QTest::addColumn<QList<int>>("states"); // SigDeviceItem
+    QTest::addColumn<QString>("autoAddr"); // SigAutoConnectDevice's addr, empty: none
+
+    const QByteArray alive = m_Dev1.AliveText();
+    const QByteArray gone = m_Dev1.GoneText();
+    const QString entry1 = "[{\"Mac\":\"00:11:22:33:44:55\",\"Addr\":\"127.0.0.2:5000\",\"Val\":\"Living\",\"Dev\":\"ZU-100\"}]";
+    const QString entry2 = "[{\"Mac\":\"00:11:22:33:44:55\",\"Addr\":\"127.0.0.3:5000\",\"Val\":\"Living\",\"Dev\":\"ZU-100\"}]";
+    using L = QList<Datagram>;
+    using S = QList<int>;
+
+    QTest::newRow("alive adds") << L{ { 1, alive } } << entry1 << S{ 0 } << "127.0.0.2:5000";
+    QTest::newRow("repeat does nothing") << L{ { 1, alive }, { 1, alive } } << entry1 << S{ 0 } << "127.0.0.2:5000";
+    QTest::newRow("gone removes") << L{ { 1, alive }, { 1, gone } } << "[]" << S{ 0, 1 } << "127.0.0.2:5000";
+    QTest::newRow("gone unknown") << L{ { 1, gone } } << "" << S{} << "";
+    QTest::newRow("search answer is alive") << L{ { 1, m_Dev1.SearchAnswerText() } } << entry1 << S{ 0 }
+                                            << "127.0.0.2:5000";
+    QTest::newRow("moved updates address") << L{ { 1, alive }, { 2, m_Dev2.AliveText() } } << entry2 << S{ 0, 0 }
+                                           << "127.0.0.2:5000";
+    QTest::newRow("wrong sender") << L{ { 1, m_Dev2.AliveText() } } << "" << S{} << "";
+    QTest::newRow("gone from another host") << L{ { 1, alive }, { 2, m_Dev2.GoneText() } } << entry1 << S{ 0 }
+                                            << "127.0.0.2:5000";
+    QTest::newRow("lower-case prefix") << L{ { 1, Replace(alive, "LOCATION:", "Location:") } } << "" << S{} << "";
+    QTest::newRow("missing value") << L{ { 1, Replace(alive, "Zu-Name: Living", "Zu-Name: ") } } << "" << S{} << "";
+    QTest::newRow("missing line") << L{ { 1, Replace(alive, "Mac-Addr:", "X-Mac-Addr:") } } << "" << S{} << "";
+    QTest::newRow("no NTS nor ST") << L{ { 1, Replace(alive, "NTS: ssdp:alive\r\n", "") } } << "" << S{} << "";
+    QTest::newRow("other device type")
+        << L{ { 1, Replace(alive, "ZuWebServer:1", "MediaRenderer:1") } } << "" << S{} << "";
+    QTest::newRow("no blank after colon")
+        << L{ { 1, Replace(alive, "LOCATION: ", "LOCATION:") } } << entry1 << S{ 0 } << "127.0.0.2:5000";
+    QTest::newRow("later line wins")
+        << L{ { 1, Replace(alive, "NTS: ssdp:alive\r\n", "NTS: ssdp:alive\r\nNTS: ssdp:byebye\r\n") } } << "" << S{}
+        << "";
+}
+
+void TestDeviceManager::announcements()
+{
+    QFETCH(QList<Datagram>, datagrams);
+    QFETCH(QString, list);
+    QFETCH(QList<int>, states);
+    QFETCH(QString, autoAddr);
+
+    DeviceManager manager;
+    manager.StartDiscovery();
+    UDPClient *client = manager.GetSSDPManager()->GetUdpClient();
+    const quint16 port = client->GetSSDPPort();
+    QVERIFY(port != 0);
+
+    QSignalSpy heard(client, &UDPClient::SigRespDeviceItem);
+    QSignalSpy items(&manager, &DeviceManager::SigDeviceItem);
+    QSignalSpy autos(&manager, &DeviceManager::SigAutoConnectDevice);
+    for (const Datagram &d : datagrams)
+    {
+        const int before = heard.count();
+        QVERIFY((d.from == 1 ? m_Dev1 : m_Dev2).SendRaw(d.text, port));
+        QTRY_COMPARE(heard.count(), before + 1);
+    }
+
+    QCOMPARE(manager.GetDeviceList().ToString(), list);
+    QList<int> got;
+    for (const QList<QVariant> &args : qAsConst(items))
+        got << args[0].toInt();
+    QCOMPARE(got, states);
+    if (autoAddr.isEmpty())
+        QCOMPARE(autos.count(), 0);
+    else
+    {
+        QCOMPARE(autos.count(), 1);
+        QCOMPARE(autos[0], (QList<QVariant>{ MAC, autoAddr, "Living", "ZU-100" }));
+    }
+}
+
+void TestDeviceManager::parseValue_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("blank") << "Zu-Name: Kitchen" << "Zu-Name:" << "Kitchen";
+    QTest::newRow("no blank") << "Zu-Name:Kitchen" << "Zu-Name:" << "Kitchen";
+    QTest::newRow("empty") << "Zu-Name:" << "Zu-Name:" << "";
+    QTest::newRow("prefix in value") << "Zu-Name: My Zu-Name: box" << "Zu-Name:" << "My Zu-Name: box";
+    QTest::newRow("absent") << "Zu-Device: X" << "Zu-Name:" << "";
+    QTest::newRow("address") << "LOCATION: 10.0.0.7:80" << "LOCATION:" << "10.0.0.7:80";
+}
+
+void TestDeviceManager::parseValue()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, prefix);
+    QFETCH(QString, value);
+    QCOMPARE(DeviceManager::ParseValue(line, prefix), value);
+}
+
+void TestDeviceManager::lists()
+{
+    DeviceManager manager;
+    QVERIFY(manager.GetDeviceList().IsNull());
+    QVERIFY(manager.GetAppDeviceList().IsNull());
+    QCOMPARE(manager.GetDeviceIndex(MAC), -1);
+    QVERIFY(!manager.RemoveDevice(0));
+
+    manager.AddDevice("AA", "10.0.0.1:80", "One", "ZU-1");
+    manager.AddDevice("BB", "10.0.0.2:80", "Two", "ZU-2");
+    manager.AddAppDevice("BB", "10.0.0.255", "2.0.1720", "uuid-b");
+    manager.AddAppDevice("CC", "10.0.0.254", "2.0.1800", "uuid-c"); // not discovered
+    QCOMPARE(manager.GetAppDeviceList().ToString(),
+             QString("[{\"Addr\":\"10.0.0.2:80\",\"Mac\":\"BB\",\"Val\":\"ZU-2\",\"App\":true,\"WolAddr\":\"10.0.0.255\","
+                     "\"Version\":\"2.0.1720\",\"UUID\":\"uuid-b\"},"
+                     "{\"Addr\":\"\",\"Mac\":\"CC\",\"Val\":\"\",\"App\":true,\"WolAddr\":\"10.0.0.254\","
+                     "\"Version\":\"2.0.1800\",\"UUID\":\"uuid-c\"}]"));
+    QCOMPARE(manager.GetDeviceIndex("BB"), 1);
+    QCOMPARE(manager.GetDeviceIndex("bb"), -1); // exact text
+    QCOMPARE(manager.GetDeviceValue("AA", "Val"), QString("One"));
+    QCOMPARE(manager.GetDeviceValue("ZZ", "Val"), QString(""));
+    QCOMPARE(manager.GetAppDeviceValue("CC", "WolAddr"), QString("10.0.0.254"));
+
+    // The list handed out is a copy: changing it leaves the manager's alone.
+    CJsonNode copy = manager.GetDeviceList();
+    copy.RemoveArrayAt(0);
+    QCOMPARE(manager.GetDeviceList().ArraySize(), 2);
+
+    QVERIFY(manager.RemoveDevice(0));
+    QVERIFY(!manager.RemoveDevice(1));
+    QCOMPARE(manager.GetDeviceIndex("BB"), 0);
+    QVERIFY(manager.RemoveAppDevice(manager.GetAppDeviceIndex("BB")));
+    QVERIFY(!manager.RemoveAppDevice(-1));
+
+    CJsonNode stored;
+    QVERIFY(stored.SetContent("[{\"Addr\":\"\",\"Mac\":\"DD\",\"Val\":\"ZU-4\",\"App\":true,\"WolAddr\":\"1.2.3.4\"}]"));
+    manager.SetAppDeviceList(stored);
+    QCOMPARE(manager.GetAppDeviceIndex("DD"), 0);
+    QCOMPARE(manager.GetAppDeviceIndex("CC"), -1);
+}
+
+void TestDeviceManager::restartKeepsListAndWakes()
+{
+    DeviceManager manager;
+    manager.StartDiscovery();
+    QSignalSpy items(&manager, &DeviceManager::SigDeviceItem);
+    QVERIFY(m_Dev1.SendAlive(manager.GetSSDPManager()->GetUdpClient()->GetSSDPPort()));
+    QTRY_COMPARE(items.count(), 1);
+
+    // A restart replaces the listener; the list stays and the new one hears.
+    UDPClient *old = manager.GetSSDPManager()->GetUdpClient();
+    QPointer<UDPClient> oldGuard(old);
+    manager.StartDiscovery();
+    UDPClient *client = manager.GetSSDPManager()->GetUdpClient();
+    QVERIFY(client != old);
+    QTRY_VERIFY(oldGuard.isNull());
+    QCOMPARE(manager.GetDeviceList().ArraySize(), 1);
+    QVERIFY(m_Dev1.SendGone(client->GetSSDPPort()));
+    QTRY_COMPARE(items.count(), 2);
+    QCOMPARE(items[1][0].toInt(), 1);
+
+    manager.SendWol("127.0.0.2", MAC, m_Dev1.WakePort());
+    QVERIFY(m_Dev1.WaitForWake());
+    QCOMPARE(m_Dev1.TakeWakePackets().value(0).size(), 102);
+}
+
+QTEST_MAIN(TestDeviceManager)
+#include "tst_devicemanager.moc"
