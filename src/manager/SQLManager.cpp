@@ -1,4 +1,5 @@
 #include "manager/SQLManager.h"
+#include "util/UtilQuillmer.h"
 
 #include <QStringList>
 
@@ -6,7 +7,7 @@ namespace {
 
 // SQL templates as the device expects them. "%N" marks a placeholder.
 
-static const char *const kCategoryList[] = {
+const char *const kCategoryList[] = {
     "\tselect\t\tAlbum.ROWID as id\t\t, Album.Name as title\t\t, Artist.Name as subtitle\t\t, Album.favorite as favorite\t\t, Album.rating as rating\t\t, count(Album.ROWID) as count\t\t, Album.Name as Album\t\t, AlbumArtist.Name as AlbumArtist\t\t, Artist.Name as Artist\t\t, Genre.Name as Genre\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\twhere Album.IsDel = 0\t%1 %2 %3 %4 %5 %6\tgroup by Album.rowid\torder by %7.%8 collate nocase %9\t%10",
     "\tselect\t\tAlbumArtist.ROWID as id\t\t, AlbumArtist.Name as title\t\t, AlbumArtist.favorite as favorite\t\t, AlbumArtist.rating as rating\t\t, count(AlbumArtist.ROWID) as count\t\t, Album.Name as Album\t\t, AlbumArtist.Name as AlbumArtist\t\t, Artist.Name as Artist\t\t, Genre.Name as Genre\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\twhere AlbumArtist.IsDel = 0\t%1 %2 %3 %4 %5 %6\tgroup by AlbumArtist.rowid\torder by %7.%8 collate nocase %9\t%10",
     "\tselect\t\tArtist.ROWID as id\t\t, Artist.Name as title\t\t, Artist.favorite as favorite\t\t, Artist.rating as rating\t\t, count(Artist.ROWID) as count\t\t, Album.Name as Album\t\t, AlbumArtist.Name as AlbumArtist\t\t, Artist.Name as Artist\t\t, Genre.Name as Genre\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\twhere Artist.IsDel = 0\t%1 %2 %3 %4 %5 %6\tgroup by Artist.rowid\torder by %7.%8 collate nocase %9\t%10",
@@ -17,19 +18,19 @@ static const char *const kCategoryList[] = {
     "\tselect\t\tSong.Year as id\t\t, Song.Year as title\t\t, count(*) as count\t\t, Album.Name as Album\t\t, AlbumArtist.Name as AlbumArtist\t\t, Artist.Name as Artist\t\t, Genre.Name as Genre\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\twhere Song.IsDel = 0\t%1 %2 %3 %4 %5 %6\tgroup by Song.Year\torder by %7.%8 collate nocase %9\t%10",
 };
 
-static const char *const kAlbumList =
+const char *const kAlbumList =
     "\tselect\t\tAlbum.ROWID as id\t\t, Album.Name as title\t\t, Artist.Name as subtitle\t\t, Album.favorite as favorite\t\t, Album.rating as rating\t\t, count(Album.ROWID) as count\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\twhere Album.IsDel = 0\t%1 %2 %3 %4 %5 %6 %7\tgroup by Album.rowid\torder by %8.%9 collate nocase %10\t%11";
 
-static const char *const kArtistAlbumList =
+const char *const kArtistAlbumList =
     "\tselect\t\tAlbum.ROWID as id\t\t, Album.Name as title\t\t, Artist.Name as subtitle\t\t, Album.favorite as favorite\t\t, Album.rating as rating\t\t, count(Album.ROWID) as count\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\twhere Album.IsDel = 0\t%1 %2 %3 %4 %5 %6 %7 %8\tgroup by Album.rowid\torder by %9.%10 collate nocase %11\t%12";
 
-static const char *const kArtistList =
+const char *const kArtistList =
     "\tselect\t\tArtist.ROWID as id\t\t, Artist.Name as title\t\t, Artist.favorite as favorite\t\t, Artist.rating as rating\t\t, count(Artist.ROWID) as count\tfrom Song\tinner join Artist on Song.ArtistID = Artist.ROWID\twhere Artist.IsDel = 0\t%1 %2 %3 %4 %5 %6 %7\tgroup by Artist.rowid\torder by %8.%9 collate nocase %10\t%11";
 
-static const char *const kMusicOverview =
+const char *const kMusicOverview =
     "\tselect\t\t(select count(*) from (select * from Song where Song.IsDel = 0 group by song.AlbumID)) as Album\t\t, (select count(*) from (select * from Song where Song.IsDel = 0 group by song.AlbumArtistID)) as AlbumArtist\t\t, (select count(*) from (select * from Song where Song.IsDel = 0 group by song.ArtistID)) as Artist\t\t, (select count(*) from (select * from Song where Song.IsDel = 0 group by song.ComposerID)) as Composer\t\t, (select count(*) from (select * from Song where Song.IsDel = 0 group by song.GenreID)) as Genre\t\t, (select count(*) from (select * from Song where Song.IsDel = 0 group by song.MoodID)) as Mood\t\t, (select count(*) from (select * from Song where Song.IsDel = 0 group by song.FolderID)) as Folder\t\t, (select count(*) from (select * from Song where Song.IsDel = 0 group by song.Year)) as Year\t\t, (select count(song.ROWID) from Song where Song.IsDel = 0) as Song\tfrom song\tlimit 1;";
 
-static const char *const kCategoryOverview[] = {
+const char *const kCategoryOverview[] = {
     "\tselect\t\tAlbum.Name as title\t\t, Artist.Name as Artist\t\t, Album.favorite as favorite \t, Album.rating as rating \t, count(*) as count\t\t, sum(song.zef_time) as total\t\t, Song.FileName as extension\t\t, Song.zef_Bitrate as bps\t\t, Song.zef_Samplerate as samplerate\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\twhere Song.IsDel = 0 and Song.AlbumID = %1\t",
     "\tselect\t\tAlbumArtist.Name as title\t\t, Artist.Name as Artist\t\t, AlbumArtist.favorite as favorite \t, AlbumArtist.rating as rating \t, count(*) as count\t\t, sum(song.zef_time) as total\t\t, Song.FileName as extension\t\t, Song.zef_Bitrate as bps\t\t, Song.zef_Samplerate as samplerate\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\twhere Song.IsDel = 0 and Song.AlbumArtistID = %1\t",
     "\tselect\t\tArtist.Name as title\t\t, Artist.Name as Artist\t\t, Artist.favorite as favorite \t, Artist.rating as rating \t, count(*) as count\t\t, sum(song.zef_time) as total\t\t, Song.FileName as extension\t\t, Song.zef_Bitrate as bps\t\t, Song.zef_Samplerate as samplerate\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\twhere Song.IsDel = 0 and Song.ArtistID = %1\t",
@@ -41,10 +42,10 @@ static const char *const kCategoryOverview[] = {
     "\tselect\t\tcount(*) as count\t\t, sum(song.zef_time) as total\t\t, Song.FileName as extension\t\t, Song.zef_Bitrate as bps\t\t, Song.zef_Samplerate as samplerate\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\twhere Song.IsDel = 0\t",
 };
 
-static const char *const kClassifyList =
+const char *const kClassifyList =
     "SELECT \tSong.%1ID AS id, %1.Name AS name, count(*) AS cnt FROM Song INNER JOIN %1 on Song.%1ID = %1.ROWID GROUP BY Song.%1ID ORDER BY cnt DESC LIMIT 0, 20";
 
-static const char *const kCategoryNameList[] = {
+const char *const kCategoryNameList[] = {
     "\tselect\t\tAlbum.Name as Album\tfrom Album\twhere Album.IsDel = 0\t",
     "\tselect\t\tAlbumArtist.Name as AlbumArtist\tfrom AlbumArtist\twhere AlbumArtist.IsDel = 0\t",
     "\tselect\t\tArtist.Name as Artist\tfrom Artist\twhere Artist.IsDel = 0\t",
@@ -53,13 +54,13 @@ static const char *const kCategoryNameList[] = {
     "\tselect\t\tMood.Name as Mood\tfrom Mood\twhere Mood.IsDel = 0\t",
 };
 
-static const char *const kCDNumberList =
+const char *const kCDNumberList =
     "\tselect\t\tAlbum.ROWID as id\t\t, Album.Name as title\t\t, Artist.Name as subtitle\t\t, Album.favorite as favorite\t\t, Album.rating as rating\t\t, count(Album.ROWID) as count\t\t, Album.Name as Album\t\t, AlbumArtist.Name as AlbumArtist\t\t, Artist.Name as Artist\t\t, Genre.Name as Genre\t\t, Song.CdNumber as CdNumber\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tleft outer join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID and AlbumArtist.ROWID <> 1\tleft outer join Artist on Song.ArtistID = Artist.ROWID\tleft outer join Genre on Song.GenreID = Genre.ROWID\twhere Song.AlbumID=%1 and Song.IsDel=0\tgroup by\t\tAlbum.rowid,\t\tAlbum.Name,\t\tSong.CdNumber\torder by\t\tSong.CdNumber\t";
 
-static const char *const kUpdateCount =
+const char *const kUpdateCount =
     "\tSELECT\t\t%2ID as id,\t\tcount(*) as count\tFROM\t(SELECT\t\tDISTINCT\t\tSong.%3ID,\t\tSong.%2ID as %2ID\tFROM Song\tINNER JOIN %2 ON Song.%2ID = %2.ROWID\tWHERE %2.IsDel = 0 and Song.%2ID = %1\tORDER BY Song.%2ID)\tGROUP BY %2ID\t";
 
-static const char *const kTrackList[] = {
+const char *const kTrackList[] = {
     "\tselect\t\tSong.ROWID as id\t\t, Song.Name as title\t\t, Song.favorite as favorite\t\t, Song.zef_time as time\t\t, Artist.Name as Artist\t\t, Album.Name as Album\t\t, Genre.Name as Genre\t\t, AlbumArtist.Name as AlbumArtist\t\t, Composer.Name as Composer\t\t, Song.Year as Year\t\t, Mood.Name as Mood\t\t, Song.AlbumID as AlbumID\t\t, Song.ArtistID as ArtistID\t\t, Song.CdNumber as CdNumber\t\t, Song.Track as Track\t\t, Song.Tempo as Tempo\t\t, Song.FileName as Format\t\t, Song.zef_Samplerate as samplerate\t\t, Song.zef_Bitrate as Bitrate\t\t, Song.rating as rating\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Composer on Song.ComposerID = Composer.ROWID\tinner join Mood on Song.MoodID = Mood.ROWID\twhere Song.IsDel = 0 and Song.AlbumID = %1 %2 %3 %4 %5 %6 %7 %8\torder by Song.%9 collate nocase %10\t%11",
     "\tselect\t\tSong.ROWID as id\t\t, Song.Name as title\t\t, Song.favorite as favorite\t\t, Song.zef_time as time\t\t, Artist.Name as Artist\t\t, Album.Name as Album\t\t, Genre.Name as Genre\t\t, AlbumArtist.Name as AlbumArtist\t\t, Composer.Name as Composer\t\t, Song.Year as Year\t\t, Mood.Name as Mood\t\t, Song.AlbumID as AlbumID\t\t, Song.ArtistID as ArtistID\t\t, Song.CdNumber as CdNumber\t\t, Song.Track as Track\t\t, Song.Tempo as Tempo\t\t, Song.FileName as Format\t\t, Song.zef_Samplerate as samplerate\t\t, Song.zef_Bitrate as Bitrate\t\t, Song.rating as rating\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Composer on Song.ComposerID = Composer.ROWID\tinner join Mood on Song.MoodID = Mood.ROWID\twhere Song.IsDel = 0 and Song.AlbumArtistID = %1 %2 %3 %4 %5 %6 %7\torder by Song.%8 collate nocase %9\t%10",
     "\tselect\t\tSong.ROWID as id\t\t, Song.Name as title\t\t, Song.favorite as favorite\t\t, Song.zef_time as time\t\t, Artist.Name as Artist\t\t, Album.Name as Album\t\t, Genre.Name as Genre\t\t, AlbumArtist.Name as AlbumArtist\t\t, Composer.Name as Composer\t\t, Song.Year as Year\t\t, Mood.Name as Mood\t\t, Song.AlbumID as AlbumID\t\t, Song.ArtistID as ArtistID\t\t, Song.CdNumber as CdNumber\t\t, Song.Track as Track\t\t, Song.Tempo as Tempo\t\t, Song.FileName as Format\t\t, Song.zef_Samplerate as samplerate\t\t, Song.zef_Bitrate as Bitrate\t\t, Song.rating as rating\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Composer on Song.ComposerID = Composer.ROWID\tinner join Mood on Song.MoodID = Mood.ROWID\twhere Song.IsDel = 0 and Song.ArtistID = %1\t%2 %3 %4 %5 %6 %7\torder by Song.%8 collate nocase %9\t%10",
@@ -71,49 +72,38 @@ static const char *const kTrackList[] = {
     "\tselect\t\tSong.ROWID as id\t\t, Song.Name as title\t\t, Song.favorite as favorite\t\t, Song.zef_time as time\t\t, Artist.Name as Artist\t\t, Album.Name as Album\t\t, Genre.Name as Genre\t\t, AlbumArtist.Name as AlbumArtist\t\t, Composer.Name as Composer\t\t, Song.Year as Year\t\t, Mood.Name as Mood\t\t, Song.AlbumID as AlbumID\t\t, Song.ArtistID as ArtistID\t\t, Song.CdNumber as CdNumber\t\t, Song.Track as Track\t\t, Song.Tempo as Tempo\t\t, Song.FileName as Format\t\t, Song.zef_Samplerate as samplerate\t\t, Song.zef_Bitrate as Bitrate\t\t, Song.rating as rating\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Composer on Song.ComposerID = Composer.ROWID\tinner join Mood on Song.MoodID = Mood.ROWID\twhere Song.IsDel = 0 %1 %2 %3 %4 %5\t%6\torder by Song.%7 collate nocase %8\t%9",
 };
 
-static const char *const kAlbumTrackList =
+const char *const kAlbumTrackList =
     "\tselect\t\tSong.ROWID as id\t\t, Song.Name as title\t\t, Song.favorite as favorite\t\t, Song.zef_time as time\t\t, Artist.Name as Artist\t\t, Album.Name as Album\t\t, Genre.Name as Genre\t\t, AlbumArtist.Name as AlbumArtist\t\t, Composer.Name as Composer\t\t, Song.Year as Year\t\t, Mood.Name as Mood\t\t, Song.Tempo as Tempo\t\t, Song.FileName as Format\t\t, Song.zef_Samplerate as samplerate\t\t, Song.zef_Bitrate as Bitrate\t\t, Song.rating as rating\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Composer on Song.ComposerID = Composer.ROWID\tinner join Mood on Song.MoodID = Mood.ROWID\twhere Song.IsDel = 0 and Song.AlbumID = %1 %2\torder by Song.%3 collate nocase %4\t%5";
 
-static const char *const kArtistAlbumTrackList =
+const char *const kArtistAlbumTrackList =
     "\tselect\t\tSong.ROWID as id\t\t, Song.Name as title\t\t, Song.favorite as favorite\t\t, Song.zef_time as time\t\t, Artist.Name as Artist\t\t, Album.Name as Album\t\t, Genre.Name as Genre\t\t, AlbumArtist.Name as AlbumArtist\t\t, Composer.Name as Composer\t\t, Song.Year as Year\t\t, Mood.Name as Mood\t\t, Song.Tempo as Tempo\t\t, Song.FileName as Format\t\t, Song.zef_Samplerate as samplerate\t\t, Song.zef_Bitrate as Bitrate\t\t, Song.rating as rating\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\tinner join AlbumArtist on Song.AlbumArtistID = AlbumArtist.ROWID\tinner join Composer on Song.ComposerID = Composer.ROWID\tinner join Mood on Song.MoodID = Mood.ROWID\twhere Song.IsDel = 0 and Song.AlbumID = %1 %2 %3\torder by Song.%4 collate nocase %5\t%6";
 
-static const char *const kPlaylistList =
+const char *const kPlaylistList =
     "\tselect\t\tPls.ROWID as id,\t\tPls.name as title,\t\t(select\t\t\tcount(*)\t\tfrom PlsSong\t\tleft outer join Song on Song.ROWID = PlsSong.SongID\t\tleft outer join FilePath on FilePath.ROWID = Song.FilePathID\t\tinner join FsUuid on FsUuid.ROWID = FilePath.FsUuidID and FsUuid.MntPath != \"\"\t\twhere PlsSong.PlsID = Pls.ROWID) as count\tfrom Pls\twhere pls.IsDel = 0\tgroup by Pls.ROWID\torder by pls.Name collate nocase \t";
 
-static const char *const kPlaylistOverview =
+const char *const kPlaylistOverview =
     "\tselect\t\tPls.Name as title\t\t, Artist.Name as Artist\t\t, count(*) as count\t\t, sum(song.zef_time) as total\t\t, Song.FileName as extension\t\t, Song.zef_Bitrate as bps\t\t, Song.zef_Samplerate as samplerate\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join PlsSong on Song.ROWID = PlsSong.SongID\tinner join Pls on Pls.ROWID = PlsSong.PlsID\tinner join FilePath on FilePath.ROWID = Song.FilePathID\tinner join FsUuid on FsUuid.ROWID = FilePath.FsUuidID\twhere PlsSong.PlsID = %1 and FsUuid.MntPath != \"\"\t";
 
-static const char *const kPlaylistTrackList =
+const char *const kPlaylistTrackList =
     "\tselect\t\tSong.ROWID as id\t\t, Song.Name as title\t\t, Song.zef_time as time\t\t, Artist.Name as Artist\t\t, Album.Name as Album\t\t, Genre.Name as Genre\t\t, Artist.ROWID as ArtistID\t\t, Album.ROWID as AlbumID\t\t, Genre.ROWID as GenreID\t\t, Song.favorite as favorite\tfrom Song\tinner join Album on Song.AlbumID = Album.ROWID\tinner join Artist on Song.ArtistID = Artist.ROWID\tinner join Genre on Song.GenreID = Genre.ROWID\tinner join PlsSong on Song.ROWID = PlsSong.SongID\tinner join FilePath on FilePath.ROWID = Song.FilePathID\tinner join FsUuid on FsUuid.ROWID = FilePath.FsUuidID\twhere PlsSong.PlsID = %1 and FsUuid.MntPath != \"\"\torder by PlsSong.Seq collate nocase \t";
 
-static const char *const kTrackInfo =
+const char *const kTrackInfo =
     "\tSELECT\t\tSong.ROWID as id,\t\tAlbum.Name as Album,\t\tArtist.Name as Artist,\t\tSong.AlbumID as AlbumID,\t\tSong.ArtistID as ArtistID,\t\tSong.favorite as favorite\tFROM Song\tINNER JOIN Album on Song.AlbumID = Album.ROWID\tINNER JOIN Artist on Song.ArtistID = Artist.ROWID\tWHERE Song.IsDel = 0 and Song.ROWID = %1\t";
 
-static const char *const kSearchAlbum =
+const char *const kSearchAlbum =
     "\tSELECT\t\tAlbum.ROWID as id,\t\tAlbum.Name as title,\t\tArtist.Name as subtitle\tFROM Song\tINNER JOIN Album on Song.AlbumID = Album.ROWID\tINNER JOIN Artist on Song.ArtistID = Artist.ROWID\tWHERE Album.IsDel = 0 AND Album.Name like \"%%1%\"\tGROUP BY Song.AlbumID\tORDER BY Album.Name collate nocase\tLIMIT 0, 100\t";
 
-static const char *const kSearchArtist =
+const char *const kSearchArtist =
     "\tSELECT\t\tArtist.ROWID as id,\t\tArtist.Name as title\tFROM Song\tINNER JOIN Artist on Song.ArtistID = Artist.ROWID\tWHERE Artist.IsDel = 0 AND Artist.Name like \"%%1%\"\tGROUP BY Song.ArtistID\tORDER BY Artist.Name collate nocase \tLIMIT 0, 100\t";
 
-static const char *const kSearchTrack =
+const char *const kSearchTrack =
     "\tSELECT\t\tSong.ROWID as id,\t\tSong.Name as title,\t\tSong.zef_time as time,\t\tArtist.Name as Artist,\t\tAlbum.ROWID as AlbumID,\t\tAlbum.Name as Album,\t\tGenre.Name as Genre\tFROM Song\tINNER JOIN Album on Song.AlbumID = Album.ROWID\tINNER JOIN Artist on Song.ArtistID = Artist.ROWID\tINNER JOIN Genre on Song.GenreID = Genre.ROWID\tWHERE Album.IsDel = 0 AND Song.Name like \"%%1%\"\tGROUP BY Song.ROWID\tORDER BY Song.Name collate nocase \tLIMIT 0, 100\t";
 
 
-// The device's table names; UtilQuillmer::GetCategoryName spells them alike.
+// The device's table name of a category.
 QString TableName(int category)
 {
-    switch (category)
-    {
-    case iCategory_Album: return "Album";
-    case iCategory_AlbumArtist: return "AlbumArtist";
-    case iCategory_Artist: return "Artist";
-    case iCategory_Composer: return "Composer";
-    case iCategory_Genre: return "Genre";
-    case iCategory_Mood: return "Mood";
-    case iCategory_Folder: return "Folder";
-    case iCategory_Year: return "Year";
-    default: return "Song";
-    }
+    return UtilQuillmer::GetCategoryName(category);
 }
 
 // Tables that hold the items of a category (Year is a column of Song).

@@ -1,7 +1,11 @@
 #ifndef UTILQUILLMER_H
 #define UTILQUILLMER_H
 
+#include <QIcon>
 #include <QString>
+
+class Loading;
+class QWidget;
 
 // Static helpers shared by every layer.
 class UtilQuillmer
@@ -18,6 +22,28 @@ public:
     static void RemoveCoverArtByPrefix(QString prefix);
 
     // --- formatting, icons, labels, busy overlay ---
+    // "mm:ss" up to 3599 seconds, "hh:mm:ss" from there (hours wrap after 23);
+    // empty for a negative time.
+    static QString TimeToString(int seconds);
+    // Numeric text / 1000 with "M" (bit rate) or "K" (sample rate): "1411.2M", "44.1K".
+    static QString FormatBitrate(QString text);
+    static QString FormatSampleRate(QString text);
+    // The text after the last "."; the whole text when there is none.
+    static QString GetFileSuffix(QString text);
+    // Device table name and page title of a CategoryType.
+    static QString GetCategoryName(int category);
+    static QString GetCategoryTitle(int category);
+    // Resource paths of default item images by page id (SideMenuId); empty when none.
+    static QString GetServiceIcon(int pageId, int serviceType);
+    static QString GetCoverArtIcon(int pageId, QString value);
+    // Icons of menu and side-menu entries by their (translated) text.
+    static QIcon GetMenuIcon(QString menuText);
+    static QString GetSideMenuIcon(QString sideMenuText);
+    // A device setup label in the user's language; unknown labels unchanged.
+    static QString TranslateSetupLabel(QString label);
+    // Busy overlay on a target: one per target, counted; see Loading.
+    static Loading *StartLoading(QWidget *target);
+    static void StopLoading(Loading *loading);
 
     // --- type dumps (debug log) ---
     static void DebugTypeForBrowser(QString tag, int type);

@@ -1,4 +1,5 @@
 #include "support/TestMusicDB.h"
+#include "support/TestDevice.h"
 #include "util/CJsonNode.h"
 
 #include <QAtomicInt>
@@ -241,4 +242,9 @@ CJsonNode TestMusicDB::Answer(const CJsonNode &command) const
     if (command.GetString("Cmd0") != QLatin1String("Query"))
         return CJsonNode();
     return Reply(command.GetString("Sql"));
+}
+
+void TestMusicDB::Serve(TestDevice &device) const
+{
+    device.SetHandler("Query", [this](const CJsonNode &request) { return ReplyText(request.GetString("Sql")); });
 }

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 class CJsonNode;
+class TestDevice;
 
 // The device's music database for tests: a private in-memory SQLite
 // database (Qt's QSQLITE driver) with the device's tables and a small
@@ -64,6 +65,10 @@ public:
     // Answers a whole command node: a "Query" command by its "Sql", anything
     // else with a null node (the caller decides).
     CJsonNode Answer(const CJsonNode &command) const;
+
+    // Makes the device answer every "Query" command from this database. The
+    // database must outlive the device's use of it.
+    void Serve(TestDevice &device) const;
 
 private:
     bool Exec(const QString &sql);

@@ -23,6 +23,8 @@ void TestResources::namedPathsResolve()
 {
     // The .ui files escape quotes, so match the path itself, not a literal.
     static const QRegularExpression re(QStringLiteral(":/resource/[A-Za-z0-9_@.\\-]+\\.(png|html|jpg|svg)"));
+    // Bare image names that code joins to ":/resource/" itself ("play-btn28-like-n.png").
+    static const QRegularExpression bare(QStringLiteral("\"([a-z]+(?:-[a-z]+)*-[a-z]+[0-9]+-[A-Za-z0-9_\\-]+\\.png)\""));
     QStringList missing;
     int found = 0;
     QDirIterator it(SourceDir() + "/src", {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
@@ -30,9 +32,12 @@ void TestResources::namedPathsResolve()
         QFile file(it.next());
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QString text = QString::fromUtf8(file.readAll());
-        auto m = re.globalMatch(text);
-        while (m.hasNext()) {
-            const QString path = m.next().captured(0);
+        QStringList paths;
+        for (auto m = re.globalMatch(text); m.hasNext();)
+            paths << m.next().captured(0);
+        for (auto m = bare.globalMatch(text); m.hasNext();)
+            paths << ":/resource/" + m.next().captured(1);
+        for (const QString &path : qAsConst(paths)) {
             ++found;
             QStringList wanted{path};
             if (path.endsWith(".png")) {

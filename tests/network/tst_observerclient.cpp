@@ -1,0 +1,148 @@
+#include <QtTest>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "network/ObserverClient.h"
+#include "support/TestDevice.h"
+#include "support/TestUtil.h"
+
+namespace {
+
+const QByteArray BODY = "{\"Cmd0\":\"Observe\"}";
+
+bool HasLogLine(const QString &message)
+{
+    for (const QString &line : TestUtil::LogLines())
+        if (TestUtil::LogMessage(line) == message)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestObserverClient : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+    void init() { TestUtil::ClearLog(); }
+
+    void handshakeBytes();
+    void disconnectEitherSide();
+    void failureIsReported_data();
+    void failureIsReported();
+    void framing_data();
+    void framing();
+};
+
+void TestObserverClient::handshakeBytes()
+{
+    TestDevice device;
+    QVERIFY(device.IsListening());
+    ObserverClient client;
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+    QCOMPARE(device.ObserveHeader(), QByteArray("POST / HTTP/1.1\r\ncontent-length: 18\r\n\r\n"));
+    QCOMPARE(device.Requests().last().body, BODY);
+}
+
+void TestObserverClient::disconnectEitherSide()
+{
+    TestDevice device;
+    ObserverClient client;
+    QSignalSpy gone(&client, &ObserverClient::SigDisconnect);
+
+    // The device closes.
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+    device.CloseEvents();
+    QVERIFY(gone.wait());
+    QCOMPARE(gone.count(), 1);
+
+    // The same client connects again and closes itself: reported at once.
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+    QCOMPARE(gone.count(), 1);
+    client.Close();
+    QCOMPARE(gone.count(), 2);
+    QTRY_VERIFY(!device.HasEventConnection());
+
+    // Deleting a connected client tells nobody.
+    {
+        ObserverClient other;
+        QSignalSpy otherGone(&other, &ObserverClient::SigDisconnect);
+        other.Connect(device.Addr(), BODY);
+        QTRY_VERIFY(device.HasEventConnection());
+        QObject::connect(&other, &QObject::destroyed, [&]() { QCOMPARE(otherGone.count(), 0); });
+    }
+    QTRY_VERIFY(!device.HasEventConnection());
+}
+
+void TestObserverClient::failureIsReported_data()
+{
+    QTest::addColumn<QString>("addr");
+    QTest::addColumn<QString>("log");
+
+    // A port nobody listens on: take a free one and let it go.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress("127.0.0.2"), 0));
+    const quint16 port = server.serverPort();
+    server.close();
+
+    QTest::newRow("refused") << QString("127.0.0.2:%1").arg(port) << "Connection refused";
+    QTest::newRow("no port") << "127.0.0.2" << "address without port [127.0.0.2]";
+    QTest::newRow("port not a number") << "127.0.0.2:http" << "address without port [127.0.0.2:http]";
+    QTest::newRow("empty") << "" << "address without port []";
+}
+
+void TestObserverClient::failureIsReported()
+{
+    QFETCH(QString, addr);
+    QFETCH(QString, log);
+    ObserverClient client;
+    QSignalSpy gone(&client, &ObserverClient::SigDisconnect);
+    client.Connect(addr, BODY);
+    // Not inside the call: the caller finishes its own steps first.
+    QCOMPARE(gone.count(), 0);
+    QVERIFY(gone.wait());
+    QCOMPARE(gone.count(), 1);
+    QVERIFY2(HasLogLine(log), qPrintable(TestUtil::LogLines().join('\n')));
+}
+
+void TestObserverClient::framing_data()
+{
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QByteArray>("rest");
+    QTest::addColumn<bool>("garbage");
+
+    const QByteArray a = "{\"Cmd0\":\"Dev\"}";
+    const QByteArray frame = TestDevice::FrameEvent(a);
+    QTest::newRow("unfinished body stays") << frame.left(frame.size() - 3) << QStringList{}
+                                           << frame.left(frame.size() - 3) << false;
+    QTest::newRow("unfinished header stays") << frame.left(20) << QStringList{} << frame.left(20) << false;
+    QTest::newRow("start of a marker stays") << QByteArray("\r\nHTT") << QStringList{} << QByteArray("HTT") << false;
+    QTest::newRow("event and a half") << frame + frame.left(10) << QStringList{ a } << frame.left(10) << false;
+    QTest::newRow("empty body skipped") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n") + frame
+                                        << QStringList{ a } << QByteArray() << false;
+    QTest::newRow("bad length falls back") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: x\r\n\r\n") + a
+                                           << QStringList{ a } << QByteArray() << false;
+    QTest::newRow("huge length dropped")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n") + a << QStringList{} << QByteArray()
+        << true;
+}
+
+void TestObserverClient::framing()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(QStringList, events);
+    QFETCH(QByteArray, rest);
+    QFETCH(bool, garbage);
+    bool dropped = !garbage;
+    QCOMPARE(ObserverClient::TakeEvents(buffer, &dropped), events);
+    QCOMPARE(buffer, rest);
+    QCOMPARE(dropped, garbage);
+}
+
+QTEST_MAIN(TestObserverClient)
+#include "tst_observerclient.moc"
