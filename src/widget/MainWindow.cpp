@@ -157,6 +157,11 @@ PlayWindow *MainWindow::GetPlayWindow() const
     return ui->widgetPlay;
 }
 
+QueuelistWindow *MainWindow::GetQueuelistWindow() const
+{
+    return m_pQueuelistWin.data();
+}
+
 QStackedWidget *MainWindow::GetStack() const
 {
     return ui->stackMain;
@@ -318,6 +323,9 @@ void MainWindow::SlotSetPlayInfo(CJsonNode node, bool show)
     m_PlayInfo = node;
     if (m_pQueuelistWin) {
         m_pQueuelistWin->SetPlayInfo(m_PlayInfo);
+        // A page cut off by a later push comes back when the user asks for it.
+        if (show && ui->stackMain->indexOf(m_pQueuelistWin) < 0)
+            SlotAddWidget(m_pQueuelistWin, tr("Now play"));
         return;
     }
     if (!show)

@@ -39,7 +39,7 @@ public:
     ObserverManager *GetObserverManager() const { return m_pObsMgr; }
     AppManager *GetAppManager() const { return m_pAppMgr; }
     ProgressDialog *GetProgressDialog() const { return m_pProgressDlg; }
-    QueuelistWindow *GetQueuelistWindow() const { return m_pQueuelistWin; }
+    QueuelistWindow *GetQueuelistWindow() const;
     QMap<int, QString> GetSideMenuMap() const { return m_SideMenu; }
     QMap<QString, QString> GetDeviceMenuMap() const { return m_DeviceMenu; }
     QList<CJsonNode> GetServiceList() const { return m_ListService; }

@@ -140,7 +140,7 @@ void TopWindow::SetupUi()
 
 void TopWindow::SetSideMenu(QMap<int, QString> menu)
 {
-    static const SideSlot slots[] = {
+    static const SideSlot kSlots[] = {
         &TopWindow::SlotSideMenuMusicDB,   &TopWindow::SlotSideMenuAudioCD,
         &TopWindow::SlotSideMenuPlaylist,  &TopWindow::SlotSideMenuBrowser,
         &TopWindow::SlotSideMenuIService,  &TopWindow::SlotSideMenuInput,
@@ -176,8 +176,8 @@ void TopWindow::SetSideMenu(QMap<int, QString> menu)
         m_SideMenu->addAction(action);
 
         const int index = it.key() - iSideMenu_MusicDB;
-        if (index >= 0 && index < int(sizeof(slots) / sizeof(slots[0])))
-            connect(radio, &QRadioButton::clicked, this, slots[index]);
+        if (index >= 0 && index < int(sizeof(kSlots) / sizeof(kSlots[0])))
+            connect(radio, &QRadioButton::clicked, this, kSlots[index]);
     }
 }
 
