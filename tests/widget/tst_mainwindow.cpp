@@ -105,7 +105,6 @@ void TestMainWindow::initTestCase()
     hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{ entry }; };
     hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
     hooks.leaveGroup = hooks.joinGroup;
-    hooks.runDialog = [](SelectNetworkInterfaceDialog &) { return int(QDialog::Accepted); };
     hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
     hooks.ssdpPort = 0;
     UDPClient::SetHooks(hooks);
