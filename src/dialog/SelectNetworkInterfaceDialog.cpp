@@ -1,12 +1,19 @@
 #include "dialog/SelectNetworkInterfaceDialog.h"
 #include "ui_SelectNetworkInterfaceDialog.h"
+#include "dialog/DialogLook.h"
 #include "util/log.h"
+
+#include <QPushButton>
 
 SelectNetworkInterfaceDialog::SelectNetworkInterfaceDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::SelectNetworkInterfaceDialog)
 {
     ui->setupUi(this);
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton | DialogLook::ListWidget)
+                  + DialogLook::ButtonBoxRule());
+    for (QAbstractButton *button : ui->buttonBox->buttons())
+        button->setFixedSize(110, 30);
     connect(ui->listWidget, &QListWidget::itemDoubleClicked, this, &SelectNetworkInterfaceDialog::SlotDoubleClicked);
 }
 

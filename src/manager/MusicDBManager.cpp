@@ -307,7 +307,10 @@ void MusicDBManager::RequestEditTag(QMap<QStringList, QString> changed, QAbstrac
     {
         if (!model)
             break;
-        const int row = it.key().value(0).toInt();
+        bool rowOk = false;
+        const int row = it.key().value(0).toInt(&rowOk);
+        if (!rowOk)
+            continue;
         QStringList texts;
         for (int column = 0; column < model->columnCount(); ++column)
             texts << model->data(model->index(row, column), Qt::DisplayRole).toString();

@@ -1,5 +1,6 @@
 #include "network/UDPClient.h"
 #include "dialog/SelectNetworkInterfaceDialog.h"
+#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 
@@ -35,7 +36,6 @@ UDPClientHooks UDPClient::DefaultHooks()
     hooks.leaveGroup = [](QUdpSocket *socket, const QHostAddress &group, const QNetworkInterface &iface) {
         return socket->leaveMulticastGroup(group, iface);
     };
-    hooks.runDialog = [](SelectNetworkInterfaceDialog &dialog) { return dialog.exec(); };
     return hooks;
 }
 
@@ -121,8 +121,7 @@ bool UDPClient::BindSocketSSDP()
     {
         SelectNetworkInterfaceDialog dialog(nullptr);
         dialog.SetList(map);
-        const int result = m_Hooks.runDialog ? m_Hooks.runDialog(dialog) : 0;
-        if (result == 1)
+        if (DialogRunner::Exec(&dialog) == 1)
         {
             addr = dialog.GetIP();
             iface = dialog.GetInterface();

@@ -10,7 +10,6 @@
 #include <functional>
 
 class QUdpSocket;
-class SelectNetworkInterfaceDialog;
 
 // One local interface as discovery sees it.
 struct UDPInterfaceEntry
@@ -22,15 +21,15 @@ struct UDPInterfaceEntry
 };
 
 // What the listener takes from the machine it runs on. Production uses the
-// system's interfaces, a real multicast join and a modal dialog; tests hand in
-// their own so that no group is ever joined on a real interface and the
-// listener can sit on a loopback port of its own.
+// system's interfaces and a real multicast join; tests hand in their own so
+// that no group is ever joined on a real interface and the listener can sit
+// on a loopback port of its own. (The interface choice runs through
+// DialogRunner.)
 struct UDPClientHooks
 {
     std::function<QList<UDPInterfaceEntry>()> interfaces;
     std::function<bool(QUdpSocket *, const QHostAddress &, const QNetworkInterface &)> joinGroup;
     std::function<bool(QUdpSocket *, const QHostAddress &, const QNetworkInterface &)> leaveGroup;
-    std::function<int(SelectNetworkInterfaceDialog &)> runDialog;
     QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4);
     quint16 ssdpPort = 1900;
 };

@@ -1,17 +1,954 @@
 #include "widget/MainWindow.h"
 
-#include <QLabel>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QProcess>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "dialog/CommonDialog.h"
+#include "dialog/ProgressDialog.h"
+#include "dialog/PowerOffDialog.h"
+#include "manager/AppManager.h"
+#include "manager/DeviceManager.h"
+#include "manager/ObserverManager.h"
+#include "manager/PlayManager.h"
+#include "util/DialogRunner.h"
+#include "util/SettingIO.h"
+#include "util/UtilQuillmer.h"
+#include "util/log.h"
+#include "widget/AudioCDWindow.h"
+#include "widget/BrowserWindow.h"
+#include "widget/DABRadioWindow.h"
+#include "widget/DeviceListWindow.h"
+#include "widget/FMRadioWindow.h"
+#include "widget/IServiceWindow.h"
+#include "widget/InputWindow.h"
+#include "widget/MusicDBWindow.h"
+#include "widget/PlayWindow.h"
+#include "widget/PlaylistWindow.h"
+#include "widget/QueuelistWindow.h"
+#include "widget/SearchWindow.h"
+#include "widget/SetupWindow.h"
+#include "widget/TopWindow.h"
+#include "widget/UpdateWindow.h"
+
+// The window's form: the top bar, the page stack and the now-playing bar.
+class Ui_MainWindow
+{
+public:
+    QWidget *centralwidget = nullptr;
+    QGridLayout *gridLayout = nullptr;
+    TopWindow *widgetTop = nullptr;
+    QStackedWidget *stackMain = nullptr;
+    PlayWindow *widgetPlay = nullptr;
+
+    void setupUi(QMainWindow *window)
+    {
+        window->setObjectName("MainWindow");
+        window->resize(1280, 800);
+        window->setMinimumSize(1280, 800);
+        window->setStyleSheet("QFrame\n{\n\tborder: 0px;\n}");
+
+        centralwidget = new QWidget(window);
+        centralwidget->setObjectName("centralwidget");
+        centralwidget->setMinimumSize(800, 600);
+        centralwidget->setStyleSheet("background-color: rgb(52, 174, 214);");
+        gridLayout = new QGridLayout(centralwidget);
+        gridLayout->setObjectName("gridLayout");
+        gridLayout->setSpacing(0);
+        gridLayout->setContentsMargins(0, 0, 0, 0);
+
+        widgetTop = new TopWindow(centralwidget);
+        widgetTop->setObjectName("widgetTop");
+        widgetTop->setFixedHeight(60);
+        widgetTop->setStyleSheet(widgetTop->styleSheet() + "\nTopWindow\n{\n\tbackground-color: rgb(52, 174, 214);\n}\n");
+        gridLayout->addWidget(widgetTop, 0, 0);
+
+        stackMain = new QStackedWidget(centralwidget);
+        stackMain->setObjectName("stackMain");
+        stackMain->setStyleSheet("background-color: rgb(255, 255, 255);");
+        gridLayout->addWidget(stackMain, 1, 0);
+
+        widgetPlay = new PlayWindow(centralwidget);
+        widgetPlay->setObjectName("widgetPlay");
+        widgetPlay->setFixedHeight(110);
+        widgetPlay->setStyleSheet(widgetPlay->styleSheet() + "\nPlayWindow\n{\n\tbackground-color: rgb(52, 174, 214);\n}\n");
+        gridLayout->addWidget(widgetPlay, 2, 0);
+
+        window->setCentralWidget(centralwidget);
+        window->setWindowTitle(QCoreApplication::translate("MainWindow", "Velto Q ARC PC"));
+    }
+};
+
+namespace {
+
+const char *kStarLine = "*****************************************";
+const int kFirmwareMin = 1720;
+
+// The reply's text under key, or empty when it is absent or no text.
+bool ReadText(const CJsonNode &node, const char *key, QString &out)
+{
+    out.clear();
+    return node.GetString(key, out) && !out.isEmpty();
+}
+
+QList<CJsonNode> Elements(const CJsonNode &array)
+{
+    QList<CJsonNode> list;
+    for (int i = 0; i < array.ArraySize(); ++i)
+        list.append(array.GetArrayAt(i));
+    return list;
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
+    , m_pDeviceMgr(new DeviceManager)
+    , m_pDeviceListWin(new DeviceListWindow)
+    , m_pObsMgr(new ObserverManager)
+    , m_pAppMgr(new AppManager)
+    , m_pProgressDlg(new ProgressDialog)
+    , ui(new Ui_MainWindow)
 {
-    setWindowTitle("Ryn");
-    setMinimumSize(1280, 800);
-    QLabel *label = new QLabel(tr("Select device"), this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
+    ui->setupUi(this);
+
+    const QString oldLog = QCoreApplication::applicationDirPath() + "/log.txt";
+    if (QFile::exists(oldLog))
+        QFile::remove(oldLog);
+
+    ConnectSigToSlot();
+    ReadSettings();
+    Reset();
+    SlotMenu();
+    ShowDeviceList();
 }
 
 MainWindow::~MainWindow()
 {
+    // No lost-device handling while the window goes: the event connection
+    // reports its end as soon as the dispatcher closes it.
+    disconnect(m_pObsMgr, nullptr, this, nullptr);
+    disconnect(m_pObsMgr, nullptr, ui->widgetPlay, nullptr);
+    delete m_pObsMgr;
+    m_pObsMgr = nullptr;
+    delete m_pAppMgr;
+    m_pAppMgr = nullptr;
+    delete m_pDeviceMgr;
+    m_pDeviceMgr = nullptr;
+    delete m_pDeviceListWin;
+    m_pDeviceListWin = nullptr;
+    delete m_pQueuelistWin.data();
+    delete m_pProgressDlg;
+    m_pProgressDlg = nullptr;
+    delete ui;
+    ui = nullptr;
+}
+
+TopWindow *MainWindow::GetTopWindow() const
+{
+    return ui->widgetTop;
+}
+
+PlayWindow *MainWindow::GetPlayWindow() const
+{
+    return ui->widgetPlay;
+}
+
+QueuelistWindow *MainWindow::GetQueuelistWindow() const
+{
+    return m_pQueuelistWin.data();
+}
+
+QStackedWidget *MainWindow::GetStack() const
+{
+    return ui->stackMain;
+}
+
+void MainWindow::ConnectSigToSlot()
+{
+    TopWindow *top = ui->widgetTop;
+    PlayWindow *play = ui->widgetPlay;
+    connect(top, &TopWindow::SigSideMenu, this, &MainWindow::SlotMenu);
+    connect(top, &TopWindow::SigSideMenuAction, this, &MainWindow::SlotMenuAction);
+    connect(top, &TopWindow::SigSearchKeyword, this, &MainWindow::SlotSearchKeyword);
+    connect(top->GetBtnHome(), &QPushButton::clicked, this, &MainWindow::SlotBtnHome);
+    connect(top->GetBtnPrev(), &QPushButton::clicked, this, &MainWindow::SlotBtnPrev);
+    connect(top->GetBtnNext(), &QPushButton::clicked, this, &MainWindow::SlotBtnNext);
+    connect(top, &TopWindow::SigDeviceMenu, this, &MainWindow::SlotDevice);
+    connect(top, &TopWindow::SigDeviceMenuAction, this, &MainWindow::SlotDeviceAction);
+    connect(top->GetBtnSearch(), &QPushButton::clicked, this, &MainWindow::SlotBtnSearch);
+    connect(play->GetManager(), &PlayManager::SigRespError, this, &MainWindow::SlotRespError);
+    connect(play, &PlayWindow::SigAddQueueList, this, &MainWindow::SlotAddQueueList);
+    connect(play, &PlayWindow::SigSetPlayInfo, this, &MainWindow::SlotSetPlayInfo);
+    connect(play, &PlayWindow::SigRemoveQueueList, this, &MainWindow::SlotRemoveQueueWidget);
+
+    connect(m_pDeviceMgr, &DeviceManager::SigDeviceItem, this, &MainWindow::SlotDeviceItem);
+    connect(m_pDeviceMgr, &DeviceManager::SigAutoConnectDevice, this, &MainWindow::SlotAutoConnectDevice);
+    connect(m_pAppMgr, &AppManager::SigRespError, this, &MainWindow::SlotRespError);
+    connect(m_pAppMgr, &AppManager::SigRespTaskList, this, &MainWindow::SlotRespTaskList);
+    connect(m_pAppMgr, &AppManager::SigRespDeviceInfo, this, &MainWindow::SlotRespDeviceInfo);
+    connect(m_pObsMgr, &ObserverManager::SigDisconnectObserver, this, &MainWindow::SlotDisconnectObserver);
+    connect(m_pObsMgr, &ObserverManager::SigRespObserverInfo, this, &MainWindow::SlotRespObserverInfo);
+    connect(m_pObsMgr, &ObserverManager::SigEventProgress, this, &MainWindow::SlotEventProgress);
+    connect(m_pObsMgr, &ObserverManager::SigEventNowPlay, play, &PlayWindow::SlotEventNowPlay);
+    connect(m_pDeviceListWin, &DeviceListWindow::SigSelectDevice, this, &MainWindow::SlotSelectDevice);
+    connect(m_pDeviceListWin, &DeviceListWindow::SigSelectCancel, this, &MainWindow::SlotSelectCancel);
+    connect(m_pProgressDlg, &ProgressDialog::SigClickBack, this, &MainWindow::SlotClickBack);
+    connect(m_pProgressDlg, &ProgressDialog::SigClickStop, this, &MainWindow::SlotClickStop);
+    connect(m_pProgressDlg, &ProgressDialog::SigClickSkip, this, &MainWindow::SlotClickSkip);
+    connect(m_pProgressDlg, &ProgressDialog::SigClickClose, this, &MainWindow::SlotClickClose);
+}
+
+// --- page stack ---
+
+void MainWindow::SlotAddWidget(QWidget *widget, QString title)
+{
+    if (!widget)
+        return;
+    QStackedWidget *stack = ui->stackMain;
+
+    // A page that is already on the stack moves to the top rather than
+    // standing twice.
+    TakeOffStack(widget);
+
+    const int current = stack->currentIndex();
+    for (int i = stack->count() - 1; i > current; --i) {
+        stack->removeWidget(stack->widget(i));
+        ui->widgetTop->RemoveTitle(i);
+    }
+
+    const int index = stack->addWidget(widget);
+    stack->setCurrentIndex(index);
+    ui->widgetTop->InsertTitle(index, title);
+    UpdateTitle();
+}
+
+void MainWindow::SlotRemoveWidget(QWidget *widget)
+{
+    TakeOffStack(widget);
+    UpdateTitle();
+}
+
+bool MainWindow::TakeOffStack(QWidget *widget)
+{
+    QStackedWidget *stack = ui->stackMain;
+    const int index = widget ? stack->indexOf(widget) : -1;
+    if (index < 0)
+        return false;
+
+    int current = stack->currentIndex();
+    if (index < current || (index == current && current > 0))
+        --current;
+    stack->removeWidget(widget);
+    ui->widgetTop->RemoveTitle(index);
+    if (stack->count() > 0)
+        stack->setCurrentIndex(qMin(current, stack->count() - 1));
+    return true;
+}
+
+void MainWindow::UpdateTitle()
+{
+    QStackedWidget *stack = ui->stackMain;
+    TopWindow *top = ui->widgetTop;
+    const int current = stack->currentIndex();
+    const int count = stack->count();
+    if (current >= 0 && count > 0)
+        top->ShowTitle(current);
+    top->GetBtnNext()->setEnabled(current >= 0 && current < count - 1);
+    top->GetBtnPrev()->setEnabled(current > 0);
+    top->GetBtnHome()->setEnabled(true);
+}
+
+void MainWindow::ClearStack()
+{
+    QStackedWidget *stack = ui->stackMain;
+    for (int i = stack->count() - 1; i >= 0; --i) {
+        stack->removeWidget(stack->widget(i));
+        ui->widgetTop->RemoveLastTitle();
+    }
+}
+
+void MainWindow::SlotBtnHome()
+{
+    ClearStack();
+    UpdateTitle();
+    if (m_bConnect)
+        ShowMusicDB();
+    else
+        ShowDeviceList();
+}
+
+void MainWindow::SlotBtnPrev()
+{
+    QStackedWidget *stack = ui->stackMain;
+    if (stack->currentIndex() > 0)
+        stack->setCurrentIndex(stack->currentIndex() - 1);
+    UpdateTitle();
+}
+
+void MainWindow::SlotBtnNext()
+{
+    QStackedWidget *stack = ui->stackMain;
+    if (stack->currentIndex() < stack->count() - 1)
+        stack->setCurrentIndex(stack->currentIndex() + 1);
+    UpdateTitle();
+}
+
+// --- the "Now play" page ---
+
+void MainWindow::PushQueuelist()
+{
+    m_pQueuelistWin = new QueuelistWindow(this, m_strAddr, m_nEventID);
+    SlotAddWidget(m_pQueuelistWin, tr("Now play"));
+    connect(m_pQueuelistWin.data(), &QueuelistWindow::SigUpdateTimeStamp,
+            ui->widgetPlay, &PlayWindow::SlotUpdateTimeStamp);
+}
+
+void MainWindow::DropQueuelist()
+{
+    if (!m_pQueuelistWin)
+        return;
+    QueuelistWindow *page = m_pQueuelistWin.data();
+    m_pQueuelistWin.clear();
+    TakeOffStack(page);
+    UpdateTitle();
+    page->deleteLater();
+}
+
+void MainWindow::SlotSetPlayInfo(CJsonNode node, bool show)
+{
+    m_PlayInfo = node;
+    if (m_pQueuelistWin) {
+        m_pQueuelistWin->SetPlayInfo(m_PlayInfo);
+        // A page cut off by a later push comes back when the user asks for it.
+        if (show && ui->stackMain->indexOf(m_pQueuelistWin) < 0)
+            SlotAddWidget(m_pQueuelistWin, tr("Now play"));
+        return;
+    }
+    if (!show)
+        return;
+    PushQueuelist();
+    m_pQueuelistWin->SetPlayInfo(m_PlayInfo);
+}
+
+void MainWindow::SlotAddQueueList(CJsonNode node)
+{
+    DropQueuelist();
+    PushQueuelist();
+    m_pQueuelistWin->SetQueueList(node);
+}
+
+void MainWindow::SlotRemoveQueueWidget()
+{
+    DropQueuelist();
+}
+
+void MainWindow::SlotRespError(QString errMsg)
+{
+    CommonDialog dialog(this, QString(), errMsg);
+    DialogRunner::Exec(&dialog);
+}
+
+void MainWindow::SlotBrowserPath(QString path)
+{
+    Q_UNUSED(path)
+}
+
+void MainWindow::SlotCopyHere(bool move, QString dstPath, QString path, int type)
+{
+    Q_UNUSED(move)
+    Q_UNUSED(dstPath)
+    Q_UNUSED(path)
+    Q_UNUSED(type)
+}
+
+void MainWindow::SlotUpdateFavoriteParent(int id, int favorite)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(favorite)
+}
+
+void MainWindow::SlotUpdateRatingParent(int id, int rating)
+{
+    Q_UNUSED(id)
+    Q_UNUSED(rating)
+}
+
+// --- settings ---
+
+void MainWindow::ReadSettings()
+{
+    SettingIO settings;
+    settings.beginGroup("MainWindow");
+    const QByteArray geometry = settings.value("geometry").toByteArray();
+    if (!geometry.isNull())
+        restoreGeometry(geometry);
+    m_strMac = settings.value("recent_device").toString();
+    m_strAddr = settings.value("recent_addr").toString();
+    m_strLanguage = settings.value("ryn_language").toString();
+
+    ui->widgetPlay->SetAddr(m_strAddr);
+    m_pAppMgr->SetAddr(m_strAddr);
+
+    LogDebug("%s", kStarLine);
+    LogDebug("mac read [%s]", m_strMac.toUtf8().constData());
+    LogDebug("%s", kStarLine);
+
+    const QString wol = settings.value("node_wol").toString();
+    settings.endGroup();
+    if (wol.isEmpty())
+        return;
+    CJsonNode node;
+    if (!node.SetContent(wol)) {
+        LogCritical("invalid json - wake on lan setting");
+        return;
+    }
+    if (node.GetType() == CJsonNode::Array && node.ArraySize() > 0)
+        m_pDeviceMgr->SetAppDeviceList(node);
+}
+
+void MainWindow::WriteSettings()
+{
+    SettingIO settings;
+    settings.beginGroup("MainWindow");
+    settings.setValue("geometry", saveGeometry());
+    if (!m_strMac.isEmpty()) {
+        LogDebug("%s", kStarLine);
+        LogDebug("mac write [%s]", m_strMac.toUtf8().constData());
+        LogDebug("%s", kStarLine);
+        settings.setValue("recent_device", m_strMac);
+    }
+    if (!m_strAddr.isEmpty())
+        settings.setValue("recent_addr", m_strAddr);
+    if (!m_strLanguage.isEmpty())
+        settings.setValue("ryn_language", m_strLanguage);
+    // An emptied list is written too, so a removed device stays removed.
+    const CJsonNode wol = m_pDeviceMgr->GetAppDeviceList();
+    if (!wol.IsNull())
+        settings.setValue("node_wol", wol.ToString(true));
+    settings.endGroup();
+}
+
+// --- device connection ---
+
+void MainWindow::ShowDeviceList()
+{
+    m_pDeviceMgr->StartDiscovery();
+    // Never leave the user with only the close button.
+    ui->widgetTop->setEnabled(true);
+    ui->widgetTop->GetBtnSearch()->setEnabled(false);
+    ui->widgetPlay->setEnabled(false);
+
+    const QString title = tr("Select device");
+    SlotAddWidget(m_pDeviceListWin, title);
+    m_pDeviceListWin->SetTitle(title);
+    m_pDeviceListWin->SetDeviceList(m_pDeviceMgr->GetDeviceList());
+}
+
+void MainWindow::DisconnectDevice()
+{
+    ui->widgetTop->setEnabled(false);
+    ui->widgetTop->GetBtnSearch()->setEnabled(false);
+    ui->widgetPlay->setEnabled(false);
+    m_pObsMgr->Disconnect();
+}
+
+void MainWindow::Reset()
+{
+    ClearStack();
+    UpdateTitle();
+    m_ListService.clear();
+    m_ListInput.clear();
+    m_ListSetup.clear();
+    m_strVersion.clear();
+    m_strWolAddr.clear();
+    m_strUuid.clear();
+    m_bConnect = false;
+    m_bAudioCD = false;
+    m_bInput = false;
+    m_bFmRadio = false;
+    m_bGroupPlay = false;
+    m_bScanDB = false;
+    m_bDeleteDB = false;
+    m_bSearch = false;
+    m_nEventID = -1;
+    // Already off the stack; it goes with the window or its next replacement.
+    DropQueuelist();
+}
+
+void MainWindow::SlotSelectDevice(QString mac, QString addr, QString val, QString dev)
+{
+    Q_UNUSED(dev)
+    LogDebug("%s", kStarLine);
+    LogDebug("mac select [%s]", mac.toUtf8().constData());
+    LogDebug("%s", kStarLine);
+    if (mac.isEmpty())
+        return;
+
+    if (m_bConnect)
+        DisconnectDevice();
+    Reset();
+    SlotMenu();
+    if (addr.isEmpty())
+        return;
+
+    m_strAddr = addr;
+    m_strMac = mac;
+    WriteSettings();
+
+    ui->widgetPlay->SetAddr(m_strAddr);
+    m_pAppMgr->SetAddr(m_strAddr);
+    ui->widgetTop->SetDeviceName(val);
+
+    m_pAppMgr->RequestDeviceInfo();
+}
+
+void MainWindow::SlotRespDeviceInfo(CJsonNode node)
+{
+    // Nothing of a refused reply is kept.
+    QString mac, version, wolAddr, uuid;
+    if (!ReadText(node, "Mac", mac) || !ReadText(node, "Version", version)
+        || !ReadText(node, "WolAddr", wolAddr) || !ReadText(node, "UUID", uuid))
+        return;
+    if (m_bAutoConnect && mac != m_strMac) {
+        LogWarning("device answers for another mac [%s]", mac.toUtf8().constData());
+        return;
+    }
+
+    bool ok = false;
+    int number = version.right(4).toInt(&ok);
+    if (!ok)
+        number = 0;
+    if (number < kFirmwareMin) {
+        CommonDialog dialog(this, QString(),
+                            tr("Update to the latest firmware (current version: %1)").arg(version));
+        dialog.ShowOK(false);
+        dialog.ShowCancel(true);
+        DialogRunner::Exec(&dialog);
+        return;
+    }
+
+    if (m_strAddr.isEmpty())
+        m_strAddr = m_pDeviceMgr->GetDeviceValue(mac, "Addr");
+    if (m_strAddr.isEmpty())
+        return;
+
+    m_strMac = mac;
+    m_strVersion = version;
+    m_strWolAddr = wolAddr;
+    m_strUuid = uuid;
+    m_bFmRadio = node.GetBool("FmRadio");
+    m_bGroupPlay = node.GetBool("GroupPlay");
+    m_bInput = node.GetBool("Input");
+
+    m_bConnect = true;
+    ui->widgetTop->setEnabled(true);
+    ui->widgetTop->GetBtnSearch()->setEnabled(true);
+    ui->widgetPlay->setEnabled(true);
+
+    m_pObsMgr->Connect(m_strAddr);
+    SlotMenu();
+
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+}
+
+void MainWindow::SlotRespObserverInfo(CJsonNode node)
+{
+    m_bAudioCD = node.GetBool("AudioCd");
+    m_bScanDB = node.GetBool("ScanDB");
+    m_bDeleteDB = node.GetBool("IsDelDB");
+    int eventID = -1;
+    if (node.GetInt("EventID", eventID) && eventID >= 0)
+        m_nEventID = eventID;
+
+    CJsonNode setup, service, input;
+    const bool hasSetup = node.GetArray("Setup", setup);
+    const bool hasService = node.GetArray("IService", service);
+    const bool hasInput = node.GetArray("Input", input);
+
+    SlotMenu();
+
+    if (hasSetup)
+        m_ListSetup = Elements(setup);
+    if (hasService)
+        m_ListService = Elements(service);
+    if (hasInput)
+        m_ListInput = Elements(input);
+
+    if (m_bAudioCD)
+        ShowAudioCD();
+    else
+        ShowMusicDB();
+
+    m_pAppMgr->RequestTaskList();
+}
+
+void MainWindow::SlotAutoConnectDevice(QString mac, QString addr, QString val, QString dev)
+{
+    if (mac != m_strMac || m_bConnect)
+        return;
+    m_bAutoConnect = true;
+    SlotSelectDevice(mac, addr, val, dev);
+    m_bAutoConnect = false;
+}
+
+void MainWindow::SlotDeviceItem(int state)
+{
+    Q_UNUSED(state)
+    m_pDeviceListWin->SetDeviceList(m_pDeviceMgr->GetDeviceList());
+}
+
+void MainWindow::SlotDevice()
+{
+    m_DeviceMenu.clear();
+    const CJsonNode list = m_pDeviceMgr->GetDeviceList();
+    for (int i = 0; i < list.ArraySize(); ++i) {
+        const CJsonNode entry = list.GetArrayAt(i);
+        m_DeviceMenu.insert(entry.GetString("Mac"), entry.GetString("Val"));
+    }
+    ui->widgetTop->ClearDeviceMenu();
+    if (!m_DeviceMenu.isEmpty())
+        ui->widgetTop->SetDeviceMenu(m_DeviceMenu);
+}
+
+void MainWindow::SlotDeviceAction(QString mac)
+{
+    SlotSelectDevice(mac, m_pDeviceMgr->GetDeviceValue(mac, "Addr"), m_pDeviceMgr->GetDeviceValue(mac, "Val"),
+                     m_pDeviceMgr->GetDeviceValue(mac, "Dev"));
+}
+
+void MainWindow::SlotSelectCancel(QString mac, QString addr, QString val, QString dev)
+{
+    Q_UNUSED(addr)
+    Q_UNUSED(val)
+    Q_UNUSED(dev)
+    if (mac.isEmpty() || mac != m_strMac)
+        return;
+    if (m_bConnect)
+        DisconnectDevice();
+    Reset();
+    SlotMenu();
+}
+
+void MainWindow::SlotWolCancel(QString mac, QString addr, QString val, QString dev)
+{
+    SlotSelectCancel(mac, addr, val, dev);
+}
+
+void MainWindow::SlotDisconnectObserver()
+{
+    ClearStack();
+    ShowDeviceList();
+    const int index = m_pDeviceMgr->GetDeviceIndex(m_strMac);
+    if (index >= 0)
+        m_pDeviceMgr->RemoveDevice(index);
+}
+
+void MainWindow::PowerOn()
+{
+    const CJsonNode list = m_pDeviceMgr->GetAppDeviceList();
+    if (list.IsNull() || list.ArraySize() <= 0) {
+        CommonDialog dialog(this, QString(), tr("No devices found"));
+        DialogRunner::Exec(&dialog);
+        return;
+    }
+
+    const QString title = tr("Power on");
+    DeviceListWindow *page = new DeviceListWindow;
+    SlotAddWidget(page, title);
+    connect(page, &DeviceListWindow::SigSelectDevice, this, &MainWindow::SlotWolDevice);
+    connect(page, &DeviceListWindow::SigSelectCancel, this, &MainWindow::SlotWolCancel);
+    page->SetTitle(title);
+    page->SetDeviceList(list);
+}
+
+void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString dev)
+{
+    Q_UNUSED(addr)
+    Q_UNUSED(val)
+    Q_UNUSED(dev)
+    LogDebug("%s", kStarLine);
+    LogDebug("mac select [%s]", mac.toUtf8().constData());
+    LogDebug("%s", kStarLine);
+    if (mac.isEmpty())
+        return;
+
+    if (m_bConnect)
+        DisconnectDevice();
+    Reset();
+    SlotMenu();
+
+    const QString wake = m_pDeviceMgr->GetAppDeviceValue(mac, "WolAddr");
+    if (wake.isEmpty())
+        return;
+
+    m_strAddr = wake;
+    m_strMac = mac;
+    WriteSettings();
+    ui->widgetPlay->SetAddr(wake);
+    m_pAppMgr->SetAddr(wake);
+
+    m_pDeviceMgr->SendWol(wake, mac);
+}
+
+void MainWindow::PowerOff()
+{
+    PowerOffDialog dialog;
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    const bool wake = dialog.IsWol();
+
+    if (wake) {
+        if (m_pDeviceMgr->GetAppDeviceIndex(m_strMac) < 0)
+            m_pDeviceMgr->AddAppDevice(m_strMac, m_strWolAddr, m_strVersion, m_strUuid);
+        const int index = m_pDeviceMgr->GetDeviceIndex(m_strMac);
+        if (index >= 0)
+            m_pDeviceMgr->RemoveDevice(index);
+    } else {
+        const int index = m_pDeviceMgr->GetAppDeviceIndex(m_strMac);
+        if (index >= 0)
+            m_pDeviceMgr->RemoveAppDevice(index);
+    }
+
+    m_pAppMgr->RequestPowerOff(m_nEventID, wake);
+}
+
+// --- side menu and actions ---
+
+void MainWindow::SlotMenu()
+{
+    m_SideMenu.clear();
+    ui->widgetTop->ClearSideMenu();
+
+    if (m_bConnect) {
+        m_SideMenu.insert(iSideMenu_MusicDB, tr("Music DB"));
+        m_SideMenu.insert(iSideMenu_AudioCD, QString("%1 - %2").arg(tr("Audio CD"),
+                                                                    m_bAudioCD ? tr("Available") : tr("Not available")));
+        m_SideMenu.insert(iSideMenu_Playlist, tr("Playlist"));
+        m_SideMenu.insert(iSideMenu_Browser, tr("Browser"));
+        m_SideMenu.insert(iSideMenu_IService, tr("Internet service"));
+        if (m_bInput)
+            m_SideMenu.insert(iSideMenu_Input, tr("Input"));
+        if (m_bFmRadio) {
+            m_SideMenu.insert(iSideMenu_FmRadio, tr("FM radio"));
+            m_SideMenu.insert(iSideMenu_DabRadio, tr("DAB radio"));
+        }
+        m_SideMenu.insert(iSideMenu_Setup, tr("Setup"));
+        m_SideMenu.insert(iSideMenu_SelectDevice, tr("Select device"));
+        m_SideMenu.insert(iSideMenu_PowerOn, tr("Power on"));
+        m_SideMenu.insert(iSideMenu_PowerOff, tr("Power off"));
+    } else {
+        m_SideMenu.insert(iSideMenu_SelectDevice, tr("Select device"));
+        m_SideMenu.insert(iSideMenu_PowerOn, tr("Power on"));
+    }
+    m_SideMenu.insert(iSideMenu_Language, tr("App language"));
+    m_SideMenu.insert(iSideMenu_Update, tr("Update"));
+    m_SideMenu.insert(iSideMenu_About, tr("About"));
+
+    ui->widgetTop->SetSideMenu(m_SideMenu);
+}
+
+void MainWindow::ShowMusicDB()
+{
+    MusicDBWindow *page = new MusicDBWindow(this, m_strAddr, m_nEventID);
+    page->SetCategoryPage(0, 0);
+    SlotAddWidget(page, tr("Music DB"));
+    page->RequestCategory(-1, -1);
+}
+
+void MainWindow::ShowAudioCD()
+{
+    AudioCDWindow *page = new AudioCDWindow(this, m_strAddr, m_nEventID);
+    page->AddWidgetItem();
+    SlotAddWidget(page, tr("Audio CD"));
+    page->RequestTrackList();
+    connect(this, &MainWindow::SigEjectCD, page, &AudioCDWindow::SlotEjectCD);
+}
+
+void MainWindow::ShowIService()
+{
+    IServiceWindow *page = new IServiceWindow(this, m_strAddr, m_nEventID);
+    SlotAddWidget(page, tr("Internet service"));
+    page->SetServiceList(m_ListService);
+}
+
+void MainWindow::SlotMenuAction(int menuID)
+{
+    switch (menuID) {
+    case iSideMenu_MusicDB:
+        ShowMusicDB();
+        break;
+    case iSideMenu_AudioCD:
+        if (m_bAudioCD) {
+            ShowAudioCD();
+        } else {
+            CommonDialog dialog(this, QString(), tr("Please insert a CD"));
+            DialogRunner::Exec(&dialog);
+        }
+        break;
+    case iSideMenu_Playlist: {
+        UtilQuillmer::RemoveCoverArtByPrefix("Pls");
+        PlaylistWindow *page = new PlaylistWindow(this, m_strAddr);
+        page->SetMode(0);
+        SlotAddWidget(page, tr("Playlist"));
+        page->RequestPlaylist();
+        break;
+    }
+    case iSideMenu_Browser: {
+        BrowserWindow *page = new BrowserWindow(this, m_strAddr, m_nEventID, QString());
+        SlotAddWidget(page, tr("Browser"));
+        page->RequestRoot(QString());
+        break;
+    }
+    case iSideMenu_IService:
+        ShowIService();
+        break;
+    case iSideMenu_Input: {
+        InputWindow *page = new InputWindow(this, m_strAddr);
+        SlotAddWidget(page, tr("Input"));
+        page->SetInputList(m_ListInput);
+        break;
+    }
+    case iSideMenu_FmRadio: {
+        FMRadioWindow *page = new FMRadioWindow(this, m_strAddr, m_nEventID);
+        page->AddWidgetItem();
+        SlotAddWidget(page, tr("FM radio"));
+        page->RequestList();
+        connect(m_pObsMgr, &ObserverManager::SigEventFmSeeking, page, &FMRadioWindow::SlotEventFmSeeking);
+        connect(m_pObsMgr, &ObserverManager::SigEventFmSeek, page, &FMRadioWindow::SlotEventFmSeek);
+        connect(m_pObsMgr, &ObserverManager::SigEventFmSeekStop, page, &FMRadioWindow::SlotEventFmSeekStop);
+        connect(m_pObsMgr, &ObserverManager::SigEventFmAdd, page, &FMRadioWindow::SlotEventFmAdd);
+        connect(m_pObsMgr, &ObserverManager::SigEventFmDel, page, &FMRadioWindow::SlotEventFmDel);
+        connect(m_pObsMgr, &ObserverManager::SigEventFmSet, page, &FMRadioWindow::SlotEventFmSet);
+        break;
+    }
+    case iSideMenu_DabRadio: {
+        DABRadioWindow *page = new DABRadioWindow(this, m_strAddr);
+        page->AddWidgetItem();
+        SlotAddWidget(page, tr("DAB radio"));
+        page->RequestList();
+        connect(m_pObsMgr, &ObserverManager::SigEventDabSeek, page, &DABRadioWindow::SlotEventDabSeek);
+        connect(m_pObsMgr, &ObserverManager::SigEventDabSeekStop, page, &DABRadioWindow::SlotEventDabSeekStop);
+        connect(m_pObsMgr, &ObserverManager::SigEventDabDel, page, &DABRadioWindow::SlotEventDabDel);
+        connect(m_pObsMgr, &ObserverManager::SigEventDabSet, page, &DABRadioWindow::SlotEventDabSet);
+        break;
+    }
+    case iSideMenu_Setup: {
+        SetupWindow *page = new SetupWindow(this, m_strAddr);
+        SlotAddWidget(page, tr("Setup"));
+        page->SetNodeList(m_ListSetup, m_nEventID);
+        break;
+    }
+    case iSideMenu_SelectDevice:
+        ShowDeviceList();
+        break;
+    case iSideMenu_PowerOn:
+        PowerOn();
+        break;
+    case iSideMenu_PowerOff:
+        PowerOff();
+        break;
+    case iSideMenu_Language:
+        ChangeLanguage();
+        break;
+    case iSideMenu_Update: {
+        UpdateWindow *page = new UpdateWindow(this);
+        SlotAddWidget(page, tr("Update"));
+        break;
+    }
+    case iSideMenu_About:
+        // The about dialog comes with its own feature.
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::SlotRespAirableLogout()
+{
+    ShowIService();
+}
+
+void MainWindow::ChangeLanguage()
+{
+    // The language dialog comes with its own feature.
+}
+
+// --- search ---
+
+void MainWindow::SlotBtnSearch()
+{
+    m_bSearch = !m_bSearch;
+    ui->widgetTop->ShowSearch(m_bSearch);
+}
+
+void MainWindow::SlotSearchKeyword(QString keyword)
+{
+    SearchWindow *page = new SearchWindow(this, m_strAddr);
+    SlotAddWidget(page, tr("Search"));
+    page->Search(keyword);
+}
+
+// --- task progress ---
+
+void MainWindow::SlotEventProgress(CJsonNode node)
+{
+    const QString cmd1 = node.GetString("Cmd1").toLower();
+    ProgressDialog *dialog = m_pProgressDlg;
+    if (cmd1.contains("info")) {
+        dialog->SetTitle(node.GetString("Title"));
+        dialog->SetContent(node.GetString("Disp"));
+        dialog->SetCurTime(node.GetInt("CurrSec"));
+        dialog->SetTotTime(node.GetInt("TotalSec"));
+        dialog->SetProgress(node.GetInt("Count"), node.GetInt("Total"));
+        dialog->ShowBack(node.GetBool("Back"));
+        dialog->ShowStop(node.GetBool("Stop"));
+        dialog->ShowSkip(node.GetBool("Skip"));
+        dialog->ShowClose(false);
+        dialog->SetTaskID(node.GetInt("TaskID"));
+        dialog->SetEventID(m_nEventID);
+        dialog->show();
+    } else if (cmd1.contains("end")) {
+        dialog->SetTitle(node.GetString("Title"));
+        dialog->SetContent(node.GetString("msg"));
+        dialog->SetProgress(100, 100);
+        dialog->ShowBack(false);
+        dialog->ShowStop(false);
+        dialog->ShowSkip(false);
+        dialog->ShowClose(true);
+    }
+}
+
+void MainWindow::SlotClickBack(int taskID)
+{
+    m_pAppMgr->RequestTaskQuit(m_nEventID, taskID);
+}
+
+void MainWindow::SlotClickStop(int taskID)
+{
+    m_pAppMgr->RequestTaskStop(m_nEventID, taskID);
+}
+
+void MainWindow::SlotClickSkip(int taskID)
+{
+    m_pAppMgr->RequestTaskSkip(m_nEventID, taskID);
+}
+
+void MainWindow::SlotClickClose()
+{
+    emit SigEjectCD();
+}
+
+void MainWindow::SlotRespTaskList(CJsonNode node)
+{
+    CJsonNode tasks;
+    if (node.GetArray("Tasks", tasks) && tasks.ArraySize() > 0) {
+        m_ListTask = Elements(tasks);
+        return;
+    }
+    LogDebug("### no task");
 }

@@ -1,14 +1,169 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include <QList>
 #include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QString>
 
+#include "util/CJsonNode.h"
+#include "widget/SideMenuId.h"
+
+class AppManager;
+class DeviceListWindow;
+class DeviceManager;
+class ObserverManager;
+class PlayWindow;
+class ProgressDialog;
+class QStackedWidget;
+class QueuelistWindow;
+class TopWindow;
+class Ui_MainWindow;
+
+// The one top-level window: top bar, page stack with browser-like history,
+// now-playing bar, and the connection to one device at a time.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // For tests and the pages' own needs.
+    TopWindow *GetTopWindow() const;
+    PlayWindow *GetPlayWindow() const;
+    QStackedWidget *GetStack() const;
+    DeviceListWindow *GetDeviceListWindow() const { return m_pDeviceListWin; }
+    DeviceManager *GetDeviceManager() const { return m_pDeviceMgr; }
+    ObserverManager *GetObserverManager() const { return m_pObsMgr; }
+    AppManager *GetAppManager() const { return m_pAppMgr; }
+    ProgressDialog *GetProgressDialog() const { return m_pProgressDlg; }
+    QueuelistWindow *GetQueuelistWindow() const;
+    QMap<int, QString> GetSideMenuMap() const { return m_SideMenu; }
+    QMap<QString, QString> GetDeviceMenuMap() const { return m_DeviceMenu; }
+    QList<CJsonNode> GetServiceList() const { return m_ListService; }
+    QList<CJsonNode> GetInputList() const { return m_ListInput; }
+    QList<CJsonNode> GetSetupList() const { return m_ListSetup; }
+    QList<CJsonNode> GetTaskList() const { return m_ListTask; }
+    QString GetMac() const { return m_strMac; }
+    QString GetAddr() const { return m_strAddr; }
+    QString GetVersion() const { return m_strVersion; }
+    QString GetWolAddr() const { return m_strWolAddr; }
+    QString GetUuid() const { return m_strUuid; }
+    bool IsConnected() const { return m_bConnect; }
+    bool IsAudioCD() const { return m_bAudioCD; }
+    int GetEventID() const { return m_nEventID; }
+
+signals:
+    void SigEjectCD();
+
+public slots:
+    // Page stack.
+    void SlotAddWidget(QWidget *widget, QString title);
+    void SlotRemoveWidget(QWidget *widget);
+    void SlotBtnHome();
+    void SlotBtnPrev();
+    void SlotBtnNext();
+
+    // The "Now play" page.
+    void SlotSetPlayInfo(CJsonNode node, bool show);
+    void SlotAddQueueList(CJsonNode node);
+    void SlotRemoveQueueWidget();
+
+    void SlotRespError(QString errMsg);
+
+    // Pages connect these by name when the main window is their parent.
+    void SlotBrowserPath(QString path);
+    void SlotCopyHere(bool move, QString dstPath, QString path, int type);
+    void SlotUpdateFavoriteParent(int id, int favorite);
+    void SlotUpdateRatingParent(int id, int rating);
+
+    // Device connection.
+    void SlotSelectDevice(QString mac, QString addr, QString val, QString dev);
+    void SlotSelectCancel(QString mac, QString addr, QString val, QString dev);
+    void SlotAutoConnectDevice(QString mac, QString addr, QString val, QString dev);
+    void SlotDeviceItem(int state);
+    void SlotDevice();
+    void SlotDeviceAction(QString mac);
+    void SlotRespDeviceInfo(CJsonNode node);
+    void SlotRespObserverInfo(CJsonNode node);
+    void SlotDisconnectObserver();
+    void SlotWolDevice(QString mac, QString addr, QString val, QString dev);
+    void SlotWolCancel(QString mac, QString addr, QString val, QString dev);
+
+    // Side menu, search and task progress.
+    void SlotMenu();
+    void SlotMenuAction(int menuID);
+    void SlotRespAirableLogout();
+    void SlotBtnSearch();
+    void SlotSearchKeyword(QString keyword);
+    void SlotEventProgress(CJsonNode node);
+    void SlotClickBack(int taskID);
+    void SlotClickStop(int taskID);
+    void SlotClickSkip(int taskID);
+    void SlotClickClose();
+    void SlotRespTaskList(CJsonNode node);
+
+private:
+    void ConnectSigToSlot();
+    void ReadSettings();
+    void WriteSettings();
+    void ShowDeviceList();
+    void Reset();
+    void DisconnectDevice();
+    void PowerOn();
+    void PowerOff();
+    void ChangeLanguage();
+
+    void ShowMusicDB();
+    void ShowAudioCD();
+    void ShowIService();
+
+    void UpdateTitle();
+    void ClearStack();
+    // Takes the page off the stack with its title; false when it is not there.
+    bool TakeOffStack(QWidget *widget);
+    void PushQueuelist();
+    void DropQueuelist();
+
+    DeviceManager *m_pDeviceMgr = nullptr;
+    DeviceListWindow *m_pDeviceListWin = nullptr;
+    // Deleted with deleteLater: it may be removed while one of its requests waits.
+    QPointer<QueuelistWindow> m_pQueuelistWin;
+    ObserverManager *m_pObsMgr = nullptr;
+    AppManager *m_pAppMgr = nullptr;
+    ProgressDialog *m_pProgressDlg = nullptr;
+
+    QList<CJsonNode> m_ListService;
+    QList<CJsonNode> m_ListInput;
+    QList<CJsonNode> m_ListSetup;
+    QList<CJsonNode> m_ListTask;
+    QMap<int, QString> m_SideMenu;
+    QMap<QString, QString> m_DeviceMenu;
+    CJsonNode m_PlayInfo;
+
+    QString m_strMac;
+    QString m_strAddr;
+    QString m_strLanguage;
+    QString m_strVersion;
+    QString m_strWolAddr;
+    QString m_strUuid;
+
+    bool m_bConnect = false;
+    bool m_bAudioCD = false;
+    bool m_bInput = false;
+    bool m_bFmRadio = false;
+    bool m_bGroupPlay = false;
+    bool m_bScanDB = false;
+    bool m_bDeleteDB = false;
+    bool m_bSearch = false;
+    // A connection started by the device's own announcement.
+    bool m_bAutoConnect = false;
+
+    int m_nEventID = -1;
+
+    Ui_MainWindow *ui = nullptr;
 };
 
 #endif // MAINWINDOW_H

@@ -2,8 +2,10 @@
 #include <QUdpSocket>
 
 #include "manager/DeviceManager.h"
+#include "manager/ObserverManager.h"
 #include "manager/SSDPManager.h"
 #include "network/UDPClient.h"
+#include "support/TestDevice.h"
 #include "support/TestDiscovery.h"
 #include "support/TestUtil.h"
 
@@ -41,6 +43,7 @@ private slots:
     void parseValue();
     void lists();
     void restartKeepsListAndWakes();
+    void discoveredDeviceSendsEvents();
 
 private:
     TestDiscovery m_Dev1{ "127.0.0.2", "127.0.0.2:5000", MAC, "Living", "ZU-100" };
@@ -226,6 +229,29 @@ void TestDeviceManager::restartKeepsListAndWakes()
     manager.SendWol("127.0.0.2", MAC, m_Dev1.WakePort());
     QVERIFY(m_Dev1.WaitForWake());
     QCOMPARE(m_Dev1.TakeWakePackets().value(0).size(), 102);
+}
+
+void TestDeviceManager::discoveredDeviceSendsEvents()
+{
+    TestDevice device;
+    TestDiscovery announcer(device, "AA:BB:CC:00:11:22");
+    QVERIFY(device.IsListening() && announcer.IsReady());
+
+    DeviceManager devices;
+    devices.StartDiscovery();
+    QSignalSpy autos(&devices, &DeviceManager::SigAutoConnectDevice);
+    QVERIFY(announcer.SendAlive(devices.GetSSDPManager()->GetUdpClient()->GetSSDPPort()));
+    QVERIFY(autos.wait());
+    const QString addr = autos[0][1].toString();
+    QCOMPARE(addr, device.Addr());
+
+    ObserverManager events;
+    QSignalSpy dev(&events, &ObserverManager::SigRespObserverInfo);
+    events.Connect(addr);
+    QTRY_VERIFY(device.HasEventConnection());
+    device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7}");
+    QVERIFY(dev.wait());
+    QCOMPARE(dev[0][0].value<CJsonNode>().GetInt("EventID"), 7);
 }
 
 QTEST_MAIN(TestDeviceManager)

@@ -435,6 +435,8 @@ void TestMusicDBManager::editTag()
     changed.insert({ "1", "5" }, "Blue Harbour");
     changed.insert({ "2", "2" }, "Bad");
     changed.insert({ "3", "2" }, "Worse");
+    changed.insert({ "x", "2" }, "no row");
+    changed.insert({}, "no key");
     m.RequestEditTag(changed, &model);
 
     const QString tag0 = "{\"Title\":\"Leaf \\\"Fall\\\"\",\"Artist\":\"Ada Quartet\",\"Album\":\"Autumn Lines\","
@@ -445,7 +447,7 @@ void TestMusicDBManager::editTag()
                          "\"Genre\":\"Rock\",\"AlbumArtist\":\"Ben Marlow\",\"Composer\":\"B. Marlow\",\"Year\":\"2005\","
                          "\"Mood\":\"Dark\",\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Info\",\"Cmd2\":\"SetTag\",\"ID\":5}";
     // Row 0 twice (two changed cells), row 1 without a favourite update (no
-    // integer), rows 2 and 3 not at all (no integer id).
+    // integer), rows 2 and 3 not at all (no integer id), nor keys without a row.
     QCOMPARE(device.Bodies(), (QStringList{ tag0, fav0, tag0, fav0, tag1 }));
     QCOMPARE(recorder.Fired(), QString("Refresh"));
     QCOMPARE(db.Column("select favorite from Song where rowid = 2", "favorite"), QList<qint64>{ 1 });

@@ -70,6 +70,7 @@ private slots:
     void refusedBeforeAnyRequest_data();
     void refusedBeforeAnyRequest();
     void unableToSaveNamesPathOnce();
+    void destroyedWhileDownloading();
 
 private:
     // Runs the information request and waits until the manager handled it.
@@ -357,6 +358,31 @@ void TestUpdateManager::unableToSaveNamesPathOnce()
     QVERIFY2(msg.startsWith("Unable to save the file " + path + " : "), qPrintable(msg));
     QCOMPARE(msg.count(path), 1);
     QVERIFY(msg.size() > QString("Unable to save the file " + path + " : ").size());
+}
+
+void TestUpdateManager::destroyedWhileDownloading()
+{
+    // A page closed mid-download drops it: the old installer stays and no
+    // temporary file is left behind.
+    QByteArray installer(100000, 'i');
+    m_Server->SetRoute("/files/setup.exe", installer, 200, 1000, true);
+    m_Server->SetRoute(kInfoPath, InfoJson(m_Server->Url("/files/setup.exe"), "setup.exe",
+                                           QString(",\"win_file_size\":%1").arg(installer.size())));
+    QString target = m_Downloads->filePath("setup.exe");
+    WriteAll(target, "old installer");
+
+    auto *manager = new UpdateManager;
+    QSignalSpy finished(manager, &UpdateManager::sig_download_finished);
+    QSignalSpy error(manager, &UpdateManager::sig_updateInfo_errorMessage);
+    FetchInfo(*manager);
+    manager->RequestDownload();
+    QTRY_VERIFY(m_Server->RequestedPaths().contains("/files/setup.exe"));
+    QTest::qWait(50);   // let the first bytes arrive
+    QCOMPARE(finished.count() + error.count(), 0);
+    delete manager;
+
+    QCOMPARE(ReadAll(target), QByteArray("old installer"));
+    QCOMPARE(QDir(m_Downloads->path()).entryList(QDir::Files), QStringList{"setup.exe"});
 }
 
 QTEST_GUILESS_MAIN(TestUpdateManager)

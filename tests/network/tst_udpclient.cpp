@@ -5,6 +5,7 @@
 #include "dialog/SelectNetworkInterfaceDialog.h"
 #include "network/UDPClient.h"
 #include "support/TestDiscovery.h"
+#include "util/DialogRunner.h"
 #include "support/TestUtil.h"
 
 Q_DECLARE_METATYPE(QList<UDPInterfaceEntry>)
@@ -106,8 +107,8 @@ void TestUDPClient::SetHooks(QList<UDPInterfaceEntry> entries)
         ++m_nLeaves;
         return true;
     };
-    hooks.runDialog = [this](SelectNetworkInterfaceDialog &dialog) {
-        QListWidget *list = dialog.findChild<QListWidget *>("listWidget");
+    DialogRunner::SetScript([this](QDialog *dialog) {
+        QListWidget *list = dialog->findChild<QListWidget *>("listWidget");
         QStringList rows;
         for (int i = 0; list && i < list->count(); ++i)
             rows << list->item(i)->text();
@@ -115,7 +116,7 @@ void TestUDPClient::SetHooks(QList<UDPInterfaceEntry> entries)
         if (list)
             list->setCurrentRow(m_nDialogRow);
         return m_nDialogResult;
-    };
+    });
     hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
     hooks.ssdpPort = 0;
     UDPClient::SetHooks(hooks);

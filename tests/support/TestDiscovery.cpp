@@ -1,4 +1,5 @@
 #include "support/TestDiscovery.h"
+#include "support/TestDevice.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>
@@ -20,6 +21,11 @@ TestDiscovery::TestDiscovery(QString host, QString location, QString mac, QStrin
     m_pSender->bind(QHostAddress(host), 0);
     m_pWake->bind(QHostAddress(host), 0);
     connect(m_pWake, &QUdpSocket::readyRead, this, &TestDiscovery::SlotWakeRead);
+}
+
+TestDiscovery::TestDiscovery(const TestDevice &device, QString mac, QString name, QString kind, QObject *parent)
+    : TestDiscovery(device.Host(), device.Addr(), mac, name, kind, parent)
+{
 }
 
 TestDiscovery::~TestDiscovery() = default;

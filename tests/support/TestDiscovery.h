@@ -8,6 +8,7 @@
 #include <QString>
 
 class QUdpSocket;
+class TestDevice;
 
 // The datagram side of the test device. Announcements go by unicast to
 // 127.0.0.1 (port 1900 unless a test listens elsewhere) from the device's own
@@ -28,6 +29,10 @@ public:
     // announces ("127.0.0.N:port").
     TestDiscovery(QString host, QString location, QString mac, QString name = "Test Zu",
                   QString kind = "ZU-100", QObject *parent = nullptr);
+    // The datagram side of a command/event test device: its host, and its
+    // address as location.
+    explicit TestDiscovery(const TestDevice &device, QString mac = "00:11:22:33:44:55", QString name = "Test Zu",
+                           QString kind = "ZU-100", QObject *parent = nullptr);
     ~TestDiscovery() override;
 
     bool IsReady() const;

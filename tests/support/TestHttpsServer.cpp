@@ -83,12 +83,14 @@ QString TestHttpsServer::Url(const QString &path) const
     return QString("https://%1%2").arg(HostPort(), path);
 }
 
-void TestHttpsServer::SetRoute(const QString &path, const QByteArray &body, int status, int cutAfter)
+void TestHttpsServer::SetRoute(const QString &path, const QByteArray &body, int status, int cutAfter,
+                               bool holdOpen)
 {
     Route route;
     route.status = status;
     route.body = body;
     route.cutAfter = cutAfter;
+    route.holdOpen = holdOpen;
     m_Routes.insert(path, route);
 }
 
@@ -153,5 +155,6 @@ void TestHttpsServer::Answer(QSslSocket *socket)
 
     socket->write(reply);
     socket->flush();
-    socket->disconnectFromHost();
+    if (!route.holdOpen)
+        socket->disconnectFromHost();
 }

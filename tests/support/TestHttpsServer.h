@@ -31,8 +31,10 @@ public:
     QString Url(const QString &path) const;
 
     // Scripted answer for a path. cutAfter >= 0 sends the full length in
-    // the header but closes the connection after that many body bytes.
-    void SetRoute(const QString &path, const QByteArray &body, int status = 200, int cutAfter = -1);
+    // the header but only that many body bytes, then closes the connection,
+    // or with holdOpen keeps it open without sending more.
+    void SetRoute(const QString &path, const QByteArray &body, int status = 200, int cutAfter = -1,
+                  bool holdOpen = false);
 
     // Paths asked for, in order.
     QStringList RequestedPaths() const { return m_Requested; }
@@ -50,6 +52,7 @@ private:
         int status = 404;
         QByteArray body;
         int cutAfter = -1;
+        bool holdOpen = false;
     };
 
     void Answer(QSslSocket *socket);

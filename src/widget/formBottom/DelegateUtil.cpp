@@ -87,6 +87,12 @@ bool DelegateUtil::DrawImage(QPainter *painter, const QRect &rect, const QString
     return true;
 }
 
+void DelegateUtil::DrawElidedText(QPainter *painter, const QRect &rect, const QString &text, int flags)
+{
+    const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
+    painter->drawText(rect, flags | Qt::TextSingleLine, shown);
+}
+
 bool DelegateUtil::IsLeftPress(const QEvent *event, QPoint *pos)
 {
     if (event->type() != QEvent::MouseButtonPress)

@@ -28,6 +28,11 @@ public:
     // does not load or path is empty.
     static bool DrawImage(QPainter *painter, const QRect &rect, const QString &path);
 
+    // Draws text on one line in rect with the painter's font, cut with "..."
+    // when it does not fit.
+    static void DrawElidedText(QPainter *painter, const QRect &rect, const QString &text,
+                               int flags = Qt::AlignLeft | Qt::AlignVCenter);
+
     // True for a press of the left mouse button; its position in *pos.
     static bool IsLeftPress(const QEvent *event, QPoint *pos = nullptr);
 

@@ -138,6 +138,7 @@ void ItemViewBase::AppendNodeList(const QList<CJsonNode> &list, int type)
                 SetFieldValue(row, m_Select, false);
             if (m_RowIndex.column >= 0)
                 SetFieldValue(row, m_RowIndex, rowIndex);
+            RowAdded(row);
             if (!m_bScan && !EmitRequest(m_Model->index(row, m_nCoverColumn)))
                 return;
             // A request answered inside the emit may have cleared the list.
@@ -157,6 +158,10 @@ QList<QStandardItem *> ItemViewBase::MakeRow(const CJsonNode &, int)
 }
 
 void ItemViewBase::RequestRow(const QModelIndex &)
+{
+}
+
+void ItemViewBase::RowAdded(int)
 {
 }
 

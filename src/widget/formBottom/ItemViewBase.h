@@ -49,6 +49,7 @@ class QScrollBar;
  *     (the base then sets the selection field to false and the row-index field);
  *     return an empty list to add no row for that node (it still counts in
  *     the node list, so the next row index goes on from it);
+ *   - RowAdded(row): optional, for what a row needs once it is in the model;
  *   - RequestRow(index): emit the view's own cover-art (and count) request for
  *     one row. It is called by the scan for each row on screen, or, when the
  *     scan is off, once for each row as AppendNodeList adds it.
@@ -140,6 +141,8 @@ protected:
 
     virtual QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex);
     virtual void RequestRow(const QModelIndex &index);
+    // Called after each row is appended (and numbered), before its request.
+    virtual void RowAdded(int row);
 
     QVariant FieldValue(int row, const Cell &cell) const;
     void SetFieldValue(int row, const Cell &cell, const QVariant &value);

@@ -1,0 +1,117 @@
+#ifndef PLAYWINDOW_H
+#define PLAYWINDOW_H
+
+#include <QString>
+#include <QWidget>
+
+#include "util/CJsonNode.h"
+
+class FormCoverArt;
+class FormTitle;
+class PlayManager;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTimer;
+
+// The now-playing bar: cover, two text lines, transport, seek and volume.
+// Fed by the device's now-playing events; every request goes through its
+// own PlayManager.
+class PlayWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PlayWindow(QWidget *parent = nullptr);
+    ~PlayWindow() override;
+
+    void SetAddr(QString addr);
+    PlayManager *GetManager() const { return m_pMgr; }
+
+    // For tests.
+    int GetVolume() const { return m_Volume; }
+    int GetPlayTime() const { return m_PlayTime; }
+    qint64 GetTimeStamp() const { return m_TimeStamp; }
+    bool IsPaused() const { return m_bPause; }
+    bool IsTicking() const { return m_pTimer != nullptr; }
+    CJsonNode GetPlayInfo() const { return m_Node; }
+
+signals:
+    void SigAddQueueList(CJsonNode node);
+    void SigSetPlayInfo(CJsonNode node, bool show);
+    void SigRemoveQueueList();
+
+public slots:
+    void SlotEventNowPlay(CJsonNode node);
+    void SlotBtnInfo();
+    void SlotClickCoverArt(int index);
+    void SlotBtnPlay();
+    void SlotBtnPlayPrev();
+    void SlotBtnPlayNext();
+    void SlotBtnStop();
+    void SlotBtnRandom();
+    void SlotBtnVolume();
+    void SlotVolumeIncrease(int value);
+    void SlotVolumeDecrease(int value);
+    void SlotVolumeSliderValueChanged(int value);
+    void SlotPlayTimeSliderReleased();
+    void SlotPlayTimeSliderUpdate();
+    void SlotUpdateTimeStamp(uint timestamp);
+    void SlotCoverArtUpdate(QString fileName);
+    void SlotQueueList(CJsonNode node);
+
+private:
+    void SetupUi();
+    void DoNowPlay(CJsonNode node);
+    void ParsePlayInfo(CJsonNode node);
+    void UpdatePlayTime();
+    void UpdatePlayButton();
+    void SetRepeatMode(QString mode);
+    void ClearPlayInfo();
+    void ClearPlayTime();
+    void SetVolumeText(int value);
+    void StopTimer();
+    void SetIdle();
+
+    PlayManager *m_pMgr = nullptr;
+    FormCoverArt *m_pFormCoverArt = nullptr;
+    FormTitle *m_pFormTitle = nullptr;
+    QTimer *m_pTimer = nullptr;
+    CJsonNode m_Node;
+
+    bool m_bNext = false;
+    bool m_bPlayPause = false;
+    bool m_bPrev = false;
+    bool m_bRecord = false;
+    bool m_bRecordable = false;
+    bool m_bSeek = false;
+
+    int m_Duration = -1;
+    int m_PlayTime = -1;
+    int m_Volume = -1;
+    qint64 m_TimeStamp = -1;
+
+    QString m_Bot;
+    QString m_CoverArt;
+    QString m_PlayState;
+    QString m_Repeat;
+    QString m_Src;
+    QString m_Top;
+
+    bool m_bPause = true;
+
+    QFrame *m_FrameFormCoverArt = nullptr;
+    QFrame *m_FrameFormTitle = nullptr;
+    QPushButton *m_BtnPrev = nullptr;
+    QPushButton *m_BtnPlay = nullptr;
+    QPushButton *m_BtnStop = nullptr;
+    QPushButton *m_BtnNext = nullptr;
+    QPushButton *m_BtnRandom = nullptr;
+    QLabel *m_LabelCurTime = nullptr;
+    QSlider *m_Slider = nullptr;
+    QLabel *m_LabelTotalTime = nullptr;
+    QLabel *m_LabelVolume = nullptr;
+    QPushButton *m_BtnVolume = nullptr;
+};
+
+#endif // PLAYWINDOW_H

@@ -1,0 +1,307 @@
+#include "widget/TopWindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidgetAction>
+
+#include "dialog/CommonDialog.h"
+#include "util/DialogRunner.h"
+#include "util/StyleSheetUtil.h"
+#include "util/UtilQuillmer.h"
+#include "widget/SideMenuId.h"
+
+namespace {
+
+const int kMaxSearchItems = 100;
+
+using SideSlot = void (TopWindow::*)();
+
+} // namespace
+
+TopWindow::TopWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    m_SideMenu = new QMenu(this);
+    m_DeviceMenu = new QMenu(this);
+    SetupUi();
+
+    // Connected before the menus are attached, so a press first lets the
+    // main window refill the popup and only then opens it.
+    connect(m_BtnSideMenu, &QPushButton::pressed, this, &TopWindow::SlotSideMenu);
+    connect(m_BtnDeviceMenu, &QPushButton::pressed, this, &TopWindow::SlotDeviceMenu);
+    connect(m_DeviceMenu, &QMenu::triggered, this, &TopWindow::SlotDeviceMenuAction);
+
+    m_BtnSideMenu->setMenu(m_SideMenu);
+    m_DeviceMenu->setStyleSheet(
+        "QMenu\n{\n\tbackground-color: rgb(0, 0, 0);\n}\n"
+        "QMenu::item\n{\n\twidth: 160px;\n\theight: 40px;\n\tcolor: rgb(174, 176, 179);\n"
+        "\tfont-size: 16pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
+        "QMenu::item:selected\n{\n\tbackground: rgba(238, 238, 238, 255);\n}\n");
+    m_BtnDeviceMenu->setMenu(m_DeviceMenu);
+
+    m_CbSearch->hide();
+    m_CbSearch->installEventFilter(this);
+}
+
+TopWindow::~TopWindow() = default;
+
+void TopWindow::SetupUi()
+{
+    setObjectName("TopWindow");
+    resize(1210, 60);
+    setFixedHeight(60);
+    setStyleSheet("QFrame\n{\n\tbackground-color: rgb(52, 174, 214);\n}\n"
+                  "QComboBox\n{\n\tbackground-color: rgb(255, 255, 255);\n\tcolor: rgb(84, 84, 84);\n"
+                  "\tfont: 14pt \"Segoe UI\";\n}\n");
+
+    QHBoxLayout *layout = new QHBoxLayout(this);
+    layout->setObjectName("horizontalLayout");
+    layout->setContentsMargins(12, 0, 12, 0);
+
+    m_Frame = new QFrame(this);
+    m_Frame->setObjectName("frame");
+    m_Frame->setFixedWidth(300);
+    QHBoxLayout *left = new QHBoxLayout(m_Frame);
+    left->setContentsMargins(0, 0, 0, 0);
+    auto imageButton = [&](const char *name, const QString &image, bool noIndicator) {
+        QPushButton *button = new QPushButton(m_Frame);
+        button->setObjectName(name);
+        button->setFixedSize(40, 40);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png",
+                                                         noIndicator));
+        left->addWidget(button);
+        return button;
+    };
+    m_BtnSideMenu = imageButton("btnSideMenu", "top-btn40-menu", true);
+    m_BtnHome = imageButton("btnHome", "top-btn40-home", false);
+    m_BtnPrev = imageButton("btnPrev", "top-btn40-rew", false);
+    m_BtnNext = imageButton("btnNext", "top-btn40-ff", false);
+    m_BtnDeviceMenu = new QPushButton(m_Frame);
+    m_BtnDeviceMenu->setObjectName("btnDeviceMenu");
+    m_BtnDeviceMenu->setFixedSize(100, 30);
+    m_BtnDeviceMenu->setFocusPolicy(Qt::NoFocus);
+    m_BtnDeviceMenu->setStyleSheet(
+        "QPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n"
+        "\tbackground-color: rgb(52, 174, 214);\n\tborder: 2px solid rgb(255, 255, 255);\n"
+        "\tborder-radius: 6px;\n}\n"
+        "QPushButton:hover\n{\n\tborder: 2px solid rgb(84, 84, 84);\n}\n"
+        "QPushButton::menu-indicator\n{\n\timage: none;\n}\n");
+    left->addWidget(m_BtnDeviceMenu);
+    layout->addWidget(m_Frame);
+
+    m_Frame2 = new QFrame(this);
+    m_Frame2->setObjectName("frame_2");
+    QHBoxLayout *middle = new QHBoxLayout(m_Frame2);
+    middle->setContentsMargins(0, 0, 0, 0);
+    m_LabelTitle = new QLabel(tr("Velto Q ARC"), m_Frame2);
+    m_LabelTitle->setObjectName("labelTitle");
+    m_LabelTitle->setAlignment(Qt::AlignCenter);
+    m_LabelTitle->setTextFormat(Qt::PlainText);
+    QFont titleFont("Segoe UI Semibold", 22);
+    titleFont.setWeight(63);
+    m_LabelTitle->setFont(titleFont);
+    m_LabelTitle->setStyleSheet("QLabel\n{\n\tcolor: rgb(255, 255, 255);\n}\n");
+    middle->addWidget(m_LabelTitle);
+    layout->addWidget(m_Frame2, 1);
+
+    m_Frame3 = new QFrame(this);
+    m_Frame3->setObjectName("frame_3");
+    m_Frame3->setFixedWidth(300);
+    QGridLayout *right = new QGridLayout(m_Frame3);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
+    m_CbSearch = new QComboBox(m_Frame3);
+    m_CbSearch->setObjectName("cbSearch");
+    m_CbSearch->setMinimumWidth(150);
+    m_CbSearch->setEditable(true);
+    m_CbSearch->setMaxCount(kMaxSearchItems);
+    m_CbSearch->setInsertPolicy(QComboBox::NoInsert);
+    m_CbSearch->setDuplicatesEnabled(false);
+    right->addWidget(m_CbSearch, 0, 1);
+    m_BtnSearch = new QPushButton(m_Frame3);
+    m_BtnSearch->setObjectName("btnSearch");
+    m_BtnSearch->setFixedSize(52, 52);
+    m_BtnSearch->setFocusPolicy(Qt::NoFocus);
+    m_BtnSearch->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "top-searchbar52-off.png",
+                                                          "top-btn52-search-h.png"));
+    right->addWidget(m_BtnSearch, 0, 2);
+    layout->addWidget(m_Frame3);
+}
+
+void TopWindow::SetSideMenu(QMap<int, QString> menu)
+{
+    static const SideSlot kSlots[] = {
+        &TopWindow::SlotSideMenuMusicDB,   &TopWindow::SlotSideMenuAudioCD,
+        &TopWindow::SlotSideMenuPlaylist,  &TopWindow::SlotSideMenuBrowser,
+        &TopWindow::SlotSideMenuIService,  &TopWindow::SlotSideMenuInput,
+        &TopWindow::SlotSideMenuFmRadio,   &TopWindow::SlotSideMenuDabRadio,
+        &TopWindow::SlotSideMenuGroupPlay, &TopWindow::SlotSideMenuSetup,
+        &TopWindow::SlotSideMenuSelectDevice, &TopWindow::SlotSideMenuPowerOn,
+        &TopWindow::SlotSideMenuPowerOff,  &TopWindow::SlotSideMenuLanguage,
+        &TopWindow::SlotSideMenuUpdate,    &TopWindow::SlotSideMenuAbout,
+    };
+
+    for (auto it = menu.constBegin(); it != menu.constEnd(); ++it) {
+        const QString text = it.value();
+        const QString icon = UtilQuillmer::GetSideMenuIcon(text);
+
+        QRadioButton *radio = new QRadioButton(text, m_SideMenu);
+        radio->setFixedSize(250, 40);
+        QString sheet;
+        if (StyleSheetUtil::IsSafeImagePath(icon))
+            sheet += QString("QRadioButton::indicator\n{\n\twidth: 40px;\n\theight: 40px;\n}\n"
+                             "QRadioButton::indicator::unchecked\n{\n\timage: url(\"%1\");\n}\n"
+                             "QRadioButton::indicator::checked\n{\n\timage: url(\"%1\");\n}\n")
+                         .arg(icon);
+        else
+            sheet += "QRadioButton::indicator\n{\n\twidth: 40px;\n\theight: 40px;\n\timage: none;\n}\n";
+        sheet += "QRadioButton\n{\n\tmargin: 0px 10px 0px 30px;\n\tcolor: rgb(255, 255, 255);\n"
+                 "\tfont: 16pt \"Segoe UI\";\n\tspacing: 15px;\n}\n"
+                 "QRadioButton:hover\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n";
+        radio->setStyleSheet(sheet);
+
+        QWidgetAction *action = new QWidgetAction(m_SideMenu);
+        action->setDefaultWidget(radio);
+        action->setData(it.key());
+        m_SideMenu->addAction(action);
+
+        const int index = it.key() - iSideMenu_MusicDB;
+        if (index >= 0 && index < int(sizeof(kSlots) / sizeof(kSlots[0])))
+            connect(radio, &QRadioButton::clicked, this, kSlots[index]);
+    }
+}
+
+void TopWindow::ClearSideMenu()
+{
+    // The actions belong to the menu and each owns its radio button, so
+    // clear() deletes both.
+    m_SideMenu->clear();
+}
+
+void TopWindow::SetDeviceMenu(QMap<QString, QString> devices)
+{
+    for (auto it = devices.constBegin(); it != devices.constEnd(); ++it) {
+        QAction *action = new QAction(it.value(), this);
+        action->setData(it.key());
+        m_DeviceMenu->addAction(action);
+    }
+}
+
+void TopWindow::ClearDeviceMenu()
+{
+    const QList<QAction *> actions = m_DeviceMenu->actions();
+    m_DeviceMenu->clear();
+    // The actions have the bar as parent, so the menu's clear() leaves them.
+    qDeleteAll(actions);
+}
+
+void TopWindow::SetDeviceName(QString name)
+{
+    m_strDeviceName = name;
+    m_BtnDeviceMenu->setText(name);
+}
+
+void TopWindow::InsertTitle(int index, QString title)
+{
+    m_Titles.insert(index, title);
+}
+
+void TopWindow::RemoveLastTitle()
+{
+    if (!m_Titles.isEmpty())
+        m_Titles.removeLast();
+}
+
+void TopWindow::RemoveTitle(int index)
+{
+    if (index >= 0 && index < m_Titles.size())
+        m_Titles.removeAt(index);
+}
+
+void TopWindow::ShowTitle(int index)
+{
+    if (index >= 0 && index < m_Titles.size())
+        m_LabelTitle->setText(m_Titles.at(index));
+}
+
+QString TopWindow::GetShownTitle() const
+{
+    return m_LabelTitle->text();
+}
+
+void TopWindow::ShowSearch(bool show)
+{
+    if (show) {
+        m_CbSearch->show();
+        return;
+    }
+
+    const QString text = m_CbSearch->currentText();
+    if (text.length() < 2) {
+        CommonDialog dialog(this, QString(), tr("Please enter a search term of at least 2 characters"));
+        DialogRunner::Exec(&dialog);
+        return;
+    }
+    if (m_CbSearch->count() < m_CbSearch->maxCount())
+        m_CbSearch->addItem(text);
+    m_CbSearch->hide();
+    emit SigSearchKeyword(text);
+}
+
+bool TopWindow::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_CbSearch && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            ShowSearch(false);
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+void TopWindow::SlotSideMenu()
+{
+    emit SigSideMenu();
+}
+
+void TopWindow::SlotDeviceMenu()
+{
+    emit SigDeviceMenu();
+}
+
+void TopWindow::SlotDeviceMenuAction(QAction *action)
+{
+    emit SigDeviceMenuAction(action->data().toString());
+}
+
+void TopWindow::ChooseSideMenu(int menuID)
+{
+    m_SideMenu->close();
+    emit SigSideMenuAction(menuID);
+}
+
+void TopWindow::SlotSideMenuMusicDB() { ChooseSideMenu(iSideMenu_MusicDB); }
+void TopWindow::SlotSideMenuAudioCD() { ChooseSideMenu(iSideMenu_AudioCD); }
+void TopWindow::SlotSideMenuPlaylist() { ChooseSideMenu(iSideMenu_Playlist); }
+void TopWindow::SlotSideMenuBrowser() { ChooseSideMenu(iSideMenu_Browser); }
+void TopWindow::SlotSideMenuIService() { ChooseSideMenu(iSideMenu_IService); }
+void TopWindow::SlotSideMenuInput() { ChooseSideMenu(iSideMenu_Input); }
+void TopWindow::SlotSideMenuFmRadio() { ChooseSideMenu(iSideMenu_FmRadio); }
+void TopWindow::SlotSideMenuDabRadio() { ChooseSideMenu(iSideMenu_DabRadio); }
+void TopWindow::SlotSideMenuGroupPlay() { ChooseSideMenu(iSideMenu_GroupPlay); }
+void TopWindow::SlotSideMenuSetup() { ChooseSideMenu(iSideMenu_Setup); }
+void TopWindow::SlotSideMenuSelectDevice() { ChooseSideMenu(iSideMenu_SelectDevice); }
+void TopWindow::SlotSideMenuPowerOn() { ChooseSideMenu(iSideMenu_PowerOn); }
+void TopWindow::SlotSideMenuPowerOff() { ChooseSideMenu(iSideMenu_PowerOff); }
+void TopWindow::SlotSideMenuLanguage() { ChooseSideMenu(iSideMenu_Language); }
+void TopWindow::SlotSideMenuUpdate() { ChooseSideMenu(iSideMenu_Update); }
+void TopWindow::SlotSideMenuAbout() { ChooseSideMenu(iSideMenu_About); }

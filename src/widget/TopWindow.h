@@ -1,0 +1,108 @@
+#ifndef TOPWINDOW_H
+#define TOPWINDOW_H
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// The bar at the top of the main window: side menu, home, back and forward,
+// the device menu, the title of the current page and the search box. It keeps
+// no device state; the main window fills its popups and wires its signals.
+class TopWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TopWindow(QWidget *parent = nullptr);
+    ~TopWindow() override;
+
+    void SetSideMenu(QMap<int, QString> menu);
+    void ClearSideMenu();
+    void SetDeviceMenu(QMap<QString, QString> devices);
+    void ClearDeviceMenu();
+    void SetDeviceName(QString name);
+    QString GetDeviceName() const { return m_strDeviceName; }
+
+    // One title per page of the main window's stack, by stack index.
+    void InsertTitle(int index, QString title);
+    void RemoveLastTitle();
+    // Drops the title of one page (a page taken off below the top).
+    void RemoveTitle(int index);
+    void ShowTitle(int index);
+    QStringList GetTitles() const { return m_Titles; }
+    QString GetShownTitle() const;
+
+    void ShowSearch(bool show);
+
+    QPushButton *GetBtnHome() const { return m_BtnHome; }
+    QPushButton *GetBtnPrev() const { return m_BtnPrev; }
+    QPushButton *GetBtnNext() const { return m_BtnNext; }
+    QPushButton *GetBtnSearch() const { return m_BtnSearch; }
+    QPushButton *GetBtnSideMenu() const { return m_BtnSideMenu; }
+    QPushButton *GetBtnDeviceMenu() const { return m_BtnDeviceMenu; }
+    QComboBox *GetSearchBox() const { return m_CbSearch; }
+    QMenu *GetSideMenu() const { return m_SideMenu; }
+    QMenu *GetDeviceMenu() const { return m_DeviceMenu; }
+
+signals:
+    void SigSideMenu();
+    void SigSideMenuAction(int menuID);
+    void SigDeviceMenu();
+    void SigDeviceMenuAction(QString menuID);
+    void SigSearchKeyword(QString keyword);
+
+private slots:
+    void SlotSideMenu();
+    void SlotDeviceMenu();
+    void SlotDeviceMenuAction(QAction *action);
+
+    void SlotSideMenuMusicDB();
+    void SlotSideMenuAudioCD();
+    void SlotSideMenuPlaylist();
+    void SlotSideMenuBrowser();
+    void SlotSideMenuIService();
+    void SlotSideMenuInput();
+    void SlotSideMenuFmRadio();
+    void SlotSideMenuDabRadio();
+    void SlotSideMenuGroupPlay();
+    void SlotSideMenuSetup();
+    void SlotSideMenuSelectDevice();
+    void SlotSideMenuPowerOn();
+    void SlotSideMenuPowerOff();
+    void SlotSideMenuLanguage();
+    void SlotSideMenuUpdate();
+    void SlotSideMenuAbout();
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    void SetupUi();
+    void ChooseSideMenu(int menuID);
+
+    QStringList m_Titles;
+    QMenu *m_SideMenu = nullptr;
+    QMenu *m_DeviceMenu = nullptr;
+    QString m_strDeviceName;
+
+    QFrame *m_Frame = nullptr;
+    QFrame *m_Frame2 = nullptr;
+    QFrame *m_Frame3 = nullptr;
+    QPushButton *m_BtnSideMenu = nullptr;
+    QPushButton *m_BtnHome = nullptr;
+    QPushButton *m_BtnPrev = nullptr;
+    QPushButton *m_BtnNext = nullptr;
+    QPushButton *m_BtnDeviceMenu = nullptr;
+    QLabel *m_LabelTitle = nullptr;
+    QComboBox *m_CbSearch = nullptr;
+    QPushButton *m_BtnSearch = nullptr;
+};
+
+#endif // TOPWINDOW_H

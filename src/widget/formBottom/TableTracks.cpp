@@ -1,0 +1,337 @@
+#include "widget/formBottom/TableTracks.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "manager/MusicDBTypes.h"
+#include "util/SettingIO.h"
+#include "util/StyleSheetUtil.h"
+#include "util/UtilQuillmer.h"
+#include "widget/formBottom/TableTracksDelegate.h"
+
+namespace {
+
+const char *const kGroup = "TableTracks";
+const int kMenuWidth = 60;
+
+// The settings keys in the order they are read and written, with their column.
+struct WidthKey
+{
+    const char *key;
+    int column;
+};
+const WidthKey kWidthKeys[] = {
+    {"col_width_id", TableTracks::iTableTracks_ID},
+    {"col_width_select", TableTracks::iTableTracks_Select},
+    {"col_width_cover", TableTracks::iTableTracks_CoverArt},
+    {"col_width_play", TableTracks::iTableTracks_Play},
+    {"col_width_title", TableTracks::iTableTracks_Title},
+    {"col_width_favorite", TableTracks::iTableTracks_Favorite},
+    {"col_width_time", TableTracks::iTableTracks_Time},
+    {"col_width_artist", TableTracks::iTableTracks_Artist},
+    {"col_width_album", TableTracks::iTableTracks_Album},
+    {"col_width_genre", TableTracks::iTableTracks_Genre},
+    {"col_width_album_artist", TableTracks::iTableTracks_AlbumArtist},
+    {"col_width_composer", TableTracks::iTableTracks_Composer},
+    {"col_width_year", TableTracks::iTableTracks_Year},
+    {"col_width_mood", TableTracks::iTableTracks_Mood},
+    {"col_width_tempo", TableTracks::iTableTracks_Tempo},
+    {"col_width_format", TableTracks::iTableTracks_Format},
+    {"col_width_sample_rate", TableTracks::iTableTracks_SampleRate},
+    {"col_width_bitrate", TableTracks::iTableTracks_Bitrate},
+    {"col_width_rating", TableTracks::iTableTracks_Rating},
+    {"col_width_index", TableTracks::iTableTracks_Index},
+};
+
+int DefaultWidth(int column)
+{
+    if (column == TableTracks::iTableTracks_CoverArt)
+        return 120;
+    if (column == TableTracks::iTableTracks_Title)
+        return 360;
+    return 60;
+}
+
+QStandardItem *NewCell(const QVariant &value = QVariant())
+{
+    QStandardItem *item = new QStandardItem;
+    if (value.isValid())
+        item->setData(value, Qt::DisplayRole);
+    return item;
+}
+
+} // namespace
+
+TableTracks::TableTracks(QWidget *parent)
+    : ItemViewBase(parent)
+{
+    QStandardItemModel *model = new QStandardItemModel(0, iTableTracks_Max);
+    m_pDelegate = new TableTracksDelegate;
+    m_Menu = new QMenu(this);
+    SetupUi();
+    AdoptView(m_TableView, model, m_pDelegate);
+    SetFields({iTableTracks_ID, Qt::DisplayRole}, {iTableTracks_Index, Qt::DisplayRole},
+              {iTableTracks_Select, Qt::DisplayRole});
+    EnableScan(-105, iTableTracks_CoverArt);
+    SetKeepColumnsOnClear(true);
+
+    connect(m_TableView, &QTableView::clicked, this, &TableTracks::SlotClickCell);
+    connect(m_TableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &TableTracks::SlotSectionClicked);
+    connect(m_TableView->horizontalHeader(), &QHeaderView::sectionResized, this, &TableTracks::SlotSectionResize);
+    connect(model, &QStandardItemModel::dataChanged, this, &TableTracks::SlotDataChanged);
+    connect(m_Menu, &QMenu::triggered, this, &TableTracks::SlotMenuAction);
+
+    ReadColumnWidths();
+
+    QHeaderView *header = m_TableView->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    m_TableView->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_TableView->setModel(model);
+    const QStringList headers = {QString(), QString(), QString(), QString(), tr("Title"), tr("Favorite"),
+                                 tr("Rating"), tr("Time"), tr("Artist"), tr("Album"), tr("Genre"),
+                                 tr("Album Artist"), tr("Composer"), tr("Year"), tr("Mood"), tr("Tempo"),
+                                 tr("Format"), tr("SampleRate"), tr("Bitrate"), tr("Track"), tr("Album Gain"),
+                                 tr("Replaygain"), QString(), QString(), QString(), QString(), tr("Menu")};
+    model->setHorizontalHeaderLabels(headers);
+    m_TableView->setColumnHidden(iTableTracks_ID, true);
+    for (int column = iTableTracks_Favorite; column <= iTableTracks_Index; ++column)
+        m_TableView->setColumnHidden(column, true);
+    for (int column : {iTableTracks_Select, iTableTracks_CoverArt, iTableTracks_Play, iTableTracks_Favorite,
+                       iTableTracks_Rating, iTableTracks_Menu})
+        m_TableView->setItemDelegateForColumn(column, m_pDelegate);
+    ApplyColumnWidth();
+    m_TableView->verticalHeader()->setDefaultSectionSize(30);
+    m_Menu->setStyleSheet(StyleSheetUtil::MenuStyle());
+    ConnectScrollBar(true);
+    m_FrameEmpty->hide();
+    m_TableView->show();
+}
+
+TableTracks::~TableTracks() = default;
+
+void TableTracks::SetupUi()
+{
+    setObjectName("TableTracks");
+    resize(400, 300);
+    setStyleSheet("QLabel, QPushButton\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}\n"
+                  "QWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}");
+    QGridLayout *grid = BuildGridLayout(QMargins(0, 0, 0, 0));
+    grid->addWidget(BuildEmptyFrame(tr("Not available")), 0, 0);
+
+    m_TableView = new QTableView(this);
+    m_TableView->setObjectName("tableView");
+    m_TableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_TableView->setShowGrid(false);
+    m_TableView->setMouseTracking(true);
+    m_TableView->setStyleSheet("QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n}\n"
+                               "QHeaderView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 12pt \"Segoe UI\";\n"
+                               "\tborder-bottom: 1px solid #eeeeee;\n}");
+    QHeaderView *header = m_TableView->horizontalHeader();
+    header->setMinimumSectionSize(60);
+    header->setDefaultSectionSize(100);
+    header->setStretchLastSection(true);
+    header->setCascadingSectionResizes(false);
+    QHeaderView *rows = m_TableView->verticalHeader();
+    rows->setVisible(true);
+    rows->setMinimumSectionSize(20);
+    rows->setDefaultSectionSize(30);
+    rows->setStretchLastSection(false);
+    rows->setCascadingSectionResizes(false);
+    grid->addWidget(m_TableView, 1, 0);
+}
+
+void TableTracks::ReadColumnWidths()
+{
+    SettingIO settings;
+    settings.beginGroup(kGroup);
+    for (const WidthKey &entry : kWidthKeys)
+        m_Widths[entry.column] = settings.value(entry.key, 0).toInt();
+    settings.endGroup();
+    m_Widths[iTableTracks_Menu] = kMenuWidth;
+    // No settings key: they start at the width of the other columns.
+    for (int column : {iTableTracks_TrackCount, iTableTracks_AlbumGain, iTableTracks_Replaygain})
+        m_Widths[column] = 60;
+}
+
+void TableTracks::WriteColumnWidths()
+{
+    SettingIO settings;
+    settings.beginGroup(kGroup);
+    for (const WidthKey &entry : kWidthKeys)
+        settings.setValue(entry.key, m_Widths.value(entry.column));
+    settings.setValue("col_width_menu", m_Widths.value(iTableTracks_Menu));
+    settings.endGroup();
+}
+
+void TableTracks::ApplyColumnWidth()
+{
+    if (m_Model->columnCount() == 0)
+        return;
+    for (int column = iTableTracks_Select; column <= iTableTracks_Bitrate; ++column) {
+        if (m_Widths.value(column) <= 0)
+            m_Widths[column] = DefaultWidth(column);
+    }
+    m_Widths[iTableTracks_Menu] = kMenuWidth;
+    // The sizes applied here are the stored ones: nothing to write back.
+    m_bApplying = true;
+    for (int column = iTableTracks_Select; column <= iTableTracks_Replaygain; ++column)
+        m_TableView->setColumnWidth(column, m_Widths.value(column));
+    m_TableView->setColumnWidth(iTableTracks_Menu, m_Widths.value(iTableTracks_Menu));
+    m_bApplying = false;
+}
+
+void TableTracks::resizeEvent(QResizeEvent *event)
+{
+    ApplyColumnWidth();
+    ItemViewBase::resizeEvent(event);
+}
+
+void TableTracks::SlotSectionResize(int logicalIndex, int, int newWidth)
+{
+    if (newWidth <= 0)
+        return;
+    if (logicalIndex == iTableTracks_Menu)
+        m_Widths[logicalIndex] = kMenuWidth;
+    else if (logicalIndex <= iTableTracks_Replaygain || logicalIndex == iTableTracks_Index)
+        m_Widths[logicalIndex] = newWidth;
+    else
+        return;
+    if (!m_bApplying)
+        WriteColumnWidths();
+}
+
+void TableTracks::SetNodeList(QList<CJsonNode> list, int type)
+{
+    AppendNodeList(list, type);
+}
+
+QList<QStandardItem *> TableTracks::MakeRow(const CJsonNode &node, int)
+{
+    QList<QStandardItem *> cells;
+    for (int column = 0; column < iTableTracks_Max; ++column)
+        cells << NewCell();
+    cells[iTableTracks_ID]->setData(node.GetString("id").toInt(), Qt::DisplayRole);
+    cells[iTableTracks_Title]->setData(node.GetString("title"), Qt::DisplayRole);
+    cells[iTableTracks_Favorite]->setData(node.GetString("favorite"), Qt::DisplayRole);
+    cells[iTableTracks_Rating]->setData(node.GetString("rating"), Qt::DisplayRole);
+    cells[iTableTracks_Time]->setData(UtilQuillmer::TimeToString(node.GetInt("time")), Qt::DisplayRole);
+    const struct
+    {
+        int column;
+        const char *key;
+    } texts[] = {{iTableTracks_Artist, "Artist"},     {iTableTracks_Album, "Album"},
+                 {iTableTracks_Genre, "Genre"},       {iTableTracks_AlbumArtist, "AlbumArtist"},
+                 {iTableTracks_Composer, "Composer"}, {iTableTracks_Year, "Year"},
+                 {iTableTracks_Mood, "Mood"},         {iTableTracks_Tempo, "Tempo"},
+                 {iTableTracks_TrackCount, "count"},  {iTableTracks_AlbumID, "AlbumID"},
+                 {iTableTracks_ArtistID, "ArtistID"}};
+    for (const auto &text : texts)
+        cells[text.column]->setData(node.GetString(text.key), Qt::DisplayRole);
+    cells[iTableTracks_Format]->setData(UtilQuillmer::GetFileSuffix(node.GetString("Format")), Qt::DisplayRole);
+    cells[iTableTracks_SampleRate]->setData(UtilQuillmer::FormatSampleRate(node.GetString("samplerate")),
+                                            Qt::DisplayRole);
+    cells[iTableTracks_Bitrate]->setData(UtilQuillmer::FormatBitrate(node.GetString("Bitrate")), Qt::DisplayRole);
+    QString cdNumber;
+    cells[iTableTracks_CdNumber]->setData(node.GetString("CdNumber", cdNumber) ? cdNumber : QString("-1"),
+                                          Qt::DisplayRole);
+    cells[iTableTracks_Menu]->setData(false, Qt::DisplayRole);
+    // The base sets the check box (column 1) and the row index (column 25).
+    return cells;
+}
+
+void TableTracks::RowAdded(int row)
+{
+    // An empty header item, so the row headers show no numbers.
+    m_Model->setVerticalHeaderItem(row, new QStandardItem(QString()));
+}
+
+void TableTracks::RequestRow(const QModelIndex &index)
+{
+    emit SigReqCoverArt(index, 0);
+}
+
+void TableTracks::SetMenuMap(QMap<int, QString> map)
+{
+    m_MenuMap = map;
+}
+
+void TableTracks::SetTitleHeader(QString title)
+{
+    m_Model->setHeaderData(iTableTracks_Title, Qt::Horizontal, title);
+}
+
+void TableTracks::SetColumnVisible(int column, bool show)
+{
+    m_TableView->setColumnHidden(column, !show);
+}
+
+bool TableTracks::IsColumnVisible(int column) const
+{
+    return !m_TableView->isColumnHidden(column);
+}
+
+void TableTracks::SetRowHeight(int height)
+{
+    m_TableView->verticalHeader()->setDefaultSectionSize(height);
+}
+
+void TableTracks::SlotDataChanged(QModelIndex, QModelIndex)
+{
+}
+
+void TableTracks::SlotSectionClicked(int)
+{
+}
+
+void TableTracks::SlotClickCell(QModelIndex modelIndex)
+{
+    if (!modelIndex.isValid() || modelIndex.model() != m_Model)
+        return;
+    switch (modelIndex.column()) {
+    case iTableTracks_Select:
+        SlotSelectCheck(modelIndex);
+        break;
+    case iTableTracks_CoverArt:
+    case iTableTracks_Title:
+        emit SigSelectTitle(modelIndex);
+        break;
+    case iTableTracks_Play:
+        emit SigSelectPlay(modelIndex, iPlayWhere_Clear);
+        break;
+    case iTableTracks_Favorite:
+        emit SigSelectFavorite(modelIndex);
+        break;
+    case iTableTracks_Menu:
+        PopupMenu(modelIndex);
+        break;
+    default:
+        break;
+    }
+}
+
+void TableTracks::PopupMenu(const QModelIndex &index)
+{
+    m_MenuIndex = index;
+    const QRect cell = m_TableView->visualRect(index);
+    const QPoint point = m_TableView->viewport()->mapToGlobal(cell.center()) + QPoint(30, 0);
+    m_Menu->clear();
+    for (auto it = m_MenuMap.cbegin(); it != m_MenuMap.cend(); ++it) {
+        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), m_Menu);
+        action->setData(it.key());
+        m_Menu->addAction(action);
+    }
+    m_Menu->popup(point);
+}
+
+void TableTracks::SlotMenuAction(QAction *action)
+{
+    // A row cleared while the menu was open is gone.
+    if (!m_MenuIndex.isValid())
+        return;
+    emit SigMenuAction(m_MenuIndex, action->data().toInt());
+}

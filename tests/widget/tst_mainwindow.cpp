@@ -1,0 +1,698 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QListView>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QUdpSocket>
+
+#include "dialog/CommonDialog.h"
+#include "dialog/PowerOffDialog.h"
+#include "dialog/ProgressDialog.h"
+#include "manager/AppManager.h"
+#include "manager/DeviceManager.h"
+#include "manager/SSDPManager.h"
+#include "network/UDPClient.h"
+#include "support/TestDevice.h"
+#include "support/TestDiscovery.h"
+#include "support/TestUtil.h"
+#include "util/DialogRunner.h"
+#include "util/SettingIO.h"
+#include "widget/DeviceListWindow.h"
+#include "widget/MainWindow.h"
+#include "widget/MusicDBWindow.h"
+#include "widget/AudioCDWindow.h"
+#include "widget/PlayWindow.h"
+#include "widget/QueuelistWindow.h"
+#include "widget/SideMenuId.h"
+#include "widget/TopWindow.h"
+
+namespace {
+
+const QString MAC = "00:11:22:33:44:55";
+const QString OTHER_MAC = "66:77:88:99:aa:bb";
+
+QByteArray DeviceInfo(const QString &mac, const QString &version, const QString &uuid = "uuid-1",
+                      const QString &wol = "127.0.0.9")
+{
+    return QString("{\"success\":true,\"Mac\":\"%1\",\"Version\":\"%2\",\"WolAddr\":\"%3\",\"UUID\":\"%4\","
+                   "\"FmRadio\":false,\"Input\":false}")
+        .arg(mac, version, wol, uuid)
+        .toUtf8();
+}
+
+QString DialogText(QDialog *dialog)
+{
+    QLabel *label = dialog->findChild<QLabel *>("labelContent");
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void history_data();
+    void history();
+    void removeByIdentity();
+    void homeWhileConnected();
+    void nowPlayPage();
+    void sideMenu();
+
+    void connectEndToEnd();
+    void firmware_data();
+    void firmware();
+    void devEvents();
+    void losingTheDevice();
+    void autoConnect_data();
+    void autoConnect();
+    void switchingDevices();
+    void settings();
+    void powerOff();
+    void progress();
+
+private:
+    // Connects window to device the way a user does: announce, pick the row.
+    bool Announce(MainWindow &window, TestDiscovery &disc);
+    bool ConnectTo(MainWindow &window, TestDevice &device, TestDiscovery &disc);
+    QStringList Titles(MainWindow &window);
+
+    QStringList m_Dialogs;
+    int m_DialogResult = QDialog::Accepted;
+    std::function<void(QDialog *)> m_DialogWork;
+};
+
+void TestMainWindow::initTestCase()
+{
+    TestUtil::IsolateStandardPaths();
+
+    // Discovery listens on an ephemeral loopback port and never joins a group.
+    UDPClientHooks hooks;
+    UDPInterfaceEntry entry;
+    entry.iface = QNetworkInterface::interfaceFromName("lo");
+    entry.valid = true;
+    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
+    entry.addresses << QHostAddress("192.168.77.1");
+    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{ entry }; };
+    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
+    hooks.leaveGroup = hooks.joinGroup;
+    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
+    hooks.ssdpPort = 0;
+    UDPClient::SetHooks(hooks);
+
+    DialogRunner::SetScript([this](QDialog *dialog) {
+        m_Dialogs << DialogText(dialog);
+        if (m_DialogWork)
+            m_DialogWork(dialog);
+        return m_DialogResult;
+    });
+}
+
+void TestMainWindow::init()
+{
+    SettingIO settings;
+    settings.clear();
+    m_Dialogs.clear();
+    m_DialogResult = QDialog::Accepted;
+    m_DialogWork = nullptr;
+}
+
+void TestMainWindow::cleanup()
+{
+    m_DialogWork = nullptr;
+}
+
+QStringList TestMainWindow::Titles(MainWindow &window)
+{
+    return window.GetTopWindow()->GetTitles();
+}
+
+bool TestMainWindow::Announce(MainWindow &window, TestDiscovery &disc)
+{
+    const quint16 port = window.GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
+    if (port == 0 || !disc.SendAlive(port))
+        return false;
+    return QTest::qWaitFor([&]() { return window.GetDeviceManager()->GetDeviceIndex(disc.Mac()) >= 0; }, 3000);
+}
+
+bool TestMainWindow::ConnectTo(MainWindow &window, TestDevice &device, TestDiscovery &disc)
+{
+    if (!Announce(window, disc))
+        return false;
+    QSignalSpy observed(&device, &TestDevice::SigObserved);
+    emit window.GetDeviceListWindow()->SigSelectDevice(disc.Mac(), device.Addr(), disc.Name(), disc.Kind());
+    return window.IsConnected() && (device.HasEventConnection() || observed.wait(3000));
+}
+
+void TestMainWindow::startState()
+{
+    MainWindow window;
+    QCOMPARE(window.objectName(), QString("MainWindow"));
+    QCOMPARE(window.minimumSize(), QSize(1280, 800));
+    QCOMPARE(window.GetStack()->count(), 1);
+    QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
+    QCOMPARE(Titles(window), QStringList{ "Select device" });
+    QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("Select device"));
+    QCOMPARE(window.GetDeviceListWindow()->GetTitle(), QString("Select device"));
+    QVERIFY(!window.GetTopWindow()->GetBtnSearch()->isEnabled());
+    QVERIFY(!window.GetPlayWindow()->isEnabled());
+    QVERIFY(!window.GetTopWindow()->GetBtnPrev()->isEnabled());
+    QVERIFY(!window.GetTopWindow()->GetBtnNext()->isEnabled());
+    QVERIFY(window.GetTopWindow()->GetBtnHome()->isEnabled());
+    QCOMPARE(window.GetEventID(), -1);
+}
+
+// ops: "+X" pushes a page titled X, "<" back, ">" forward, "h" home.
+void TestMainWindow::history_data()
+{
+    QTest::addColumn<QString>("ops");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("forward");
+
+    const QString S = "Select device";
+    QTest::newRow("one page") << "" << QStringList{ S } << S << false << false;
+    QTest::newRow("push") << "+A +B" << QStringList{ S, "A", "B" } << "B" << true << false;
+    QTest::newRow("back") << "+A +B <" << QStringList{ S, "A", "B" } << "A" << true << true;
+    QTest::newRow("back to the first") << "+A < <" << QStringList{ S, "A" } << S << false << true;
+    QTest::newRow("forward") << "+A +B < < >" << QStringList{ S, "A", "B" } << "A" << true << true;
+    QTest::newRow("forward past the end") << "+A > >" << QStringList{ S, "A" } << "A" << true << false;
+    QTest::newRow("push cuts the forward pages")
+        << "+A +B +C < < +D" << QStringList{ S, "A", "D" } << "D" << true << false;
+    QTest::newRow("home unconnected") << "+A +B < h" << QStringList{ S } << S << false << false;
+}
+
+void TestMainWindow::history()
+{
+    QFETCH(QString, ops);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, shown);
+    QFETCH(bool, back);
+    QFETCH(bool, forward);
+
+    MainWindow window;
+    for (const QString &op : ops.split(' ', Qt::SkipEmptyParts)) {
+        if (op.startsWith('+'))
+            window.SlotAddWidget(new QWidget, op.mid(1));
+        else if (op == "<")
+            window.SlotBtnPrev();
+        else if (op == ">")
+            window.SlotBtnNext();
+        else if (op == "h")
+            window.SlotBtnHome();
+    }
+    QCOMPARE(Titles(window), titles);
+    QCOMPARE(window.GetStack()->count(), titles.size());
+    QCOMPARE(window.GetTopWindow()->GetShownTitle(), shown);
+    QCOMPARE(window.GetTopWindow()->GetBtnPrev()->isEnabled(), back);
+    QCOMPARE(window.GetTopWindow()->GetBtnNext()->isEnabled(), forward);
+}
+
+void TestMainWindow::removeByIdentity()
+{
+    MainWindow window;
+    QWidget *a = new QWidget, *b = new QWidget, *c = new QWidget;
+    window.SlotAddWidget(a, "A");
+    window.SlotAddWidget(b, "B");
+    window.SlotAddWidget(c, "C");
+
+    // A page below the top goes with its own title only.
+    window.SlotRemoveWidget(b);
+    QCOMPARE(Titles(window), (QStringList{ "Select device", "A", "C" }));
+    QCOMPARE(window.GetStack()->currentWidget(), c);
+    QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("C"));
+
+    // A page that is not on the stack changes nothing.
+    window.SlotRemoveWidget(b);
+    QCOMPARE(Titles(window), (QStringList{ "Select device", "A", "C" }));
+
+    // The current page going shows the one below it.
+    window.SlotRemoveWidget(c);
+    QCOMPARE(window.GetStack()->currentWidget(), a);
+    QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("A"));
+    QVERIFY(!window.GetTopWindow()->GetBtnNext()->isEnabled());
+
+    // Pushing a page that is already there moves it to the top.
+    window.SlotAddWidget(window.GetDeviceListWindow(), "Select device");
+    QCOMPARE(Titles(window), (QStringList{ "A", "Select device" }));
+    QCOMPARE(window.GetStack()->count(), 2);
+    delete b;
+    delete c;
+}
+
+void TestMainWindow::homeWhileConnected()
+{
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    MainWindow window;
+    QVERIFY(ConnectTo(window, device, disc));
+    window.SlotBtnHome();
+    window.SlotBtnHome();
+    QCOMPARE(Titles(window), QStringList{ "Music DB" });
+    QVERIFY(qobject_cast<MusicDBWindow *>(window.GetStack()->currentWidget()));
+}
+
+void TestMainWindow::nowPlayPage()
+{
+    MainWindow window;
+    CJsonNode info(CJsonNode::Object);
+    info.Add("Src", "Music DB");
+
+    window.SlotSetPlayInfo(info, false);
+    QVERIFY(!window.GetQueuelistWindow());
+    window.SlotSetPlayInfo(info, true);
+    QPointer<QueuelistWindow> first = window.GetQueuelistWindow();
+    QVERIFY(first);
+    QCOMPARE(Titles(window), (QStringList{ "Select device", "Now play" }));
+
+    // A new queue replaces the page; the old one goes later, not at once.
+    window.SlotAddQueueList(info);
+    window.SlotAddQueueList(info);
+    QPointer<QueuelistWindow> second = window.GetQueuelistWindow();
+    QVERIFY(second && second != first);
+    QCOMPARE(Titles(window), (QStringList{ "Select device", "Now play" }));
+    QCOMPARE(window.GetStack()->indexOf(second), 1);
+    QVERIFY(first);
+    QTRY_VERIFY(!first);
+
+    // The page below the top removed: the other titles stay.
+    window.SlotAddWidget(new QWidget, "A");
+    window.SlotBtnPrev();
+    window.SlotBtnPrev();
+    window.SlotAddWidget(new QWidget, "B");
+    QCOMPARE(window.GetQueuelistWindow(), second.data());   // cut off, kept
+    QCOMPARE(window.GetStack()->indexOf(second), -1);
+    window.SlotSetPlayInfo(info, false);
+    QCOMPARE(window.GetStack()->indexOf(second), -1);
+    window.SlotSetPlayInfo(info, true);
+    QCOMPARE(window.GetStack()->indexOf(second), 2);
+    window.SlotAddWidget(new QWidget, "C");
+    window.SlotRemoveQueueWidget();
+    QCOMPARE(Titles(window), (QStringList{ "Select device", "B", "C" }));
+    QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("C"));
+}
+
+void TestMainWindow::sideMenu()
+{
+    MainWindow window;
+    QCOMPARE(window.GetSideMenuMap().values(),
+             (QStringList{ "Select device", "Power on", "App language", "Update", "About" }));
+    QCOMPARE(window.GetTopWindow()->GetSideMenu()->actions().size(), 5);
+
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    QVERIFY(ConnectTo(window, device, disc));
+    QCOMPARE(window.GetSideMenuMap().values(),
+             (QStringList{ "Music DB", "Audio CD - Not available", "Playlist", "Browser", "Internet service",
+                           "Setup", "Select device", "Power on", "Power off", "App language", "Update",
+                           "About" }));
+    QCOMPARE(window.GetSideMenuMap().firstKey(), int(iSideMenu_MusicDB));
+
+    // Without a disc the audio CD entry only tells so.
+    m_Dialogs.clear();
+    const int pages = window.GetStack()->count();
+    window.SlotMenuAction(iSideMenu_AudioCD);
+    QCOMPARE(m_Dialogs, QStringList{ "Please insert a CD" });
+    QCOMPARE(window.GetStack()->count(), pages);
+    window.SlotMenuAction(iSideMenu_GroupPlay);
+    window.SlotMenuAction(0x42);
+    QCOMPARE(window.GetStack()->count(), pages);
+}
+
+void TestMainWindow::connectEndToEnd()
+{
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC, "Living");
+    MainWindow window;
+
+    QVERIFY(Announce(window, disc));
+    QListView *view = window.GetDeviceListWindow()->findChild<QListView *>();
+    QVERIFY(view);
+    QTRY_COMPARE(view->model()->rowCount(), 1);
+
+    QSignalSpy observed(&device, &TestDevice::SigObserved);
+    emit window.GetDeviceListWindow()->SigSelectDevice(MAC, device.Addr(), "Living", "ZU-100");
+    QCOMPARE(device.Bodies().value(0), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"AppInfo\"}"));
+    QVERIFY(window.IsConnected());
+    QVERIFY(device.HasEventConnection() || observed.wait(3000));
+    QCOMPARE(window.GetTopWindow()->GetDeviceName(), QString("Living"));
+    QCOMPARE(window.GetVersion(), QString("1.0.1720"));
+    QVERIFY(window.GetTopWindow()->isEnabled());
+    QVERIFY(window.GetTopWindow()->GetBtnSearch()->isEnabled());
+    QVERIFY(window.GetPlayWindow()->isEnabled());
+    QVERIFY(m_Dialogs.isEmpty());
+
+    // Now-playing events reach the bar.
+    device.PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song\","
+                     "\"Bot\":\"Artist\",\"Duration\":200000,\"PlayTime\":1000,\"Volume\":12,\"PlayPause\":true}");
+    QTRY_COMPARE(window.GetPlayWindow()->GetVolume(), 12);
+    QVERIFY(window.GetPlayWindow()->IsTicking());
+}
+
+void TestMainWindow::firmware_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QStringList>("dialogs");
+
+    QTest::newRow("1719 refused") << DeviceInfo(MAC, "ZU-2.1719") << false
+                                  << QStringList{ "Update to the latest firmware (current version: ZU-2.1719)" };
+    QTest::newRow("1720 connects") << DeviceInfo(MAC, "ZU-2.1720") << true << QStringList{};
+    QTest::newRow("letters refused") << DeviceInfo(MAC, "abcd") << false
+                                     << QStringList{ "Update to the latest firmware (current version: abcd)" };
+    QTest::newRow("empty UUID ignored") << DeviceInfo(MAC, "ZU-2.1720", "") << false << QStringList{};
+    QTest::newRow("no Mac ignored")
+        << QByteArray("{\"success\":true,\"Version\":\"1.1720\",\"WolAddr\":\"x\",\"UUID\":\"u\"}") << false
+        << QStringList{};
+}
+
+void TestMainWindow::firmware()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, connected);
+    QFETCH(QStringList, dialogs);
+
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", reply);
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    MainWindow window;
+    QVERIFY(Announce(window, disc));
+    emit window.GetDeviceListWindow()->SigSelectDevice(MAC, device.Addr(), "Zu", "ZU-100");
+
+    QCOMPARE(window.IsConnected(), connected);
+    QCOMPARE(m_Dialogs, dialogs);
+    if (connected) {
+        QTRY_VERIFY(device.HasEventConnection());
+    } else {
+        // A refused reply keeps nothing of itself and opens no event channel.
+        QVERIFY(window.GetVersion().isEmpty());
+        QVERIFY(window.GetUuid().isEmpty());
+        QCOMPARE(window.GetStack()->count(), 0);
+        QVERIFY(!device.HasEventConnection());
+        QCOMPARE(device.Bodies().size(), 1);
+    }
+}
+
+void TestMainWindow::devEvents()
+{
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    device.SetReply("Task", "List", "{\"success\":true,\"Tasks\":[{\"TaskID\":4}]}");
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    MainWindow window;
+    QVERIFY(ConnectTo(window, device, disc));
+    device.ClearBodies();
+
+    device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7,\"AudioCd\":false,"
+                     "\"Setup\":[{\"ID\":\"1\",\"Name\":\"Net\"}],\"IService\":[{\"Type\":2},{\"Type\":3}],"
+                     "\"Input\":[]}");
+    QTRY_COMPARE(window.GetEventID(), 7);
+    QTRY_COMPARE(device.Bodies(), QStringList{ "{\"Cmd0\":\"Task\",\"Cmd1\":\"List\"}" });
+    QTRY_COMPARE(window.GetTaskList().size(), 1);
+    QVERIFY(qobject_cast<MusicDBWindow *>(window.GetStack()->currentWidget()));
+    QCOMPARE(Titles(window).last(), QString("Music DB"));
+    QCOMPARE(window.GetSetupList().size(), 1);
+    QCOMPARE(window.GetServiceList().size(), 2);
+    QCOMPARE(window.GetInputList().size(), 0);
+
+    // A negative id keeps the last one; absent lists stay; a disc opens the CD page.
+    device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":-3,\"AudioCd\":true}");
+    QTRY_VERIFY(qobject_cast<AudioCDWindow *>(window.GetStack()->currentWidget()));
+    QCOMPARE(window.GetEventID(), 7);
+    QCOMPARE(window.GetServiceList().size(), 2);
+    QVERIFY(window.GetSideMenuMap().value(iSideMenu_AudioCD).endsWith("- Available"));
+}
+
+void TestMainWindow::losingTheDevice()
+{
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    MainWindow window;
+    QVERIFY(ConnectTo(window, device, disc));
+    device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":2}");
+    QTRY_COMPARE(window.GetEventID(), 2);
+
+    device.CloseEvents();
+    QTRY_COMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
+    QCOMPARE(Titles(window), QStringList{ "Select device" });
+    QCOMPARE(window.GetDeviceManager()->GetDeviceIndex(MAC), -1);
+    QVERIFY(window.GetTopWindow()->isEnabled());
+    QVERIFY(!window.GetTopWindow()->GetBtnSearch()->isEnabled());
+    QVERIFY(!window.GetPlayWindow()->isEnabled());
+
+    // No reconnection by itself; home opens the music database.
+    device.ClearBodies();
+    QVERIFY(Announce(window, disc));
+    QTest::qWait(50);
+    QVERIFY(device.Bodies().isEmpty());
+    window.SlotBtnHome();
+    QVERIFY(qobject_cast<MusicDBWindow *>(window.GetStack()->currentWidget()));
+}
+
+void TestMainWindow::autoConnect_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("announced");
+    QTest::addColumn<QString>("replied");
+    QTest::addColumn<bool>("connected");
+
+    QTest::newRow("remembered") << MAC << MAC << MAC << true;
+    QTest::newRow("another device") << MAC << OTHER_MAC << OTHER_MAC << false;
+    QTest::newRow("nothing remembered") << "" << MAC << MAC << false;
+    QTest::newRow("answers for another mac") << MAC << MAC << OTHER_MAC << false;
+}
+
+void TestMainWindow::autoConnect()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, announced);
+    QFETCH(QString, replied);
+    QFETCH(bool, connected);
+
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(replied, "1.0.1720"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    {
+        SettingIO settings;
+        settings.beginGroup("MainWindow");
+        settings.setValue("recent_device", stored);
+        settings.endGroup();
+    }
+    TestDiscovery disc(device.Host(), device.Addr(), announced);
+    MainWindow window;
+    QCOMPARE(window.GetMac(), stored);
+    QVERIFY(Announce(window, disc));
+    QCOMPARE(window.IsConnected(), connected);
+    if (connected)
+        QTRY_VERIFY(device.HasEventConnection());
+    else
+        QVERIFY(window.GetVersion().isEmpty());
+}
+
+void TestMainWindow::switchingDevices()
+{
+    TestDevice first, second;
+    for (TestDevice *d : { &first, &second }) {
+        d->SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    }
+    first.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    second.SetReply("Etc", "AppInfo", DeviceInfo(OTHER_MAC, "1.0.1720"));
+    TestDiscovery disc1(first.Host(), first.Addr(), MAC, "One");
+    TestDiscovery disc2(second.Host(), second.Addr(), OTHER_MAC, "Two");
+    MainWindow window;
+    QVERIFY(ConnectTo(window, first, disc1));
+    QVERIFY(Announce(window, disc2));
+
+    QSignalSpy closed(&first, &TestDevice::SigEventsClosed);
+    window.SlotDeviceAction(OTHER_MAC);
+    QVERIFY(window.IsConnected());
+    QCOMPARE(window.GetMac(), OTHER_MAC);
+    QTRY_VERIFY(second.HasEventConnection());
+    QTRY_VERIFY(closed.count() > 0 || !first.HasEventConnection());
+    QCOMPARE(window.GetDeviceManager()->GetDeviceIndex(MAC), -1);
+    QCOMPARE(window.GetTopWindow()->GetDeviceName(), QString("Two"));
+    QVERIFY(window.GetTopWindow()->isEnabled());
+
+    // The device menu lists what is discovered, by MAC.
+    window.SlotDevice();
+    QCOMPARE(window.GetDeviceMenuMap().keys(), QStringList{ OTHER_MAC });
+}
+
+void TestMainWindow::settings()
+{
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720", "uuid-1", "127.0.0.9"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    {
+        MainWindow window;
+        QVERIFY(ConnectTo(window, device, disc));
+    }
+    {
+        SettingIO settings;
+        settings.beginGroup("MainWindow");
+        QCOMPARE(settings.value("recent_device").toString(), MAC);
+        QCOMPARE(settings.value("recent_addr").toString(), device.Addr());
+        QVERIFY(!settings.value("geometry").toByteArray().isEmpty());
+        settings.setValue("node_wol", "[{\"Mac\":\"aa\",\"WolAddr\":\"127.0.0.9\",\"Val\":\"ZU\"}]");
+        settings.endGroup();
+    }
+    {
+        MainWindow window;
+        QCOMPARE(window.GetMac(), MAC);
+        QCOMPARE(window.GetAddr(), device.Addr());
+        QCOMPARE(window.GetDeviceManager()->GetAppDeviceIndex("aa"), 0);
+
+        // Emptying the remembered list is written, so the device stays gone.
+        window.GetDeviceManager()->RemoveAppDevice(0);
+        QVERIFY(Announce(window, disc));
+        QTRY_VERIFY(window.IsConnected());
+    }
+    {
+        SettingIO settings;
+        settings.beginGroup("MainWindow");
+        QCOMPARE(settings.value("node_wol").toString(), QString("[]"));
+        settings.setValue("node_wol", "not json");
+        settings.endGroup();
+    }
+    TestUtil::ClearLog();
+    MainWindow window;
+    QVERIFY(window.GetDeviceManager()->GetAppDeviceList().ArraySize() <= 0);
+    bool logged = false;
+    for (const QString &line : TestUtil::LogLines())
+        logged = logged || TestUtil::LogMessage(line) == "invalid json - wake on lan setting";
+    QVERIFY(logged);
+}
+
+void TestMainWindow::powerOff()
+{
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720", "uuid-1", "127.0.0.9"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    MainWindow window;
+    QVERIFY(ConnectTo(window, device, disc));
+    device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":5}");
+    QTRY_COMPARE(window.GetEventID(), 5);
+
+    // Twice with wake-on-LAN ticked: remembered once.
+    for (int i = 0; i < 2; ++i) {
+        device.ClearBodies();
+        window.SlotMenuAction(iSideMenu_PowerOff);
+        QCOMPARE(device.Bodies(), QStringList{ "{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":5,\"WOL\":true}" });
+    }
+    QCOMPARE(window.GetDeviceManager()->GetAppDeviceList().ArraySize(), 1);
+    QCOMPARE(window.GetDeviceManager()->GetAppDeviceValue(MAC, "WolAddr"), QString("127.0.0.9"));
+    QCOMPARE(window.GetDeviceManager()->GetDeviceIndex(MAC), -1);
+
+    // The power-on page offers it.
+    window.SlotMenuAction(iSideMenu_PowerOn);
+    DeviceListWindow *page = qobject_cast<DeviceListWindow *>(window.GetStack()->currentWidget());
+    QVERIFY(page && page != window.GetDeviceListWindow());
+    QCOMPARE(page->GetTitle(), QString("Power on"));
+
+    // Unticked: forgotten. Cancelled: nothing sent.
+    m_DialogWork = [](QDialog *dialog) {
+        if (PowerOffDialog *d = qobject_cast<PowerOffDialog *>(dialog))
+            d->findChild<QCheckBox *>("cbWol")->setChecked(false);
+    };
+    device.ClearBodies();
+    window.SlotMenuAction(iSideMenu_PowerOff);
+    QCOMPARE(device.Bodies(), QStringList{ "{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":5,\"WOL\":false}" });
+    QCOMPARE(window.GetDeviceManager()->GetAppDeviceIndex(MAC), -1);
+    m_DialogResult = QDialog::Rejected;
+    device.ClearBodies();
+    window.SlotMenuAction(iSideMenu_PowerOff);
+    QVERIFY(device.Bodies().isEmpty());
+
+    m_DialogResult = QDialog::Accepted;
+    m_Dialogs.clear();
+    window.SlotMenuAction(iSideMenu_PowerOn);
+    QCOMPARE(m_Dialogs, QStringList{ "No devices found" });
+}
+
+void TestMainWindow::progress()
+{
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    MainWindow window;
+    QVERIFY(ConnectTo(window, device, disc));
+    device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":9}");
+    QTRY_COMPARE(window.GetEventID(), 9);
+    ProgressDialog *dialog = window.GetProgressDialog();
+    QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+
+    device.PushEvent("{\"Cmd0\":\"Progress\",\"Cmd1\":\"RipINFO\",\"Title\":\"Ripping\",\"Disp\":\"Track 2\","
+                     "\"CurrSec\":65,\"TotalSec\":3600,\"Count\":2,\"Total\":10,\"Back\":true,\"Stop\":true,"
+                     "\"Skip\":false,\"TaskID\":31}");
+    QTRY_VERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QString("Ripping"));
+    QCOMPARE(dialog->findChild<QLabel *>("labelContent")->text(), QString("Track 2"));
+    QCOMPARE(dialog->findChild<QLabel *>("labelCurTime")->text(), QString("01:05"));
+    QCOMPARE(dialog->findChild<QLabel *>("labelTotTime")->text(), QString("01:00:00"));
+    QCOMPARE(dialog->findChild<QProgressBar *>("progressBar")->value(), 2);
+    QCOMPARE(dialog->findChild<QProgressBar *>("progressBar")->maximum(), 10);
+    QVERIFY(!dialog->findChild<QPushButton *>("btnBack")->isHidden());
+    QVERIFY(dialog->findChild<QPushButton *>("btnSkip")->isHidden());
+    QVERIFY(dialog->findChild<QPushButton *>("btnClose")->isHidden());
+    QCOMPARE(dialog->GetTaskID(), 31);
+    QCOMPARE(dialog->GetEventID(), 9);
+
+    const struct { const char *button; const char *body; } buttons[] = {
+        { "btnBack", "{\"Cmd0\":\"Task\",\"Cmd1\":\"Quit\",\"EventID\":9,\"TaskID\":31}" },
+        { "btnStop", "{\"Cmd0\":\"Task\",\"Cmd1\":\"Stop\",\"EventID\":9,\"TaskID\":31}" },
+        { "btnSkip", "{\"Cmd0\":\"Task\",\"Cmd1\":\"Skip\",\"EventID\":9,\"TaskID\":31}" },
+    };
+    for (const auto &b : buttons) {
+        device.ClearBodies();
+        dialog->findChild<QPushButton *>(b.button)->click();
+        QCOMPARE(device.Bodies(), QStringList{ b.body });
+        QVERIFY(dialog->isVisible());
+    }
+
+    // The end form: only OK, which asks the CD pages to eject and closes.
+    device.PushEvent("{\"Cmd0\":\"Progress\",\"Cmd1\":\"end\",\"Title\":\"Done\",\"msg\":\"Ripped\"}");
+    QTRY_COMPARE(dialog->windowTitle(), QString("Done"));
+    QCOMPARE(dialog->findChild<QLabel *>("labelContent")->text(), QString("Ripped"));
+    QCOMPARE(dialog->findChild<QProgressBar *>("progressBar")->value(), 100);
+    QVERIFY(dialog->findChild<QPushButton *>("btnBack")->isHidden());
+    QVERIFY(!dialog->findChild<QPushButton *>("btnClose")->isHidden());
+    QSignalSpy eject(&window, &MainWindow::SigEjectCD);
+    dialog->findChild<QPushButton *>("btnClose")->click();
+    QCOMPARE(eject.count(), 1);
+    QVERIFY(!dialog->isVisible());
+
+    // An end event does not bring a closed window back; other kinds do nothing.
+    device.PushEvent("{\"Cmd0\":\"Progress\",\"Cmd1\":\"End\",\"Title\":\"Again\"}");
+    QTRY_COMPARE(dialog->windowTitle(), QString("Again"));
+    QVERIFY(!dialog->isVisible());
+    device.PushEvent("{\"Cmd0\":\"Progress\",\"Cmd1\":\"Other\",\"Title\":\"No\"}");
+    device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":10}");
+    QTRY_COMPARE(window.GetEventID(), 10);
+    QCOMPARE(dialog->windowTitle(), QString("Again"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
