@@ -1,0 +1,202 @@
+#include <QtTest>
+#include <QListView>
+
+#include "support/TestUtil.h"
+#include "widget/formBottom/IconTracks.h"
+#include "widget/formBottom/IconTracksDelegate.h"
+
+namespace {
+
+CJsonNode Node(const QString &json)
+{
+    CJsonNode node(CJsonNode::Object);
+    node.SetContent(json);
+    return node;
+}
+
+const char *const kEntry = R"({"id":"42","Track":"07","count":"12","favorite":"1","rating":"4",)"
+                           R"("title":"Kind of Blue","subtitle":"Miles Davis","Top":"So What","Bot":"Side A","CdNumber":2})";
+
+QStyleOptionViewItem Option(const QRect &rect)
+{
+    QStyleOptionViewItem option;
+    option.rect = rect;
+    return option;
+}
+
+} // namespace
+
+class TestIconTracks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+
+    void roles_data();
+    void roles();
+    void missingValues();
+    void configuration();
+    void requestsPerPageType_data();
+    void requestsPerPageType();
+    void hitAreas_data();
+    void hitAreas();
+    void textSize_data();
+    void textSize();
+};
+
+void TestIconTracks::roles_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QVariantList>("expected"); // roles 0 to 7
+    const QVariant none = -1;
+    QTest::newRow("music db") << 0x100
+                              << QVariantList{42, QVariant(), "12", "1", "4", "Kind of Blue", "Miles Davis", "2"};
+    QTest::newRow("audio cd") << 0x101
+                              << QVariantList{7, ":/resource/playlist-img160-albumart-h.png", "12", none, none,
+                                              "So What", "Side A", QVariant()};
+    QTest::newRow("playlist") << 0x102
+                              << QVariantList{42, QVariant(), "12", none, none, "Kind of Blue", "Miles Davis", "2"};
+    QTest::newRow("year") << 0 << QVariantList{42, QVariant(), "12", none, none, "Kind of Blue", "Miles Davis", "2"};
+    QTest::newRow("track") << 1 << QVariantList{42, QVariant(), "12", "1", none, "Kind of Blue", "Miles Davis", "2"};
+}
+
+void TestIconTracks::roles()
+{
+    QFETCH(int, type);
+    QFETCH(QVariantList, expected);
+    IconTracks view;
+    view.SetNodeList({Node(kEntry), Node(kEntry)}, type);
+    QStandardItem *item = view.GetModel()->item(1);
+    for (int n = 0; n < expected.size(); ++n)
+        QCOMPARE(item->data(Qt::UserRole + n), expected.at(n));
+    QCOMPARE(item->data(IconTracks::iIconTracksRole_Index).toInt(), 1);
+    QCOMPARE(item->data(IconTracks::iIconTracksRole_Select).toBool(), false);
+    QCOMPARE(view.GetPageType(), type);
+}
+
+void TestIconTracks::missingValues()
+{
+    IconTracks view;
+    view.SetNodeList({Node(R"({"id":"abc","CdNumber":1.5})"), Node(R"({"CdNumber":true})")}, 0x100);
+    QStandardItem *first = view.GetModel()->item(0);
+    QCOMPARE(first->data(IconTracks::iIconTracksRole_ID).toInt(), 0);
+    QCOMPARE(first->data(IconTracks::iIconTracksRole_CdNumber).toString(), QString("-1"));
+    QCOMPARE(first->data(IconTracks::iIconTracksRole_Count).toString(), QString());
+    QCOMPARE(view.GetModel()->item(1)->data(IconTracks::iIconTracksRole_CdNumber).toString(), QString("true"));
+}
+
+void TestIconTracks::configuration()
+{
+    IconTracks view;
+    QListView *list = view.GetListView();
+    QCOMPARE(list->viewMode(), QListView::IconMode);
+    QCOMPARE(list->gridSize(), QSize(170, 200));
+    QCOMPARE(list->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(int(list->editTriggers()), 31);
+    QCOMPARE(view.GetDelegate()->GetType(), 9);
+    view.SetResize(170);
+    QCOMPARE(list->gridSize(), QSize(170, 200));
+    view.SetResize(250);
+    QCOMPARE(list->gridSize(), QSize(250, 280));
+    QCOMPARE(IconTracksDelegate::Layout(QRect(0, 0, 170, 200), "1").cover.size(), QSize(153, 153));
+}
+
+void TestIconTracks::requestsPerPageType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("counts");
+    QTest::newRow("music db") << 0x100 << true;
+    QTest::newRow("audio cd") << 0x101 << false;
+    QTest::newRow("track") << 1 << false;
+}
+
+void TestIconTracks::requestsPerPageType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, counts);
+    IconTracks view;
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QStringList order;
+    connect(&view, &IconTracks::SigReqCoverArt, this,
+            [&](const QModelIndex &index, int mode) { order << QString("cover %1 %2").arg(index.row()).arg(mode); });
+    connect(&view, &IconTracks::SigReqCount, this,
+            [&](const QModelIndex &index) { order << QString("count %1").arg(index.row()); });
+    view.SetNodeList({Node(kEntry), Node(kEntry)}, type);
+    const QStringList expected = counts ? QStringList{"cover 0 1", "count 0", "cover 1 1", "count 1"}
+                                        : QStringList{"cover 0 1", "cover 1 1"};
+    QCOMPARE(order, expected);
+}
+
+void TestIconTracks::hitAreas_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QString>("signal");
+    // A 170 x 200 tile at (10, 20): cover 153 x 153.
+    QTest::newRow("check") << QPoint(10 + 153 - 32 + 5, 20 + 2 + 5) << "check";
+    QTest::newRow("play") << QPoint(10 + 153 - 20, 20 + 153 - 20) << "play";
+    QTest::newRow("rating") << QPoint(10 + 5, 20 + 153 - 60) << "";
+    QTest::newRow("favorite") << QPoint(10 + 5, 20 + 153 - 5) << "";
+    QTest::newRow("cover") << QPoint(10 + 70, 20 + 70) << "title";
+    QTest::newRow("title text") << QPoint(10 + 40, 20 + 160) << "";
+    QTest::newRow("right margin") << QPoint(10 + 160, 20 + 70) << "";
+}
+
+void TestIconTracks::hitAreas()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QString, signal);
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), "0", IconTracks::iIconTracksRole_Count); // no play image, still a hit
+    IconTracksDelegate delegate;
+    QStringList seen;
+    connect(&delegate, &IconTracksDelegate::SigSelectCheck, this, [&] { seen << "check"; });
+    connect(&delegate, &IconTracksDelegate::SigSelectPlay, this, [&](const QModelIndex &, int where) {
+        QCOMPARE(where, 3);
+        seen << "play";
+    });
+    connect(&delegate, &IconTracksDelegate::SigSelectTitle, this, [&] { seen << "title"; });
+
+    QMouseEvent left(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QAbstractItemDelegate &base = delegate;
+    base.editorEvent(&left, &model, Option(QRect(10, 20, 170, 200)), model.index(0, 0));
+    QCOMPARE(seen, signal.isEmpty() ? QStringList() : QStringList{signal});
+
+    QMouseEvent right(QEvent::MouseButtonPress, point, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    base.editorEvent(&right, &model, Option(QRect(10, 20, 170, 200)), model.index(0, 0));
+    QCOMPARE(seen.size(), signal.isEmpty() ? 0 : 1);
+}
+
+void TestIconTracks::textSize_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pt");
+    QTest::newRow("149") << 149 << 10;
+    QTest::newRow("150") << 150 << 11;
+    QTest::newRow("190") << 190 << 12;
+    QTest::newRow("230") << 230 << 13;
+    QTest::newRow("279") << 279 << 13;
+    QTest::newRow("280") << 280 << 14;
+}
+
+void TestIconTracks::textSize()
+{
+    QFETCH(int, height);
+    QFETCH(int, pt);
+    QCOMPARE(IconTracksDelegate::TextPointSize(height), pt);
+    QFont title("Segoe UI");
+    title.setPointSize(pt);
+    title.setBold(true);
+    const IconTracksDelegate::Geometry g = IconTracksDelegate::Layout(QRect(0, 0, 170, height), "12");
+    QCOMPARE(g.title.height(), QFontMetrics(title).height());
+    QCOMPARE(g.subtitle.y(), g.title.y() + g.title.height());
+    QFont count("Segoe UI");
+    count.setPointSize(12);
+    const int tw = QFontMetrics(count).horizontalAdvance("12");
+    QCOMPARE(g.count.width(), tw);
+    QCOMPARE(g.count.x(), g.play.x() + (30 - tw) / 2);
+}
+
+QTEST_MAIN(TestIconTracks)
+#include "tst_icontracks.moc"

@@ -1,0 +1,120 @@
+#include <QtTest>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "support/TestUtil.h"
+#include "widget/formTop/FormPlay.h"
+
+class TestFormPlay : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+
+    void startsHidden();
+    void favoriteToggles();
+    void rating_data();
+    void rating();
+    void presses();
+    void menu();
+};
+
+void TestFormPlay::startsHidden()
+{
+    FormPlay form;
+    for (const char *name : {"labelPlayAll", "labelPlayRandom", "labelFavorite", "frameRating", "btnMenu"})
+        QVERIFY(!form.findChild<QWidget *>(name)->isVisibleTo(&form));
+    form.ShowPlayAll(true);
+    form.ShowFavorite(true);
+    form.ShowRating(true);
+    form.ShowMenu(true);
+    for (const char *name : {"labelPlayAll", "labelFavorite", "frameRating", "btnMenu"})
+        QVERIFY(form.findChild<QWidget *>(name)->isVisibleTo(&form));
+    QVERIFY(!form.findChild<QWidget *>("labelPlayRandom")->isVisibleTo(&form));
+    QCOMPARE(form.findChild<QLabel *>("labelPlayAll")->styleSheet(),
+             QString("QLabel\n{\n  border-image: url(\":/resource/top-btn52-play-n.png\");\n}\n\n"
+                     "QLabel:hover\n{\n  border-image: url(\":/resource/top-btn52-play-h.png\");\n}"));
+}
+
+void TestFormPlay::favoriteToggles()
+{
+    FormPlay form;
+    form.ShowFavorite(true);
+    form.SetFavorite(5);
+    QLabel *label = form.findChild<QLabel *>("labelFavorite");
+    QCOMPARE(label->styleSheet(), QString("QLabel\n{\n  border-image: url(\":/resource/play-btn52-like-h.png\");\n}"));
+    QSignalSpy spy(&form, &FormPlay::SigFavorite);
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mousePress(label, Qt::RightButton);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), 0);
+    QCOMPARE(spy.at(1).at(0).toInt(), 1);
+    QCOMPARE(form.GetFavorite(), 1);
+}
+
+void TestFormPlay::rating_data()
+{
+    QTest::addColumn<int>("rating");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("0") << 0 << "play-btn52-rank-sel0.png";
+    QTest::newRow("3") << 3 << "play-btn52-rank-sel3.png";
+    QTest::newRow("5") << 5 << "play-btn52-rank-sel5.png";
+    QTest::newRow("7") << 7 << "play-btn52-rank-sel0.png";
+}
+
+void TestFormPlay::rating()
+{
+    QFETCH(int, rating);
+    QFETCH(QString, image);
+    FormPlay form;
+    form.SetRating(rating);
+    QCOMPARE(form.GetRating(), rating);
+    QCOMPARE(form.findChild<QFrame *>("frameRating")->styleSheet(),
+             QString("QFrame\n{\n  border-image: url(\":/resource/%1\");\n}").arg(image));
+}
+
+void TestFormPlay::presses()
+{
+    FormPlay form;
+    form.ShowPlayAll(true);
+    form.ShowRating(true);
+    form.show();
+    QSignalSpy playAll(&form, &FormPlay::SigPlayAll);
+    QSignalSpy rating(&form, &FormPlay::SigRating);
+    QTest::mousePress(form.findChild<QLabel *>("labelPlayAll"), Qt::LeftButton);
+    QCOMPARE(playAll.count(), 1);
+    QTest::mouseClick(form.findChild<QPushButton *>("btnRating4"), Qt::LeftButton);
+    QFrame *frame = form.findChild<QFrame *>("frameRating");
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(frame->width() - 2, 2));
+    QCOMPARE(rating.count(), 2);
+    QCOMPARE(rating.at(0).at(0).toInt(), 4);
+    QCOMPARE(rating.at(1).at(0).toInt(), 0);
+}
+
+void TestFormPlay::menu()
+{
+    FormPlay form;
+    QStringList order;
+    // The page refills the menu when the button is pressed, before it opens.
+    connect(&form, &FormPlay::SigMenu, this, [&] {
+        order << "menu";
+        form.ClearMenu();
+        form.SetMenu({{14, "Add to playlist"}, {0, "Reload"}, {6, "Play now"}});
+    });
+    connect(&form, &FormPlay::SigMenuAction, this, [&](int id) { order << QString("action %1").arg(id); });
+    emit form.findChild<QPushButton *>("btnMenu")->pressed();
+    emit form.findChild<QPushButton *>("btnMenu")->pressed();
+    QStringList texts;
+    for (QAction *action : form.GetMenu()->actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Reload", "Play now", "Add to playlist"}));
+    QVERIFY(!form.GetMenu()->actions().at(1)->icon().isNull());
+    form.GetMenu()->actions().at(2)->trigger();
+    QCOMPARE(order, (QStringList{"menu", "menu", "action 14"}));
+    QVERIFY(form.GetMenu()->styleSheet().startsWith("QMenu::icon"));
+}
+
+QTEST_MAIN(TestFormPlay)
+#include "tst_formplay.moc"

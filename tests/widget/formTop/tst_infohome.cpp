@@ -1,0 +1,109 @@
+#include <QtTest>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "support/TestUtil.h"
+#include "util/WidgetMarqueeLabel.h"
+#include "widget/formTop/FormClassify.h"
+#include "widget/formTop/FormPlay.h"
+#include "widget/formTop/FormSort.h"
+#include "widget/formTop/InfoHome.h"
+
+class TestInfoHome : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+
+    void forms();
+    void tiles_data();
+    void tiles();
+    void categoryMenu();
+    void texts();
+};
+
+void TestInfoHome::forms()
+{
+    InfoHome pane;
+    QVERIFY(pane.GetFormPlay() && pane.GetFormClassify() && pane.GetFormSort());
+    QVERIFY(pane.GetFormPlay()->parentWidget()->objectName() == "frameFormPlay");
+    QVERIFY(pane.GetFormClassify()->parentWidget()->objectName() == "frameFormClassify");
+    QVERIFY(pane.GetFormSort()->parentWidget()->objectName() == "frameFormSort");
+    QCOMPARE(pane.maximumHeight(), 200);
+}
+
+void TestInfoHome::tiles_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<int>("signalIndex");
+    QTest::newRow("album") << "frameAlbum" << 0;
+    QTest::newRow("album artist") << "frameAlbumArtist" << 1;
+    QTest::newRow("artist") << "frameArtist" << 2;
+    QTest::newRow("genre") << "frameGenre" << 3;
+}
+
+void TestInfoHome::tiles()
+{
+    QFETCH(QString, tile);
+    QFETCH(int, signalIndex);
+    InfoHome pane;
+    pane.show();
+    QSignalSpy spies[] = {QSignalSpy(&pane, &InfoHome::SigAlbumList), QSignalSpy(&pane, &InfoHome::SigAlbumArtistList),
+                          QSignalSpy(&pane, &InfoHome::SigArtistList), QSignalSpy(&pane, &InfoHome::SigGenreList)};
+    QWidget *frame = pane.findChild<QWidget *>(tile);
+    QTest::mousePress(frame, Qt::RightButton, {}, QPoint(2, 2));
+    for (QSignalSpy &spy : spies)
+        QCOMPARE(spy.count(), 0);
+    QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(spies[i].count(), i == signalIndex ? 1 : 0);
+}
+
+void TestInfoHome::categoryMenu()
+{
+    InfoHome pane;
+    QSignalSpy opened(&pane, &InfoHome::SigMenu);
+    QSignalSpy chosen(&pane, &InfoHome::SigMenuAction);
+    emit pane.findChild<QWidget *>("frameCategoryMenu")->findChild<QPushButton *>("btnMenu")->pressed();
+    QCOMPARE(opened.count(), 1);
+    const QMap<int, QString> map{{5, "Mood"}, {0, "Album"}, {2, "Artist"}};
+    pane.SetCategoryMenu(map);
+    pane.SetCategoryMenu(map);
+    QStringList texts;
+    for (QAction *action : pane.GetCategoryMenu()->actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Album", "Artist", "Mood", "Album", "Artist", "Mood"}));
+    pane.GetCategoryMenu()->actions().at(2)->trigger();
+    QCOMPARE(chosen.at(0), (QList<QVariant>{5, QString("Mood")}));
+    pane.ClearCategoryMenu();
+    QVERIFY(pane.GetCategoryMenu()->actions().isEmpty());
+}
+
+void TestInfoHome::texts()
+{
+    InfoHome pane;
+    pane.SetTitle("Album");
+    pane.SetCnt("1234");
+    pane.SetAlbumCnt("<b>12</b>");
+    pane.SetGenreCnt("5");
+    pane.SetGenreCnt(QString());
+    QCOMPARE(pane.findChild<WidgetMarqueeLabel *>("labelTitle")->text(), QString("Album"));
+    QCOMPARE(pane.findChild<QLabel *>("labelCnt")->text(), QString("1234"));
+    QLabel *album = pane.findChild<QLabel *>("labelAlbumCnt");
+    QCOMPARE(album->text(), QString("<b>12</b>"));
+    QCOMPARE(album->textFormat(), Qt::PlainText);
+    QCOMPARE(pane.findChild<QLabel *>("labelGenreCnt")->text(), QString());
+    QCOMPARE(pane.findChild<QLabel *>("labelAlbumArtist")->text(), QString("Album Artist"));
+
+    WidgetMarqueeLabel *title = pane.findChild<WidgetMarqueeLabel *>("labelTitle");
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(title, &enter);
+    QVERIFY(title->isScrolling());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(title, &leave);
+    QVERIFY(!title->isScrolling());
+}
+
+QTEST_MAIN(TestInfoHome)
+#include "tst_infohome.moc"
