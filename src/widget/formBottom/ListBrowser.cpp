@@ -6,11 +6,12 @@
 #include "util/DeviceTypes.h"
 #include "util/Loading.h"
 #include "util/UtilQuillmer.h"
+#include "widget/SideMenuId.h"
 
 namespace {
 
-const int kPageBrowser = 0x103;
-const int kPageIService = 0x104;
+const int kPageBrowser = iSideMenu_Browser;
+const int kPageIService = iSideMenu_IService;
 
 // Items of these kinds have no second line to ask for.
 const int kNoInfoBot = iFolderType_Mask_Play_Top | iFolderType_Mask_Play_Option | iFolderType_Mask_Play_Check
