@@ -1,19 +1,21 @@
 #include "util/Clock.h"
 
 namespace {
-QDateTime &Fixed()
+Clock::Source &Installed()
 {
-    static QDateTime fixed;
-    return fixed;
+    static Clock::Source source;
+    return source;
 }
 } // namespace
 
 QDateTime Clock::Now()
 {
-    return Fixed().isValid() ? Fixed() : QDateTime::currentDateTime();
+    if (Installed())
+        return Installed()();
+    return QDateTime::currentDateTime();
 }
 
-void Clock::SetNow(const QDateTime &fixed)
+void Clock::SetSource(Source source)
 {
-    Fixed() = fixed;
+    Installed() = std::move(source);
 }

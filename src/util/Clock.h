@@ -3,24 +3,30 @@
 
 #include <QDateTime>
 
-// The computer's local date and time as the program reads it. Tests fix it:
+#include <functional>
+
+// The one way production code reads the computer's local time:
+// Clock::Now() instead of QDateTime::currentDateTime(). A test installs a
+// fixed time (or any source) so that date and time presets can be checked.
 //
-//   Clock::ScopedNow now(QDateTime(QDate(2024, 3, 7), QTime(21, 5)));
+//   Clock::ScopedSource clock([] { return QDateTime(QDate(2024, 12, 31), QTime(23, 55)); });
 class Clock
 {
 public:
+    using Source = std::function<QDateTime()>;
+
     static QDateTime Now();
 
-    // An invalid time restores the system clock.
-    static void SetNow(const QDateTime &fixed);
+    // An empty source restores the system clock.
+    static void SetSource(Source source);
 
-    class ScopedNow
+    class ScopedSource
     {
     public:
-        explicit ScopedNow(const QDateTime &fixed) { SetNow(fixed); }
-        ~ScopedNow() { SetNow(QDateTime()); }
-        ScopedNow(const ScopedNow &) = delete;
-        ScopedNow &operator=(const ScopedNow &) = delete;
+        explicit ScopedSource(Source source) { SetSource(std::move(source)); }
+        ~ScopedSource() { SetSource(nullptr); }
+        ScopedSource(const ScopedSource &) = delete;
+        ScopedSource &operator=(const ScopedSource &) = delete;
     };
 
 private:
