@@ -61,6 +61,8 @@ void FormDialog::SetupUi(int lineRows, const QSize &size)
         QFrame *frame = SetupRows::Frame(this, QString("frame%1").arg(i), &row);
         QLabel *label = SetupRows::Label(frame, QString("labelKey%1").arg(i));
         label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        // The row has no margins: keep the text off the frame's edge.
+        label->setIndent(6);
         row->addWidget(label);
         QLineEdit *edit = new QLineEdit(frame);
         edit->setObjectName(QString("lineEdit%1").arg(i));
@@ -80,6 +82,7 @@ void FormDialog::SetupUi(int lineRows, const QSize &size)
     m_FrameList = SetupRows::Frame(this, "frameList", &listRow);
     m_LabelList = SetupRows::Label(m_FrameList, "labelList");
     m_LabelList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_LabelList->setIndent(6);
     listRow->addWidget(m_LabelList);
     m_CbList = new QComboBox(m_FrameList);
     m_CbList->setObjectName("cbList");
@@ -133,6 +136,9 @@ void FormDialog::SetInputs(CJsonNode inputs)
                 m_Frames.at(i)->show();
                 edit->setText(input.value);
                 edit->setCursorPosition(0);
+                // Wide enough for the device's text, within the dialog's largest size.
+                edit->ensurePolished();
+                edit->setMinimumWidth(qMin(edit->fontMetrics().horizontalAdvance(input.value) + 24, 1000));
                 const bool editable = input.type == iSetupInput_Text;
                 edit->setReadOnly(!editable);
                 edit->setStyleSheet(editable ? QString() : BorderlessRule());

@@ -57,6 +57,8 @@ void FormDialog2::SetupUi()
     m_Frame0 = SetupRows::Frame(this, "frame0", &row0);
     m_LabelKey0 = SetupRows::Label(m_Frame0, "labelKey0");
     m_LabelKey0->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    // The rows have no margins: keep the text off the frames' edges.
+    m_LabelKey0->setIndent(6);
     row0->addWidget(m_LabelKey0);
     m_LabelValue0 = SetupRows::Label(m_Frame0, "labelValue0");
     m_LabelValue0->setWordWrap(true);
@@ -67,6 +69,7 @@ void FormDialog2::SetupUi()
     m_Frame1 = SetupRows::Frame(this, "frame1", &row1);
     m_LabelKey1 = SetupRows::Label(m_Frame1, "labelKey1");
     m_LabelKey1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_LabelKey1->setIndent(6);
     row1->addWidget(m_LabelKey1);
     m_TextEdit1 = new QTextEdit(m_Frame1);
     m_TextEdit1->setObjectName("textEdit1");

@@ -110,7 +110,7 @@ void TestAlarmDialog::form()
     QFETCH(QString, inputs);
     QFETCH(QString, rows);
     QFETCH(QString, reply);
-    Clock::ScopedNow now(QDateTime(QDate(2024, 3, 7), QTime(21, 5)));
+    Clock::ScopedSource now([=] { return QDateTime(QDate(2024, 3, 7), QTime(21, 5)); });
     AlarmDialog dialog;
     dialog.SetNodeForm(Json(QString(R"({"Title":"Alarm","Inputs":[%1]})").arg(inputs)));
     QCOMPARE(dialog.windowTitle(), QString("Alarm"));

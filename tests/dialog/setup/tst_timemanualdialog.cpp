@@ -59,7 +59,7 @@ void TestTimeManualDialog::presets()
     QFETCH(QDateTime, now);
     QFETCH(QString, lists);
     QFETCH(QString, reply);
-    Clock::ScopedNow fixed(now);
+    Clock::ScopedSource fixed([=] { return now; });
     TimeManualDialog dialog;
     QCOMPARE(Lists(dialog), lists);
     QCOMPARE(dialog.findChild<QComboBox *>("cbYear")->count(), 101);
@@ -94,7 +94,7 @@ void TestTimeManualDialog::captions()
 
 void TestTimeManualDialog::daysFollowTheMonth()
 {
-    Clock::ScopedNow fixed(QDateTime(QDate(2023, 1, 31), QTime(9, 0)));
+    Clock::ScopedSource fixed([=] { return QDateTime(QDate(2023, 1, 31), QTime(9, 0)); });
     TimeManualDialog dialog;
     QComboBox *year = dialog.findChild<QComboBox *>("cbYear");
     QComboBox *month = dialog.findChild<QComboBox *>("cbMonth");
