@@ -10,7 +10,7 @@ namespace {
 
 const char *const kKindNames[] = {
     "QLabel",   "QPushButton", "QCheckBox", "QRadioButton", "QGroupBox",   "QLineEdit",
-    "QTextEdit", "QComboBox",  "QSpinBox",  "QListWidget",  "QProgressBar"};
+    "QTextEdit", "QComboBox",  "QSpinBox",  "QListWidget",  "QProgressBar", "QDoubleSpinBox"};
 
 QString BorderImageRule(const QString &selector, const QString &image)
 {

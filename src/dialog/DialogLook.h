@@ -32,7 +32,8 @@ public:
         ComboBox = 0x80,
         SpinBox = 0x100,
         ListWidget = 0x200,
-        ProgressBar = 0x400
+        ProgressBar = 0x400,
+        DoubleSpinBox = 0x800
     };
 
     // One text rule (colour rgb(84, 84, 84), 14 pt "Segoe UI") per kind, in

@@ -1,0 +1,108 @@
+#include "widget/formBottom/ListTracksDelegate.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "widget/formBottom/DelegateUtil.h"
+
+namespace {
+
+const char kDefaultCover[] = ":/resource/playlist-img160-albumart-h.png";
+const char kCheckOn[] = ":/resource/playlist-btn30-selecton-h.png";
+const char kCheckOff[] = ":/resource/playlist-btn30-selecton-n.png";
+const char kPlay[] = ":/resource/browser-icon16-playnow.png";
+const char kMenu[] = ":/resource/play-btn28-popupmenu-n.png";
+
+// The play position of the row's play button: clear the queue and play.
+const int kPlayClear = 3;
+
+void DrawText(QPainter *painter, const QRect &rect, const QString &text)
+{
+    if (text.isEmpty() || rect.width() <= 0)
+        return;
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    painter->drawText(rect, painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width()), option);
+}
+
+} // namespace
+
+ListTracksDelegate::ListTracksDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{
+}
+
+ListTracksDelegate::Geometry ListTracksDelegate::Layout(const QRect &r)
+{
+    const int fm = QFontMetrics(DelegateUtil::Font(14)).height();
+    const int h = r.height();
+    const int side = int(0.9 * h);
+
+    Geometry g;
+    g.cover = QRect(r.x() + 60, r.y() + (h - side) / 2, side, side);
+    g.check = QRect(g.cover.x() + side - 18, g.cover.y() + 2, 16, 16);
+    g.play = QRect(g.cover.x() + side + 15, r.y() + (h - 16) / 2, 16, 16);
+    g.title = QRect(g.play.x() + 16 + 15, r.y() + (h - fm) / 2, 200, fm);
+    const int gap = (r.width() - g.title.x() - 990) / 5;
+    g.time = QRect(g.title.x() + 200 + gap, g.title.y(), 100, fm);
+    g.artist = QRect(g.time.x() + 100 + gap, g.title.y(), 200, fm);
+    g.album = QRect(g.artist.x() + 200 + gap, g.title.y(), 200, fm);
+    g.genre = QRect(g.album.x() + 200 + gap, g.title.y(), 200, fm);
+    // Measured from the view's left edge, not from the row's.
+    g.menu = QRect(r.width() - 89, r.y() + (h - 29) / 2, 29, 29);
+    return g;
+}
+
+void ListTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    QStyledItemDelegate::paint(painter, option, index);
+    const Geometry g = Layout(option.rect);
+
+    painter->save();
+    const QString cover = index.data(ListTracksRole::Cover).toString();
+    DelegateUtil::DrawImage(painter, g.cover, cover.isEmpty() ? QString(kDefaultCover) : cover);
+    DelegateUtil::DrawImage(painter, g.check, index.data(ListTracksRole::Select).toBool() ? kCheckOn : kCheckOff);
+    DelegateUtil::DrawImage(painter, g.play, kPlay);
+    DelegateUtil::DrawImage(painter, g.menu, kMenu);
+
+    painter->setPen(QColor(84, 84, 84));
+    painter->setFont(DelegateUtil::Font(14));
+    DrawText(painter, g.title, index.data(ListTracksRole::Title).toString());
+    DrawText(painter, g.time, index.data(ListTracksRole::Time).toString());
+    DrawText(painter, g.artist, index.data(ListTracksRole::Artist).toString());
+    DrawText(painter, g.album, index.data(ListTracksRole::Album).toString());
+    DrawText(painter, g.genre, index.data(ListTracksRole::Genre).toString());
+    painter->restore();
+}
+
+QSize ListTracksDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
+{
+    return QSize(option.rect.width(), m_nRowHeight);
+}
+
+QWidget *ListTracksDelegate::createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const
+{
+    return nullptr;
+}
+
+bool ListTracksDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                     const QModelIndex &index)
+{
+    QPoint pos;
+    if (DelegateUtil::IsLeftPress(event, &pos)) {
+        const Geometry g = Layout(option.rect);
+        if (g.check.contains(pos))
+            emit SigSelectCheck(index);
+        else if (g.play.contains(pos))
+            emit SigSelectPlay(index, kPlayClear);
+        else if (g.title.contains(pos) || g.time.contains(pos) || g.artist.contains(pos) || g.album.contains(pos)
+                 || g.genre.contains(pos))
+            emit SigSelectTitle(index);
+        else if (g.menu.contains(pos))
+            emit SigSelectMenu(index, pos);
+        else if (g.cover.contains(pos))
+            emit SigSelectCheck(index);
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
