@@ -169,15 +169,20 @@ QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
     static const QByteArray marker("HTTP/");
     QStringList result;
     bool dropped = false;
+    // Everything before pos is used up. The buffer is cut once at the end:
+    // cutting it per event would copy the rest again for every event, which
+    // makes a burst of many events in one read quadratic.
+    int pos = 0;
 
     for (;;)
     {
-        const int start = buffer.indexOf(marker);
+        const int start = buffer.indexOf(marker, pos);
         if (start < 0)
         {
             // Keep a tail that may still grow into the next message start.
+            const int rest = buffer.size() - pos;
             int keep = 0;
-            for (int n = qMin(marker.size() - 1, buffer.size()); n > 0; --n)
+            for (int n = qMin(marker.size() - 1, rest); n > 0; --n)
             {
                 if (marker.startsWith(buffer.right(n)))
                 {
@@ -185,36 +190,36 @@ QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
                     break;
                 }
             }
-            if (!IsBlank(buffer.left(buffer.size() - keep)))
+            if (!IsBlank(buffer.mid(pos, rest - keep)))
                 dropped = true;
-            buffer = buffer.right(keep);
+            pos = buffer.size() - keep;
             break;
         }
-        if (start > 0)
+        if (start > pos)
         {
-            if (!IsBlank(buffer.left(start)))
+            if (!IsBlank(buffer.mid(pos, start - pos)))
                 dropped = true;
-            buffer.remove(0, start);
+            pos = start;
         }
 
-        const int headerEnd = buffer.indexOf("\r\n\r\n");
+        const int headerEnd = buffer.indexOf("\r\n\r\n", pos);
         if (headerEnd < 0)
         {
-            if (buffer.size() > MAX_HEADER)
+            if (buffer.size() - pos > MAX_HEADER)
             {
                 dropped = true;
-                buffer.clear();
+                pos = buffer.size();
             }
             break;
         }
 
         const int bodyStart = headerEnd + 4;
-        const qint64 length = ContentLength(buffer.left(headerEnd));
+        const qint64 length = ContentLength(buffer.mid(pos, headerEnd - pos));
         QByteArray body;
         if (length > MAX_BODY)
         {
             dropped = true;
-            buffer.remove(0, bodyStart);
+            pos = bodyStart;
             continue;
         }
         if (length >= 0)
@@ -222,7 +227,7 @@ QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
             if (buffer.size() - bodyStart < length)
                 break;
             body = buffer.mid(bodyStart, (int)length);
-            buffer.remove(0, bodyStart + (int)length);
+            pos = bodyStart + (int)length;
         }
         else
         {
@@ -230,12 +235,13 @@ QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
             const int next = buffer.indexOf(marker, bodyStart);
             const int end = next < 0 ? buffer.size() : next;
             body = buffer.mid(bodyStart, end - bodyStart);
-            buffer.remove(0, end);
+            pos = end;
         }
         if (!IsBlank(body))
             result.append(QString::fromUtf8(body));
     }
 
+    buffer.remove(0, pos);
     if (garbage)
         *garbage = dropped;
     return result;

@@ -129,7 +129,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     m_CommandReplies << reply;
 
     QPointer<TCPClient> self(this);
-    if (Wait(reply, m_CommandTimeout, 0) == WaitGone)
+    if (Wait(reply, m_CommandTimeout, m_CommandMaxBytes) == WaitGone)
     {
         if (self)
             m_CommandReplies.removeAll(reply);
@@ -138,10 +138,17 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     m_CommandReplies.removeAll(reply);
 
     const int index = nIndex < 0 ? -1 : nIndex;
-    const bool failed = reply->error() != QNetworkReply::NoError;
-    const QString errorText = failed ? ErrorText(reply) : QString();
-    const QByteArray data = failed ? QByteArray() : reply->readAll();
+    bool failed = reply->error() != QNetworkReply::NoError;
+    QString errorText = failed ? ErrorText(reply) : QString();
+    QByteArray data = failed ? QByteArray() : reply->readAll();
     delete reply;
+    if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes)
+    {
+        // Arrived faster than the progress check could stop it.
+        failed = true;
+        errorText = "reply too large";
+        data.clear();
+    }
 
     if (failed)
     {

@@ -35,9 +35,14 @@ public:
     void SetImageTimeout(int msec) { m_ImageTimeout = msec; }
     int CommandTimeout() const { return m_CommandTimeout; }
     int ImageTimeout() const { return m_ImageTimeout; }
+    // Largest command reply accepted; a longer one fails like a network error.
+    void SetCommandMaxBytes(qint64 bytes) { m_CommandMaxBytes = bytes; }
 
     // Largest image body accepted.
     static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
+    // Largest command reply accepted by default: far above the biggest
+    // library listing, but a peer that never stops cannot fill memory.
+    static const qint64 kMaxCommandBytes = 256 * 1024 * 1024;
 
 signals:
     void SigRespInfo(QString jsonData, int nCmdID = -1, int nIndex = -1);
@@ -64,6 +69,7 @@ private:
     QString m_Addr;
     int m_CommandTimeout = 60000;
     int m_ImageTimeout = 30000;
+    qint64 m_CommandMaxBytes = kMaxCommandBytes;
 };
 
 #endif // TCPCLIENT_H

@@ -11,6 +11,11 @@ WidgetMarqueeLabel::WidgetMarqueeLabel(QWidget *parent)
     setAlignment(Qt::AlignVCenter);
 }
 
+QSize WidgetMarqueeLabel::minimumSizeHint() const
+{
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
 void WidgetMarqueeLabel::startScroll()
 {
     if (m_timer.isActive())

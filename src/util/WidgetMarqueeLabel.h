@@ -25,6 +25,10 @@ public:
     bool isScrolling() const { return m_bScrolling; }
     const QTimer &timer() const { return m_timer; }
 
+    // As narrow as the layout needs: a text wider than the label scrolls
+    // instead of widening the owner (device names can be any length).
+    QSize minimumSizeHint() const override;
+
 public slots:
     void setSpeed(int s);
     void setDirection(int d);

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QHBoxLayout>
+
 #include "util/WidgetMarqueeLabel.h"
 
 class TestWidgetMarqueeLabel : public QObject
@@ -14,6 +16,7 @@ private slots:
     void paintedAtOffset();
     void rightwardsWraps();
     void lineFollowsHeight();
+    void longTextKeepsLayoutWidth();
 };
 
 // A text at least `pixels` wide in the label's font.
@@ -197,3 +200,26 @@ void TestWidgetMarqueeLabel::lineFollowsHeight()
 
 QTEST_MAIN(TestWidgetMarqueeLabel)
 #include "tst_widgetmarqueelabel.moc"
+
+void TestWidgetMarqueeLabel::longTextKeepsLayoutWidth()
+{
+    // A device name of any length must not widen the header it sits in:
+    // the label takes the width it is given and scrolls the rest.
+    QWidget owner;
+    QHBoxLayout *layout = new QHBoxLayout(&owner);
+    WidgetMarqueeLabel *label = new WidgetMarqueeLabel;
+    layout->addWidget(label);
+    label->setText(TextOfWidth(*label, 100000));
+    owner.resize(300, 40);
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QVERIFY(owner.minimumSizeHint().width() < 300);
+    QCOMPARE(owner.width(), 300);
+    QVERIFY(label->width() <= 300);
+    // With room to spare it still asks for its whole text.
+    QCOMPARE(label->sizeHint().width(), QLabel(label->text()).sizeHint().width());
+    label->startScroll();
+    QVERIFY(label->textLength() > label->width());
+    label->repaint();
+    QCOMPARE(label->xOffset(), 9);
+}

@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -13,8 +14,10 @@ QString SourceKey(const QString &path)
 {
     if (path.startsWith(':'))
         return path;
+    // Only plain files: a row's image text may name anything on this
+    // machine, and opening a pipe or a device would block the paint.
     const QFileInfo info(path);
-    if (!info.exists())
+    if (!info.isFile())
         return QString();
     return path + '|' + QString::number(info.lastModified().toMSecsSinceEpoch()) + '|'
            + QString::number(info.size());
@@ -66,12 +69,34 @@ QPixmap DelegateUtil::CachedPixmap(const QString &path, const QSize &size, qreal
     QPixmap scaled;
     if (QPixmapCache::find(scaledKey, &scaled))
         return scaled;
-    const QPixmap source = Load(key, path);
-    if (source.isNull())
-        return QPixmap();
-    scaled = source.size() == device
-                 ? source
-                 : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (path.startsWith(':')) {
+        // Built-in images are small and drawn at several sizes: keep the source.
+        const QPixmap source = Load(key, path);
+        if (source.isNull())
+            return QPixmap();
+        scaled = source.size() == device
+                     ? source
+                     : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    } else {
+        // Covers are decoded straight to the drawn size and only that is kept.
+        // Keeping the full-size picture too would push the drawn ones out of
+        // the cache, and every paint of a screen of covers would decode them
+        // all again.
+        if (FailedKeys().contains(key))
+            return QPixmap();
+        QImageReader reader(path);
+        const QSize full = reader.size();
+        if (full.isValid() && full != device)
+            reader.setScaledSize(device);
+        QImage image = reader.read();
+        if (image.isNull()) {
+            FailedKeys().insert(key, new bool(true));
+            return QPixmap();
+        }
+        if (image.size() != device)
+            image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled = QPixmap::fromImage(image);
+    }
     scaled.setDevicePixelRatio(dpr);
     QPixmapCache::insert(scaledKey, scaled);
     return scaled;

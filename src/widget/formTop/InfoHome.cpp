@@ -100,6 +100,8 @@ QFrame *InfoHome::Tile(const char *name, const char *icon, const char *nameLabel
     (*count)->setObjectName(countLabel);
     (*count)->setFont(SegoeUi(14));
     (*count)->setTextFormat(Qt::PlainText);
+    // The count is the device's text: whatever it holds, the tile stays a tile.
+    (*count)->setMaximumWidth(200);
     texts->addWidget(*count);
     row->addLayout(texts);
     return tile;

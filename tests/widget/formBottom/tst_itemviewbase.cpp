@@ -6,6 +6,8 @@
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include "support/TestUtil.h"
 #include "widget/formBottom/DelegateUtil.h"
 #include "widget/formBottom/ItemViewBase.h"
@@ -97,6 +99,7 @@ private slots:
     void requestPerRowWithoutScan();
     void lateAnswerForClearedRowIsDropped();
     void pixmapCacheFollowsFileChanges();
+    void screenOfCoversStaysCached();
 };
 
 void TestItemViewBase::numberingAcrossAppendsAndClears()
@@ -314,6 +317,52 @@ void TestItemViewBase::pixmapCacheFollowsFileChanges()
     QVERIFY(DelegateUtil::DrawImage(&painter, QRect(0, 0, 8, 8), path));
     painter.end();
     QCOMPARE(target.pixelColor(4, 4), QColor(Qt::blue));
+
+    // A row's image text can name anything: a pipe (whose open would wait
+    // for a writer for ever), a device or a folder is never read.
+    const QString fifo = dir.filePath("pipe.png");
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(DelegateUtil::CachedPixmap(fifo, QSize(4, 4)).isNull());
+    QVERIFY(DelegateUtil::CachedPixmap(fifo).isNull());
+    QVERIFY(DelegateUtil::CachedPixmap("/dev/zero", QSize(4, 4)).isNull());
+    QVERIFY(DelegateUtil::CachedPixmap(dir.path(), QSize(4, 4)).isNull());
+}
+
+void TestItemViewBase::screenOfCoversStaysCached()
+{
+    // A screen of large covers, drawn small: the second paint must find every
+    // one in the cache. (Keeping the full-size pictures too pushed the drawn
+    // ones out, so every paint decoded the whole screen again.)
+    QTemporaryDir dir;
+    QStringList paths;
+    for (int i = 0; i < 12; ++i) {
+        QImage image(1200, 1200, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(i * 30, 255, 255));
+        paths << dir.filePath(QString("cover%1.jpg").arg(i));
+        QVERIFY(image.save(paths.last(), "JPG"));
+    }
+    QList<QColor> drawn;
+    for (const QString &path : paths) {
+        const QPixmap first = DelegateUtil::CachedPixmap(path, QSize(64, 64));
+        QCOMPARE(first.size(), QSize(64, 64));
+        drawn << first.toImage().pixelColor(32, 32);
+    }
+
+    // Spoil the files without changing their key (size and time): only a
+    // cached cover can still be drawn.
+    for (const QString &path : paths) {
+        QFile file(path);
+        const QDateTime time = QFileInfo(path).lastModified();
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(int(file.size()), 'x'));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+        file.close();
+    }
+    for (int i = 0; i < paths.size(); ++i) {
+        const QPixmap again = DelegateUtil::CachedPixmap(paths.at(i), QSize(64, 64));
+        QVERIFY2(!again.isNull(), qPrintable(paths.at(i)));
+        QCOMPARE(again.toImage().pixelColor(32, 32), drawn.at(i));
+    }
 }
 
 QTEST_MAIN(TestItemViewBase)

@@ -103,6 +103,20 @@ void TestInfoHome::texts()
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(title, &leave);
     QVERIFY(!title->isScrolling());
+
+    // Texts of any length from the device keep the pane about as wide as it was.
+    const int width = InfoHome().minimumSizeHint().width();
+    const QString huge(20000, QChar('9'));
+    InfoHome wide;
+    wide.SetTitle(huge);
+    wide.SetCnt(huge);
+    wide.SetAlbumCnt(huge);
+    wide.SetAlbumArtistCnt(huge);
+    wide.SetArtistCnt(huge);
+    wide.SetGenreCnt(huge);
+    QVERIFY2(wide.minimumSizeHint().width() <= width + 4 * 200,
+             qPrintable(QString::number(wide.minimumSizeHint().width())));
+    QCOMPARE(wide.findChild<QLabel *>("labelAlbumCnt")->text(), huge);
 }
 
 QTEST_MAIN(TestInfoHome)
