@@ -368,7 +368,7 @@ void TestMusicDBWindow::drillDown_data()
                                         << int(iMusicDBMode_ItemAlbumTrack)
                                         << QStringList{"Dawn Crossing", "Night Ferry", "Low Tide",
                                                        "Harbour Lights"}
-                                        << "Blue Harbour";
+                                        << "Rock";
     QTest::newRow("genre artists") << int(iCategory_Genre) << 6 << QStringList{"Rock"}
                                    << int(iMusicDBMode_ItemArtist)
                                    << QStringList{"O'Neil \"Big\" Band", "Ben Marlow"} << "Rock";
@@ -499,6 +499,13 @@ void TestMusicDBWindow::commands_data()
         << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"All\",\"SongOrder\":0,\"Where\":0,"
                        "\"Filters\":[{\"Cat\":\"Album\",\"ID\":2}],\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},"
                        "\"CdNumbers\":[2]}"};
+    QTest::newRow("all-tracks title plays")
+        << int(iCategory_Track) << ""
+        << PageAction([](MusicDBWindow *page) {
+               emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(page, "Mix Two"));
+           })
+        << QStringList{"{\"IDs\":[9],\"SongOrder\":0,\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Song\","
+                       "\"Where\":3}"};
     QTest::newRow("play random") << int(iCategory_Album) << ""
                                  << PageAction([](MusicDBWindow *page) {
                                         emit page->GetInfoHome()->GetFormPlay()->SigPlayRandom();
@@ -526,8 +533,10 @@ void TestMusicDBWindow::commands()
         QVERIFY(page);
     }
     m_Device->ClearBodies();
+    const int pushed = m_Host->pushed.size();
     action(page);
     QCOMPARE(Commands(), expected);
+    QCOMPARE(m_Host->pushed.size(), pushed);
     QVERIFY(m_Dialogs.isEmpty());
 }
 
@@ -767,6 +776,20 @@ void TestMusicDBWindow::favoriteReachesParent()
     const QModelIndex row = RowByTitle(albums, "Autumn Lines");
     QCOMPARE(row.data(IconTracks::iIconTracksRole_Favorite).toInt(), 0);
     QCOMPARE(row.data(IconTracks::iIconTracksRole_Rating).toInt(), 2);
+
+    // An album's tracks within a genre: the header shows and rates the genre;
+    // the genre's album list below keeps its rows.
+    WriteSetting("display_mode", 5);
+    MusicDBWindow *genres = OpenCategory(iCategory_Genre);
+    emit genres->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(genres, "Rock"));
+    MusicDBWindow *rock = LastPushed();
+    emit rock->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(rock, "Blue Harbour"));
+    MusicDBWindow *harbour = LastPushed();
+    QCOMPARE(LabelText(harbour->GetInfoTracks(), "labelTitle"), QString("Rock"));
+    emit harbour->GetInfoTracks()->GetFormPlay()->SigFavorite(1);
+    QCOMPARE(m_DB->Column("select favorite from Genre where rowid=2", "favorite"), QList<qint64>{1});
+    QCOMPARE(m_DB->Column("select favorite from Album where rowid=2", "favorite"), QList<qint64>{0});
+    QCOMPARE(RowByTitle(rock, "Blue Harbour").data(IconTracks::iIconTracksRole_Favorite).toInt(), 0);
 
     TestUtil::ClearLog();
     albums->SlotUpdateFavoriteParent(99, 1);
