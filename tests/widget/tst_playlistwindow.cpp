@@ -176,6 +176,17 @@ QList<int> MenuIds(const QMap<int, QString> &menu)
     return menu.keys();
 }
 
+// The ids of what a music database page lists, ascending.
+QList<int> NodeIds(MusicDBWindow *page)
+{
+    QList<int> ids;
+    for (const CJsonNode &node : page->GetNodeList())
+        ids << node.GetInt("id");
+    // The page's own sort order is not what is checked here.
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<int>)
@@ -548,14 +559,14 @@ void TestPlaylistWindow::musicDBPages()
     QCOMPARE(album->parent(), tracks);
     QCOMPARE(album->GetKind(), int(iMusicDBMode_Track));
     QCOMPARE(album->GetCategory(), int(iCategory_Album));
-    QCOMPARE(album->m_nTrackID, 3);
-    QCOMPARE(album->m_strCover, tracks->GetListTracks()->GetModel()->item(0)->data(Qt::UserRole + 1).toString());
+    QCOMPARE(NodeIds(album), (QList<int>{8, 9, 10}));
+    QCOMPARE(album->GetInfoTracks()->GetCoverArt(), tracks->GetListTracks()->GetModel()->item(0)->data(Qt::UserRole + 1).toString());
     QVERIFY(ChooseRowEntry(tracks, 0, 31));
     MusicDBWindow *artist = f.LastPushed<MusicDBWindow>("Music DB");
     QVERIFY(artist && artist != album);
     QCOMPARE(artist->GetKind(), int(iMusicDBMode_ItemAlbum));
     QCOMPARE(artist->GetCategory(), int(iCategory_Artist));
-    QCOMPARE(artist->m_nCatId1, 3);
+    QCOMPARE(NodeIds(artist), (QList<int>{3, 4}));
 
     // Adding from the tracks page: a pick page; its choice goes to this playlist.
     tracks->SlotItemTopMenuAction(14);
@@ -563,7 +574,7 @@ void TestPlaylistWindow::musicDBPages()
     QVERIFY(pick && pick != artist);
     QCOMPARE(pick->GetKind(), int(iMusicDBMode_PickCategory));
     QCOMPARE(pick->GetCategory(), int(iCategory_Album));
-    QCOMPARE(pick->m_nCatId1, -1);
+    QCOMPARE(NodeIds(pick), (QList<int>{1, 2, 3, 4, 6}));
     f.device.ClearBodies();
     emit pick->SigAddTrackFromPlaylist(QMap<int, int>{{1, 7}, {0, 5}});
     emit pick->SigAddCategoryFromPlaylist(iCategory_Album, QMap<int, int>{{0, 2}});

@@ -7,6 +7,7 @@
 #include "util/UtilQuillmer.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/SearchWindow.h"
+#include "widget/formTop/InfoTracks.h"
 #include "widget/formBottom/SearchCategory.h"
 #include "widget/formBottom/SearchCategoryDelegate.h"
 #include "widget/formBottom/SearchTrack.h"
@@ -75,6 +76,17 @@ struct Fixture
         return qobject_cast<MusicDBWindow *>(holder.pushed.last().first);
     }
 };
+
+// The ids of what a music database page lists, ascending.
+QList<int> NodeIds(MusicDBWindow *page)
+{
+    QList<int> ids;
+    for (const CJsonNode &node : page->GetNodeList())
+        ids << node.GetInt("id");
+    // The page's own sort order is not what is checked here.
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
 
 } // namespace
 
@@ -197,21 +209,23 @@ void TestSearchWindow::openAlbumAndArtist()
     Fixture f;
     f.page->Search("Dawn");
 
-    emit f.page->GetAlbumSection()->GetDelegate()->SigSelectTitle(4, "/tmp/cover4.jpg");
+    const QString cover = f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString();
+    QVERIFY(QFileInfo(cover).isFile());
+    emit f.page->GetAlbumSection()->GetDelegate()->SigSelectTitle(4, cover);
     MusicDBWindow *album = f.LastPushed();
     QVERIFY(album);
     QCOMPARE(album->parent(), f.page);
     QCOMPARE(album->GetKind(), int(iMusicDBMode_Track));
     QCOMPARE(album->GetCategory(), int(iCategory_Album));
-    QCOMPARE(album->m_nTrackID, 4);
-    QCOMPARE(album->m_strCover, QString("/tmp/cover4.jpg"));
+    QCOMPARE(NodeIds(album), (QList<int>{11, 12}));
+    QCOMPARE(album->GetInfoTracks()->GetCoverArt(), cover);
 
-    emit f.page->GetArtistSection()->GetDelegate()->SigSelectTitle(3, "/tmp/cover3.jpg");
+    emit f.page->GetArtistSection()->GetDelegate()->SigSelectTitle(3, cover);
     MusicDBWindow *artist = f.LastPushed();
     QVERIFY(artist && artist != album);
     QCOMPARE(artist->GetKind(), int(iMusicDBMode_ItemAlbum));
     QCOMPARE(artist->GetCategory(), int(iCategory_Artist));
-    QCOMPARE(artist->m_nCatId1, 3);
+    QCOMPARE(NodeIds(artist), (QList<int>{3, 4}));
     QCOMPARE(f.holder.pushed.size(), 2);
 }
 
@@ -236,8 +250,8 @@ void TestSearchWindow::goToAlbumFromTrackMenu()
     MusicDBWindow *album = f.LastPushed();
     QVERIFY(album);
     QCOMPARE(album->GetKind(), int(iMusicDBMode_Track));
-    QCOMPARE(album->m_nTrackID, 6);
-    QCOMPARE(album->m_strCover, cover);
+    QCOMPARE(NodeIds(album), (QList<int>{15}));
+    QCOMPARE(album->GetInfoTracks()->GetCoverArt(), cover);
 }
 
 QTEST_MAIN(TestSearchWindow)
