@@ -120,6 +120,7 @@ BrowserWindow::BrowserWindow(QWidget *parent, const QString &addr, const int &ev
     , m_Menu(new QMenu(this))
     , m_strPath(path)
     , m_nFolderType(0)
+    , m_nCommonType(0)
     , m_nEventID(eventID)
     , m_nPickMode(iPickMode_None)
     , m_nItemType(-1)
@@ -238,6 +239,7 @@ void BrowserWindow::ConnectSigToSlot()
 void BrowserWindow::Initialize()
 {
     m_nFolderType = 0;
+    m_nCommonType = 0;
     m_nPickMode = iPickMode_None;
     m_strItemPath.clear();
     m_PathList.clear();
@@ -282,6 +284,11 @@ void BrowserWindow::SetPickMode(int mode, QString path, int type)
         m_strItemPath = path;
     if (type > 0)
         m_nItemType = type;
+}
+
+bool BrowserWindow::ShowsPlaylist() const
+{
+    return (m_nCommonType & iFolderType_Mask_Pls) && (m_nFolderType & iFolderType_Mask_Song);
 }
 
 bool BrowserWindow::IsPicker() const
@@ -490,6 +497,9 @@ void BrowserWindow::SlotRespList(QList<CJsonNode> list)
     // A target picker only walks folders: nothing to play there.
     FolderFormPlay()->ShowPlayAll(!IsPicker());
     m_nFolderType = types;
+    m_nCommonType = ~0;
+    for (const CJsonNode &node : list)
+        m_nCommonType &= node.GetInt("Type");
 }
 
 void BrowserWindow::ShowError(const QString &errMsg)
@@ -646,7 +656,7 @@ void BrowserWindow::SlotPlayAll()
 
 void BrowserWindow::SlotPlayAll(int where)
 {
-    if ((m_nFolderType & iFolderType_Mask_Song) && (m_nFolderType & iFolderType_Mask_Pls))
+    if (ShowsPlaylist())
     {
         m_FileList.clear();
         m_pMgr->RequestPlsPlay(m_strPath, m_FileList, where);
@@ -788,7 +798,7 @@ bool BrowserWindow::SetSelectOffTopMenu()
         m_TopMenuMap.insert(iTopMenu_SearchCoverArt, tr("Search coverart"));
     if (t & iFolderType_Mask_FileMgr)
         m_TopMenuMap.insert(iTopMenu_MakeFolder, tr("Make a folder"));
-    if (t & iFolderType_Mask_Pls)
+    if ((t & iFolderType_Mask_Pls) && (m_nCommonType & iFolderType_Mask_Pls))
     {
         // A playlist file plays as a whole and holds no files to manage.
         m_TopMenuMap.clear();

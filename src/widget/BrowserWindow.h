@@ -128,6 +128,7 @@ private:
     FormPlay *FolderFormPlay() const;
     FormPlay *ServiceFormPlay() const;
     bool IsPicker() const;
+    bool ShowsPlaylist() const;
     void ShowError(const QString &errMsg);
     bool Confirm(const QString &text);
 
@@ -185,6 +186,10 @@ private:
     QStringList m_FileList;
 
     int m_nFolderType;
+    // The bits that every listed item has: a page shows a playlist file's
+    // entries only when all of them are entries (a folder may hold songs
+    // and playlist files side by side).
+    int m_nCommonType;
     int m_nEventID;
 
     int m_nPickMode;
