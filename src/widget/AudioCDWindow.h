@@ -6,17 +6,18 @@
 #include <QModelIndex>
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "util/Loading.h"
 
 class AudioCDManager;
 class IconTracks;
 class InfoTracks;
 class ListTracks;
-class Loading;
 class QAction;
 class QFrame;
 class QGridLayout;
@@ -93,7 +94,8 @@ private:
     InfoTracks *m_pInfoTracks;
     IconTracks *m_pIconTracks;
     ListTracks *m_pListTracks;
-    Loading *m_pLoading = nullptr;
+    // Guarded: the overlay belongs to the parent, which may go first.
+    QPointer<Loading> m_pLoading;
 
     QList<CJsonNode> m_NodeList;
     QMap<int, QString> m_TopMenuMap;

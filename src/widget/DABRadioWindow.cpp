@@ -174,7 +174,7 @@ void DABRadioWindow::SlotTopMenu()
     m_TopMenuMap.clear();
     if (m_SelectMap.isEmpty()) {
         m_TopMenuMap.insert(iTopMenu_SelectAll, tr("Select all"));
-        m_TopMenuMap.insert(iTopMenu_ClearAndSeekAll, tr("Clear and seek all"));
+        m_TopMenuMap.insert(iTopMenu_ClearSeekAll, tr("Clear and seek all"));
         m_TopMenuMap.insert(iTopMenu_SeekAll, tr("Seek all"));
     } else {
         m_TopMenuMap.insert(iTopMenu_ClearAll, tr("Clear all"));
@@ -194,13 +194,13 @@ void DABRadioWindow::SlotTopMenuAction(int menuID)
     case iTopMenu_ClearAll:
         m_pIconService->ClearAll();
         break;
-    case iTopMenu_ClearAndSeekAll:
+    case iTopMenu_ClearSeekAll:
         m_pMgr->RequestSeek(true);
         break;
     case iTopMenu_SeekAll:
         m_pMgr->RequestSeek(false);
         break;
-    case iTopMenu_ReservationRecordList:
+    case iTopMenu_ReservationList:
         OpenRecordList();
         break;
     case iTopMenu_Delete:

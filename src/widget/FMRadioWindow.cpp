@@ -238,10 +238,10 @@ void FMRadioWindow::SetSelectOffTopMenu()
     if (m_bRecordPage)
         return;
     m_TopMenuMap.insert(iTopMenu_SelectAll, tr("Select all"));
-    m_TopMenuMap.insert(iTopMenu_ClearAndSeekAll, tr("Clear and seek all"));
+    m_TopMenuMap.insert(iTopMenu_ClearSeekAll, tr("Clear and seek all"));
     m_TopMenuMap.insert(iTopMenu_SeekAll, tr("Seek all"));
     m_TopMenuMap.insert(iTopMenu_AddNewStation, tr("Add new station"));
-    m_TopMenuMap.insert(iTopMenu_ReservationRecordList, tr("Reservation recording list"));
+    m_TopMenuMap.insert(iTopMenu_ReservationList, tr("Reservation recording list"));
 }
 
 void FMRadioWindow::SetSelectOnTopMenu()
@@ -254,7 +254,7 @@ void FMRadioWindow::SetSelectOnTopMenu()
     }
     m_TopMenuMap.insert(iTopMenu_ClearAll, tr("Clear all"));
     m_TopMenuMap.insert(iTopMenu_Edit, tr("Edit"));
-    m_TopMenuMap.insert(iTopMenu_SetupReservationRecord, tr("Setup reservation recording"));
+    m_TopMenuMap.insert(iTopMenu_SetupReservation, tr("Setup reservation recording"));
     m_TopMenuMap.insert(iTopMenu_Delete, tr("Delete"));
 }
 
@@ -267,7 +267,7 @@ void FMRadioWindow::SlotTopMenuAction(int menuID)
     case iTopMenu_ClearAll:
         m_pIconService->ClearAll();
         break;
-    case iTopMenu_ClearAndSeekAll:
+    case iTopMenu_ClearSeekAll:
         m_pMgr->RequestSeek(true);
         break;
     case iTopMenu_SeekAll:
@@ -279,10 +279,10 @@ void FMRadioWindow::SlotTopMenuAction(int menuID)
     case iTopMenu_Edit:
         DoEdit();
         break;
-    case iTopMenu_ReservationRecordList:
+    case iTopMenu_ReservationList:
         m_pMgr->RequestRecordList(m_nEventID);
         break;
-    case iTopMenu_SetupReservationRecord:
+    case iTopMenu_SetupReservation:
         DoSetupRecord();
         break;
     case iTopMenu_Delete:

@@ -191,10 +191,10 @@ void TestRadioWindows::fmTopMenu_data()
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QList<int>>("ids");
     QTest::newRow("stations") << false << false
-                              << QList<int>{iTopMenu_SelectAll, iTopMenu_ClearAndSeekAll, iTopMenu_SeekAll,
-                                            iTopMenu_AddNewStation, iTopMenu_ReservationRecordList};
+                              << QList<int>{iTopMenu_SelectAll, iTopMenu_ClearSeekAll, iTopMenu_SeekAll,
+                                            iTopMenu_AddNewStation, iTopMenu_ReservationList};
     QTest::newRow("stations selected") << false << true
-                                       << QList<int>{iTopMenu_ClearAll, iTopMenu_Edit, iTopMenu_SetupReservationRecord,
+                                       << QList<int>{iTopMenu_ClearAll, iTopMenu_Edit, iTopMenu_SetupReservation,
                                                      iTopMenu_Delete};
     QTest::newRow("recordings") << true << false << QList<int>{};
     QTest::newRow("recordings selected") << true << true << QList<int>{iTopMenu_Edit, iTopMenu_Delete};
@@ -208,7 +208,7 @@ void TestRadioWindows::fmTopMenu()
 
     FMRadioWindow *page = OpenFm();
     if (recordPage) {
-        QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_ReservationRecordList));
+        QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_ReservationList));
         QCOMPARE(m_pHost->pushes.size(), 1);
         page = qobject_cast<FMRadioWindow *>(m_pHost->pushes.first().first.data());
         QVERIFY(page && page->IsRecordPage());
@@ -229,7 +229,7 @@ void TestRadioWindows::fmActions_data()
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("dialogs");
 
-    QTest::newRow("clear and seek") << QList<int>{} << int(iTopMenu_ClearAndSeekAll) << QString()
+    QTest::newRow("clear and seek") << QList<int>{} << int(iTopMenu_ClearSeekAll) << QString()
                                     << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Seek","Clear":true})"}
                                     << QStringList{};
     QTest::newRow("seek") << QList<int>{} << int(iTopMenu_SeekAll) << QString()
@@ -250,7 +250,7 @@ void TestRadioWindows::fmActions_data()
                                            << QStringList{"AddRadioDialog"};
     QTest::newRow("edit two") << QList<int>{0, 2} << int(iTopMenu_Edit) << QString() << QStringList{}
                               << QStringList{"Please select only one item"};
-    QTest::newRow("schedule two") << QList<int>{0, 2} << int(iTopMenu_SetupReservationRecord) << QString()
+    QTest::newRow("schedule two") << QList<int>{0, 2} << int(iTopMenu_SetupReservation) << QString()
                                   << QStringList{} << QStringList{"Please select only one item"};
     QTest::newRow("delete 0 and 3") << QList<int>{3, 0} << int(iTopMenu_Delete) << QString()
                                     << QStringList{R"({"Indexes":[0,3],"Cmd0":"FmRadio","Cmd1":"Del"})"}
@@ -339,7 +339,7 @@ void TestRadioWindows::fmSchedule()
     FMRadioWindow *page = OpenFm();
     m_pDevice->ClearBodies();
     ClickTile(page->GetIconService()->GetListView(), row, TileCheck);
-    QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_SetupReservationRecord));
+    QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_SetupReservation));
     QCOMPARE(m_pDialogs->seen.first(), QString("SetupReservationRecordingDialog"));
     QVERIFY(m_pDevice->Bodies().size() >= 1);
     QCOMPARE(m_pDevice->Bodies().first(),
@@ -353,7 +353,7 @@ void TestRadioWindows::fmRecordings()
 {
     FMRadioWindow *page = OpenFm();
     m_pDevice->ClearBodies();
-    QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_ReservationRecordList));
+    QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_ReservationList));
     QCOMPARE(m_pDevice->Bodies(), QStringList{R"({"Cmd0":"FmRadio","Cmd1":"RecordList","EventID":5})"});
 
     // The answer opens a recording page, pushed through this page's relay.
@@ -400,7 +400,7 @@ void TestRadioWindows::fmRecordings()
 
     // Saving from the station page opens another recording page.
     ClickTile(page->GetIconService()->GetListView(), 1, TileCheck);
-    QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_SetupReservationRecord));
+    QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_SetupReservation));
     QCOMPARE(m_pHost->pushes.size(), 2);
     QVERIFY(m_pHost->pushes.last().first != records);
 }
@@ -504,7 +504,7 @@ void TestRadioWindows::dabStationList()
     QCOMPARE(m_pDevice->Bodies(), QStringList{R"({"Cmd0":"Play","Cmd1":"Dab","Index":2})"});
 
     QCOMPARE(MenuIds(page->GetInfoService()->GetFormPlay()),
-             (QList<int>{iTopMenu_SelectAll, iTopMenu_ClearAndSeekAll, iTopMenu_SeekAll}));
+             (QList<int>{iTopMenu_SelectAll, iTopMenu_ClearSeekAll, iTopMenu_SeekAll}));
     ClickTile(grid->GetListView(), 2, TileCheck);
     QCOMPARE(MenuIds(page->GetInfoService()->GetFormPlay()), (QList<int>{iTopMenu_ClearAll, iTopMenu_Delete}));
 }
@@ -514,7 +514,7 @@ void TestRadioWindows::dabActions_data()
     QTest::addColumn<QList<int>>("select");
     QTest::addColumn<int>("menu");
     QTest::addColumn<QStringList>("sent");
-    QTest::newRow("clear and seek") << QList<int>{} << int(iTopMenu_ClearAndSeekAll)
+    QTest::newRow("clear and seek") << QList<int>{} << int(iTopMenu_ClearSeekAll)
                                     << QStringList{R"({"Cmd0":"Dab","Cmd1":"Seek","Clear":true})"};
     QTest::newRow("seek") << QList<int>{} << int(iTopMenu_SeekAll)
                           << QStringList{R"({"Cmd0":"Dab","Cmd1":"Seek","Clear":false})"};
@@ -585,9 +585,9 @@ void TestRadioWindows::dabRecordGridDeletesNothing()
     m_pDevice->SetReply("Dab", "RecordList", R"({"success":true,"Result":[{"ID":3,"Top":"R","Date":"2024-01-01 10:00"},)"
                                              R"({"ID":8,"Top":"S","Date":"2024-01-02 10:00"}]})");
     DABRadioWindow *page = OpenDab();
-    QVERIFY(!MenuIds(page->GetInfoService()->GetFormPlay()).contains(iTopMenu_ReservationRecordList));
+    QVERIFY(!MenuIds(page->GetInfoService()->GetFormPlay()).contains(iTopMenu_ReservationList));
     m_pDevice->ClearBodies();
-    QMetaObject::invokeMethod(page, "SlotTopMenuAction", Q_ARG(int, int(iTopMenu_ReservationRecordList)));
+    QMetaObject::invokeMethod(page, "SlotTopMenuAction", Q_ARG(int, int(iTopMenu_ReservationList)));
     QCOMPARE(m_pDevice->Bodies(), QStringList{R"({"Cmd0":"Dab","Cmd1":"RecordList"})"});
     QCOMPARE(m_pHost->pushes.size(), 1);
     DABRadioWindow *records = qobject_cast<DABRadioWindow *>(m_pHost->pushes.first().first.data());
