@@ -812,11 +812,16 @@ def style_pill(d, w, h, fill=None, border=None, radius=None, glyph=None, color="
         draw_glyph(d, glyph, x, (h - s) / 2, s, color, stroke_for(s, stroke))
 
 
-def style_tile(d, w, h, glyph, label=None, color="accent", bg="pale", border="light"):
-    """A large default picture: a rounded tile, a glyph and a caption."""
+def style_tile(d, w, h, glyph, label=None, color="accent", bg="pale", border="light", upper=False):
+    """A large default picture: a rounded tile, a glyph and a caption.
+
+    With upper the glyph keeps to the upper half, leaving room for text that
+    a view draws over the middle of the tile (the frequency of a station)."""
     d.rrect(1, 1, w - 1, h - 1, w * 0.06, fill=bg, outline=border, width=2)
     s = w * (0.5 if label else 0.62)
     y = h * (0.14 if label else 0.19)
+    if upper:
+        s, y = w * 0.36, h * 0.1
     draw_glyph(d, glyph, (w - s) / 2, y, s, color, stroke_for(s, 0.8))
     if label:
         size = min(w * 0.12, w * 1.35 / max(4, len(label)))
@@ -987,7 +992,7 @@ IMAGES = [
     ("internets-img160-deezer-n",           160, 160, "tile",   {"glyph": "eq", "label": "Deezer"}),
     ("internets-img160-highresaudio-n",     160, 160, "tile",   {"glyph": "hires", "label": "HighResAudio"}),
     ("internets-img160-amazonmusic-n",      160, 160, "tile",   {"glyph": "cloudnote", "label": "Amazon Music"}),
-    ("radio-img160-channelicon-n",          160, 160, "tile",   {"glyph": "radio"}),
+    ("radio-img160-channelicon-n",          160, 160, "tile",   {"glyph": "radio", "upper": True}),
     ("groupp-img160-n",                     160, 160, "tile",   {"glyph": "group"}),
     ("internets-icon40-reservedrecordlist",  40,  40, "glyph",  {"glyph": "reclist", "color": "accent", "size": 0.8}),
     ("internets-icon40-search",              40,  40, "glyph",  {"glyph": "search", "color": "accent", "size": 0.8}),

@@ -151,6 +151,7 @@ void TopWindow::SetSideMenu(QMap<int, QString> menu)
         &TopWindow::SlotSideMenuUpdate,    &TopWindow::SlotSideMenuAbout,
     };
 
+    QList<QRadioButton *> radios;
     for (auto it = menu.constBegin(); it != menu.constEnd(); ++it) {
         const QString text = it.value();
         const QString icon = UtilQuillmer::GetSideMenuIcon(text);
@@ -169,6 +170,9 @@ void TopWindow::SetSideMenu(QMap<int, QString> menu)
                  "\tfont: 16pt \"Segoe UI\";\n\tspacing: 15px;\n}\n"
                  "QRadioButton:hover\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n";
         radio->setStyleSheet(sheet);
+        // 250 wide as a rule; wider where the font needs it, so no entry is cut.
+        radio->ensurePolished();
+        radio->setFixedWidth(qMax(250, radio->sizeHint().width()));
 
         QWidgetAction *action = new QWidgetAction(m_SideMenu);
         action->setDefaultWidget(radio);
@@ -178,7 +182,13 @@ void TopWindow::SetSideMenu(QMap<int, QString> menu)
         const int index = it.key() - iSideMenu_MusicDB;
         if (index >= 0 && index < int(sizeof(kSlots) / sizeof(kSlots[0])))
             connect(radio, &QRadioButton::clicked, this, kSlots[index]);
+        radios << radio;
     }
+    int width = 0;
+    for (QRadioButton *radio : qAsConst(radios))
+        width = qMax(width, radio->width());
+    for (QRadioButton *radio : qAsConst(radios))
+        radio->setFixedWidth(width);
 }
 
 void TopWindow::ClearSideMenu()
@@ -208,7 +218,10 @@ void TopWindow::ClearDeviceMenu()
 void TopWindow::SetDeviceName(QString name)
 {
     m_strDeviceName = name;
-    m_BtnDeviceMenu->setText(name);
+    // The button is narrow: a long name is cut with an ellipsis, whole in the tooltip.
+    const int room = m_BtnDeviceMenu->width() - 12;
+    m_BtnDeviceMenu->setText(m_BtnDeviceMenu->fontMetrics().elidedText(name, Qt::ElideRight, room));
+    m_BtnDeviceMenu->setToolTip(name);
 }
 
 void TopWindow::InsertTitle(int index, QString title)

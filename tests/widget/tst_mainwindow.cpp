@@ -610,6 +610,21 @@ void TestMainWindow::powerOff()
     DeviceListWindow *page = qobject_cast<DeviceListWindow *>(window.GetStack()->currentWidget());
     QVERIFY(page && page != window.GetDeviceListWindow());
     QCOMPARE(page->GetTitle(), QString("Power on"));
+    QCOMPARE(Titles(window).last(), QString("Power on"));
+
+    // Waking it leaves the device, remembers the wake address and waits for
+    // the device to announce itself.
+    emit page->SigSelectDevice(MAC, QString(), "ZU-100", QString());
+    QVERIFY(!window.IsConnected());
+    QCOMPARE(window.GetAddr(), QString("127.0.0.9"));
+    {
+        SettingIO settings;
+        QCOMPARE(settings.value("MainWindow/recent_addr").toString(), QString("127.0.0.9"));
+        QVERIFY(settings.value("MainWindow/node_wol").toString().contains(MAC));
+    }
+    QVERIFY(ConnectTo(window, device, disc));
+    device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":5}");
+    QTRY_COMPARE(window.GetEventID(), 5);
 
     // Unticked: forgotten. Cancelled: nothing sent.
     m_DialogWork = [](QDialog *dialog) {

@@ -6,11 +6,12 @@
 #include "util/DeviceTypes.h"
 #include "util/Loading.h"
 #include "util/UtilQuillmer.h"
+#include "widget/SideMenuId.h"
 
 namespace {
 
-const int kPageBrowser = 0x103;
-const int kPageIService = 0x104;
+const int kPageBrowser = iSideMenu_Browser;
+const int kPageIService = iSideMenu_IService;
 
 // Items of these kinds have no second line to ask for.
 const int kNoInfoBot = iFolderType_Mask_Play_Top | iFolderType_Mask_Play_Option | iFolderType_Mask_Play_Check
@@ -140,24 +141,28 @@ void ListBrowser::RequestRow(const QModelIndex &index)
         return;
     }
 
+    // Built-in images are never asked for, nor an item without any image.
+    const bool ask = !image.isEmpty() && !image.contains(kResource);
     if (type & iFolderType_Mask_Upnp) {
-        if (!image.contains(kResource))
+        if (ask)
             emit SigReqCoverArt(image, rowIndex);
     } else if (type & iFolderType_Mask_Play_Select) {
-        // A playable item's path waits in the second text for one request
-        // only. It is taken out before asking, so that the page's answer,
-        // written into the row while the request runs, stays; a playlist's
-        // second text is the device's own line and stays too.
-        const QString path = index.data(ListBrowserRole::Bot).toString();
-        if (!(type & iFolderType_Mask_Pls))
+        // A playable item's path waits in the second text until the first
+        // scan takes it out (and asks for the item's line). It is taken out
+        // before asking, so that the page's answer, written into the row
+        // while the request runs, stays; a later scan leaves that answer, and
+        // a playlist's own line, alone.
+        const QString bot = index.data(ListBrowserRole::Bot).toString();
+        if (!bot.isEmpty() && bot == index.data(ListBrowserRole::Path).toString()) {
             m_Model->setData(index, QString(), ListBrowserRole::Bot);
-        const int generation = Generation();
-        if (!(type & kNoInfoBot) && !path.isEmpty()) {
-            emit SigReqInfoBot(path, rowIndex);
-            if (generation != Generation())
-                return;
+            if (!(type & kNoInfoBot)) {
+                const int generation = Generation();
+                emit SigReqInfoBot(bot, rowIndex);
+                if (generation != Generation())
+                    return;
+            }
         }
-        if (!image.contains(kResource))
+        if (ask)
             emit SigReqCoverArt(image, rowIndex);
     }
 }

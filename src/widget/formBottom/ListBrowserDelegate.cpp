@@ -4,13 +4,14 @@
 #include <QPainter>
 
 #include "util/DeviceTypes.h"
+#include "widget/SideMenuId.h"
 #include "widget/formBottom/DelegateUtil.h"
 
 namespace {
 
-// Page kinds (side-menu ids) that the list serves; any other is a Qobuz page.
-const int kPageBrowser = 0x103;
-const int kPageIService = 0x104;
+// Page kinds that the list serves; any other is a Qobuz page.
+const int kPageBrowser = iSideMenu_Browser;
+const int kPageIService = iSideMenu_IService;
 
 const char kDefaultImage[] = ":/resource/playlist-img160-albumart-h.png";
 const char kCheckOn[] = ":/resource/playlist-btn30-selecton-h.png";

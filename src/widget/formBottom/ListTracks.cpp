@@ -8,12 +8,13 @@
 #include <QVBoxLayout>
 
 #include "util/UtilQuillmer.h"
+#include "widget/SideMenuId.h"
 
 namespace {
 
-// Page kinds (side-menu ids) whose rows the list knows.
-const int kPageAudioCD = 0x101;
-const int kPagePlaylist = 0x102;
+// Page kinds whose rows the list knows.
+const int kPageAudioCD = iSideMenu_AudioCD;
+const int kPagePlaylist = iSideMenu_Playlist;
 
 QLabel *HeaderLabel(QWidget *parent, const QString &name, const QString &text)
 {

@@ -196,6 +196,9 @@ void TestListBrowser::scanRequests_data()
         << kBrowser
         << QString(R"({"Path":"u","Type":%1,"Art":":/resource/x.png"})").arg(iFolderType_Mask_Upnp)
         << QStringList() << QStringList() << "";
+    QTest::newRow("upnp without art: nothing")
+        << kBrowser << QString(R"({"Path":"u","Type":%1})").arg(iFolderType_Mask_Upnp) << QStringList()
+        << QStringList() << "";
     QTest::newRow("upnp with address")
         << kBrowser << QString(R"({"Path":"u","Type":%1,"Art":"http://h/a.jpg"})").arg(iFolderType_Mask_Upnp)
         << QStringList() << QStringList{"http://h/a.jpg"} << "";
@@ -251,9 +254,16 @@ void TestListBrowser::infoBotAnswerStays()
         p.list->GetModel()->item(index)->setData("Artist - Album", ListBrowserRole::Bot);
         p.list->GetModel()->item(index)->setData("04:00", ListBrowserRole::Time);
     });
+    QSignalSpy info(p.list, &ListBrowser::SigReqInfoBot);
     p.list->SetNodeList(JsonList({Song("a.flac"), Song("b.flac")}), kBrowser);
     QCOMPARE(p.list->GetModel()->item(0)->data(ListBrowserRole::Bot).toString(), QString("Artist - Album"));
     QCOMPARE(p.list->GetModel()->item(1)->data(ListBrowserRole::Bot).toString(), QString("Artist - Album"));
+    QCOMPARE(info.count(), 2);
+    // Later scans take the answer for no path.
+    p.list->SlotScrollReleased();
+    p.list->SlotScrollReleased();
+    QCOMPARE(info.count(), 2);
+    QCOMPARE(p.list->GetModel()->item(0)->data(ListBrowserRole::Bot).toString(), QString("Artist - Album"));
 
     // A page that reloads the list inside the request ends the old scan.
     Page q;

@@ -1,0 +1,67 @@
+#include "dialog/WebEngineViewDialog.h"
+
+#include <QPointer>
+#include <QResizeEvent>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "util/log.h"
+
+WebEngineViewDialog::WebEngineViewDialog(QWidget *parent, QString url)
+    : QDialog(parent)
+{
+    setObjectName("WebEngineViewDialog");
+    resize(400, 300);
+    setWindowTitle(QString());
+    setStyleSheet("QWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}\n");
+
+    m_pView = new QWebEngineView(this);
+    m_pView->resize(width(), height());
+    const QUrl address(url, QUrl::TolerantMode);
+    if (IsWebAddress(address))
+        m_pView->load(address);
+    else
+        LogWarning("url is refused [%s]", address.scheme().toUtf8().constData());
+    m_pView->show();
+
+    connect(m_pView, &QWebEngineView::loadFinished, this, &WebEngineViewDialog::SlotLoadFinished);
+    connect(this, &WebEngineViewDialog::html, this, &WebEngineViewDialog::SlotHandleHTML);
+}
+
+WebEngineViewDialog::~WebEngineViewDialog()
+{
+    delete m_pView;
+}
+
+bool WebEngineViewDialog::IsWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == "https" || scheme == "http");
+}
+
+void WebEngineViewDialog::SlotLoadFinished(bool ok)
+{
+    Q_UNUSED(ok)
+    // The HTML arrives later; the dialog may be gone by then.
+    QPointer<WebEngineViewDialog> self(this);
+    m_pView->page()->toHtml([self](const QString &text) {
+        if (self)
+            emit self->html(text);
+    });
+}
+
+void WebEngineViewDialog::SlotHandleHTML(QString html)
+{
+    if (!html.contains("[\"success\""))
+        return;
+    m_bSuccess = true;
+    accept();
+}
+
+void WebEngineViewDialog::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    if (m_pView)
+        m_pView->resize(event->size());
+}

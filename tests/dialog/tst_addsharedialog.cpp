@@ -1,0 +1,232 @@
+#include <QtTest>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "dialog/AddShareDialog.h"
+#include "support/TestDevice.h"
+#include "support/TestUtil.h"
+
+// A device that sees two workgroups; WORKGROUP has two servers, HOME one.
+class TestAddShareDialog : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+    void init();
+    void cleanup();
+
+    void chainOfFirstItems();
+    void otherServerAndCredentials();
+    void editing_data();
+    void editing();
+    void emptyAndFailedAnswers_data();
+    void emptyAndFailedAnswers();
+    void passwordStaysSecret();
+
+private:
+    QStringList Commands() const;   // "Cmd1 <key value>" per request
+    static QString Info(AddShareDialog &dialog) { return dialog.GetInfo().ToString(); }
+
+    TestDevice *m_Device = nullptr;
+    QByteArray m_Workgroups;
+};
+
+void TestAddShareDialog::init()
+{
+    TestUtil::ClearLog();
+    m_Device = new TestDevice;
+    m_Workgroups = "{\"success\":true,\"Result\":[\"WORKGROUP\",\"HOME\"]}";
+    m_Device->SetHandler("Smb", "Workgroup", [this](const CJsonNode &) { return m_Workgroups; });
+    m_Device->SetHandler("Smb", "Server", [](const CJsonNode &request) -> QByteArray {
+        const QString group = request.GetString("Workgroup");
+        if (group == "WORKGROUP")
+            return "{\"success\":true,\"Result\":[{\"Server\":\"NAS\",\"IP\":\"192.168.0.5\"},"
+                   "{\"Server\":\"PC\",\"IP\":\"192.168.0.9\"}]}";
+        if (group == "HOME")
+            return "{\"success\":true,\"Result\":[{\"Server\":\"ATTIC\",\"IP\":\"10.0.0.2\"}]}";
+        return "{\"success\":true,\"Result\":[]}";
+    });
+    m_Device->SetHandler("Smb", "Share", [](const CJsonNode &request) -> QByteArray {
+        const QString ip = request.GetString("IpAddr");
+        if (ip == "192.168.0.5")
+            return "{\"success\":true,\"Result\":[\"music\",\"video\"]}";
+        if (ip == "192.168.0.9")
+            return "{\"success\":true,\"Result\":[\"backup\"]}";
+        return "{\"success\":true,\"Result\":[]}";
+    });
+}
+
+void TestAddShareDialog::cleanup()
+{
+    delete m_Device;
+    m_Device = nullptr;
+}
+
+QStringList TestAddShareDialog::Commands() const
+{
+    QStringList list;
+    for (const QString &body : m_Device->Bodies()) {
+        CJsonNode node;
+        node.SetContent(body);
+        const QString cmd1 = node.GetString("Cmd1");
+        if (cmd1 == "Server")
+            list << "Server " + node.GetString("Workgroup");
+        else if (cmd1 == "Share")
+            list << "Share " + node.GetString("IpAddr");
+        else
+            list << cmd1;
+    }
+    return list;
+}
+
+void TestAddShareDialog::chainOfFirstItems()
+{
+    AddShareDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Dialog"));
+    QCOMPARE(dialog.minimumWidth(), 400);
+    dialog.SetAddr(m_Device->Addr(), 7);
+
+    // One blocking call fills all three lists along the first items.
+    QCOMPARE(m_Device->Bodies(),
+             (QStringList{ "{\"Cmd0\":\"Smb\",\"Cmd1\":\"Workgroup\",\"EventID\":7}",
+                           "{\"Cmd0\":\"Smb\",\"Cmd1\":\"Server\",\"Workgroup\":\"WORKGROUP\",\"EventID\":7}",
+                           "{\"Add\":true,\"Workgroup\":\"WORKGROUP\",\"Server\":\"NAS\",\"IpAddr\":\"192.168.0.5\","
+                           "\"User\":\"\",\"Password\":\"\",\"Cmd0\":\"Smb\",\"Cmd1\":\"Share\",\"EventID\":7}" }));
+    QComboBox *server = dialog.findChild<QComboBox *>("cbServer");
+    QCOMPARE(server->count(), 2);
+    QCOMPARE(server->itemData(1).toString(), QString("192.168.0.9"));
+    QCOMPARE(dialog.findChild<QComboBox *>("cbShare")->count(), 2);
+    QCOMPARE(dialog.findChild<QLabel *>("labelPath")->text(), QString("192.168.0.5\\music"));
+
+    // All eight keys, in order, also for fields left empty.
+    QCOMPARE(Info(dialog), QString("{\"Workgroup\":\"WORKGROUP\",\"Server\":\"NAS\",\"IpAddr\":\"192.168.0.5\","
+                                   "\"Share\":\"music\",\"Path\":\"192.168.0.5\\\\music\",\"User\":\"\","
+                                   "\"Password\":\"\",\"Nickname\":\"\"}"));
+}
+
+void TestAddShareDialog::otherServerAndCredentials()
+{
+    AddShareDialog dialog;
+    dialog.SetAddr(m_Device->Addr(), 7);
+    m_Device->ClearBodies();
+
+    // Typed before the server is chosen: sent with that server's share query.
+    dialog.findChild<QLineEdit *>("lineEditUsername")->setText("anna");
+    dialog.findChild<QLineEdit *>("lineEditPassword")->setText("pa\"ss");
+    dialog.findChild<QLineEdit *>("lineEditNickname")->setText("Attic disk");
+    dialog.findChild<QComboBox *>("cbServer")->setCurrentIndex(1);
+    QCOMPARE(m_Device->Bodies(),
+             QStringList{ "{\"Add\":true,\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"IpAddr\":\"192.168.0.9\","
+                          "\"User\":\"anna\",\"Password\":\"pa\\\"ss\",\"Cmd0\":\"Smb\",\"Cmd1\":\"Share\","
+                          "\"EventID\":7}" });
+    QCOMPARE(dialog.findChild<QLabel *>("labelPath")->text(), QString("192.168.0.9\\backup"));
+
+    // Another workgroup: its servers, and the first server's (empty) share list.
+    m_Device->ClearBodies();
+    dialog.findChild<QComboBox *>("cbWorkGroup")->setCurrentIndex(1);
+    QCOMPARE(Commands(), (QStringList{ "Server HOME", "Share 10.0.0.2" }));
+    QCOMPARE(Info(dialog), QString("{\"Workgroup\":\"HOME\",\"Server\":\"ATTIC\",\"IpAddr\":\"10.0.0.2\","
+                                   "\"Share\":\"\",\"Path\":\"10.0.0.2\",\"User\":\"anna\","
+                                   "\"Password\":\"pa\\\"ss\",\"Nickname\":\"Attic disk\"}"));
+}
+
+void TestAddShareDialog::editing_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QString>("info");
+    QTest::newRow("names on the device")
+        << "{\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"Share\":\"backup\",\"User\":\"bo\","
+           "\"Password\":\"pw\",\"Nickname\":\"Old PC\"}"
+        << QStringList{ "Share 192.168.0.9" }
+        << "{\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"IpAddr\":\"192.168.0.9\",\"Share\":\"backup\","
+           "\"Path\":\"192.168.0.9\\\\backup\",\"User\":\"bo\",\"Password\":\"pw\",\"Nickname\":\"Old PC\"}";
+    QTest::newRow("other workgroup")
+        << "{\"Workgroup\":\"HOME\",\"Server\":\"ATTIC\",\"Share\":\"\",\"User\":\"\",\"Password\":\"\","
+           "\"Nickname\":\"a\"}"
+        << QStringList{ "Server HOME", "Share 10.0.0.2" }
+        << "{\"Workgroup\":\"HOME\",\"Server\":\"ATTIC\",\"IpAddr\":\"10.0.0.2\",\"Share\":\"\","
+           "\"Path\":\"10.0.0.2\",\"User\":\"\",\"Password\":\"\",\"Nickname\":\"a\"}";
+    // Names the device no longer lists: the lists keep their items.
+    QTest::newRow("names gone")
+        << "{\"Workgroup\":\"OFFICE\",\"Server\":\"OLD\",\"Share\":\"gone\",\"User\":\"u\",\"Password\":\"p\","
+           "\"Nickname\":\"n\"}"
+        << QStringList()
+        << "{\"Workgroup\":\"WORKGROUP\",\"Server\":\"NAS\",\"IpAddr\":\"192.168.0.5\",\"Share\":\"music\","
+           "\"Path\":\"192.168.0.5\\\\music\",\"User\":\"u\",\"Password\":\"p\",\"Nickname\":\"n\"}";
+}
+
+void TestAddShareDialog::editing()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, commands);
+    QFETCH(QString, info);
+    AddShareDialog dialog;
+    dialog.SetAddr(m_Device->Addr(), 3);
+    m_Device->ClearBodies();
+    CJsonNode node;
+    QVERIFY(node.SetContent(stored));
+    dialog.SetInfo(node);
+    QCOMPARE(Commands(), commands);
+    QCOMPARE(Info(dialog), info);
+    // The stored credentials go with the share query of the stored server.
+    for (const QString &body : m_Device->Bodies()) {
+        if (body.contains("\"Share\""))
+            QVERIFY(body.contains(QString("\"User\":\"%1\"").arg(node.GetString("User"))));
+    }
+}
+
+void TestAddShareDialog::emptyAndFailedAnswers_data()
+{
+    QTest::addColumn<QByteArray>("workgroups");
+    QTest::addColumn<int>("workgroupCount");
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("no workgroups") << QByteArray("{\"success\":true,\"Result\":[]}") << 0
+                                   << QStringList{ "Workgroup" };
+    QTest::newRow("device error") << QByteArray("{\"success\":false,\"msg\":\"smb off\"}") << 0
+                                  << QStringList{ "Workgroup" };
+    QTest::newRow("not json") << QByteArray("nope") << 0 << QStringList{ "Workgroup" };
+}
+
+void TestAddShareDialog::emptyAndFailedAnswers()
+{
+    QFETCH(QByteArray, workgroups);
+    QFETCH(int, workgroupCount);
+    QFETCH(QStringList, commands);
+    m_Workgroups = workgroups;
+    AddShareDialog dialog;
+    dialog.SetAddr(m_Device->Addr(), 1);
+    // No query for an empty workgroup name.
+    QCOMPARE(Commands(), commands);
+    QCOMPARE(dialog.findChild<QComboBox *>("cbWorkGroup")->count(), workgroupCount);
+    QCOMPARE(Info(dialog), QString("{\"Workgroup\":\"\",\"Server\":\"\",\"IpAddr\":\"\",\"Share\":\"\","
+                                   "\"Path\":\"\",\"User\":\"\",\"Password\":\"\",\"Nickname\":\"\"}"));
+
+    // A later failure leaves the filled list as it was.
+    m_Workgroups = "{\"success\":true,\"Result\":[\"WORKGROUP\"]}";
+    dialog.SetAddr(m_Device->Addr(), 1);
+    QCOMPARE(dialog.findChild<QComboBox *>("cbShare")->count(), 2);
+    m_Device->SetReply("Smb", "Share", "{\"success\":false,\"msg\":\"denied\"}");
+    dialog.findChild<QComboBox *>("cbServer")->setCurrentIndex(1);
+    QCOMPARE(dialog.findChild<QComboBox *>("cbShare")->count(), 2);
+    QCOMPARE(dialog.findChild<QLabel *>("labelPath")->text(), QString("192.168.0.9"));
+}
+
+void TestAddShareDialog::passwordStaysSecret()
+{
+    AddShareDialog dialog;
+    dialog.SetAddr(m_Device->Addr(), 7);
+    CJsonNode node;
+    QVERIFY(node.SetContent("{\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"Share\":\"backup\","
+                            "\"User\":\"bo\",\"Password\":\"Zq9-secret\",\"Nickname\":\"n\"}"));
+    dialog.SetInfo(node);
+    QLineEdit *password = dialog.findChild<QLineEdit *>("lineEditPassword");
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QCOMPARE(password->displayText().contains("Zq9"), false);
+    for (const QString &line : TestUtil::LogLines())
+        QVERIFY2(!line.contains("Zq9-secret"), qPrintable(line));
+}
+
+QTEST_MAIN(TestAddShareDialog)
+#include "tst_addsharedialog.moc"

@@ -1,0 +1,198 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QWidgetAction>
+
+#include "support/TestUtil.h"
+#include "util/DialogRunner.h"
+#include "widget/SideMenuId.h"
+#include "widget/TopWindow.h"
+
+class TestTopWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+
+    void search_data();
+    void search();
+    void returnSubmits();
+    void searchHistoryIsCapped();
+    void deviceMenu();
+    void sideMenu();
+    void titles();
+};
+
+void TestTopWindow::search_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("one character") << "a" << false;
+    QTest::newRow("two characters") << "ab" << true;
+    QTest::newRow("two blanks, untrimmed") << "  " << true;
+    QTest::newRow("longer") << "Kind of Blue" << true;
+}
+
+void TestTopWindow::search()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+
+    QStringList messages;
+    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+        messages << dialog->findChild<QLabel *>("labelContent")->text();
+        return int(QDialog::Accepted);
+    });
+    TopWindow top;
+    top.show();
+    QComboBox *box = top.GetSearchBox();
+    QVERIFY(!box->isVisible());
+    top.ShowSearch(true);
+    QVERIFY(box->isVisible());
+    box->setEditText(text);
+
+    QSignalSpy keyword(&top, &TopWindow::SigSearchKeyword);
+    top.ShowSearch(false);
+    if (accepted) {
+        QCOMPARE(keyword.count(), 1);
+        QCOMPARE(keyword[0][0].toString(), text);
+        QVERIFY(messages.isEmpty());
+        QVERIFY(!box->isVisible());
+        QCOMPARE(box->count(), 1);
+        QCOMPARE(box->itemText(0), text);
+    } else {
+        QCOMPARE(keyword.count(), 0);
+        QCOMPARE(messages, QStringList{ "Please enter a search term of at least 2 characters" });
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->currentText(), text);
+        QCOMPARE(box->count(), 0);
+    }
+}
+
+void TestTopWindow::returnSubmits()
+{
+    TopWindow top;
+    top.show();
+    top.ShowSearch(true);
+    QComboBox *box = top.GetSearchBox();
+    box->setEditText("miles");
+    QSignalSpy keyword(&top, &TopWindow::SigSearchKeyword);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(keyword.count(), 1);
+    QCOMPARE(keyword[0][0].toString(), QString("miles"));
+    top.ShowSearch(true);
+    box->setEditText("davis");
+    QTest::keyClick(box, Qt::Key_Enter);
+    QCOMPARE(keyword.count(), 2);
+}
+
+void TestTopWindow::searchHistoryIsCapped()
+{
+    TopWindow top;
+    QComboBox *box = top.GetSearchBox();
+    for (int i = 0; i < 100; ++i)
+        box->addItem(QString("k%1").arg(i));
+    QSignalSpy keyword(&top, &TopWindow::SigSearchKeyword);
+    box->setEditText("new one");
+    top.ShowSearch(false);
+    QCOMPARE(keyword.count(), 1);
+    QCOMPARE(box->count(), 100);
+    QCOMPARE(box->findText("new one"), -1);
+}
+
+void TestTopWindow::deviceMenu()
+{
+    TopWindow top;
+    QMap<QString, QString> devices{ { "bb:00", "Alpha" }, { "aa:00", "Zeta" } };
+    top.SetDeviceMenu(devices);
+    QList<QAction *> actions = top.GetDeviceMenu()->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QString("Zeta"));
+    QCOMPARE(actions[1]->text(), QString("Alpha"));
+
+    QSignalSpy chosen(&top, &TopWindow::SigDeviceMenuAction);
+    actions[1]->trigger();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen[0][0].toString(), QString("bb:00"));
+
+    QPointer<QAction> old = actions[0];
+    top.ClearDeviceMenu();
+    QVERIFY(top.GetDeviceMenu()->actions().isEmpty());
+    QVERIFY(!old);
+
+    // A long name is cut to the button, and whole in the tooltip.
+    top.SetDeviceName("A rather long device name");
+    QCOMPARE(top.GetDeviceName(), QString("A rather long device name"));
+    QCOMPARE(top.GetBtnDeviceMenu()->toolTip(), QString("A rather long device name"));
+    QVERIFY(top.GetBtnDeviceMenu()->fontMetrics().horizontalAdvance(top.GetBtnDeviceMenu()->text())
+            <= top.GetBtnDeviceMenu()->width());
+}
+
+void TestTopWindow::sideMenu()
+{
+    TopWindow top;
+    QMap<int, QString> menu{ { iSideMenu_About, "About" }, { iSideMenu_MusicDB, "Music DB" },
+                             { 0x42, "Odd" }, { iSideMenu_SelectDevice, "Select device" } };
+    top.SetSideMenu(menu);
+    QList<QAction *> actions = top.GetSideMenu()->actions();
+    QStringList texts;
+    QList<QRadioButton *> radios;
+    for (QAction *action : actions) {
+        QRadioButton *radio = qobject_cast<QRadioButton *>(static_cast<QWidgetAction *>(action)->defaultWidget());
+        QVERIFY(radio);
+        radios << radio;
+        texts << radio->text();
+    }
+    QCOMPARE(texts, (QStringList{ "Odd", "Music DB", "Select device", "About" }));
+    for (QRadioButton *radio : radios) {
+        QCOMPARE(radio->height(), 40);
+        QVERIFY(radio->width() >= 250);
+        QCOMPARE(radio->width(), radios[0]->width());
+    }
+    QVERIFY(radios[1]->styleSheet().contains(":/resource/"));
+
+    QSignalSpy chosen(&top, &TopWindow::SigSideMenuAction);
+    radios[0]->click();
+    QCOMPARE(chosen.count(), 0);
+    radios[2]->click();
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen[0][0].toInt(), int(iSideMenu_SelectDevice));
+
+    QPointer<QRadioButton> gone = radios[1];
+    top.ClearSideMenu();
+    QVERIFY(top.GetSideMenu()->actions().isEmpty());
+    QVERIFY(!gone);
+}
+
+void TestTopWindow::titles()
+{
+    TopWindow top;
+    const QString first = top.GetShownTitle();
+    QCOMPARE(first, QString("Velto Q ARC"));
+    top.RemoveLastTitle();
+    top.ShowTitle(0);
+    QCOMPARE(top.GetShownTitle(), first);
+
+    top.InsertTitle(0, "A");
+    top.InsertTitle(1, "C");
+    top.InsertTitle(1, "B");
+    QCOMPARE(top.GetTitles(), (QStringList{ "A", "B", "C" }));
+    top.ShowTitle(1);
+    QCOMPARE(top.GetShownTitle(), QString("B"));
+    top.ShowTitle(3);
+    top.ShowTitle(-1);
+    QCOMPARE(top.GetShownTitle(), QString("B"));
+    top.RemoveTitle(0);
+    top.RemoveLastTitle();
+    QCOMPARE(top.GetTitles(), QStringList{ "B" });
+}
+
+QTEST_MAIN(TestTopWindow)
+#include "tst_topwindow.moc"
