@@ -2,7 +2,20 @@
 
 #include <QDialog>
 
+#include "util/DeviceTypes.h"
 #include "util/UtilQuillmer.h"
+
+namespace {
+void MaskPasswords(const CJsonNode &form)
+{
+    const CJsonNode inputs = form.GetArray("Inputs");
+    for (int i = 0; i < inputs.ArraySize(); ++i) {
+        CJsonNode input = inputs.GetArrayAt(i);
+        if (input.GetInt("Type") == iSetupInput_Password && !input.GetString("Value").isEmpty())
+            input.Add("Value", "***");
+    }
+}
+} // namespace
 
 SetupForm SetupForm::Read(const CJsonNode &form)
 {
@@ -14,6 +27,20 @@ SetupForm SetupForm::Read(const CJsonNode &form)
     // An owned copy: the form node may be a view of a reply that goes away.
     form.GetArray("Inputs", result.inputs);
     return result;
+}
+
+QString SetupForm::LogText(const CJsonNode &node)
+{
+    // A deep copy: views into it change only the copy.
+    CJsonNode copy;
+    if (!copy.SetContent(node.ToString()))
+        return QString();
+    MaskPasswords(copy);
+    MaskPasswords(copy.GetObject("Form"));
+    const CJsonNode forms = copy.GetArray("Forms");
+    for (int i = 0; i < forms.ArraySize(); ++i)
+        MaskPasswords(forms.GetArrayAt(i));
+    return copy.ToString();
 }
 
 void SetupForm::ApplyTo(QDialog *dialog, QPushButton *btnOK, int *okAction,

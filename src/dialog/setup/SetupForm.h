@@ -26,6 +26,11 @@ struct SetupForm
     // action kept only when named).
     void ApplyTo(QDialog *dialog, QPushButton *btnOK, int *okAction,
                  QPushButton *btnCancel, int *cancelAction) const;
+
+    // A device node that may carry forms (a form itself, a reply with "Form",
+    // an item with "Forms") as compact JSON for the log, with the "Value" of
+    // every password input replaced by "***". The node is left unchanged.
+    static QString LogText(const CJsonNode &node);
 };
 
 #endif // SETUPFORM_H

@@ -35,6 +35,8 @@ private slots:
     void listRule_data();
     void listRule();
     void replyOnTheWire();
+    void logTextMasksPasswords_data();
+    void logTextMasksPasswords();
 };
 
 void TestSetupForm::buttons_data()
@@ -204,6 +206,33 @@ void TestSetupForm::replyOnTheWire()
     }));
     // The dialog's own node is left as it was.
     QCOMPARE(data.ToString(), QString(R"({"Mode":"2","Volume":30})"));
+}
+
+void TestSetupForm::logTextMasksPasswords_data()
+{
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("logged");
+    const QString inputs = R"("Inputs":[{"Type":8,"Key":"User","Value":"me"},{"Type":7,"Key":"Pass","Value":"pw1"}])";
+    const QString masked = R"("Inputs":[{"Type":8,"Key":"User","Value":"me"},{"Type":7,"Key":"Pass","Value":"***"}])";
+    QTest::newRow("reply with a form") << QString(R"({"success":true,"Form":{"Title":"FTP",%1}})").arg(inputs)
+                                       << QString(R"({"success":true,"Form":{"Title":"FTP",%1}})").arg(masked);
+    QTest::newRow("a form") << "{" + inputs + "}" << "{" + masked + "}";
+    QTest::newRow("forms of an item") << QString(R"({"ID":"x","Forms":[{%1},{"Inputs":[{"Type":"7","Value":7}]}]})").arg(inputs)
+                                      << QString(R"({"ID":"x","Forms":[{%1},{"Inputs":[{"Type":"7","Value":"***"}]}]})").arg(masked);
+    QTest::newRow("empty password stays empty") << R"({"Inputs":[{"Type":7,"Value":""}]})"
+                                                << R"({"Inputs":[{"Type":7,"Value":""}]})";
+    QTest::newRow("no forms") << R"({"success":true,"msg":"ok"})" << R"({"success":true,"msg":"ok"})";
+    QTest::newRow("odd shapes") << R"({"Form":[1],"Forms":{"a":1},"Inputs":"x"})"
+                                << R"({"Form":[1],"Forms":{"a":1},"Inputs":"x"})";
+}
+
+void TestSetupForm::logTextMasksPasswords()
+{
+    QFETCH(QString, node);
+    QFETCH(QString, logged);
+    const CJsonNode original = Json(node);
+    QCOMPARE(SetupForm::LogText(original), logged);
+    QCOMPARE(original.ToString(), Json(node).ToString());
 }
 
 QTEST_MAIN(TestSetupForm)
