@@ -428,8 +428,13 @@ void TestAudioCDWindow::ripDialogAndCommand()
     // What the dialog is given, and the rip command made of its result.
     CDRipInfoDialog *seen = nullptr;
     CJsonNode given;
+    QStringList offered;
     m_pDialogs->SetWork([&](QDialog *dialog) {
         seen = qobject_cast<CDRipInfoDialog *>(dialog);
+        for (QComboBox *box : dialog->findChildren<QComboBox *>())
+            for (int i = 0; i < box->count(); ++i)
+                offered << box->itemText(i);
+        dialog->accept();   // the user's OK
         if (seen)
             given = seen->GetInfo();
         return int(QDialog::Accepted);
@@ -441,6 +446,9 @@ void TestAudioCDWindow::ripDialogAndCommand()
     QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_CDRipping));
     QVERIFY(seen);
     QCOMPARE(given.GetString("Album"), QString("Disc"));
+    // The names of the device's library are offered (album, artist).
+    QVERIFY(offered.contains("Autumn Lines"));
+    QVERIFY(offered.contains("Ada Quartet"));
 
     const QString rip = m_pDevice->LastBody();
     CJsonNode sent;
