@@ -10,7 +10,10 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "dialog/BrowserDialog.h"
 #include "dialog/DialogLook.h"
+#include "dialog/SearchCoverArtDialog.h"
+#include "dialog/SearchCoverArtResultDialog.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -180,5 +183,30 @@ void CDRipInfo::SlotEditTextChangedAlbumArtist(QString text) { emit SigChangeAlb
 
 void CDRipInfo::SlotClickCoverArt()
 {
-    // The cover-art search comes with the search dialogs.
+    SearchCoverArtDialog search;
+    search.SetKeyword(m_CbAlbum->currentText());
+    search.SetArtist(m_CbAlbumArtist->currentText());
+    if (DialogRunner::Exec(&search) != QDialog::Accepted)
+        return;
+    const QString site = search.GetSite();
+    const QString keyword = search.GetKeyword();
+    const QString artist = search.GetArtist();
+
+    if (site.contains("Browser"))
+    {
+        BrowserDialog picker(this, m_strAddr, m_nEventID);
+        picker.SetBrowserMode(5, QString(), -1);
+        picker.Init();
+        if (DialogRunner::Exec(&picker) == QDialog::Accepted)
+            SetBrowserCoverArt(picker.GetPath());
+        return;
+    }
+
+    SearchCoverArtResultDialog result(this, QString());
+    result.SetAddr(m_strAddr);
+    result.Search(site, keyword, artist);
+    if (DialogRunner::Exec(&result) != QDialog::Accepted)
+        return;
+    SetCoverArt(result.GetLocalFile());
+    emit SigChangeCoverArt(result.GetImage(), result.GetThum());
 }

@@ -288,9 +288,24 @@ void EditTagDialog::resizeEvent(QResizeEvent *event)
     for (int column = iEditTag_Track; column < iEditTag_Max; ++column)
         m_TableView->setColumnWidth(column, widths.at(column - iEditTag_Track));
 
-    // Rows share the height, but never shrink below a readable line.
+    SetRowHeight(rowHeight);
+    // The table's own size is known once the layout has passed it on: then
+    // the rows share what the table shows, so that the last one is not cut.
+    QMetaObject::invokeMethod(this, &EditTagDialog::SlotFitRows, Qt::QueuedConnection);
+}
+
+void EditTagDialog::SetRowHeight(int height)
+{
+    // Never below a readable line.
     QHeaderView *header = m_TableView->verticalHeader();
-    header->setDefaultSectionSize(qMax(rowHeight, header->minimumSectionSize()));
+    header->setDefaultSectionSize(qMax(height, header->minimumSectionSize()));
+}
+
+void EditTagDialog::SlotFitRows()
+{
+    const int rows = m_Model->rowCount();
+    if (rows > 0 && m_TableView->isVisible())
+        SetRowHeight(m_TableView->viewport()->height() / rows);
 }
 
 void EditTagDialog::ReadSettings()

@@ -50,6 +50,7 @@ private slots:
     void SlotClickFavorite(const QModelIndex &index);
     void SlotLayoutAboutToBeChanged();
     void SlotLayoutChanged();
+    void SlotFitRows();
 
 private:
     void SetupUi();
@@ -57,6 +58,7 @@ private:
     void ReadSettings();
     void WriteSettings();
     void SetColumn(int column, const QVariant &value);
+    void SetRowHeight(int height);
 
     QStandardItemModel *m_Model = nullptr;
     EditTagDelegate *m_Delegate = nullptr;

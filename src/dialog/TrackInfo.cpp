@@ -12,7 +12,7 @@
 
 namespace {
 
-struct RowSpec
+struct RowDef
 {
     const char *name;   // object name suffix: frameTitle, labelTitle
     const char *editor; // object name of the editor
@@ -22,7 +22,7 @@ struct RowSpec
 };
 
 // Top to bottom. The member names are the device's own (case-sensitive).
-const RowSpec kRows[] = {
+const RowDef kRows[] = {
     { "Title", "lineEditTitle", "Title", QT_TRANSLATE_NOOP("TrackInfo", "title"), false },
     { "Album", "cbAlbum", "Album", QT_TRANSLATE_NOOP("TrackInfo", "album"), true },
     { "AlbumArtist", "cbAlbumArtist", "AlbumArtist", QT_TRANSLATE_NOOP("TrackInfo", "album artist"), true },
@@ -107,24 +107,24 @@ void TrackInfo::SetupUi()
     m_Rows.reserve(count);
     for (int i = 0; i < count; ++i)
     {
-        const RowSpec &spec = kRows[i];
+        const RowDef &def = kRows[i];
         Row row;
-        row.key = spec.key;
+        row.key = def.key;
         row.signal = signals_[i];
         row.frame = new QFrame(this);
-        row.frame->setObjectName(QString("frame") + spec.name);
+        row.frame->setObjectName(QString("frame") + def.name);
         DialogLook::StyleFrame(row.frame);
         QHBoxLayout *line = new QHBoxLayout(row.frame);
         line->setSpacing(0);
-        row.label = new QLabel(tr(spec.label), row.frame);
-        row.label->setObjectName(QString("label") + spec.name);
+        row.label = new QLabel(tr(def.label), row.frame);
+        row.label->setObjectName(QString("label") + def.name);
         line->addWidget(row.label);
         QWidget *editor = nullptr;
-        if (spec.combo)
+        if (def.combo)
             editor = row.combo = new QComboBox(row.frame);
         else
             editor = row.edit = new QLineEdit(row.frame);
-        editor->setObjectName(spec.editor);
+        editor->setObjectName(def.editor);
         editor->setFixedWidth(200);
         line->addWidget(editor);
         layout->addWidget(row.frame);

@@ -7,10 +7,16 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "dialog/BrowserDialog.h"
 #include "dialog/CDRipInfo.h"
 #include "dialog/CDRipInfoDialog.h"
+#include "dialog/SearchCoverArtDialog.h"
+#include "dialog/SearchCoverArtResultDialog.h"
+#include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
+#include "widget/formBottom/IconCoverArt.h"
 
 namespace {
 
@@ -84,6 +90,8 @@ private slots:
     void coverFromDevice();
     void coverFile_data();
     void coverFile();
+    void coverChoice_data();
+    void coverChoice();
 };
 
 void TestCDRipInfoDialog::ripNode_data()
@@ -321,6 +329,99 @@ void TestCDRipInfoDialog::coverFile()
     dialog.SetCoverArt(file);
     QCOMPARE(label->styleSheet().contains(shown == "none" ? QString("border-image: none") : "url(\"" + shown + "\")"),
              true);
+}
+
+void TestCDRipInfoDialog::coverChoice_data()
+{
+    QTest::addColumn<QString>("press");   // "left" or "right"
+    QTest::addColumn<QString>("site");    // chosen in the search dialog; empty: cancelled
+    QTest::addColumn<bool>("pick");       // the picker or the result list accepted
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<QString>("cover");   // "Coverart" afterwards, %1 the device host
+    QTest::addColumn<QString>("shown");   // part of the cover label's style sheet
+
+    const QString proposal = "{'ImageUrl':'','ThumUrl':'http://img/gs.jpg'}";
+    QTest::newRow("right press opens nothing")
+        << "right" << "" << false << QStringList() << proposal << "playlist-img160-albumart-h.png";
+    QTest::newRow("search cancelled")
+        << "left" << "" << false << QStringList{ "SearchCoverArtDialog" } << proposal << "playlist-img160-albumart-h.png";
+    QTest::newRow("song on the device")
+        << "left" << "Browser" << true << QStringList{ "SearchCoverArtDialog", "BrowserDialog" }
+        << "{'ImageUrl':'','ThumUrl':'http://%1:50006/File/a/d.flac'}" << "border-image: none";
+    QTest::newRow("picker cancelled")
+        << "left" << "Browser" << false << QStringList{ "SearchCoverArtDialog", "BrowserDialog" } << proposal
+        << "playlist-img160-albumart-h.png";
+    QTest::newRow("web result")
+        << "left" << "Google" << true << QStringList{ "SearchCoverArtDialog", "SearchCoverArtResultDialog" }
+        << "{'ImageUrl':'http://%1:50006/Image/0.jpg','ThumUrl':'http://%1:50006/Image/0t.jpg'}" << "Search0.jpg";
+    QTest::newRow("web result cancelled")
+        << "left" << "Google" << false << QStringList{ "SearchCoverArtDialog", "SearchCoverArtResultDialog" }
+        << proposal << "playlist-img160-albumart-h.png";
+}
+
+void TestCDRipInfoDialog::coverChoice()
+{
+    QFETCH(QString, press);
+    QFETCH(QString, site);
+    QFETCH(bool, pick);
+    QFETCH(QStringList, dialogs);
+    QFETCH(QString, cover);
+    QFETCH(QString, shown);
+
+    TestDevice device;
+    device.SetReply("Browser", "Root", "{\"success\":true,\"Result\":[{\"Type\":1,\"Path\":\"a\",\"Name\":\"a\"}]}");
+    const QString img = "http://" + device.ImageAddr("Image");
+    device.SetReply("Etc", "CoverArt", "Search",
+                    QString("{\"success\":true,\"Urls\":[{\"Image\":\"%1/0.jpg\",\"Thum\":\"%1/0t.jpg\"}]}")
+                        .arg(img)
+                        .toUtf8());
+
+    CDRipInfoDialog dialog;
+    dialog.SetAddr(device.Addr());
+    dialog.SetEventID(7);
+    dialog.SetInfo(Json(kReply));
+    AlbumEditor<QComboBox>(dialog, "cbAlbumArtist")->setEditText("Trane");
+
+    QStringList opened;
+    QString prefill;
+    DialogRunner::ScopedScript script([&](QDialog *d) {
+        opened << d->objectName();
+        if (auto *search = qobject_cast<SearchCoverArtDialog *>(d))
+        {
+            prefill = search->GetKeyword() + "/" + search->GetArtist();
+            if (site.isEmpty())
+                return 0;
+            search->SetSite(site);
+            return 1;
+        }
+        if (auto *picker = qobject_cast<BrowserDialog *>(d))
+        {
+            if (pick)
+                picker->SlotSelectCoverart("a/d.flac");
+            return pick ? 1 : 0;
+        }
+        if (auto *result = qobject_cast<SearchCoverArtResultDialog *>(d))
+        {
+            if (pick)
+                result->SlotSelectCoverArt(result->GetGrid()->GetModel()->index(0, 0));
+            return pick ? 1 : 0;
+        }
+        return -1;
+    });
+    QLabel *label = AlbumEditor<QLabel>(dialog, "labelCoverArt");
+    QTest::mousePress(label, press == "left" ? Qt::LeftButton : Qt::RightButton);
+    QTest::mouseRelease(label, press == "left" ? Qt::LeftButton : Qt::RightButton);
+
+    QCOMPARE(opened, dialogs);
+    if (!dialogs.isEmpty())
+        QCOMPARE(prefill, QString("Giant Steps/Trane"));
+    QCOMPARE(Text(dialog.GetInfo().GetObject("Coverart")), Text(Json(QString(cover).replace("%1", device.Host()))));
+    QVERIFY2(label->styleSheet().contains(shown), qPrintable(label->styleSheet()));
+    if (dialogs.contains("BrowserDialog"))
+        QCOMPARE(device.Bodies().value(0), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":false,\"Image\":false}"));
+    if (dialogs.contains("SearchCoverArtResultDialog"))
+        QCOMPARE(device.Bodies().value(0), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
+                                                   "\"Site\":\"Google\",\"Search1\":\"Giant Steps\",\"Search2\":\"Trane\"}"));
 }
 
 QTEST_MAIN(TestCDRipInfoDialog)

@@ -360,8 +360,9 @@ void TestEditTagDialog::widthsPersist()
         QCOMPARE(table->columnWidth(2), 396);
         for (int column = 3; column <= 10; ++column)
             QCOMPARE(table->columnWidth(column), 66);
-        // Rows share the height, at least 20 px each.
-        QCOMPARE(table->verticalHeader()->defaultSectionSize(), 200);
+        // Rows share the table's height.
+        QTRY_COMPARE(table->verticalHeader()->defaultSectionSize(), table->viewport()->height() / 3);
+        QVERIFY(table->verticalHeader()->defaultSectionSize() > 100);
 
         SettingIO settings;
         settings.beginGroup("EditTagDialog");
@@ -385,6 +386,8 @@ void TestEditTagDialog::widthsPersist()
     QTableView *table = dialog.findChild<QTableView *>("tableView");
     QCOMPARE(table->columnWidth(2), 250);
     QCOMPARE(table->columnWidth(1), 66);
+    // At least 20 px each.
+    QCoreApplication::processEvents();
     QCOMPARE(table->verticalHeader()->defaultSectionSize(), 20);
     SettingIO settings;
     QCOMPARE(settings.value("EditTagDialog/col_width_cd_number").toInt(), 60);
