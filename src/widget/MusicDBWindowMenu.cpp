@@ -13,7 +13,6 @@
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 #include "widget/MenuIds.h"
-#include "widget/PageLink.h"
 #include "widget/PlaylistWindow.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/TableTracks.h"
@@ -430,8 +429,10 @@ void MusicDBWindow::OpenPlaylistPick(bool header)
 {
     PlaylistWindow *window = new PlaylistWindow(this, m_pManager->GetAddr());
     window->SetMode(4);
-    PageLink::ConnectByName(window, "SigAddToPlaylist(int)", this,
-                            header ? "SlotTopMenuAddToPlaylist(int)" : "SlotOptionMenuAddToPlaylist(int)");
+    if (header)
+        connect(window, &PlaylistWindow::SigAddToPlaylist, this, &MusicDBWindow::SlotTopMenuAddToPlaylist);
+    else
+        connect(window, &PlaylistWindow::SigAddToPlaylist, this, &MusicDBWindow::SlotOptionMenuAddToPlaylist);
     emit window->SigAddWidget(window, tr("Playlist"));
     window->RequestPlaylist();
 }

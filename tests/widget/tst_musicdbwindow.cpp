@@ -31,6 +31,7 @@
 #include "util/UtilQuillmer.h"
 #include "widget/MenuIds.h"
 #include "widget/MusicDBWindow.h"
+#include "widget/PlaylistWindow.h"
 #include "widget/formBottom/IconCoverArt.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
@@ -149,6 +150,8 @@ private slots:
     void favoriteReachesParent();
     void lazyCoversAndCounts();
     void pickers();
+    void addToPlaylist_data();
+    void addToPlaylist();
     void sortAndDisplay();
     void filters_data();
     void filters();
@@ -869,6 +872,56 @@ void TestMusicDBWindow::pickers()
     QCOMPARE(categories.size(), 1);
     QCOMPARE(categories.first().at(0).toInt(), int(iCategory_Album));
     QCOMPARE(categories.first().at(1).value<IdMap>(), (IdMap{{2, 3}}));
+}
+
+void TestMusicDBWindow::addToPlaylist_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("album row") << "" << false
+                               << "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"PlsID\":2,\"SongOrder\":0,"
+                                  "\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},\"Cmd2\":\"Cat\",\"Cat\":\"Album\","
+                                  "\"IDs\":[3]}";
+    QTest::newRow("selected albums") << "" << true
+                                     << "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"PlsID\":2,\"SongOrder\":0,"
+                                        "\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},\"Cmd2\":\"Cat\","
+                                        "\"Cat\":\"Album\",\"IDs\":[3]}";
+    QTest::newRow("track row") << "Autumn Lines" << false
+                               << "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"PlsID\":2,\"SongOrder\":0,"
+                                  "\"Cmd2\":\"Song\",\"IDs\":[1]}";
+}
+
+// "Add to playlist" opens the playlist page in pick mode; the playlist it
+// answers with gets the row or the selection.
+void TestMusicDBWindow::addToPlaylist()
+{
+    QFETCH(QString, open);
+    QFETCH(bool, header);
+    QFETCH(QString, expected);
+
+    WriteSetting("resize_item_value", 60);
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    if (!open.isEmpty()) {
+        emit page->GetTableTracks()->SigSelectTitle(RowByTitle(page, open));
+        page = LastPushed();
+    }
+    const QString row = open.isEmpty() ? "City Mix" : "First Frost";
+    if (header) {
+        Select(page, {row});
+        emit page->GetInfoHome()->GetFormPlay()->SigMenu();
+        emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_AddToPlaylist);
+    } else {
+        emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, row), iOptionMenu_AddToPlaylist);
+    }
+    PlaylistWindow *playlists = qobject_cast<PlaylistWindow *>(m_Host->pushed.last());
+    QVERIFY(playlists);
+    QCOMPARE(m_Host->titles.last(), QString("Playlist"));
+    QCOMPARE(playlists->parent(), page);
+    m_Device->ClearBodies();
+    emit playlists->SigAddToPlaylist(2);
+    QCOMPARE(Commands(), QStringList{expected});
 }
 
 // "Album" on the Genre list: stored, titled, reloaded, and its rows then
