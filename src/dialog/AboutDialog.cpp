@@ -15,7 +15,13 @@ AboutDialog::AboutDialog(QWidget *parent)
     setMinimumSize(640, 480);
     setWindowTitle(tr("About"));
     setStyleSheet("QWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}\n"
-                  "QTextEdit\n{\n\tcolor: #545454;\n\tborder: 1px solid #545454;\n}\n");
+                  "QTextEdit\n{\n\tcolor: #545454;\n\tborder: 1px solid #545454;\n}\n"
+                  // The white background rule would leave the scroll bar a bare line.
+                  "QScrollBar:vertical\n{\n\tbackground: rgb(240, 240, 240);\n\twidth: 12px;\n\tmargin: 0px;\n}\n"
+                  "QScrollBar::handle:vertical\n{\n\tbackground: rgb(200, 200, 200);\n\tmin-height: 30px;\n"
+                  "\tborder-radius: 4px;\n\tmargin: 2px;\n}\n"
+                  "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical\n{\n\theight: 0px;\n}\n"
+                  "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical\n{\n\tbackground: none;\n}\n");
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -49,6 +50,11 @@ void AddShareDialog::SetupUi()
     const char *const labelNames[] = { "label", "label_2", "label_3", "label_4", "label_5", "label_6", "label_7" };
     const QString captions[] = { tr("Workgroup"), tr("Server"), tr("Username"), tr("Password"),
                                  tr("Share"), tr("Nickname"), tr("Path") };
+    // One caption width for all rows, so the fields line up.
+    int captionWidth = 0;
+    for (const QString &caption : captions)
+        captionWidth = qMax(captionWidth, QFontMetrics(QFont("Segoe UI", 14)).horizontalAdvance(caption) + 12);
+    captionWidth = qMin(captionWidth, 200);
     QHBoxLayout *rows[7];
     QFrame *frames[7];
     for (int i = 0; i < 7; ++i) {
@@ -59,6 +65,7 @@ void AddShareDialog::SetupUi()
         QLabel *caption = new QLabel(captions[i], frames[i]);
         caption->setObjectName(labelNames[i]);
         caption->setMaximumWidth(200);
+        caption->setFixedWidth(captionWidth);
         rows[i]->addWidget(caption);
         grid->addWidget(frames[i], i, 0);
     }
@@ -67,6 +74,7 @@ void AddShareDialog::SetupUi()
         QComboBox *combo = new QComboBox(frame);
         combo->setObjectName(name);
         combo->setEditable(false);
+        combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         return combo;
     };
     auto makeEdit = [](QFrame *frame, const char *name) {
@@ -92,6 +100,7 @@ void AddShareDialog::SetupUi()
     m_LabelPath->setObjectName("labelPath");
     // Server addresses and share names are the device's text.
     m_LabelPath->setTextFormat(Qt::PlainText);
+    m_LabelPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     rows[6]->addWidget(m_LabelPath);
 
     m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);

@@ -37,7 +37,10 @@ void SearchCoverArtDialog::SetupUi()
     setWindowTitle(tr("Search"));
     setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton | DialogLook::GroupBox
                                           | DialogLook::RadioButton | DialogLook::LineEdit)
-                  + DialogLook::ButtonBoxRule());
+                  + DialogLook::ButtonBoxRule()
+                  // The terms do not apply to the "Browser" source: show it.
+                  + "QLineEdit:disabled\n{\n\tcolor: rgb(190, 190, 190);\n"
+                    "\tbackground-color: rgb(245, 245, 245);\n}\n");
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");

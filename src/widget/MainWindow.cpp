@@ -7,13 +7,16 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "dialog/AboutDialog.h"
 #include "dialog/CommonDialog.h"
+#include "dialog/LanguageDialog.h"
 #include "dialog/ProgressDialog.h"
 #include "dialog/PowerOffDialog.h"
 #include "manager/AppManager.h"
 #include "manager/DeviceManager.h"
 #include "manager/ObserverManager.h"
 #include "manager/PlayManager.h"
+#include "util/AppRestarter.h"
 #include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
@@ -860,9 +863,11 @@ void MainWindow::SlotMenuAction(int menuID)
         SlotAddWidget(page, tr("Update"));
         break;
     }
-    case iSideMenu_About:
-        // The about dialog comes with its own feature.
+    case iSideMenu_About: {
+        AboutDialog dialog;
+        DialogRunner::Exec(&dialog);
         break;
+    }
     default:
         break;
     }
@@ -875,7 +880,16 @@ void MainWindow::SlotRespAirableLogout()
 
 void MainWindow::ChangeLanguage()
 {
-    // The language dialog comes with its own feature.
+    LanguageDialog dialog;
+    dialog.SetLanguage(m_strLanguage);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    m_strLanguage = dialog.GetLanguage();
+    WriteSettings();
+    // The translation is loaded only at start.
+    CommonDialog message(this, QString(), tr("Change will take effect when you restart Velto Q Arc."));
+    if (DialogRunner::Exec(&message) == QDialog::Accepted)
+        AppRestarter::Restart();
 }
 
 // --- search ---

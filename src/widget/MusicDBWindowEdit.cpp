@@ -1,0 +1,256 @@
+// Editing on the music-database page: rename, tags of an item's tracks or of
+// one track, and a new cover from a web search or a picture on the device.
+
+#include "widget/MusicDBWindow.h"
+
+#include <QFileInfo>
+#include <QScopedPointer>
+#include <QTimer>
+
+#include "dialog/BrowserDialog.h"
+#include "dialog/ConfirmCoverArtDialog.h"
+#include "dialog/EditTagDialog.h"
+#include "dialog/InputNameDialog.h"
+#include "dialog/SearchCoverArtDialog.h"
+#include "dialog/SearchCoverArtResultDialog.h"
+#include "dialog/TrackInfoDialog.h"
+
+#include "manager/MusicDBManager.h"
+#include "manager/MusicDBTypes.h"
+#include "util/DialogRunner.h"
+#include "util/UtilQuillmer.h"
+#include "widget/formBottom/IconTracks.h"
+#include "widget/formBottom/TableTracks.h"
+
+QStringList MusicDBWindow::GetNameList(int category) const
+{
+    switch (category) {
+    case iCategory_Album:
+        return m_AlbumList;
+    case iCategory_AlbumArtist:
+        return m_AlbumArtistList;
+    case iCategory_Artist:
+        return m_ArtistList;
+    case iCategory_Genre:
+        return m_GenreList;
+    case iCategory_Composer:
+        return m_ComposerList;
+    case iCategory_Mood:
+        return m_MoodList;
+    default:
+        return {};
+    }
+}
+
+void MusicDBWindow::RequestNameLists()
+{
+    // Each list once per page; the requests return after their reply.
+    const struct
+    {
+        const QStringList *list;
+        int category;
+    } lists[] = {{&m_AlbumList, iCategory_Album},   {&m_AlbumArtistList, iCategory_AlbumArtist},
+                 {&m_ArtistList, iCategory_Artist}, {&m_GenreList, iCategory_Genre},
+                 {&m_ComposerList, iCategory_Composer}, {&m_MoodList, iCategory_Mood}};
+    for (const auto &entry : lists) {
+        if (entry.list->isEmpty())
+            m_pManager->RequestCategoryInfoList(entry.category);
+    }
+}
+
+void MusicDBWindow::SetNameLists(QList<CJsonNode> list)
+{
+    if (list.isEmpty())
+        return;
+    // The reply does not name its category: the first node's filled key does.
+    const struct
+    {
+        const char *key;
+        QStringList *list;
+    } keys[] = {{"Album", &m_AlbumList},   {"AlbumArtist", &m_AlbumArtistList}, {"Artist", &m_ArtistList},
+                {"Genre", &m_GenreList},   {"Composer", &m_ComposerList},      {"Mood", &m_MoodList}};
+    const CJsonNode &first = list.first();
+    for (const auto &entry : keys) {
+        if (first.GetString(entry.key).isEmpty())
+            continue;
+        entry.list->clear();
+        for (const CJsonNode &node : list)
+            entry.list->append(node.GetString(entry.key));
+        return;
+    }
+}
+
+void MusicDBWindow::SlotRespCategoryInfoList(QList<CJsonNode> list)
+{
+    SetNameLists(list);
+}
+
+void MusicDBWindow::DoOptionMenuRename(const QModelIndex &index)
+{
+    const Row row = ReadRow(index);
+    if (!row.valid)
+        return;
+    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
+    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    if (!categoryLevel && !trackLevel)
+        return;
+
+    InputNameDialog dialog;
+    dialog.SetName(row.title);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    const QString name = dialog.GetName();
+    // Rows of the all-tracks list are tracks too.
+    if (trackLevel || RowCategory() == iCategory_Track)
+        m_pManager->RequestRenameTrack(row.id, name, m_nEventID);
+    else
+        m_pManager->RequestRenameCategory(row.id, name, RowCategory(), m_nEventID);
+}
+
+void MusicDBWindow::DoOptionMenuTagEdit(const QModelIndex &index)
+{
+    const Row row = ReadRow(index);
+    if (!row.valid)
+        return;
+    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
+    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    if (categoryLevel && RowCategory() != iCategory_Track) {
+        // The editor for every track of the item; its reply opens it.
+        m_pManager->RequestTrackListForEditTag(row.id, RowCategory(), 0, true, 0, 10000);
+    } else if (categoryLevel || trackLevel) {
+        m_nPickedID = row.id;
+        RequestNameLists();
+        m_pManager->RequestTrackInfo(row.id);
+    }
+}
+
+void MusicDBWindow::SlotRespTrackListForEditTag(QList<CJsonNode> list)
+{
+    StartBusy();
+    RequestNameLists();
+
+    EditTagDialog dialog;
+    dialog.SetAlbumList(m_AlbumList);
+    dialog.SetAlbumArtistList(m_AlbumArtistList);
+    dialog.SetArtistList(m_ArtistList);
+    dialog.SetGenreList(m_GenreList);
+    dialog.SetComposerList(m_ComposerList);
+    dialog.SetMoodList(m_MoodList);
+    dialog.SetData(list);
+    StopBusy();
+
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    // The model belongs to the dialog: it is read before the dialog goes.
+    m_pManager->RequestEditTag(dialog.GetChangedMap(), dialog.GetModel());
+}
+
+void MusicDBWindow::SlotRespTrackInfo(CJsonNode node)
+{
+    TrackInfoDialog dialog;
+    dialog.SetTitle(tr("Track info"));
+    dialog.SetAddr(m_pManager->GetAddr());
+    dialog.SetAlbumList(m_AlbumList);
+    dialog.SetAlbumArtistList(m_AlbumArtistList);
+    dialog.SetArtistList(m_ArtistList);
+    dialog.SetGenreList(m_GenreList);
+    dialog.SetComposerList(m_ComposerList);
+    dialog.SetMoodList(m_MoodList);
+    dialog.ShowEdit(true);
+    dialog.SetEditMode(0);
+    dialog.SetNodeData(node);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    CJsonNode tags = dialog.GetNodeData();
+    // The reply's status is no tag.
+    tags.Del("success");
+    tags.Del("msg");
+    m_pManager->RequestInfoSetTag(m_nPickedID, m_nEventID, tags);
+}
+
+void MusicDBWindow::SendCoverArt(int id, const QString &image, const QString &thumb)
+{
+    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
+    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    if (trackLevel || (categoryLevel && RowCategory() == iCategory_Track))
+        m_pManager->RequestSetTrackCoverArt(id, iCategory_Track, m_nEventID, image, thumb);
+    else if (categoryLevel)
+        m_pManager->RequestSetCategoryCoverArt(id, RowCategory(), m_nEventID, image, thumb);
+}
+
+void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
+{
+    const Row row = ReadRow(index);
+    if (!row.valid)
+        return;
+
+    SearchCoverArtDialog search;
+    search.SetKeyword(row.title);
+    search.SetArtist(row.subtitle);
+    if (DialogRunner::Exec(&search) != QDialog::Accepted)
+        return;
+    const QString site = search.GetSite();
+    const QString keyword = search.GetKeyword();
+    const QString artist = search.GetArtist();
+
+    if (site.contains("Browser")) {
+        m_nCoverItemID = row.id;
+        QScopedPointer<BrowserDialog> picker(new BrowserDialog(this, m_pManager->GetAddr(), m_nEventID));
+        picker->SetBrowserMode(5, "", -1);
+        picker->Init();
+        if (DialogRunner::Exec(picker.data()) == QDialog::Accepted)
+            SetCoverArtFromDevice(picker->GetPath());
+        return;
+    }
+
+    QScopedPointer<SearchCoverArtResultDialog> result(new SearchCoverArtResultDialog(this, ""));
+    result->SetAddr(m_pManager->GetAddr());
+    result->Search(site, keyword, artist);
+    if (DialogRunner::Exec(result.data()) != QDialog::Accepted)
+        return;
+    ConfirmCoverArtDialog confirm;
+    confirm.SetCoverArt(result->GetLocalFile());
+    if (DialogRunner::Exec(&confirm) != QDialog::Accepted)
+        return;
+    SendCoverArt(row.id, result->GetImage(), result->GetThum());
+}
+
+void MusicDBWindow::SetCoverArtFromDevice(QString path)
+{
+    const QString url = QString("http://%1:%2/%3/%4").arg(HostAddr(), "50006", "File", path);
+    const QString file = UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url);
+    // The confirmation shows the picture: fetch it into the cache when needed.
+    if (!QFileInfo::exists(file))
+        m_pManager->RequestCoverArt(url);
+
+    ConfirmCoverArtDialog confirm;
+    confirm.SetCoverArt(file);
+    if (DialogRunner::Exec(&confirm) != QDialog::Accepted)
+        return;
+    SendCoverArt(m_nCoverItemID, QString(), url);
+}
+
+void MusicDBWindow::SlotRespSetCoverArt(int id, int category)
+{
+    // The device writes the new image first; the page stays usable meanwhile.
+    QTimer::singleShot(m_nCoverRefreshDelay, this, [this, id, category]() {
+        const QString name = UtilQuillmer::GetCategoryName(category);
+        UtilQuillmer::RemoveCoverArtByName(QString("%1_%2").arg(name).arg(id));
+        UtilQuillmer::RemoveCoverArtByPrefix(UtilQuillmer::GetCategoryName(-1));
+        RefreshCoverOf(id);
+    });
+}
+
+void MusicDBWindow::RefreshCoverOf(int id)
+{
+    QStandardItemModel *model = m_bTableMode ? m_pTableTracks->GetModel() : m_pIconTracks->GetModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = ShownIndex(row);
+        const Row values = ReadRow(index);
+        if (values.id != id)
+            continue;
+        if (values.rowIndex >= 0)
+            SlotReqCoverArt(index, m_bTableMode ? 0 : 1);
+        return;
+    }
+}

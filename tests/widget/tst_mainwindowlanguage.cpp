@@ -1,0 +1,126 @@
+#include <QtTest>
+#include <QComboBox>
+#include <QLabel>
+#include <QTextEdit>
+#include <QUdpSocket>
+
+#include "dialog/AboutDialog.h"
+#include "dialog/CommonDialog.h"
+#include "dialog/LanguageDialog.h"
+#include "network/UDPClient.h"
+#include "support/TestUtil.h"
+#include "util/AppRestarter.h"
+#include "util/DialogRunner.h"
+#include "util/SettingIO.h"
+#include "widget/MainWindow.h"
+#include "widget/SideMenuId.h"
+
+// The language and about entries of the side menu.
+class TestMainWindowLanguage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { QDir(LanguageDialog::TranslationFolder()).removeRecursively(); }
+
+    void about();
+    void language_data();
+    void language();
+};
+
+void TestMainWindowLanguage::initTestCase()
+{
+    TestUtil::IsolateStandardPaths();
+    // Discovery on loopback only, never a multicast group.
+    UDPClientHooks hooks;
+    UDPInterfaceEntry entry;
+    entry.iface = QNetworkInterface::interfaceFromName("lo");
+    entry.valid = true;
+    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
+    entry.addresses << QHostAddress("192.168.77.1");
+    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{ entry }; };
+    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
+    hooks.leaveGroup = hooks.joinGroup;
+    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
+    hooks.ssdpPort = 0;
+    UDPClient::SetHooks(hooks);
+
+    QDir().mkpath(LanguageDialog::TranslationFolder());
+    for (const char *name : { "Ryn_en_US.qm", "Ryn_ko_KR.qm" }) {
+        QFile file(LanguageDialog::TranslationFolder() + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+void TestMainWindowLanguage::about()
+{
+    MainWindow window;
+    QStringList seen;
+    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+        seen << dialog->metaObject()->className();
+        QTextEdit *text = dialog->findChild<QTextEdit *>("textEdit");
+        if (text)
+            seen << text->toPlainText().section('\n', 0, 0);
+        return 0;
+    });
+    window.SlotMenuAction(iSideMenu_About);
+    QCOMPARE(seen, (QStringList{ "AboutDialog", "Version 2.5" }));
+}
+
+void TestMainWindowLanguage::language_data()
+{
+    QTest::addColumn<int>("languageResult");
+    QTest::addColumn<int>("messageResult");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("restarted");
+    QTest::newRow("cancel") << 0 << 0 << "en_US" << false;
+    QTest::newRow("ok, later") << 1 << 0 << "ko_KR" << false;
+    // Last: a restart quits the event loop for good.
+    QTest::newRow("ok, restart") << 1 << 1 << "ko_KR" << true;
+}
+
+void TestMainWindowLanguage::language()
+{
+    QFETCH(int, languageResult);
+    QFETCH(int, messageResult);
+    QFETCH(QString, stored);
+    QFETCH(bool, restarted);
+    {
+        SettingIO settings;
+        settings.clear();
+        settings.beginGroup("MainWindow");
+        settings.setValue("ryn_language", "en_US");
+        settings.endGroup();
+    }
+    QStringList launched;
+    AppRestarter::ScopedLauncher launcher([&](const QString &program, const QStringList &) {
+        launched << program;
+        return true;
+    });
+    QStringList seen;
+    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+        if (auto *language = qobject_cast<LanguageDialog *>(dialog)) {
+            seen << "language " + language->GetLanguage();
+            language->findChild<QComboBox *>("comboBox")->setCurrentIndex(1);
+            return languageResult;
+        }
+        seen << dialog->windowTitle() + "|" + dialog->findChild<QLabel *>("labelContent")->text();
+        return messageResult;
+    });
+
+    MainWindow window;
+    window.SlotMenuAction(iSideMenu_Language);
+
+    QStringList expected{ "language en_US" };
+    if (languageResult)
+        expected << "|Change will take effect when you restart Velto Q Arc.";
+    QCOMPARE(seen, expected);
+    SettingIO settings;
+    settings.beginGroup("MainWindow");
+    QCOMPARE(settings.value("ryn_language").toString(), stored);
+    settings.endGroup();
+    QCOMPARE(launched, restarted ? QStringList{ QCoreApplication::applicationFilePath() } : QStringList());
+}
+
+QTEST_MAIN(TestMainWindowLanguage)
+#include "tst_mainwindowlanguage.moc"
