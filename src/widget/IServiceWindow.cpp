@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "dialog/AddQobuzPlaylist.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/LoginDialog.h"
 #include "dialog/SearchDialog.h"
@@ -1066,9 +1067,19 @@ void IServiceWindow::SlotTopMenuAction(int menuID)
             Send([this, type, items]() { m_pQobuzMgr->RequestDeleteFavorite(type, items); });
         break;
     }
-    case iTopMenu_AddPlaylist:
-        // The playlist dialog comes with its own feature.
+    case iTopMenu_AddPlaylist: {
+        QString name, desc;
+        {
+            AddQobuzPlaylist dialog;
+            if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+                break;
+            name = dialog.GetName();
+            desc = dialog.GetDesc();
+        }
+        // The reply reloads the list of playlists.
+        Send([this, name, desc]() { m_pQobuzMgr->RequestAddPlaylist(name, desc); });
         break;
+    }
     default:
         break;
     }

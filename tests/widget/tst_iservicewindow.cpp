@@ -2,7 +2,7 @@
 
 #include "dialog/SetupReservationRecordingDialog.h"
 #include "support/IServiceTestUtil.h"
-#include "support/PageHost.h"
+#include "support/TestPageHost.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
 #include "util/UtilQuillmer.h"
@@ -63,7 +63,7 @@ private:
     IServiceWindow *Last() const { return m_Host->pages.isEmpty() ? m_Grid : m_Host->Last<IServiceWindow>(); }
 
     TestDevice *m_Device = nullptr;
-    PageHost *m_Host = nullptr;
+    TestPageHost *m_Host = nullptr;
     IServiceWindow *m_Grid = nullptr;
     QMap<QString, QByteArray> m_Pages;   // Airable page address -> reply
 };
@@ -72,7 +72,7 @@ void TestIServiceWindow::init()
 {
     m_Device = new TestDevice;
     m_Device->SetDefaultReply(kOk);
-    m_Host = new PageHost;
+    m_Host = new TestPageHost;
     m_Grid = new IServiceWindow(m_Host, m_Device->Addr(), kEventID);
     m_Pages.clear();
     m_Device->SetHandler("Airable", "Url", [this](const CJsonNode &request) {
@@ -766,6 +766,23 @@ void TestIServiceWindow::qobuzMenuActions()
     QCOMPARE(m_Device->Bodies(), (QStringList{ "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Del\",\"Cmd2\":\"Playlist\",\"ID\":\"p1\"}",
                                                "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":0,\"count\":50}" }));
     QCOMPARE(Titles(playlists), QStringList{ "Yours" });
+
+    // A new playlist, and the list reloads; a cancel sends nothing.
+    m_Device->ClearBodies();
+    m_Device->SetReply("Qobuz", "Playlist", List({ QItem(0x88, "p2", "Yours"), QItem(0x88, "p3", "New") }));
+    DialogScript dialogs;
+    dialogs.On("AddQobuzPlaylist", DialogScript::Fill({ { "lineEditName", "New" }, { "lineEditDesc", "For \"you\"" } }));
+    dialogs.On("AddQobuzPlaylist", DialogScript::Reject());
+    for (int i = 0; i < 2; ++i) {
+        emit Play(playlists)->SigMenu();
+        QCOMPARE(MenuTexts(Play(playlists)->GetMenu()), (QStringList{ "Select all", "Add playlist" }));
+        QVERIFY(Trigger(Play(playlists)->GetMenu(), "Add playlist"));
+    }
+    QCOMPARE(m_Device->Bodies(), (QStringList{ "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Add\",\"Cmd2\":\"Playlist\",\"Name\":\"New\","
+                                               "\"Desc\":\"For \\\"you\\\"\"}",
+                                               "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":0,\"count\":50}" }));
+    QCOMPARE(Titles(playlists), (QStringList{ "Yours", "New" }));
+    QCOMPARE(dialogs.shown, (QStringList{ "AddQobuzPlaylist", "AddQobuzPlaylist" }));
 }
 
 void TestIServiceWindow::coverArtStaysLocal()

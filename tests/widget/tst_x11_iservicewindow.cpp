@@ -4,7 +4,7 @@
 
 #include "dialog/WebEngineViewDialog.h"
 #include "support/IServiceTestUtil.h"
-#include "support/PageHost.h"
+#include "support/TestPageHost.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
 
@@ -85,7 +85,7 @@ void TestX11IServiceWindow::webLogin()
         return Page({ Item(4, "Track one") });
     });
 
-    PageHost host;
+    TestPageHost host;
     IServiceWindow *grid = new IServiceWindow(&host, device.Addr(), 3);
     DialogScript dialogs;
     dialogs.On("LoginDialog", Login("me", "pw"));

@@ -1,5 +1,5 @@
-#ifndef PAGEHOST_H
-#define PAGEHOST_H
+#ifndef TESTPAGEHOST_H
+#define TESTPAGEHOST_H
 
 #include <QList>
 #include <QPointer>
@@ -9,11 +9,11 @@
 // Stands for the main window at the top of a chain of pages: records every
 // page pushed (with its title), every removal and every service logout that
 // climbs the chain.
-class PageHost : public QWidget
+class TestPageHost : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PageHost(QWidget *parent = nullptr);
+    explicit TestPageHost(QWidget *parent = nullptr);
 
     QList<QPointer<QWidget>> pages;
     QStringList titles;
@@ -33,4 +33,4 @@ public slots:
     void SlotRespAirableLogout();
 };
 
-#endif // PAGEHOST_H
+#endif // TESTPAGEHOST_H
