@@ -1,6 +1,7 @@
 #include "dialog/DialogLook.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFrame>
 #include <QPushButton>
 #include <QSlider>
@@ -82,6 +83,16 @@ QString DialogLook::ScrollAreaRule()
     return "QScrollArea\n{\n\tborder: 0px solid #ffffff;\n}\n";
 }
 
+QString DialogLook::ScrollBarRule()
+{
+    return "QScrollBar:vertical\n{\n\tbackground: rgb(245, 245, 245);\n\twidth: 8px;\n\tmargin: 0px;\n\tborder: none;\n}\n"
+           "QScrollBar:horizontal\n{\n\tbackground: rgb(245, 245, 245);\n\theight: 8px;\n\tmargin: 0px;\n\tborder: none;\n}\n"
+           "QScrollBar::handle:vertical\n{\n\tbackground: rgb(200, 200, 200);\n\tmin-height: 30px;\n\tborder-radius: 4px;\n}\n"
+           "QScrollBar::handle:horizontal\n{\n\tbackground: rgb(200, 200, 200);\n\tmin-width: 30px;\n\tborder-radius: 4px;\n}\n"
+           "QScrollBar::add-line, QScrollBar::sub-line\n{\n\twidth: 0px;\n\theight: 0px;\n\tborder: none;\n\tbackground: none;\n}\n"
+           "QScrollBar::add-page, QScrollBar::sub-page\n{\n\tbackground: none;\n}\n";
+}
+
 QString DialogLook::DialogSheet(int kinds)
 {
     return BackgroundRule() + TextRules(kinds);
@@ -113,4 +124,13 @@ void DialogLook::StylePopupClose(QPushButton *button)
 void DialogLook::StyleSlider(QSlider *slider)
 {
     slider->setStyleSheet(SliderRule(slider->orientation() == Qt::Vertical));
+}
+
+void DialogLook::StyleButtonBox(QDialogButtonBox *box)
+{
+    for (QAbstractButton *button : box->buttons())
+    {
+        button->setFixedSize(110, 30);
+        button->setIcon(QIcon());
+    }
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QDialog;
+class QDialogButtonBox;
 class QFrame;
 class QPushButton;
 class QSlider;
@@ -52,6 +53,8 @@ public:
     static QString PreviousRule(const QString &selector);
     static QString NextRule(const QString &selector);
     static QString ScrollAreaRule();
+    // Thin grey scroll bars without arrows for the scroll areas of dialogs.
+    static QString ScrollBarRule();
 
     // Background and the text rules of the kinds.
     static QString DialogSheet(int kinds);
@@ -63,6 +66,10 @@ public:
     static void StyleDialogButton(QPushButton *button);   // rule + 110 x 30
     static void StylePopupClose(QPushButton *button);     // rule + fixed 16 x 16
     static void StyleSlider(QSlider *slider);
+    // The box's buttons 110 x 30 and without the platform's icons; the
+    // dialog's sheet carries ButtonBoxRule() (a sheet on the box itself
+    // would not win over the dialog's own button rule).
+    static void StyleButtonBox(QDialogButtonBox *box);
 
 private:
     DialogLook() = delete;

@@ -1,5 +1,11 @@
 #include "support/TestDevice.h"
 
+#if defined(Q_OS_LINUX)
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#endif
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -331,6 +337,12 @@ void TestDevice::OnReadyRead(QTcpSocket *socket, bool image)
 {
     if (!m_Buffers.contains(socket))
         return;
+#if defined(Q_OS_LINUX) && defined(TCP_QUICKACK)
+    // The client writes a POST's head and body apart; acknowledging at once
+    // spares each command the 40 ms that a delayed ACK would add to it.
+    int quickAck = 1;
+    setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &quickAck, sizeof(quickAck));
+#endif
     for (const QPointer<QTcpSocket> &events : qAsConst(m_EventSockets))
     {
         if (events == socket)

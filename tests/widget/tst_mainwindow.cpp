@@ -425,7 +425,17 @@ void TestMainWindow::devEvents()
                      "\"Setup\":[{\"ID\":\"1\",\"Name\":\"Net\"}],\"IService\":[{\"Type\":2},{\"Type\":3}],"
                      "\"Input\":[]}");
     QTRY_COMPARE(window.GetEventID(), 7);
-    QTRY_COMPARE(device.Bodies(), QStringList{ "{\"Cmd0\":\"Task\",\"Cmd1\":\"List\"}" });
+    // The new music database page asks for its lists ("Query"); the window
+    // itself asks only for the tasks.
+    const auto windowBodies = [&device]() {
+        QStringList bodies;
+        for (const QString &body : device.Bodies()) {
+            if (!body.startsWith("{\"Cmd0\":\"Query\""))
+                bodies << body;
+        }
+        return bodies;
+    };
+    QTRY_COMPARE(windowBodies(), QStringList{ "{\"Cmd0\":\"Task\",\"Cmd1\":\"List\"}" });
     QTRY_COMPARE(window.GetTaskList().size(), 1);
     QVERIFY(qobject_cast<MusicDBWindow *>(window.GetStack()->currentWidget()));
     QCOMPARE(Titles(window).last(), QString("Music DB"));

@@ -1,0 +1,969 @@
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QTableView>
+
+#include <functional>
+
+#include "dialog/CommonDialog.h"
+#include "manager/MusicDBTypes.h"
+#include "support/TestDevice.h"
+#include "support/TestMusicDB.h"
+#include "support/TestUtil.h"
+#include "util/DialogRunner.h"
+#include "util/Loading.h"
+#include "util/SettingIO.h"
+#include "util/UtilQuillmer.h"
+#include "widget/MenuIds.h"
+#include "widget/MusicDBWindow.h"
+#include "widget/formBottom/IconTracks.h"
+#include "widget/formBottom/IconTracksDelegate.h"
+#include "widget/formBottom/TableTracks.h"
+#include "widget/formTop/FormClassify.h"
+#include "widget/formTop/FormPlay.h"
+#include "widget/formTop/FormSort.h"
+#include "widget/formTop/InfoHome.h"
+#include "widget/formTop/InfoTracks.h"
+
+// Stands for the main window: receives the pushes and pops of the page chain.
+class PageHost : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<QWidget *> pushed;
+    QStringList titles;
+    QList<QWidget *> removed;
+    QList<QPair<int, int>> favorites;
+
+public slots:
+    void SlotAddWidget(QWidget *widget, QString title)
+    {
+        pushed << widget;
+        titles << title;
+    }
+    void SlotRemoveWidget(QWidget *widget) { removed << widget; }
+    void SlotUpdateFavoriteParent(int id, int favorite) { favorites << qMakePair(id, favorite); }
+    void SlotUpdateRatingParent(int, int) {}
+};
+
+using PageAction = std::function<void(MusicDBWindow *)>;
+using IdMap = QMap<int, int>;
+Q_DECLARE_METATYPE(PageAction)
+
+namespace {
+
+const QByteArray kOk = "{\"success\":true,\"msg\":\"\"}";
+
+// The rows of the shown view: titles in row order.
+QStringList ShownTitles(MusicDBWindow *page)
+{
+    QStringList titles;
+    if (page->IsTableMode()) {
+        QStandardItemModel *model = page->GetTableTracks()->GetModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            titles << model->index(row, TableTracks::iTableTracks_Title).data().toString();
+    } else {
+        QStandardItemModel *model = page->GetIconTracks()->GetModel();
+        for (int row = 0; row < model->rowCount(); ++row)
+            titles << model->index(row, 0).data(IconTracks::iIconTracksRole_Title).toString();
+    }
+    return titles;
+}
+
+// The index of the shown row with that title (column 4 in the table).
+QModelIndex RowByTitle(MusicDBWindow *page, const QString &title)
+{
+    const int row = ShownTitles(page).indexOf(title);
+    if (row < 0)
+        return {};
+    if (page->IsTableMode())
+        return page->GetTableTracks()->GetModel()->index(row, TableTracks::iTableTracks_Title);
+    return page->GetIconTracks()->GetModel()->index(row, 0);
+}
+
+void Select(MusicDBWindow *page, const QStringList &titles)
+{
+    for (const QString &title : titles) {
+        QModelIndex index = RowByTitle(page, title);
+        if (page->IsTableMode())
+            page->GetTableTracks()->SlotSelectCheck(index.sibling(index.row(), TableTracks::iTableTracks_Select));
+        else
+            page->GetIconTracks()->SlotSelectCheck(index);
+    }
+}
+
+QString LabelText(QWidget *parent, const char *name)
+{
+    QLabel *label = parent->findChild<QLabel *>(name);
+    return label ? label->text() : QString("<none>");
+}
+
+CJsonNode Parse(const QString &text)
+{
+    CJsonNode node;
+    node.SetContent(text);
+    return node;
+}
+
+} // namespace
+
+class TestMusicDBWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void freshSettings();
+    void categoryPages_data();
+    void categoryPages();
+    void drillDown_data();
+    void drillDown();
+    void commands_data();
+    void commands();
+    void menus_data();
+    void menus();
+    void contextMenu();
+    void errors_data();
+    void errors();
+    void paging();
+    void limitAll();
+    void viewSwitch();
+    void favoriteReachesParent();
+    void lazyCoversAndCounts();
+    void pickers();
+    void sortAndDisplay();
+    void filters_data();
+    void filters();
+    void nameLists_data();
+    void nameLists();
+    void coverChanged();
+
+private:
+    MusicDBWindow *NewPage(QWidget *parent = nullptr);
+    MusicDBWindow *OpenCategory(int category);
+    MusicDBWindow *LastPushed() const;
+    // Bodies sent since the last clear, without the "Query" commands.
+    QStringList Commands() const;
+    QStringList Sqls() const;
+    void WriteSetting(const QString &key, const QVariant &value);
+
+    TestDevice *m_Device = nullptr;
+    TestMusicDB *m_DB = nullptr;
+    PageHost *m_Host = nullptr;
+    QStringList m_Dialogs;
+};
+
+void TestMusicDBWindow::initTestCase()
+{
+    TestUtil::IsolateStandardPaths();
+    qRegisterMetaType<IdMap>();
+    DialogRunner::SetScript([this](QDialog *dialog) {
+        QLabel *label = dialog->findChild<QLabel *>("labelContent");
+        m_Dialogs << QString("%1:%2").arg(dialog->metaObject()->className(), label ? label->text() : QString());
+        return int(QDialog::Rejected);
+    });
+}
+
+void TestMusicDBWindow::init()
+{
+    SettingIO settings;
+    settings.remove("MusicDB");
+    settings.remove("TableTracks");
+    m_Device = new TestDevice;
+    m_Device->SetDefaultReply(kOk);
+    m_DB = new TestMusicDB;
+    m_DB->Serve(*m_Device);
+    m_Host = new PageHost;
+    m_Host->resize(1280, 800);
+    m_Dialogs.clear();
+    UtilQuillmer::RemoveCoverArtDir();
+}
+
+void TestMusicDBWindow::cleanup()
+{
+    delete m_Host;
+    delete m_Device;
+    delete m_DB;
+}
+
+MusicDBWindow *TestMusicDBWindow::NewPage(QWidget *parent)
+{
+    return new MusicDBWindow(parent ? parent : m_Host, m_Device->Addr(), 7);
+}
+
+MusicDBWindow *TestMusicDBWindow::OpenCategory(int category)
+{
+    MusicDBWindow *page = NewPage();
+    page->SetCategoryPage(iMusicDBMode_Category, category);
+    m_Host->SlotAddWidget(page, "Music DB");
+    page->RequestCategory(-1, -1);
+    return page;
+}
+
+MusicDBWindow *TestMusicDBWindow::LastPushed() const
+{
+    return m_Host->pushed.isEmpty() ? nullptr : qobject_cast<MusicDBWindow *>(m_Host->pushed.last());
+}
+
+QStringList TestMusicDBWindow::Commands() const
+{
+    QStringList bodies;
+    for (const QString &body : m_Device->Bodies()) {
+        if (!body.startsWith("{\"Cmd0\":\"Query\""))
+            bodies << body;
+    }
+    return bodies;
+}
+
+QStringList TestMusicDBWindow::Sqls() const
+{
+    QStringList sqls;
+    for (const QString &body : m_Device->Bodies()) {
+        if (body.startsWith("{\"Cmd0\":\"Query\""))
+            sqls << Parse(body).GetString("Sql");
+    }
+    return sqls;
+}
+
+void TestMusicDBWindow::WriteSetting(const QString &key, const QVariant &value)
+{
+    SettingIO settings;
+    settings.beginGroup("MusicDB");
+    settings.setValue(key, value);
+    settings.endGroup();
+}
+
+// A fresh settings file: grid at 300 for category pages, table at 30 for
+// track pages, 1000 rows per request, no optional column.
+void TestMusicDBWindow::freshSettings()
+{
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    QVERIFY(!albums->IsTableMode());
+    QCOMPARE(albums->GetResizeItem(), 300);
+    QCOMPARE(albums->GetIconTracks()->GetListView()->gridSize(), QSize(300, 330));
+    QCOMPARE(albums->GetLimitCount(), 1000);
+    QVERIFY(Sqls().last().endsWith("limit 0, 1000"));
+
+    MusicDBWindow *tracks = NewPage();
+    tracks->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
+    QVERIFY(tracks->IsTableMode());
+    QCOMPARE(tracks->GetResizeTrack(), 30);
+    for (int column = TableTracks::iTableTracks_Favorite; column <= TableTracks::iTableTracks_Replaygain; ++column)
+        QVERIFY2(!tracks->GetTableTracks()->IsColumnVisible(column), qPrintable(QString::number(column)));
+    QCOMPARE(tracks->GetTableTracks()->GetModel()->headerData(TableTracks::iTableTracks_Title, Qt::Horizontal)
+                 .toString(),
+             QString("Title"));
+}
+
+void TestMusicDBWindow::categoryPages_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("countSql");
+    QTest::addColumn<QString>("first");
+
+    // Rows come in import order, newest first (descending is the default).
+    QTest::newRow("album") << int(iCategory_Album) << "Album"
+                           << "select count(*) as id from Album where IsDel=0" << "Say \"When\"";
+    QTest::newRow("artist") << int(iCategory_Artist) << "Artist"
+                            << "select count(*) as id from Artist where IsDel=0" << "O'Neil \"Big\" Band";
+    QTest::newRow("genre") << int(iCategory_Genre) << "Genre"
+                           << "select count(*) as id from Genre where IsDel=0" << "Classical";
+    QTest::newRow("composer") << int(iCategory_Composer) << "Composer"
+                              << "select count(*) as id from Composer where IsDel=0" << "Traditional";
+    QTest::newRow("track") << int(iCategory_Track) << "Track"
+                           << "select count(*) as id from Song where IsDel=0" << "It's 100% Done";
+}
+
+// A category page: the overview, the three filter menus and the list, in
+// this order; the rows and counts come from the library.
+void TestMusicDBWindow::categoryPages()
+{
+    QFETCH(int, category);
+    QFETCH(QString, title);
+    QFETCH(QString, countSql);
+    QFETCH(QString, first);
+
+    MusicDBWindow *page = OpenCategory(category);
+    const QStringList sqls = Sqls();
+    QCOMPARE(sqls.size(), 5);
+    QCOMPARE(m_Device->Bodies().size(), 5);
+    // Overview first, then the classify menus (no "Al" key), then the list.
+    QVERIFY(!m_Device->Bodies().at(1).contains("\"Al\""));
+    QVERIFY(m_Device->Bodies().at(4).contains("\"As\":true,\"Al\":false"));
+
+    const int rows = int(m_DB->Column(countSql, "id").value(0));
+    QCOMPARE(ShownTitles(page).size(), rows);
+    QCOMPARE(ShownTitles(page).first(), first);
+    QCOMPARE(page->GetNodeList().size(), rows);
+    QCOMPARE(LabelText(page->GetInfoHome(), "labelTitle"), title);
+    QCOMPARE(LabelText(page->GetInfoHome(), "labelCnt"), QString::number(rows));
+    QCOMPARE(LabelText(page->GetInfoHome(), "labelAlbumCnt"), QString("5"));
+    QCOMPARE(LabelText(page->GetInfoHome(), "labelArtistCnt"), QString("4"));
+    QVERIFY(m_Dialogs.isEmpty());
+}
+
+void TestMusicDBWindow::drillDown_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("displayMode");
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("header");
+
+    QTest::newRow("album with one disc") << int(iCategory_Album) << 0 << QStringList{"Autumn Lines"}
+                                         << int(iMusicDBMode_Track)
+                                         << QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}
+                                         << "Autumn Lines";
+    QTest::newRow("album with two discs") << int(iCategory_Album) << 0 << QStringList{"Blue Harbour"}
+                                          << int(iMusicDBMode_Category)
+                                          << QStringList{"[All] Blue Harbour", "[CD1] Blue Harbour",
+                                                         "[CD2] Blue Harbour"}
+                                          << "Blue Harbour";
+    QTest::newRow("one disc of two") << int(iCategory_Album) << 0
+                                     << QStringList{"Blue Harbour", "[CD2] Blue Harbour"}
+                                     << int(iMusicDBMode_Track) << QStringList{"Dawn Crossing", "Night Ferry"}
+                                     << "Blue Harbour";
+    QTest::newRow("all discs") << int(iCategory_Album) << 0 << QStringList{"Blue Harbour", "[All] Blue Harbour"}
+                               << int(iMusicDBMode_Track)
+                               << QStringList{"Dawn Crossing", "Night Ferry", "Low Tide", "Harbour Lights"}
+                               << "Blue Harbour";
+    QTest::newRow("artist tracks") << int(iCategory_Artist) << 0 << QStringList{"Ada Quartet"}
+                                   << int(iMusicDBMode_Track)
+                                   << QStringList{"Mix One", "Say \"Hello\"", "Leaf Fall", "First Frost"}
+                                   << "Ada Quartet";
+    QTest::newRow("genre albums") << int(iCategory_Genre) << 5 << QStringList{"Rock"}
+                                  << int(iMusicDBMode_ItemAlbum)
+                                  << QStringList{"Say \"When\"", "City Mix", "Blue Harbour"} << "Rock";
+    QTest::newRow("genre album tracks") << int(iCategory_Genre) << 5 << QStringList{"Rock", "Blue Harbour"}
+                                        << int(iMusicDBMode_ItemAlbumTrack)
+                                        << QStringList{"Dawn Crossing", "Night Ferry", "Low Tide",
+                                                       "Harbour Lights"}
+                                        << "Blue Harbour";
+    QTest::newRow("genre artists") << int(iCategory_Genre) << 6 << QStringList{"Rock"}
+                                   << int(iMusicDBMode_ItemArtist)
+                                   << QStringList{"O'Neil \"Big\" Band", "Ben Marlow"} << "Rock";
+    QTest::newRow("genre artist albums") << int(iCategory_Genre) << 6 << QStringList{"Rock", "Ben Marlow"}
+                                         << int(iMusicDBMode_ItemArtistAlbum)
+                                         << QStringList{"City Mix", "Blue Harbour"} << "Ben Marlow";
+}
+
+// Choosing a row's title opens the next level pushed through the chain,
+// with the parent page as its Qt parent.
+void TestMusicDBWindow::drillDown()
+{
+    QFETCH(int, category);
+    QFETCH(int, displayMode);
+    QFETCH(QStringList, clicks);
+    QFETCH(int, kind);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, header);
+
+    WriteSetting("display_mode", displayMode);
+    MusicDBWindow *page = OpenCategory(category);
+    for (const QString &title : clicks) {
+        const int before = m_Host->pushed.size();
+        const QModelIndex index = RowByTitle(page, title);
+        QVERIFY2(index.isValid(), qPrintable(title));
+        if (page->IsTableMode())
+            emit page->GetTableTracks()->SigSelectTitle(index);
+        else
+            emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(index);
+        if (m_Host->pushed.size() == before)
+            continue; // a disc list turned the same page
+        QCOMPARE(m_Host->pushed.size(), before + 1);
+        QCOMPARE(m_Host->titles.last(), QString("Music DB"));
+        QCOMPARE(LastPushed()->parent(), page);
+        page = LastPushed();
+    }
+    QCOMPARE(page->GetKind(), kind);
+    QCOMPARE(ShownTitles(page), rows);
+    if (kind > iMusicDBMode_PickCategory || page->IsMultiDisc())
+        QCOMPARE(LabelText(page->GetInfoTracks(), "labelTitle"), header);
+    else
+        QCOMPARE(LabelText(page->GetInfoHome(), "labelTitle"), header);
+    QVERIFY(m_Dialogs.isEmpty());
+}
+
+void TestMusicDBWindow::commands_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<PageAction>("action");
+    QTest::addColumn<QStringList>("expected");
+
+    const auto play = [](const QString &title, int where) {
+        return PageAction([title, where](MusicDBWindow *page) {
+            emit page->GetIconTracks()->GetDelegate()->SigSelectPlay(RowByTitle(page, title), where);
+        });
+    };
+    const auto rowMenu = [](const QString &title, int id) {
+        return PageAction([title, id](MusicDBWindow *page) {
+            page->SlotResize(60);
+            const QModelIndex index = RowByTitle(page, title);
+            emit page->GetTableTracks()->SigMenuAction(index, id);
+        });
+    };
+    const auto header = [](const QStringList &selected, int id) {
+        return PageAction([selected, id](MusicDBWindow *page) {
+            Select(page, selected);
+            if (page->GetKind() > iMusicDBMode_PickCategory || page->IsMultiDisc()) {
+                emit page->GetInfoTracks()->GetFormPlay()->SigMenu();
+                emit page->GetInfoTracks()->GetFormPlay()->SigMenuAction(id);
+            } else {
+                emit page->GetInfoHome()->GetFormPlay()->SigMenu();
+                emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(id);
+            }
+        });
+    };
+
+    QTest::newRow("tile play") << int(iCategory_Album) << "" << play("Autumn Lines", iPlayWhere_Clear)
+                               << QStringList{"{\"Cat\":\"Album\",\"IDs\":[1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
+                                              "\"Cmd1\":\"Play\",\"Cmd2\":\"Cat\",\"Where\":3}"};
+    QTest::newRow("row play next") << int(iCategory_Artist) << "" << rowMenu("Cleo Dawn", iOptionMenu_PlayNext)
+                                   << QStringList{"{\"Cat\":\"Artist\",\"IDs\":[3],\"SongOrder\":0,"
+                                                  "\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Cat\","
+                                                  "\"Where\":2}"};
+    QTest::newRow("row replaygain") << int(iCategory_Album) << "" << rowMenu("City Mix", iOptionMenu_GainSet)
+                                    << QStringList{"{\"Cat\":\"Album\",\"IDs\":[3],\"SongOrder\":0,"
+                                                   "\"Cmd0\":\"MusicDB\",\"Cmd1\":\"GainSet\",\"Cmd2\":\"Cat\","
+                                                   "\"EventID\":7}"};
+    QTest::newRow("header play, nothing selected")
+        << int(iCategory_Genre) << "" << header({}, iTopMenu_PlayNow)
+        << QStringList{"{\"CatOrder\":{\"Cat\":\"Genre\",\"Order\":0},\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
+                       "\"Cmd1\":\"Play\",\"Cmd2\":\"All\",\"Where\":0}"};
+    QTest::newRow("header play, two selected")
+        << int(iCategory_Album) << "" << header({"City Mix", "Autumn Lines"}, iTopMenu_PlayLast)
+        << QStringList{"{\"Cat\":\"Album\",\"IDs\":[3,1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\","
+                       "\"Cmd2\":\"Cat\",\"Where\":1}"};
+    QTest::newRow("album page, header play, nothing selected")
+        << int(iCategory_Album) << "Autumn Lines" << header({}, iTopMenu_PlayNow)
+        << QStringList{"{\"Cat\":\"Album\",\"IDs\":[1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\","
+                       "\"Cmd2\":\"Cat\",\"Where\":0}"};
+    QTest::newRow("album page, header play, two tracks")
+        << int(iCategory_Album) << "Autumn Lines" << header({"Leaf Fall", "First Frost"}, iTopMenu_PlayNow)
+        << QStringList{"{\"IDs\":[2,1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Song\","
+                       "\"Where\":0}"};
+    QTest::newRow("album page, header replaygain")
+        << int(iCategory_Album) << "Autumn Lines" << header({}, iTopMenu_GainClear)
+        << QStringList{"{\"Cat\":\"Album\",\"IDs\":[1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
+                       "\"Cmd1\":\"GainClear\",\"Cmd2\":\"Cat\",\"EventID\":7}"};
+    QTest::newRow("track title plays") << int(iCategory_Album) << "Autumn Lines"
+                                       << PageAction([](MusicDBWindow *page) {
+                                              emit page->GetTableTracks()->SigSelectTitle(
+                                                  RowByTitle(page, "Leaf Fall"));
+                                          })
+                                       << QStringList{"{\"IDs\":[2],\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
+                                                      "\"Cmd1\":\"Play\",\"Cmd2\":\"Song\",\"Where\":3}"};
+    QTest::newRow("track row replaygain") << int(iCategory_Album) << "Autumn Lines"
+                                          << rowMenu("First Frost", iOptionMenu_GainSet)
+                                          << QStringList{"{\"IDs\":[1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
+                                                         "\"Cmd1\":\"GainSet\",\"Cmd2\":\"Song\",\"EventID\":7}"};
+    QTest::newRow("disc list, discs 1 and 2, replaygain")
+        << int(iCategory_Album) << "Blue Harbour" << header({"[CD1] Blue Harbour", "[CD2] Blue Harbour"},
+                                                            iTopMenu_GainSet)
+        << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"GainSet\",\"Cmd2\":\"All\",\"SongOrder\":0,"
+                       "\"EventID\":7,\"Filters\":[{\"Cat\":\"Album\",\"ID\":2}],"
+                       "\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},\"CdNumbers\":[1,2]}"};
+    QTest::newRow("disc list, play one disc")
+        << int(iCategory_Album) << "Blue Harbour" << rowMenu("[CD2] Blue Harbour", iOptionMenu_PlayNow)
+        << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"All\",\"SongOrder\":0,\"Where\":0,"
+                       "\"Filters\":[{\"Cat\":\"Album\",\"ID\":2}],\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},"
+                       "\"CdNumbers\":[2]}"};
+    QTest::newRow("play random") << int(iCategory_Album) << ""
+                                 << PageAction([](MusicDBWindow *page) {
+                                        emit page->GetInfoHome()->GetFormPlay()->SigPlayRandom();
+                                    })
+                                 << QStringList{"{\"Cmd0\":\"Remote\",\"Key\":\"SHUFFLE\"}"};
+    QTest::newRow("play all selects every row")
+        << int(iCategory_Mood) << ""
+        << PageAction([](MusicDBWindow *page) { emit page->GetInfoHome()->GetFormPlay()->SigPlayAll(); })
+        << QStringList{"{\"Cat\":\"Mood\",\"IDs\":[3,2,1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\","
+                       "\"Cmd2\":\"Cat\",\"Where\":3}"};
+}
+
+// The exact commands that user actions send.
+void TestMusicDBWindow::commands()
+{
+    QFETCH(int, category);
+    QFETCH(QString, open);
+    QFETCH(PageAction, action);
+    QFETCH(QStringList, expected);
+
+    MusicDBWindow *page = OpenCategory(category);
+    if (!open.isEmpty()) {
+        emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(page, open));
+        page = LastPushed();
+        QVERIFY(page);
+    }
+    m_Device->ClearBodies();
+    action(page);
+    QCOMPARE(Commands(), expected);
+    QVERIFY(m_Dialogs.isEmpty());
+}
+
+void TestMusicDBWindow::menus_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QList<int>>("rowMenu");
+    QTest::addColumn<QList<int>>("topMenu");
+    QTest::addColumn<QList<int>>("selectMenu");
+
+    const QList<int> plays = {5, 6, 7, 8};
+    QTest::newRow("category") << int(iMusicDBMode_Category) << ""
+                              << QList<int>{1, 2, 3, 4, 5, 6, 12, 15, 22, 23}
+                              << QList<int>{0, 1, 2, 5, 6, 7, 8, 37} << QList<int>{3, 5, 6, 7, 8, 14, 38, 39};
+    QTest::newRow("picker") << int(iMusicDBMode_PickCategory) << "" << QList<int>{12} << QList<int>{2}
+                            << QList<int>{3, 14};
+    QTest::newRow("tracks") << int(iMusicDBMode_Category) << "Autumn Lines"
+                            << QList<int>{1, 2, 3, 4, 5, 6, 12, 15, 22, 23, 30, 31}
+                            << QList<int>{0, 1, 2, 5, 6, 7, 8, 37} << QList<int>{3, 5, 6, 7, 8, 14, 38, 39};
+    QTest::newRow("disc list") << int(iMusicDBMode_Category) << "Blue Harbour" << QList<int>{1, 2, 3, 4, 5, 6}
+                               << QList<int>{2, 5, 6, 7, 8, 37} << QList<int>{3, 5, 6, 7, 8, 38, 39};
+    QTest::newRow("track picker") << int(iMusicDBMode_PickCategory) << "Autumn Lines" << QList<int>{12}
+                                  << QList<int>{2} << QList<int>{3, 14};
+}
+
+// The row menu after each list, and the header menu with and without a
+// selection, by page mode.
+void TestMusicDBWindow::menus()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, open);
+    QFETCH(QList<int>, rowMenu);
+    QFETCH(QList<int>, topMenu);
+    QFETCH(QList<int>, selectMenu);
+
+    MusicDBWindow *page = NewPage();
+    page->SetCategoryPage(kind, iCategory_Album);
+    page->RequestCategory(-1, -1);
+    if (!open.isEmpty()) {
+        emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(page, open));
+        if (!page->IsMultiDisc())
+            page = LastPushed();
+    }
+    QCOMPARE(page->GetOptionMenuMap().keys(), rowMenu);
+    QCOMPARE(page->GetTableTracks()->GetModel()->rowCount() > 0 || !page->IsTableMode(), true);
+
+    FormPlay *play = page->GetKind() > iMusicDBMode_PickCategory || page->IsMultiDisc()
+        ? page->GetInfoTracks()->GetFormPlay()
+        : page->GetInfoHome()->GetFormPlay();
+    emit play->SigMenu();
+    QCOMPARE(page->GetTopMenuMap().keys(), topMenu);
+    QCOMPARE(play->GetMenu()->actions().size(), topMenu.size());
+    if (topMenu.contains(1))
+        QCOMPARE(page->GetTopMenuMap().value(1), QString("Load count - 1000"));
+
+    Select(page, {ShownTitles(page).first()});
+    emit play->SigMenu();
+    QCOMPARE(page->GetTopMenuMap().keys(), selectMenu);
+}
+
+void TestMusicDBWindow::contextMenu()
+{
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    page->resize(m_Host->size());
+    QListView *view = page->GetIconTracks()->GetListView();
+    const QModelIndex index = RowByTitle(page, "Blue Harbour");
+    const QPoint point = view->visualRect(index).center();
+
+    // Nothing under the pointer: no menu.
+    emit view->customContextMenuRequested(QPoint(view->viewport()->width() - 2, view->viewport()->height() - 2));
+    QVERIFY(!page->GetContextMenu());
+
+    emit view->customContextMenuRequested(point);
+    QMenu *menu = page->GetContextMenu();
+    QVERIFY(menu);
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << action->text();
+    QCOMPARE(texts, (QStringList{"Play now", "Play last", "Play next", "Clear && Play", "Search coverart",
+                                 "Tag edit"}));
+    QCOMPARE(menu->parent(), page);
+    m_Device->ClearBodies();
+    menu->actions().at(1)->trigger();
+    QCOMPARE(Commands(), QStringList{"{\"Cat\":\"Album\",\"IDs\":[2],\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
+                                     "\"Cmd1\":\"Play\",\"Cmd2\":\"Cat\",\"Where\":1}"});
+
+    // A closed menu goes away; pickers offer none.
+    menu->hide();
+    QTRY_VERIFY(!page->GetContextMenu());
+    MusicDBWindow *picker = NewPage();
+    picker->SetCategoryPage(iMusicDBMode_PickCategory, iCategory_Album);
+    picker->RequestCategory(-1, -1);
+    emit picker->GetIconTracks()->GetListView()->customContextMenuRequested(point);
+    QVERIFY(!picker->GetContextMenu());
+}
+
+void TestMusicDBWindow::errors_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("emptyFrame");
+    QTest::addColumn<QStringList>("dialogs");
+
+    QTest::newRow("not found") << QByteArray("{\"success\":false,\"msg\":\"Item Not Found\"}") << true
+                               << QStringList{};
+    QTest::newRow("no rows, no message") << QByteArray("{\"success\":true,\"msg\":\"\",\"Result\":[]}") << true
+                                         << QStringList{};
+    QTest::newRow("ok inside a word") << QByteArray("{\"success\":false,\"msg\":\"TOKEN expired\"}") << false
+                                      << QStringList{};
+    QTest::newRow("other message") << QByteArray("{\"success\":false,\"msg\":\"Disk error\"}") << false
+                                   << QStringList{"CommonDialog:Disk error"};
+    QTest::newRow("no JSON") << QByteArray("<html>") << false << QStringList{"CommonDialog:invalid data"};
+}
+
+// Device errors: an empty list shows the empty frames, a message the dialog.
+void TestMusicDBWindow::errors()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, emptyFrame);
+    QFETCH(QStringList, dialogs);
+
+    m_Device->ClearReplies();
+    m_Device->SetReply("Query", reply);
+    m_Host->show();
+    MusicDBWindow *page = NewPage();
+    page->show();
+    page->SetCategoryPage(iMusicDBMode_Category, iCategory_Album);
+    page->RequestCategory(-1, -1);
+    QCOMPARE(page->GetIconTracks()->findChild<QFrame *>("frameEmpty")->isVisible(), emptyFrame);
+    QCOMPARE(page->GetIconTracks()->GetListView()->isVisible(), !emptyFrame);
+    // Overview and list each fail; a dialog for each that has a message.
+    QStringList expected;
+    for (const QString &dialog : dialogs)
+        expected << dialog << dialog;
+    QCOMPARE(m_Dialogs, expected);
+    QVERIFY(!m_Host->findChild<Loading *>() || !m_Host->findChild<Loading *>()->isVisible());
+}
+
+// Pages of limit_count rows; the overview only with the first; a short page
+// is the last; a "not found" for a further page after rows shows nothing.
+void TestMusicDBWindow::paging()
+{
+    WriteSetting("limit_count", 2);
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    QCOMPARE(ShownTitles(page).size(), 2);
+    QVERIFY(Sqls().last().endsWith("limit 0, 2"));
+
+    m_Device->ClearBodies();
+    emit page->GetIconTracks()->SigAppendList();
+    QCOMPARE(Sqls().size(), 1);
+    QVERIFY(Sqls().last().endsWith("limit 2, 2"));
+    QCOMPARE(ShownTitles(page), (QStringList{"Say \"When\"", "Dawn Songs", "City Mix", "Blue Harbour"}));
+
+    m_Device->ClearBodies();
+    emit page->GetIconTracks()->SigAppendList();
+    QVERIFY(Sqls().last().endsWith("limit 4, 2"));
+    QCOMPARE(ShownTitles(page).size(), 5);
+    m_Device->ClearBodies();
+    emit page->GetIconTracks()->SigAppendList();
+    QVERIFY(m_Device->Bodies().isEmpty());
+
+    // Reload starts again from the first page, with the overview.
+    emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_Reload);
+    QCOMPARE(Sqls().size(), 5);
+    QVERIFY(Sqls().last().endsWith("limit 0, 2"));
+    QCOMPARE(ShownTitles(page).size(), 2);
+    QVERIFY(m_Dialogs.isEmpty());
+}
+
+void TestMusicDBWindow::limitAll()
+{
+    WriteSetting("limit_count", -1);
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    QVERIFY(!Sqls().last().contains("limit"));
+    QCOMPARE(ShownTitles(page).size(), 5);
+    m_Device->ClearBodies();
+    emit page->GetIconTracks()->SigAppendList();
+    QVERIFY(m_Device->Bodies().isEmpty());
+    emit page->GetInfoHome()->GetFormPlay()->SigMenu();
+    QCOMPARE(page->GetTopMenuMap().value(iTopMenu_LoadCount), QString("Load count - All"));
+}
+
+// Sliding the size across 106 swaps grid and table from the rows already
+// received, without asking the device.
+void TestMusicDBWindow::viewSwitch()
+{
+    WriteSetting("resize_item_value", 120);
+    WriteSetting("show_category_album", true);
+    WriteSetting("show_category_artist", true);
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    QVERIFY(!page->IsTableMode());
+    m_Device->ClearBodies();
+
+    emit page->GetInfoHome()->GetFormSort()->SigResize(100);
+    QVERIFY(page->IsTableMode());
+    QVERIFY(page->GetTableTracks()->isVisibleTo(page));
+    QVERIFY(!page->GetIconTracks()->isVisibleTo(page));
+    QCOMPARE(ShownTitles(page).size(), 5);
+    QCOMPARE(page->GetTableTracks()->GetTableView()->verticalHeader()->defaultSectionSize(), 100);
+    // The album column repeats the page's category: hidden, the choice kept.
+    QVERIFY(!page->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Album));
+    QVERIFY(page->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));
+
+    QStandardItemModel *grid = page->GetIconTracks()->GetModel();
+    QStandardItem *first = grid->item(0);
+    emit page->GetInfoHome()->GetFormSort()->SigResize(200);
+    QVERIFY(!page->IsTableMode());
+    QCOMPARE(grid->item(0), first); // reused, not refilled
+    QCOMPARE(page->GetIconTracks()->GetListView()->gridSize(), QSize(200, 230));
+    QVERIFY(m_Device->Bodies().isEmpty() || Commands().isEmpty());
+    QVERIFY(Sqls().isEmpty());
+
+    SettingIO settings;
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value("resize_item_value").toInt(), 200);
+    QCOMPARE(settings.value("show_category_album").toBool(), true);
+}
+
+// The heart set on an album's track page is stored and shown on the album
+// list below it; a list without that album only logs a warning.
+void TestMusicDBWindow::favoriteReachesParent()
+{
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    emit albums->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(albums, "Autumn Lines"));
+    MusicDBWindow *tracks = LastPushed();
+    QCOMPARE(tracks->GetInfoTracks()->GetFormPlay()->GetFavorite(), 1);
+    QCOMPARE(tracks->GetInfoTracks()->GetFormPlay()->GetRating(), 4);
+
+    m_Device->ClearBodies();
+    emit tracks->GetInfoTracks()->GetFormPlay()->SigFavorite(0);
+    emit tracks->GetInfoTracks()->GetFormPlay()->SigRating(2);
+    QCOMPARE(m_Device->Bodies().size(), 2);
+    QVERIFY(!m_Device->Bodies().at(0).contains("\"As\""));
+    QCOMPARE(m_DB->Column("select favorite from Album where rowid=1", "favorite"), QList<qint64>{0});
+    QCOMPARE(m_DB->Column("select rating from Album where rowid=1", "rating"), QList<qint64>{2});
+    const QModelIndex row = RowByTitle(albums, "Autumn Lines");
+    QCOMPARE(row.data(IconTracks::iIconTracksRole_Favorite).toInt(), 0);
+    QCOMPARE(row.data(IconTracks::iIconTracksRole_Rating).toInt(), 2);
+
+    TestUtil::ClearLog();
+    albums->SlotUpdateFavoriteParent(99, 1);
+    bool logged = false;
+    for (const QString &line : TestUtil::LogLines())
+        logged |= line.contains("favorite item is not found") && line.contains("SlotUpdateFavoriteParent");
+    QVERIFY(logged);
+}
+
+// Covers and counts only for the rows on screen, one request each.
+void TestMusicDBWindow::lazyCoversAndCounts()
+{
+    // A genre list of 3000 entries.
+    m_Device->SetHandler("Query", [this](const CJsonNode &request) -> QByteArray {
+        const QString sql = request.GetString("Sql");
+        if (!sql.contains("Genre") || !sql.contains("limit 0, 1000") || sql.contains("DISTINCT"))
+            return m_DB->ReplyText(sql);
+        QByteArray rows;
+        for (int i = 1; i <= 1000; ++i)
+            rows += QString("%1{\"id\":%2,\"title\":\"G%2\",\"count\":\"%2\"}").arg(i > 1 ? "," : "").arg(i).toUtf8();
+        return "{\"success\":true,\"msg\":\"\",\"Result\":[" + rows + "]}";
+    });
+    WriteSetting("display_mode", 5);
+    WriteSetting("resize_item_value", 150);
+    m_Host->show();
+    MusicDBWindow *page = NewPage();
+    page->resize(1280, 800);
+    page->show();
+    page->SetCategoryPage(iMusicDBMode_Category, iCategory_Genre);
+    QCoreApplication::processEvents();
+    page->RequestCategory(-1, -1);
+    QCOMPARE(page->GetNodeList().size(), 1000);
+
+    const QStringList images = m_Device->ImagePaths();
+    QVERIFY2(images.size() > 0 && images.size() < 60, qPrintable(QString::number(images.size())));
+    QCOMPARE(images.first(), QString("/Genre/1"));
+    int counts = 0;
+    for (const QString &sql : Sqls())
+        counts += sql.contains("DISTINCT") ? 1 : 0;
+    QCOMPARE(counts, images.size());
+    QTRY_VERIFY(!page->GetIconTracks()->GetModel()->item(0)->data(IconTracks::iIconTracksRole_CoverArt)
+                     .toString().isEmpty());
+    // Genre 1 of the library has two albums; the fake rows' own counts are replaced.
+    QCOMPARE(page->GetIconTracks()->GetModel()->item(0)->data(IconTracks::iIconTracksRole_Count).toInt(), 2);
+}
+
+// The playlist page's pickers: an album picker opens a track picker; the
+// chosen tracks reach the playlist page and both pickers leave the stack.
+void TestMusicDBWindow::pickers()
+{
+    MusicDBWindow *albums = NewPage();
+    albums->SetCategoryPage(iMusicDBMode_PickCategory, iCategory_Album);
+    albums->RequestCategory(-1, -1);
+    QVERIFY(!albums->GetInfoHome()->findChild<QLabel *>("labelPlayAll")
+             || !albums->GetInfoHome()->findChild<QLabel *>("labelPlayAll")->isVisibleTo(albums));
+    QSignalSpy categories(albums, &MusicDBWindow::SigAddCategoryFromPlaylist);
+    QSignalSpy tracksAdded(albums, &MusicDBWindow::SigAddTrackFromPlaylist);
+
+    // A two-disc album lists all its tracks: a picker stays a picker.
+    emit albums->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(albums, "Blue Harbour"));
+    MusicDBWindow *tracks = LastPushed();
+    QCOMPARE(tracks->GetKind(), int(iMusicDBMode_PickTrack));
+    QCOMPARE(ShownTitles(tracks).size(), 4);
+    m_Device->ClearBodies();
+    emit tracks->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_SelectAll);
+    emit tracks->GetInfoTracks()->GetFormPlay()->SigMenu();
+    emit tracks->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_AddToPlaylist);
+    QCOMPARE(tracksAdded.size(), 1);
+    QCOMPARE(tracksAdded.first().first().value<IdMap>().values(), (QList<int>{7, 6, 5, 4}));
+    QCOMPARE(m_Host->removed.size(), 2);
+    QVERIFY(m_Host->removed.contains(tracks) && m_Host->removed.contains(albums));
+    QVERIFY(m_Device->Bodies().isEmpty());
+
+    // Row menu on the album picker hands over one album.
+    albums->SlotResize(60);
+    emit albums->GetTableTracks()->SigMenuAction(RowByTitle(albums, "City Mix"), iOptionMenu_AddToPlaylist);
+    QCOMPARE(categories.size(), 1);
+    QCOMPARE(categories.first().at(0).toInt(), int(iCategory_Album));
+    QCOMPARE(categories.first().at(1).value<IdMap>(), (IdMap{{2, 3}}));
+}
+
+// "Album" on the Genre list: stored, titled, reloaded, and its rows then
+// ask for album counts. The artist display exists for genres only.
+void TestMusicDBWindow::sortAndDisplay()
+{
+    MusicDBWindow *genres = OpenCategory(iCategory_Genre);
+    m_Device->ClearBodies();
+    emit genres->GetInfoHome()->GetFormSort()->SigMenu(5);
+    QCOMPARE(genres->GetDisplayMode(), 5);
+    QCOMPARE(LabelText(genres->GetInfoHome(), "labelTitle"), QString("Genre / Album"));
+    QVERIFY(Sqls().at(0).contains("Album") || Sqls().size() > 1);
+    QCOMPARE(ShownTitles(genres).size(), 3);
+    SettingIO settings;
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value("display_mode").toInt(), 5);
+    settings.endGroup();
+
+    emit genres->GetInfoHome()->GetFormSort()->SigMenu(1);
+    QVERIFY(Sqls().last().contains("order by"));
+    QCOMPARE(genres->GetDisplayMode(), 1);
+
+    // Artists in display mode 6: back to the plain list and sort 0, unwritten.
+    WriteSetting("display_mode", 6);
+    WriteSetting("sort_item_value", 2);
+    MusicDBWindow *artists = NewPage();
+    artists->SetCategoryPage(iMusicDBMode_Category, iCategory_Artist);
+    QCOMPARE(artists->GetDisplayMode(), 0);
+    QCOMPARE(artists->GetSortName(6), QString("Sorted by imported date"));
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value("display_mode").toInt(), 6);
+    settings.endGroup();
+
+    // Track pages sort their tracks from their own header.
+    MusicDBWindow *tracks = NewPage();
+    tracks->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
+    tracks->RequestTrack(1, -1, -1);
+    QCOMPARE(tracks->GetInfoTracks()->GetFormSort()->GetMenu()->actions().size(), 3);
+    m_Device->ClearBodies();
+    emit tracks->GetInfoTracks()->GetFormSort()->SigMenu(1);
+    QVERIFY(Sqls().last().contains("order by Song.name collate nocase"));
+    QCOMPARE(ShownTitles(tracks), (QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}));
+}
+
+void TestMusicDBWindow::filters_data()
+{
+    QTest::addColumn<PageAction>("action");
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("dsd files") << PageAction([](MusicDBWindow *p) { p->SlotClassifyFormat(true, "8"); })
+                               << "like \"%dff%\"" << 0;
+    QTest::newRow("mp3 files") << PageAction([](MusicDBWindow *p) { p->SlotClassifyFormat(true, "5"); })
+                               << "like \"%mp3%\"" << 2;
+    QTest::newRow("format removed") << PageAction([](MusicDBWindow *p) {
+                                           p->SlotClassifyFormat(true, "5");
+                                           p->SlotClassifyFormat(false, "5");
+                                       })
+                                    << "" << 5;
+    QTest::newRow("artist") << PageAction([](MusicDBWindow *p) {
+                                   emit p->GetInfoHome()->GetFormClassify()->SigClassifyArtist(true, "2");
+                               })
+                            << "ArtistID" << 2;
+    QTest::newRow("favourite") << PageAction([](MusicDBWindow *p) {
+                                      emit p->GetInfoHome()->GetFormClassify()->SigClassifyFavorite(1);
+                                  })
+                               << "favorite" << 2;
+}
+
+void TestMusicDBWindow::filters()
+{
+    QFETCH(PageAction, action);
+    QFETCH(QString, fragment);
+    QFETCH(int, rows);
+
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    m_Device->ClearBodies();
+    action(page);
+    QVERIFY2(Sqls().last().contains(fragment), qPrintable(Sqls().last()));
+    QCOMPARE(ShownTitles(page).size(), rows);
+    QCOMPARE(page->GetNodeList().size(), rows);
+}
+
+void TestMusicDBWindow::nameLists_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("albums") << "[{\"Album\":\"A\"},{\"Album\":\"\"},{\"Album\":\"C\"}]" << int(iCategory_Album)
+                            << QStringList{"A", "", "C"};
+    QTest::newRow("empty album, filled album artist")
+        << "[{\"Album\":\"\",\"AlbumArtist\":\"V\"},{\"AlbumArtist\":\"W\"}]" << int(iCategory_AlbumArtist)
+        << QStringList{"V", "W"};
+    QTest::newRow("moods") << "[{\"Mood\":\"Calm\"}]" << int(iCategory_Mood) << QStringList{"Calm"};
+    QTest::newRow("no known key") << "[{\"Other\":\"x\"}]" << int(iCategory_Album) << QStringList{};
+}
+
+// A name-list reply does not say its category: the first filled key does.
+void TestMusicDBWindow::nameLists()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, category);
+    QFETCH(QStringList, names);
+
+    MusicDBWindow *page = NewPage();
+    CJsonNode array;
+    array.SetContent(reply);
+    QList<CJsonNode> list;
+    for (int i = 0; i < array.ArraySize(); ++i)
+        list << array.GetArrayAt(i);
+    page->SetNameLists(list);
+    QCOMPARE(page->GetNameList(category), names);
+    for (int other : {0, 1, 2, 3, 4, 5}) {
+        if (other != category)
+            QVERIFY(page->GetNameList(other).isEmpty());
+    }
+}
+
+// After a cover change: the item's and the tracks' cached covers go, and the
+// row asks for its new cover.
+void TestMusicDBWindow::coverChanged()
+{
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    page->resize(m_Host->size());
+    page->SetCoverRefreshDelay(0);
+    const QString dir = UtilQuillmer::GetCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+    for (const QString &name : {"Album_1_x.jpg", "Album_2_x.jpg", "Song_4_x.jpg", "Artist_1_x.jpg"}) {
+        QFile file(dir + "/" + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    m_Device->ClearImageRequests();
+    page->SlotRespSetCoverArt(2, iCategory_Album);
+    QTRY_COMPARE(m_Device->ImagePaths(), QStringList{"/Album/2"});
+    const QStringList left = QDir(dir).entryList({"*_x.jpg"}, QDir::Files, QDir::Name);
+    QCOMPARE(left, (QStringList{"Album_1_x.jpg", "Artist_1_x.jpg"}));
+}
+
+QTEST_MAIN(TestMusicDBWindow)
+#include "tst_musicdbwindow.moc"
