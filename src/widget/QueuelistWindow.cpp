@@ -11,8 +11,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "dialog/CommonDialog.h"
 #include "dialog/InputNameDialog.h"
+#include "manager/BaseManager.h"
 #include "manager/MusicDBTypes.h"
 #include "manager/PlayTypes.h"
 #include "manager/PlaylistManager.h"
@@ -35,6 +38,8 @@ namespace {
 
 // The page menu's one entry; it has a numbering of its own.
 const int iQueueMenu_MakePlaylist = 32;
+// The playlist page's pick mode.
+const int kPlaylistModePick = 4;
 
 bool SameSource(const QString &source, const char *name)
 {
@@ -306,15 +311,21 @@ void QueuelistWindow::ConnectSigToSlot()
 void QueuelistWindow::SetQueueList(CJsonNode node)
 {
     m_strSrc = node.GetString(QueueKey::Src);
-    const QList<CJsonNode> rows = PlaylistManager::NodeList(node, QueueKey::Result);
+    const QList<CJsonNode> rows = BaseManager::NodeList(node, QueueKey::Result);
     if (rows.isEmpty())
         return;
 
     if (SameSource(m_strSrc, "Music DB"))
         m_BtnMenu->show();
     m_pQueueTrack->ClearNodeList();
-    m_pQueueTrack->SetIndex(node.GetInt(QueueKey::Index));
-    m_pQueueTrack->SetTotal(node.GetInt(QueueKey::Total));
+    // A reply that leaves out the paging numbers holds the whole queue.
+    int index = 0, total = 0;
+    if (!node.GetInt(QueueKey::Index, index))
+        index = rows.size();
+    if (!node.GetInt(QueueKey::Total, total))
+        total = rows.size();
+    m_pQueueTrack->SetIndex(index);
+    m_pQueueTrack->SetTotal(total);
     m_pQueueTrack->SetTimeStamp(QueueTimeStamp(node));
     m_nTotalTime = m_pQueueTrack->SetNodeList(rows, m_strSrc);
 }
@@ -345,7 +356,7 @@ void QueuelistWindow::SetPlayInfo(CJsonNode node)
         m_strCoverArt = UtilQuillmer::GetCoverArtIcon(iSideMenu_FmRadio, QString());
         m_pFormCoverArt->SetCoverArt(m_strCoverArt);
 
-        const QList<CJsonNode> rows = PlaylistManager::NodeList(node, QueueKey::Result);
+        const QList<CJsonNode> rows = BaseManager::NodeList(node, QueueKey::Result);
         if (rows.isEmpty())
             return;
         m_pQueueTrack->ClearNodeList();
@@ -542,9 +553,27 @@ void QueuelistWindow::SlotRefresh(CJsonNode node)
 
 void QueuelistWindow::SlotUpdateTimeStamp(uint timestamp, int count, int time)
 {
+    Q_UNUSED(time)   // the time of the page just loaded
     emit SigUpdateTimeStamp(timestamp);
     m_LabelTotalCount->setText(QString::number(count));
-    SetTotalTime(time);
+    m_nTotalTime = LoadedTime();
+    SetTotalTime(m_nTotalTime);
+}
+
+// The playing time of every entry the list holds (after paging, or after a
+// deletion made it start again).
+int QueuelistWindow::LoadedTime() const
+{
+    const QString source = m_pQueueTrack->GetDelegate()->GetSource();
+    if (!QueueTrack::IsTrackSource(source) && source != "FM Radio")
+        return 0;
+    qint64 sum = 0;
+    for (const CJsonNode &node : m_pQueueTrack->GetNodeList()) {
+        int duration = 0;
+        if (node.GetInt("Duration", duration))
+            sum += duration;
+    }
+    return int(qBound<qint64>(0, sum, std::numeric_limits<int>::max()));
 }
 
 void QueuelistWindow::SlotSelectPlay(int index, int playType)
@@ -567,17 +596,17 @@ void QueuelistWindow::SlotAddToPlaylist(int id)
     RemovePickPage();
     PlaylistWindow *page = new PlaylistWindow(this, m_pMgr->GetAddr());
     m_pPickPage = page;
-    page->SetMode(iPlaylistMode_Pick);
+    page->SetMode(kPlaylistModePick);
     emit page->SigAddWidget(page, tr("Playlist"));
     page->RequestPlaylist();
-    connect(page, &PlaylistWindow::SigAddToPlaylist, this, &QueuelistWindow::SlotOptionMenuAddToPlaylist);
+    PageLink::ConnectByName(page, "SigAddToPlaylist(int)", this, "SlotOptionMenuAddToPlaylist(int)");
 }
 
 void QueuelistWindow::SlotOptionMenuAddToPlaylist(int id)
 {
     QMap<int, bool> songs;
     songs.insert(m_nPickSongID, true);
-    m_pQueueTrack ? m_pMgr->RequestAddToPlaylist(id, songs) : void();
+    m_pMgr->RequestAddToPlaylist(id, songs);
 }
 
 void QueuelistWindow::SlotGoToAlbum(int albumID)

@@ -90,6 +90,7 @@ private:
     void SetMqa(const QString &mqa);
     void SetPosition(int total, int current);
     void SetTotalTime(int seconds);
+    int LoadedTime() const;
     void ShowHeader(const CJsonNode &node);
     void RemoveSubPage();
     void RemovePickPage();
