@@ -229,6 +229,7 @@ private:
     void DoTopMenuCategoryColumns();
     void DoTopMenuTrackColumns();
     void RefreshCoverOf(int id);
+    void SendCoverArt(int id, const QString &image, const QString &thumb);
     static QString IdText(int id);
 
     MusicDBManager *m_pManager = nullptr;
@@ -274,6 +275,8 @@ private:
     int m_nID1 = -1;
     int m_nID2 = -1;
     int m_nPickedID = -1;
+    // The row whose cover is being set from a picture on the device.
+    int m_nCoverItemID = -1;
     int m_nCdNumber = -1;
     bool m_bMultiDisc = false;
     QPersistentModelIndex m_ContextIndex;

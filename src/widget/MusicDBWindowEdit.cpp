@@ -3,10 +3,21 @@
 
 #include "widget/MusicDBWindow.h"
 
+#include <QFileInfo>
+#include <QScopedPointer>
 #include <QTimer>
+
+#include "dialog/BrowserDialog.h"
+#include "dialog/ConfirmCoverArtDialog.h"
+#include "dialog/EditTagDialog.h"
+#include "dialog/InputNameDialog.h"
+#include "dialog/SearchCoverArtDialog.h"
+#include "dialog/SearchCoverArtResultDialog.h"
+#include "dialog/TrackInfoDialog.h"
 
 #include "manager/MusicDBManager.h"
 #include "manager/MusicDBTypes.h"
+#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/TableTracks.h"
@@ -76,45 +87,147 @@ void MusicDBWindow::SlotRespCategoryInfoList(QList<CJsonNode> list)
 
 void MusicDBWindow::DoOptionMenuRename(const QModelIndex &index)
 {
-    Q_UNUSED(index)
+    const Row row = ReadRow(index);
+    if (!row.valid)
+        return;
+    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
+    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    if (!categoryLevel && !trackLevel)
+        return;
+
+    InputNameDialog dialog;
+    dialog.SetName(row.title);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    const QString name = dialog.GetName();
+    // Rows of the all-tracks list are tracks too.
+    if (trackLevel || RowCategory() == iCategory_Track)
+        m_pManager->RequestRenameTrack(row.id, name, m_nEventID);
+    else
+        m_pManager->RequestRenameCategory(row.id, name, RowCategory(), m_nEventID);
 }
 
 void MusicDBWindow::DoOptionMenuTagEdit(const QModelIndex &index)
 {
-    Q_UNUSED(index)
-}
-
-void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
-{
-    Q_UNUSED(index)
-}
-
-void MusicDBWindow::SetCoverArtFromDevice(QString path)
-{
-    Q_UNUSED(path)
+    const Row row = ReadRow(index);
+    if (!row.valid)
+        return;
+    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
+    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    if (categoryLevel && RowCategory() != iCategory_Track) {
+        // The editor for every track of the item; its reply opens it.
+        m_pManager->RequestTrackListForEditTag(row.id, RowCategory(), 0, true, 0, 10000);
+    } else if (categoryLevel || trackLevel) {
+        m_nPickedID = row.id;
+        RequestNameLists();
+        m_pManager->RequestTrackInfo(row.id);
+    }
 }
 
 void MusicDBWindow::SlotRespTrackListForEditTag(QList<CJsonNode> list)
 {
-    Q_UNUSED(list)
+    StartBusy();
+    RequestNameLists();
+
+    EditTagDialog dialog;
+    dialog.SetAlbumList(m_AlbumList);
+    dialog.SetAlbumArtistList(m_AlbumArtistList);
+    dialog.SetArtistList(m_ArtistList);
+    dialog.SetGenreList(m_GenreList);
+    dialog.SetComposerList(m_ComposerList);
+    dialog.SetMoodList(m_MoodList);
+    dialog.SetData(list);
+    StopBusy();
+
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    // The model belongs to the dialog: it is read before the dialog goes.
+    m_pManager->RequestEditTag(dialog.GetChangedMap(), dialog.GetModel());
 }
 
 void MusicDBWindow::SlotRespTrackInfo(CJsonNode node)
 {
-    Q_UNUSED(node)
+    TrackInfoDialog dialog;
+    dialog.SetTitle(tr("Track info"));
+    dialog.SetAddr(m_pManager->GetAddr());
+    dialog.SetAlbumList(m_AlbumList);
+    dialog.SetAlbumArtistList(m_AlbumArtistList);
+    dialog.SetArtistList(m_ArtistList);
+    dialog.SetGenreList(m_GenreList);
+    dialog.SetComposerList(m_ComposerList);
+    dialog.SetMoodList(m_MoodList);
+    dialog.ShowEdit(true);
+    dialog.SetEditMode(0);
+    dialog.SetNodeData(node);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    CJsonNode tags = dialog.GetNodeData();
+    // The reply's status is no tag.
+    tags.Del("success");
+    tags.Del("msg");
+    m_pManager->RequestInfoSetTag(m_nPickedID, m_nEventID, tags);
 }
 
-void MusicDBWindow::DoTopMenuLoadCount(int count)
+void MusicDBWindow::SendCoverArt(int id, const QString &image, const QString &thumb)
 {
-    Q_UNUSED(count)
+    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
+    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    if (trackLevel || (categoryLevel && RowCategory() == iCategory_Track))
+        m_pManager->RequestSetTrackCoverArt(id, iCategory_Track, m_nEventID, image, thumb);
+    else if (categoryLevel)
+        m_pManager->RequestSetCategoryCoverArt(id, RowCategory(), m_nEventID, image, thumb);
 }
 
-void MusicDBWindow::DoTopMenuCategoryColumns()
+void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
 {
+    const Row row = ReadRow(index);
+    if (!row.valid)
+        return;
+
+    SearchCoverArtDialog search;
+    search.SetKeyword(row.title);
+    search.SetArtist(row.subtitle);
+    if (DialogRunner::Exec(&search) != QDialog::Accepted)
+        return;
+    const QString site = search.GetSite();
+    const QString keyword = search.GetKeyword();
+    const QString artist = search.GetArtist();
+
+    if (site.contains("Browser")) {
+        m_nCoverItemID = row.id;
+        QScopedPointer<BrowserDialog> picker(new BrowserDialog(this, m_pManager->GetAddr(), m_nEventID));
+        picker->SetBrowserMode(5, "", -1);
+        picker->Init();
+        if (DialogRunner::Exec(picker.data()) == QDialog::Accepted)
+            SetCoverArtFromDevice(picker->GetPath());
+        return;
+    }
+
+    QScopedPointer<SearchCoverArtResultDialog> result(new SearchCoverArtResultDialog(this, ""));
+    result->SetAddr(m_pManager->GetAddr());
+    result->Search(site, keyword, artist);
+    if (DialogRunner::Exec(result.data()) != QDialog::Accepted)
+        return;
+    ConfirmCoverArtDialog confirm;
+    confirm.SetCoverArt(result->GetLocalFile());
+    if (DialogRunner::Exec(&confirm) != QDialog::Accepted)
+        return;
+    SendCoverArt(row.id, result->GetImage(), result->GetThum());
 }
 
-void MusicDBWindow::DoTopMenuTrackColumns()
+void MusicDBWindow::SetCoverArtFromDevice(QString path)
 {
+    const QString url = QString("http://%1:%2/%3/%4").arg(HostAddr(), "50006", "File", path);
+    const QString file = UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url);
+    // The confirmation shows the picture: fetch it into the cache when needed.
+    if (!QFileInfo::exists(file))
+        m_pManager->RequestCoverArt(url);
+
+    ConfirmCoverArtDialog confirm;
+    confirm.SetCoverArt(file);
+    if (DialogRunner::Exec(&confirm) != QDialog::Accepted)
+        return;
+    SendCoverArt(m_nCoverItemID, QString(), url);
 }
 
 void MusicDBWindow::SlotRespSetCoverArt(int id, int category)

@@ -4,7 +4,11 @@
 
 #include "widget/MusicDBWindow.h"
 
+#include "dialog/LimitCountDialog.h"
+#include "dialog/SetCategoryColumnDialog.h"
+#include "dialog/SetTrackColumnDialog.h"
 #include "manager/MusicDBTypes.h"
+#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/TableTracks.h"
@@ -236,4 +240,71 @@ void MusicDBWindow::SlotClassifyMostPlayed(bool bAdd, QString id)
             m_nMostPlayed = tops[n];
     }
     RequestCategory(m_nID1, m_nID2);
+}
+
+// --- rows per request and table columns ---
+
+void MusicDBWindow::DoTopMenuLoadCount(int count)
+{
+    LimitCountDialog dialog;
+    dialog.SetCount(count);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    m_nLimitCount = dialog.GetCount();
+    if (m_nLimitCount <= 0)
+        m_nLimitCount = -1; // "All"
+    WriteSettings();
+    Reload();
+}
+
+void MusicDBWindow::DoTopMenuCategoryColumns()
+{
+    // The boxes edit the stored choice; a column that repeats the page's own
+    // category stays hidden on this page whatever its box says.
+    SetCategoryColumnDialog dialog;
+    dialog.HideOption(m_nCategory);
+    dialog.SetFavorite(m_ShowCategory.at(0));
+    dialog.SetRating(m_ShowCategory.at(1));
+    dialog.SetArtist(m_ShowCategory.at(2));
+    dialog.SetAlbum(m_ShowCategory.at(3));
+    dialog.SetGenre(m_ShowCategory.at(4));
+    dialog.SetAlbumArtist(m_ShowCategory.at(5));
+    dialog.SetTrackCount(m_ShowCategory.at(6));
+    dialog.SetAlbumGain(m_ShowCategory.at(7));
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    m_ShowCategory = {dialog.GetFavorite(), dialog.GetRating(),      dialog.GetArtist(),     dialog.GetAlbum(),
+                      dialog.GetGenre(),    dialog.GetAlbumArtist(), dialog.GetTrackCount(), dialog.GetAlbumGain()};
+    WriteSettings();
+    ApplyColumnVisibility(iMusicDBMode_Category);
+}
+
+void MusicDBWindow::DoTopMenuTrackColumns()
+{
+    SetTrackColumnDialog dialog;
+    dialog.SetFavorite(m_ShowTrack.at(0));
+    dialog.SetTime(m_ShowTrack.at(1));
+    dialog.SetArtist(m_ShowTrack.at(2));
+    dialog.SetAlbum(m_ShowTrack.at(3));
+    dialog.SetGenre(m_ShowTrack.at(4));
+    dialog.SetAlbumArtist(m_ShowTrack.at(5));
+    dialog.SetComposer(m_ShowTrack.at(6));
+    dialog.SetYear(m_ShowTrack.at(7));
+    dialog.SetMood(m_ShowTrack.at(8));
+    dialog.SetTempo(m_ShowTrack.at(9));
+    dialog.SetFormat(m_ShowTrack.at(10));
+    dialog.SetSampleRate(m_ShowTrack.at(11));
+    dialog.SetBitrate(m_ShowTrack.at(12));
+    dialog.SetReplayGain(m_ShowTrack.at(13));
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    const bool answers[] = {dialog.GetFavorite(), dialog.GetTime(),      dialog.GetArtist(),  dialog.GetAlbum(),
+                            dialog.GetGenre(),    dialog.GetAlbumArtist(), dialog.GetComposer(), dialog.GetYear(),
+                            dialog.GetMood(),     dialog.GetTempo(),     dialog.GetFormat(),  dialog.GetSampleRate(),
+                            dialog.GetBitrate(),  dialog.GetReplayGain()};
+    for (int i = 0; i < 14; ++i)
+        m_ShowTrack[i] = answers[i]; // "show_track_rating" stays as it is
+    WriteSettings();
+    // The track columns, also on a disc list (which lists as a category page).
+    ApplyColumnVisibility(iMusicDBMode_Track);
 }

@@ -10,7 +10,17 @@
 
 #include <functional>
 
+#include "dialog/BrowserDialog.h"
 #include "dialog/CommonDialog.h"
+#include "dialog/ConfirmCoverArtDialog.h"
+#include "dialog/EditTagDialog.h"
+#include "dialog/InputNameDialog.h"
+#include "dialog/LimitCountDialog.h"
+#include "dialog/SearchCoverArtDialog.h"
+#include "dialog/SearchCoverArtResultDialog.h"
+#include "dialog/SetCategoryColumnDialog.h"
+#include "dialog/SetTrackColumnDialog.h"
+#include "dialog/TrackInfoDialog.h"
 #include "manager/MusicDBTypes.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
@@ -21,6 +31,7 @@
 #include "util/UtilQuillmer.h"
 #include "widget/MenuIds.h"
 #include "widget/MusicDBWindow.h"
+#include "widget/formBottom/IconCoverArt.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
 #include "widget/formBottom/TableTracks.h"
@@ -144,6 +155,13 @@ private slots:
     void nameLists_data();
     void nameLists();
     void coverChanged();
+    void rename_data();
+    void rename();
+    void tagEditor();
+    void trackInfo();
+    void coverFromDevice();
+    void coverFromSearch();
+    void loadCountAndColumns();
 
 private:
     MusicDBWindow *NewPage(QWidget *parent = nullptr);
@@ -158,6 +176,8 @@ private:
     TestMusicDB *m_DB = nullptr;
     PageHost *m_Host = nullptr;
     QStringList m_Dialogs;
+    // Stands for the user in each dialog; none rejects them all.
+    std::function<int(QDialog *)> m_Script;
 };
 
 void TestMusicDBWindow::initTestCase()
@@ -167,7 +187,7 @@ void TestMusicDBWindow::initTestCase()
     DialogRunner::SetScript([this](QDialog *dialog) {
         QLabel *label = dialog->findChild<QLabel *>("labelContent");
         m_Dialogs << QString("%1:%2").arg(dialog->metaObject()->className(), label ? label->text() : QString());
-        return int(QDialog::Rejected);
+        return m_Script ? m_Script(dialog) : int(QDialog::Rejected);
     });
 }
 
@@ -183,6 +203,7 @@ void TestMusicDBWindow::init()
     m_Host = new PageHost;
     m_Host->resize(1280, 800);
     m_Dialogs.clear();
+    m_Script = nullptr;
     UtilQuillmer::RemoveCoverArtDir();
 }
 
@@ -963,6 +984,254 @@ void TestMusicDBWindow::coverChanged()
     QTRY_COMPARE(m_Device->ImagePaths(), QStringList{"/Album/2"});
     const QStringList left = QDir(dir).entryList({"*_x.jpg"}, QDir::Files, QDir::Name);
     QCOMPARE(left, (QStringList{"Album_1_x.jpg", "Artist_1_x.jpg"}));
+}
+
+void TestMusicDBWindow::rename_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("displayMode");
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("album") << int(iCategory_Album) << 0 << "" << "City Mix"
+                           << "{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Rename\",\"Cmd2\":\"Cat\",\"ID\":3,"
+                              "\"Name\":\"City Mix\",\"Cat\":\"Album\",\"EventID\":7}";
+    QTest::newRow("track") << int(iCategory_Album) << 0 << "Autumn Lines" << "Leaf Fall"
+                           << "{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Rename\",\"Cmd2\":\"Song\",\"ID\":2,"
+                              "\"Name\":\"Leaf Fall\",\"EventID\":7}";
+    QTest::newRow("album of a genre") << int(iCategory_Genre) << 5 << "Jazz" << "City Mix"
+                                      << "{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Rename\",\"Cmd2\":\"Cat\","
+                                         "\"ID\":3,\"Name\":\"City Mix\",\"Cat\":\"Album\",\"EventID\":7}";
+    QTest::newRow("all tracks list") << int(iCategory_Track) << 0 << "" << "Mix Two"
+                                     << "{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Rename\",\"Cmd2\":\"Song\",\"ID\":9,"
+                                        "\"Name\":\"Mix Two\",\"EventID\":7}";
+}
+
+// The name dialog starts with the row's title; the same name is still sent;
+// cancel sends nothing; the list is not reloaded.
+void TestMusicDBWindow::rename()
+{
+    QFETCH(int, category);
+    QFETCH(int, displayMode);
+    QFETCH(QString, open);
+    QFETCH(QString, row);
+    QFETCH(QString, expected);
+
+    WriteSetting("display_mode", displayMode);
+    WriteSetting("resize_item_value", 60);
+    MusicDBWindow *page = OpenCategory(category);
+    if (!open.isEmpty()) {
+        emit page->GetTableTracks()->SigSelectTitle(RowByTitle(page, open));
+        page = LastPushed();
+    }
+    m_Device->ClearBodies();
+    QString shown;
+    m_Script = [&shown](QDialog *dialog) {
+        shown = static_cast<InputNameDialog *>(dialog)->GetName();
+        return int(QDialog::Rejected);
+    };
+    emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, row), iOptionMenu_Rename);
+    QCOMPARE(shown, row);
+    QVERIFY(m_Device->Bodies().isEmpty());
+
+    m_Script = [](QDialog *) { return int(QDialog::Accepted); };
+    emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, row), iOptionMenu_Rename);
+    QCOMPARE(m_Device->Bodies(), QStringList{expected});
+}
+
+// Tag edit on an album tile: its tracks (at most 10000), the six name lists
+// once per page, the editor; accepting sends the edits and reloads.
+void TestMusicDBWindow::tagEditor()
+{
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    page->resize(m_Host->size());
+    page->show();
+    m_Device->ClearBodies();
+    int rows = -1;
+    m_Script = [&rows](QDialog *dialog) {
+        EditTagDialog *editor = qobject_cast<EditTagDialog *>(dialog);
+        if (!editor)
+            return int(QDialog::Rejected);
+        rows = editor->GetModel()->rowCount();
+        editor->GetModel()->setData(editor->GetModel()->index(0, 2), "Frost");
+        return int(QDialog::Accepted);
+    };
+    QListView *view = page->GetIconTracks()->GetListView();
+    emit view->customContextMenuRequested(view->visualRect(RowByTitle(page, "Autumn Lines")).center());
+    page->GetContextMenu()->actions().at(5)->trigger();
+
+    QCOMPARE(rows, 3);
+    const QStringList sqls = Sqls();
+    QVERIFY(sqls.value(0).endsWith("limit 0, 10000"));
+    const QStringList names = {"Album", "AlbumArtist", "Artist", "Genre", "Composer", "Mood"};
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY2(sqls.value(1 + i).contains(names.at(i) + ".Name as " + names.at(i)), qPrintable(sqls.value(1 + i)));
+    QCOMPARE(page->GetNameList(iCategory_Genre), (QStringList{"Jazz", "Rock", "Classical"}));
+    QCOMPARE(Commands().size(), 1);
+    const CJsonNode tag = Parse(Commands().first());
+    QCOMPARE(tag.GetString("Cmd2"), QString("SetTag"));
+    QCOMPARE(tag.GetString("Title"), QString("Frost"));
+    QCOMPARE(tag.GetString("Album"), QString("Autumn Lines"));
+    QCOMPARE(tag.GetInt("ID"), 1);
+    // Favourite update, then the reload of the list.
+    QVERIFY(sqls.value(7).startsWith("update Song set Favorite="));
+    QCOMPARE(sqls.size(), 8 + 5);
+    QCOMPARE(m_DB->Column("select rowid from Song where Name='First Frost'", "rowid"), QList<qint64>{1});
+
+    // The lists are kept: a second edit asks only for the tracks.
+    m_Device->ClearBodies();
+    m_Script = nullptr;
+    emit view->customContextMenuRequested(view->visualRect(RowByTitle(page, "City Mix")).center());
+    page->GetContextMenu()->actions().at(5)->trigger();
+    QCOMPARE(Sqls().size(), 1);
+}
+
+// Tag edit on a track: the track information dialog, read-only with an
+// Edit button; accepting sends the node as the track's tags.
+void TestMusicDBWindow::trackInfo()
+{
+    m_Device->SetReply("MusicDB", "Info", "Song",
+                       "{\"success\":true,\"msg\":\"\",\"Title\":\"Leaf Fall\",\"Artist\":\"Ada Quartet\"}");
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    emit albums->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(albums, "Autumn Lines"));
+    MusicDBWindow *page = LastPushed();
+    m_Device->ClearBodies();
+    QString title;
+    m_Script = [&title](QDialog *dialog) {
+        title = dialog->windowTitle();
+        return qobject_cast<TrackInfoDialog *>(dialog) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "Leaf Fall"), iOptionMenu_TagEdit);
+    QCOMPARE(title, QString("Track info"));
+    QCOMPARE(Sqls().size(), 6);
+    QCOMPARE(Commands(), (QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Info\",\"Cmd2\":\"Song\",\"ID\":2}",
+                                      "{\"Title\":\"Leaf Fall\",\"Artist\":\"Ada Quartet\",\"Cmd0\":\"MusicDB\","
+                                      "\"Cmd1\":\"Info\",\"Cmd2\":\"SetTag\",\"ID\":2}"}));
+    // No reload after a single track's tags.
+    m_Device->ClearBodies();
+    emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "First Frost"), iOptionMenu_TagEdit);
+    QCOMPARE(Sqls().size(), 0);
+    QCOMPARE(Commands().size(), 2);
+}
+
+// "Browser" as the source: the picked device file's address is the
+// thumbnail, the image address empty; the confirmation shows it from the
+// cache; the page's own item stays.
+void TestMusicDBWindow::coverFromDevice()
+{
+    m_Device->SetReply("Browser", "{\"success\":true,\"msg\":\"\",\"Result\":[{\"Path\":\"hdd\",\"Type\":1}]}");
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    emit albums->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(albums, "Autumn Lines"));
+    MusicDBWindow *page = LastPushed();
+    page->SetCoverRefreshDelay(0);
+    m_Device->ClearBodies();
+    QString confirmed;
+    m_Script = [&confirmed](QDialog *dialog) {
+        if (auto *picker = qobject_cast<BrowserDialog *>(dialog))
+            picker->SlotSelectCoverart("hdd/art/front.jpg");
+        if (qobject_cast<ConfirmCoverArtDialog *>(dialog)) {
+            QLabel *label = dialog->findChild<QLabel *>();
+            confirmed = label ? label->styleSheet() : QString();
+        }
+        return int(QDialog::Accepted);
+    };
+    emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "Leaf Fall"), iOptionMenu_SearchCoverArt);
+
+    const QString url = "http://" + m_Device->Host() + ":50006/File/hdd/art/front.jpg";
+    const QString file = UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url);
+    QVERIFY(QFileInfo::exists(file));
+    QVERIFY2(confirmed.contains(file), qPrintable(confirmed));
+    QCOMPARE(Commands().last(),
+             QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Song\",\"EventID\":7,"
+                     "\"CoverArt\":{\"ImageUrl\":\"\",\"ThumUrl\":\"%1\"},\"IDs\":[2]}")
+                 .arg(url));
+    // Reload still lists the album's tracks.
+    m_Device->ClearBodies();
+    emit page->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_Reload);
+    QCOMPARE(ShownTitles(page).size(), 3);
+}
+
+// A web source: the chosen result's image and thumbnail go to the device;
+// after the answer the row fetches its new cover.
+void TestMusicDBWindow::coverFromSearch()
+{
+    const QString thumb = "http://" + m_Device->Host() + ":50006/Image/t1.jpg";
+    m_Device->SetReply("Etc", "CoverArt", "Search",
+                       QString("{\"success\":true,\"msg\":\"\",\"Urls\":[{\"Image\":\"http://%1:50006/Image/i1.jpg\","
+                               "\"Thum\":\"%2\"}],\"NextUrl\":\"\"}")
+                           .arg(m_Device->Host(), thumb)
+                           .toUtf8());
+    WriteSetting("resize_item_value", 60);
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(iCategory_Artist);
+    page->resize(m_Host->size());
+    page->show();
+    page->SetCoverRefreshDelay(0);
+    m_Device->ClearBodies();
+    QStringList terms;
+    m_Script = [&terms](QDialog *dialog) {
+        if (auto *search = qobject_cast<SearchCoverArtDialog *>(dialog)) {
+            terms << search->GetKeyword() << search->GetArtist();
+            search->SetSite("Google");
+        }
+        if (auto *result = qobject_cast<SearchCoverArtResultDialog *>(dialog))
+            result->SlotSelectCoverArt(result->GetGrid()->GetModel()->index(0, 0));
+        return int(QDialog::Accepted);
+    };
+    m_Device->ClearImageRequests();
+    emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "Cleo Dawn"), iOptionMenu_SearchCoverArt);
+    // The table gives the row's artist column as the second term.
+    QCOMPARE(terms, (QStringList{"Cleo Dawn", "Cleo Dawn"}));
+    QCOMPARE(Commands().first(), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
+                                         "\"Site\":\"Google\",\"Search1\":\"Cleo Dawn\",\"Search2\":\"Cleo Dawn\"}"));
+    QCOMPARE(Commands().last(),
+             QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Cat\",\"Cat\":\"Artist\","
+                     "\"EventID\":7,\"CoverArt\":{\"ImageUrl\":\"http://%1:50006/Image/i1.jpg\","
+                     "\"ThumUrl\":\"%2\"},\"ID\":3}")
+                 .arg(m_Device->Host(), thumb));
+    QTRY_VERIFY(m_Device->ImagePaths().contains("/Artist/3"));
+}
+
+// "Load count" and the column choices are stored and applied.
+void TestMusicDBWindow::loadCountAndColumns()
+{
+    WriteSetting("resize_item_value", 60);
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    m_Script = [](QDialog *dialog) {
+        if (auto *limit = qobject_cast<LimitCountDialog *>(dialog)) {
+            limit->SetCount(0);
+            return int(QDialog::Accepted);
+        }
+        if (auto *columns = qobject_cast<SetCategoryColumnDialog *>(dialog)) {
+            columns->SetArtist(true);
+            columns->SetAlbum(true); // hidden on the album page
+            return int(QDialog::Accepted);
+        }
+        return int(QDialog::Rejected);
+    };
+    m_Device->ClearBodies();
+    emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_LoadCount);
+    QCOMPARE(page->GetLimitCount(), -1);
+    QVERIFY(!Sqls().last().contains("limit"));
+
+    emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_ShowColumns);
+    QVERIFY(page->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));
+    QVERIFY(!page->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Album));
+
+    SettingIO settings;
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value("limit_count").toInt(), -1);
+    QCOMPARE(settings.value("show_category_artist").toBool(), true);
+    QCOMPARE(settings.value("show_category_album").toBool(), true);
+    settings.endGroup();
+
+    // An artist page made later shows the album column.
+    MusicDBWindow *artists = NewPage();
+    artists->SetCategoryPage(iMusicDBMode_Category, iCategory_Artist);
+    QVERIFY(artists->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Album));
+    QVERIFY(!artists->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));
 }
 
 QTEST_MAIN(TestMusicDBWindow)
