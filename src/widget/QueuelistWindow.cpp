@@ -38,8 +38,6 @@ namespace {
 
 // The page menu's one entry; it has a numbering of its own.
 const int iQueueMenu_MakePlaylist = 32;
-// The playlist page's pick mode.
-const int kPlaylistModePick = 4;
 
 bool SameSource(const QString &source, const char *name)
 {
@@ -159,6 +157,16 @@ QueuelistWindow::~QueuelistWindow()
     delete m_Menu;
     delete m_pFormCoverArt;
     delete m_pFormTitle;
+}
+
+MusicDBWindow *QueuelistWindow::GetSubPage() const
+{
+    return m_pSubPage.data();
+}
+
+PlaylistWindow *QueuelistWindow::GetPickPage() const
+{
+    return m_pPickPage.data();
 }
 
 void QueuelistWindow::SetupUi()
@@ -596,10 +604,10 @@ void QueuelistWindow::SlotAddToPlaylist(int id)
     RemovePickPage();
     PlaylistWindow *page = new PlaylistWindow(this, m_pMgr->GetAddr());
     m_pPickPage = page;
-    page->SetMode(kPlaylistModePick);
+    page->SetMode(iPlaylistMode_Pick);
     emit page->SigAddWidget(page, tr("Playlist"));
     page->RequestPlaylist();
-    PageLink::ConnectByName(page, "SigAddToPlaylist(int)", this, "SlotOptionMenuAddToPlaylist(int)");
+    connect(page, &PlaylistWindow::SigAddToPlaylist, this, &QueuelistWindow::SlotOptionMenuAddToPlaylist);
 }
 
 void QueuelistWindow::SlotOptionMenuAddToPlaylist(int id)

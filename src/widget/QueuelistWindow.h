@@ -43,8 +43,8 @@ public:
     QueueTrack *GetQueueTrack() const { return m_pQueueTrack; }
     QueuelistManager *GetManager() const { return m_pMgr; }
     PlaylistManager *GetPlaylistManager() const { return m_pPlaylistMgr; }
-    MusicDBWindow *GetSubPage() const { return m_pSubPage.data(); }
-    PlaylistWindow *GetPickPage() const { return m_pPickPage.data(); }
+    MusicDBWindow *GetSubPage() const;
+    PlaylistWindow *GetPickPage() const;
     QMenu *GetMenu() const { return m_Menu; }
     FormCoverArt *GetFormCoverArt() const { return m_pFormCoverArt; }
     FormTitle *GetFormTitle() const { return m_pFormTitle; }
