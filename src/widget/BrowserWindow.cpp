@@ -10,7 +10,15 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "dialog/AddShareDialog.h"
+#include "dialog/BrowserDialog.h"
 #include "dialog/CommonDialog.h"
+#include "dialog/ConfirmCoverArtDialog.h"
+#include "dialog/InputNameDialog.h"
+#include "dialog/SearchCoverArtDialog.h"
+#include "dialog/SearchCoverArtResultDialog.h"
+#include "dialog/SelectFormatDialog.h"
+#include "dialog/TrackInfoDialog.h"
 #include "manager/BrowserManager.h"
 #include "manager/MusicDBTypes.h"
 #include "util/DeviceTypes.h"
@@ -27,30 +35,6 @@
 #include "widget/formTop/InfoBrowser.h"
 #include "widget/formTop/InfoService.h"
 
-#if __has_include("dialog/InputNameDialog.h")
-#include "dialog/InputNameDialog.h"
-#define RYN_HAVE_INPUT_NAME 1
-#endif
-#if __has_include("dialog/SelectFormatDialog.h")
-#include "dialog/SelectFormatDialog.h"
-#define RYN_HAVE_SELECT_FORMAT 1
-#endif
-#if __has_include("dialog/TrackInfoDialog.h")
-#include "dialog/TrackInfoDialog.h"
-#define RYN_HAVE_TRACK_INFO 1
-#endif
-#if __has_include("dialog/SearchCoverArtDialog.h") && __has_include("dialog/SearchCoverArtResultDialog.h") \
-    && __has_include("dialog/ConfirmCoverArtDialog.h") && __has_include("dialog/BrowserDialog.h")
-#include "dialog/BrowserDialog.h"
-#include "dialog/ConfirmCoverArtDialog.h"
-#include "dialog/SearchCoverArtDialog.h"
-#include "dialog/SearchCoverArtResultDialog.h"
-#define RYN_HAVE_COVER_ART 1
-#endif
-#if __has_include("dialog/AddShareDialog.h")
-#include "dialog/AddShareDialog.h"
-#define RYN_HAVE_ADD_SHARE 1
-#endif
 
 namespace {
 
@@ -1081,26 +1065,19 @@ void BrowserWindow::SlotOptionMenuAction(CJsonNode node, int type, int menuID)
 
 void BrowserWindow::DoTopMenuConvert()
 {
-#ifdef RYN_HAVE_SELECT_FORMAT
     SelectFormatDialog dialog;
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
     SetSelectPathList();
     m_pMgr->RequestConvert(m_strPath, m_PathList, dialog.GetFormat(), m_nEventID);
-#endif
 }
 
 void BrowserWindow::DoOptionMenuConvert(QString path, int type)
 {
-#ifdef RYN_HAVE_SELECT_FORMAT
     SelectFormatDialog dialog;
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
     m_pMgr->RequestConvert(m_strPath, GetItemPaths(path, type), dialog.GetFormat(), m_nEventID);
-#else
-    Q_UNUSED(path)
-    Q_UNUSED(type)
-#endif
 }
 
 void BrowserWindow::DoTopMenuDelete()
@@ -1118,7 +1095,6 @@ void BrowserWindow::DoTopMenuDelete()
 
 void BrowserWindow::DoTopMenuMakeFolder()
 {
-#ifdef RYN_HAVE_INPUT_NAME
     InputNameDialog dialog;
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
@@ -1129,7 +1105,6 @@ void BrowserWindow::DoTopMenuMakeFolder()
         return;
     }
     m_pMgr->RequestCreateFolder(FullPath(name));
-#endif
 }
 
 void BrowserWindow::DoTopMenuReplayGain(QString action)
@@ -1154,7 +1129,6 @@ void BrowserWindow::DoOptionMenuScanDB(QString path, bool scan)
 
 void BrowserWindow::DoOptionMenuRename(QString name)
 {
-#ifdef RYN_HAVE_INPUT_NAME
     InputNameDialog dialog;
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
@@ -1167,9 +1141,6 @@ void BrowserWindow::DoOptionMenuRename(QString name)
         return;
     }
     m_pMgr->RequestRename(source, "/" + newName);
-#else
-    Q_UNUSED(name)
-#endif
 }
 
 // --- copy and move targets --------------------------------------------------
@@ -1263,7 +1234,6 @@ void BrowserWindow::SlotRespSMBInfo(CJsonNode node)
 
 void BrowserWindow::EditShare(const CJsonNode *info)
 {
-#ifdef RYN_HAVE_ADD_SHARE
     AddShareDialog dialog;
     if (info)
     {
@@ -1282,9 +1252,6 @@ void BrowserWindow::EditShare(const CJsonNode *info)
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
     m_pMgr->RequestSmbSet(m_nEventID, dialog.GetInfo());
-#else
-    Q_UNUSED(info)
-#endif
 }
 
 // --- tags and cover art -----------------------------------------------------
@@ -1337,7 +1304,6 @@ void BrowserWindow::SlotRespCategoryList(QList<CJsonNode> list)
 
 void BrowserWindow::SlotInfoTagUpdate(CJsonNode node)
 {
-#ifdef RYN_HAVE_TRACK_INFO
     TrackInfoDialog dialog;
     dialog.SetTitle(tr("Tag info"));
     dialog.SetAddr(m_pMgr->GetAddr());
@@ -1355,9 +1321,6 @@ void BrowserWindow::SlotInfoTagUpdate(CJsonNode node)
     tags.Del("success");
     tags.Del("msg");
     m_pMgr->RequestInfoSetTag(tags, m_strItemPath);
-#else
-    Q_UNUSED(node)
-#endif
 }
 
 void BrowserWindow::DoOptionMenuSearchCoverArt(QString path, int type)
@@ -1386,7 +1349,6 @@ void BrowserWindow::DoTopMenuSearchCoverArt()
 
 void BrowserWindow::SearchCoverArt(QString keyword, QString artist, bool single, QString path, int type)
 {
-#ifdef RYN_HAVE_COVER_ART
     // One row sets its own song's cover (a folder row: the folder's);
     // the header menu the selected songs, or every song of the folder.
     auto songFiles = [&]() -> QStringList {
@@ -1427,18 +1389,10 @@ void BrowserWindow::SearchCoverArt(QString keyword, QString artist, bool single,
     const QString image = result.GetImage();
     const QString thumb = result.GetThum();
     m_pMgr->RequestSetArt(m_strPath, songFiles(), image, thumb, m_nEventID);
-#else
-    Q_UNUSED(keyword)
-    Q_UNUSED(artist)
-    Q_UNUSED(single)
-    Q_UNUSED(path)
-    Q_UNUSED(type)
-#endif
 }
 
 void BrowserWindow::DoSetCoverArtFile(QString path, const QStringList &songFiles)
 {
-#ifdef RYN_HAVE_COVER_ART
     const QString addr = QString("http://%1:%2/%3/%4").arg(DeviceHost(), kImagePort, kImageKind, path);
     const QString localFile = UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(addr);
     ConfirmCoverArtDialog confirm;
@@ -1446,8 +1400,4 @@ void BrowserWindow::DoSetCoverArtFile(QString path, const QStringList &songFiles
     if (DialogRunner::Exec(&confirm) != QDialog::Accepted)
         return;
     m_pMgr->RequestSetArt(m_strPath, songFiles, QString(), addr, m_nEventID);
-#else
-    Q_UNUSED(path)
-    Q_UNUSED(songFiles)
-#endif
 }

@@ -2,8 +2,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QComboBox>
 #include <QMenu>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QtTest>
@@ -13,7 +16,10 @@
 #include "dialog/CommonDialog.h"
 #include "dialog/ConfirmCoverArtDialog.h"
 #include "dialog/SearchCoverArtDialog.h"
+#include "dialog/InputNameDialog.h"
 #include "dialog/SearchCoverArtResultDialog.h"
+#include "dialog/SelectFormatDialog.h"
+#include "dialog/TrackInfoDialog.h"
 #include "manager/BrowserManager.h"
 #include "support/DelegateTestUtil.h"
 #include "support/TestDevice.h"
@@ -30,18 +36,6 @@
 #include "widget/formTop/InfoBrowser.h"
 #include "widget/formTop/InfoService.h"
 
-#if __has_include("dialog/InputNameDialog.h")
-#include "dialog/InputNameDialog.h"
-#define HAVE_INPUT_NAME 1
-#endif
-#if __has_include("dialog/SelectFormatDialog.h")
-#include "dialog/SelectFormatDialog.h"
-#define HAVE_SELECT_FORMAT 1
-#endif
-#if __has_include("dialog/TrackInfoDialog.h")
-#include "dialog/TrackInfoDialog.h"
-#define HAVE_TRACK_INFO 1
-#endif
 
 namespace {
 
@@ -177,6 +171,7 @@ private slots:
     void nameOperations_data();
     void nameOperations();
     void tags();
+    void convert_data();
     void convert();
     void screenshot();
 
@@ -919,7 +914,6 @@ void TestBrowserWindow::nameOperations_data()
 
 void TestBrowserWindow::nameOperations()
 {
-#ifdef HAVE_INPUT_NAME
     QFETCH(QString, action);
     QFETCH(QString, name);
     QFETCH(QString, expected);
@@ -943,27 +937,100 @@ void TestBrowserWindow::nameOperations()
     m_Answers["InputNameDialog"] = QDialog::Rejected;
     Act(music, action);
     QVERIFY(Sent().isEmpty());
-#else
-    QSKIP("the name dialog is not there yet");
-#endif
 }
 
 void TestBrowserWindow::tags()
 {
-#ifdef HAVE_TRACK_INFO
-    QSKIP("todo");
-#else
-    QSKIP("the track information dialog is not there yet");
-#endif
+    // Names by category; the moods are empty, so they are asked for again.
+    m_Device->SetHandler("Query", [](const CJsonNode &request) -> QByteArray {
+        const QString sql = request.GetString("Sql");
+        const QString alias = sql.section(" as ", 1, 1).section('\t', 0, 0);
+        if (alias == "Mood")
+            return "{\"success\":true,\"msg\":\"\",\"Result\":[]}";
+        if (alias == "AlbumArtist")   // the first row's Album is empty: the row names album artists
+            return "{\"success\":true,\"msg\":\"\",\"Result\":[{\"Album\":\"\",\"AlbumArtist\":\"Various Artists\"}]}";
+        return QString("{\"success\":true,\"msg\":\"\",\"Result\":[{\"%1\":\"%1 One\"},{\"%1\":\"%1 Two\"}]}").arg(alias).toUtf8();
+    });
+    m_Device->SetReply("Browser", "Info", "Song",
+                       "{\"success\":true,\"msg\":\"\",\"Title\":\"Song A\",\"Artist\":\"Ada\",\"Path\":\"elsewhere.flac\"}");
+    BrowserWindow *music = Folder("HDD1/Music");
+
+    QStringList combos;
+    m_Work = [&](QDialog *dialog) {
+        auto *info = qobject_cast<TrackInfoDialog *>(dialog);
+        QVERIFY(info);
+        QCOMPARE(info->windowTitle(), QString("Tag info"));
+        combos.clear();
+        for (QComboBox *combo : info->findChildren<QComboBox *>())
+            for (int i = 0; i < combo->count(); ++i)
+                combos << combo->itemText(i);
+        QLineEdit *title = info->findChild<QLineEdit *>("lineEditTitle");
+        QVERIFY(title);
+        title->setText("New Title");
+        emit title->editingFinished();
+    };
+    Act(music, "option:a.flac:22");
+    QStringList asked;
+    QStringList sent = Sent();
+    for (const QString &body : sent)
+        if (body.contains("\"Cmd0\":\"Query\""))
+            asked << body.section(" as ", 1, 1).section("\\t", 0, 0);
+    QCOMPARE(asked, (QStringList{"Album", "AlbumArtist", "Artist", "Genre", "Composer", "Mood"}));
+    QCOMPARE(sent.value(6), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Song\",\"Path\":\"HDD1/Music/a.flac\"}"));
+    QVERIFY(combos.contains("Album One") && combos.contains("Various Artists") && combos.contains("Genre Two"));
+    // The reply's values go back without the reply flags, and always to the edited file.
+    QCOMPARE(sent.value(7), QString("{\"Title\":\"New Title\",\"Artist\":\"Ada\",\"Path\":\"HDD1/Music/a.flac\","
+                                    "\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"SetTag\"}"));
+    QCOMPARE(sent.size(), 8);
+
+    // The names are kept: only the empty list is asked for again. A cancelled
+    // dialog saves nothing.
+    m_Device->ClearBodies();
+    m_Answers["TrackInfoDialog"] = QDialog::Rejected;
+    Act(music, "option:b.flac:22");
+    sent = Sent();
+    QCOMPARE(sent.size(), 2);
+    QVERIFY(sent[0].contains("as Mood"));
+    QCOMPARE(sent[1], QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Song\",\"Path\":\"HDD1/Music/b.flac\"}"));
+}
+
+void TestBrowserWindow::convert_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("radio");     // the format chosen, empty for the first
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("paths");     // as sent, empty for no command
+
+    QTest::newRow("header, whole folder") << "top:9" << "radioButtonFlac" << true << "[\"Sub\",\"Old\",\"a.flac\",\"b.flac\"]";
+    QTest::newRow("header, selection") << "select:b.flac;top:9" << "radioButtonMp3" << true << "[\"b.flac\"]";
+    QTest::newRow("row, first format") << "option:a.flac:9" << QString() << true << "[\"a.flac\"]";
+    QTest::newRow("cancelled") << "option:a.flac:9" << QString() << false << QString();
 }
 
 void TestBrowserWindow::convert()
 {
-#ifdef HAVE_SELECT_FORMAT
-    QSKIP("todo");
-#else
-    QSKIP("the format dialog is not there yet");
-#endif
+    QFETCH(QString, action);
+    QFETCH(QString, radio);
+    QFETCH(bool, accept);
+    QFETCH(QString, paths);
+
+    BrowserWindow *music = Folder("HDD1/Music");
+    m_Work = [&](QDialog *dialog) {
+        if (!radio.isEmpty())
+            dialog->findChild<QRadioButton *>(radio)->click();
+    };
+    if (!accept)
+        m_Answers["SelectFormatDialog"] = QDialog::Rejected;
+    Act(music, action);
+    QCOMPARE(m_Dialogs.size(), 1);
+    if (paths.isEmpty()) {
+        QVERIFY(Sent().isEmpty());
+        return;
+    }
+    const QString format = radio.isEmpty() ? QString("caf") : radio.mid(11).toLower();
+    QCOMPARE(Sent().value(0), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Convert\",\"Format\":\"%1\",\"EventID\":7,"
+                                      "\"Root\":\"HDD1/Music\",\"Paths\":%2}").arg(format, paths));
+    QVERIFY(Sent().value(1).contains("\"Cmd1\":\"Folder\""));
 }
 
 // A look at the page filled from the device: RYN_SHOT=file.png writes it.
@@ -972,6 +1039,8 @@ void TestBrowserWindow::screenshot()
     const QString file = qEnvironmentVariable("RYN_SHOT");
     if (file.isEmpty())
         QSKIP("RYN_SHOT not set");
+    // The main window's look around its page stack.
+    m_Host->setStyleSheet("QFrame\n{\n\tborder: 0px;\n}\nQStackedWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}");
     BrowserWindow *root = Root();
     QVERIFY(QTest::qWaitForWindowExposed(m_Host));
     QTest::qWait(200);
