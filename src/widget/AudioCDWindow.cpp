@@ -1,11 +1,9 @@
 #include "widget/AudioCDWindow.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QGridLayout>
 #include <QListView>
 #include <QMenu>
-#include <QVBoxLayout>
 
 #include "dialog/CDRipInfoDialog.h"
 #include "dialog/ChangeMetaInfoDialog.h"
@@ -19,6 +17,7 @@
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 #include "widget/MenuIds.h"
+#include "widget/PageFrames.h"
 #include "widget/PageLink.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
@@ -98,32 +97,11 @@ void AudioCDWindow::SetupUi()
     setAutoFillBackground(true);
     setStyleSheet("#AudioCDWindow\n{\n\tbackground-color: rgb(255, 255, 255);\n}\n");
 
-    QVBoxLayout *layout = new QVBoxLayout(this);
-    layout->setObjectName("verticalLayout");
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_FrameTop = new QFrame(this);
-    m_FrameTop->setObjectName("frameTop");
-    m_FrameTop->setMaximumHeight(250);
-    m_FrameTop->setFrameShape(QFrame::StyledPanel);
-    m_FrameTop->setFrameShadow(QFrame::Raised);
-    m_GridLayoutTop = new QGridLayout(m_FrameTop);
-    m_GridLayoutTop->setObjectName("gridLayoutTop");
-    m_GridLayoutTop->setSpacing(0);
-    m_GridLayoutTop->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_FrameTop);
-
-    m_FrameBottom = new QFrame(this);
-    m_FrameBottom->setObjectName("frameBottom");
-    m_FrameBottom->setStyleSheet("QFrame\n{\nborder: 0px;\n}");
-    m_FrameBottom->setFrameShape(QFrame::StyledPanel);
-    m_FrameBottom->setFrameShadow(QFrame::Raised);
-    m_GridLayoutBottom = new QGridLayout(m_FrameBottom);
-    m_GridLayoutBottom->setObjectName("gridLayoutBottom");
-    m_GridLayoutBottom->setSpacing(0);
-    m_GridLayoutBottom->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_FrameBottom);
+    const PageFrames frames = PageFrames::Build(this);
+    m_FrameTop = frames.top;
+    m_GridLayoutTop = frames.gridTop;
+    m_FrameBottom = frames.bottom;
+    m_GridLayoutBottom = frames.gridBottom;
 
     // Neither view stands in a layout until AddWidgetItem places one.
     m_pIconTracks->hide();

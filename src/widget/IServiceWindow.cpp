@@ -2,12 +2,10 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QFrame>
 #include <QGridLayout>
 #include <QListView>
 #include <QMenu>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "dialog/AddQobuzPlaylist.h"
 #include "dialog/CommonDialog.h"
@@ -25,6 +23,7 @@
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 #include "widget/MenuIds.h"
+#include "widget/PageFrames.h"
 #include "widget/PageLink.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
@@ -167,32 +166,12 @@ void IServiceWindow::SetupUi()
     setWindowTitle(tr("Form"));
     resize(400, 400);
 
-    m_pForm->verticalLayout = new QVBoxLayout(this);
-    m_pForm->verticalLayout->setObjectName("verticalLayout");
-    m_pForm->verticalLayout->setSpacing(0);
-    m_pForm->verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_pForm->frameTop = new QFrame(this);
-    m_pForm->frameTop->setObjectName("frameTop");
-    m_pForm->frameTop->setMaximumHeight(250);
-    m_pForm->frameTop->setFrameShape(QFrame::StyledPanel);
-    m_pForm->frameTop->setFrameShadow(QFrame::Raised);
-    m_pForm->gridLayoutTop = new QGridLayout(m_pForm->frameTop);
-    m_pForm->gridLayoutTop->setObjectName("gridLayoutTop");
-    m_pForm->gridLayoutTop->setSpacing(0);
-    m_pForm->gridLayoutTop->setContentsMargins(0, 0, 0, 0);
-    m_pForm->verticalLayout->addWidget(m_pForm->frameTop);
-
-    m_pForm->frameBottom = new QFrame(this);
-    m_pForm->frameBottom->setObjectName("frameBottom");
-    m_pForm->frameBottom->setStyleSheet("QFrame\n{\nborder: 0px;\n}");
-    m_pForm->frameBottom->setFrameShape(QFrame::StyledPanel);
-    m_pForm->frameBottom->setFrameShadow(QFrame::Raised);
-    m_pForm->gridLayoutBottom = new QGridLayout(m_pForm->frameBottom);
-    m_pForm->gridLayoutBottom->setObjectName("gridLayoutBottom");
-    m_pForm->gridLayoutBottom->setSpacing(0);
-    m_pForm->gridLayoutBottom->setContentsMargins(0, 0, 0, 0);
-    m_pForm->verticalLayout->addWidget(m_pForm->frameBottom);
+    const PageFrames frames = PageFrames::Build(this);
+    m_pForm->verticalLayout = frames.layout;
+    m_pForm->frameTop = frames.top;
+    m_pForm->gridLayoutTop = frames.gridTop;
+    m_pForm->frameBottom = frames.bottom;
+    m_pForm->gridLayoutBottom = frames.gridBottom;
 }
 
 void IServiceWindow::Place(QGridLayout *layout, QWidget *widget)

@@ -202,6 +202,11 @@ private:
     Row ReadTableRow(const QModelIndex &index) const;
     QModelIndex ShownIndex(int row) const;
     QMap<int, int> ShownSelectMap() const;
+    // Selects (or clears) every row of the shown view.
+    void SelectShown(bool select);
+    // Takes the shown view's selection into m_SelectMap, every row when none
+    // is picked; false when even that is empty.
+    bool TakeSelectionOrAll();
     void ShowView(bool table);
     void ApplySize(int size);
     void ApplyColumnVisibility(int kind);
