@@ -676,7 +676,9 @@ void TestMusicDBWindow::errors()
     for (const QString &dialog : dialogs)
         expected << dialog << dialog;
     QCOMPARE(m_Dialogs, expected);
-    QVERIFY(!m_Host->findChild<Loading *>() || !m_Host->findChild<Loading *>()->isVisible());
+    // The busy overlay ran on the page's parent and is stopped again.
+    QVERIFY(m_Host->findChild<Loading *>());
+    QCOMPARE(m_Host->findChild<Loading *>()->startCount(), 0);
 }
 
 // Pages of limit_count rows; the overview only with the first; a short page
@@ -940,8 +942,19 @@ void TestMusicDBWindow::sortAndDisplay()
     QCOMPARE(settings.value("display_mode").toInt(), 5);
     settings.endGroup();
 
+    // A sort on the album list keeps the genres' display.
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    emit albums->GetInfoHome()->GetFormSort()->SigMenu(1);
+    QVERIFY(Sqls().last().contains("order by Album.name"));
+    QCOMPARE(albums->GetDisplayMode(), 5);
+    QCOMPARE(ShownTitles(albums).first(), QString("Say \"When\""));
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value("display_mode").toInt(), 5);
+    QCOMPARE(settings.value("sort_item_value").toInt(), 1);
+    settings.endGroup();
+
+    // On the genres a sort means the plain list again.
     emit genres->GetInfoHome()->GetFormSort()->SigMenu(1);
-    QVERIFY(Sqls().last().contains("order by"));
     QCOMPARE(genres->GetDisplayMode(), 1);
 
     // Artists in display mode 6: back to the plain list and sort 0, unwritten.
