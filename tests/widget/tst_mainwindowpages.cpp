@@ -23,6 +23,7 @@
 #include "util/SettingIO.h"
 #include "widget/DeviceListWindow.h"
 #include "widget/MainWindow.h"
+#include "widget/MusicDBWindow.h"
 #include "widget/PlayWindow.h"
 #include "widget/QueuelistWindow.h"
 #include "widget/SetupWindow.h"
@@ -291,11 +292,27 @@ void TestMainWindowPages::nowPlayTimeStamp()
     QVERIFY(second && second != page);
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().count("Now play"), 1);
 
-    // A stop takes the page away.
+    // A stop takes the page away, and the album page opened from it.
+    emit second->GetQueueTrack()->SigGoToAlbum(1);
+    QPointer<QWidget> album = m_Window->GetStack()->currentWidget();
+    QCOMPARE(QString(album->metaObject()->className()), QString("MusicDBWindow"));
+    QCOMPARE(m_Window->GetTopWindow()->GetShownTitle(), QString("Music DB"));
     m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Stop\",\"Src\":\"Music DB\"}");
     QTRY_VERIFY(!m_Window->GetQueuelistWindow());
+    QTRY_VERIFY(!second);
+    QTRY_VERIFY(!album);
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().count("Now play"), 0);
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().size(), m_Window->GetStack()->count());
+
+    // The window may also go while a dropped page still waits for its delete.
+    bar->SlotBtnInfo();
+    QPointer<QueuelistWindow> third = m_Window->GetQueuelistWindow();
+    QVERIFY(third);
+    emit third->GetQueueTrack()->SigGoToArtist(1);
+    QVERIFY(third->GetSubPage());
+    m_Window->SlotRemoveQueueWidget();
+    delete m_Window;
+    m_Window = nullptr;
 }
 
 QTEST_MAIN(TestMainWindowPages)
