@@ -373,7 +373,7 @@ void BrowserWindow::SlotIconSelectTitle(int nType, QString rawData)
     if ((nType & iFolderType_Mask_Play_Top) && m_nPickMode == iPickMode_None)
         child->FolderFormPlay()->ShowPlayAll(true);
     child->SetPickMode(m_nPickMode, m_strItemPath, m_nItemType);
-    child->m_nFolderType = nType;
+    child->m_nFolderType = nType & ~iFolderType_Mask_Root;   // a child is no root page
     emit child->SigAddWidget(child, tr("Browser"));
     child->RequestFolder(path, m_strExt, CJsonNode(CJsonNode::Object));
 }
@@ -405,7 +405,7 @@ void BrowserWindow::SlotSelectTitle(int nType, CJsonNode node)
             m_FolderNode.Add("Path", path);
         }
         child->SetPickMode(m_nPickMode, m_strItemPath, m_nItemType);
-        child->m_nFolderType = nType;
+        child->m_nFolderType = nType & ~iFolderType_Mask_Root;   // a child is no root page
         emit child->SigAddWidget(child, tr("Browser"));
         child->RequestFolder(path, m_strExt, m_FolderNode);
         return;
@@ -703,6 +703,9 @@ void BrowserWindow::SetSelectPathList()
 
 QStringList BrowserWindow::GetItemPaths(QString path, int type) const
 {
+    // An empty name would stand for the folder itself.
+    if (path.isEmpty())
+        return QStringList();
     if (type & (iFolderType_Mask_Dir | iFolderType_Mask_Song))
         return QStringList{path};
     return QStringList();
@@ -973,7 +976,8 @@ void BrowserWindow::SlotSelectMenu(QModelIndex modelIndex, QPoint point)
     m_Menu->clear();
     for (auto it = m_OptionMenuMap.constBegin(); it != m_OptionMenuMap.constEnd(); ++it)
     {
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), this);
+        // Owned by the menu, so that the next clear() frees them.
+        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), m_Menu);
         action->setData(it.key());
         m_Menu->addAction(action);
     }
@@ -1129,6 +1133,11 @@ void BrowserWindow::DoOptionMenuScanDB(QString path, bool scan)
 
 void BrowserWindow::DoOptionMenuRename(QString name)
 {
+    if (name.isEmpty())
+    {
+        LogWarning("item without a path");
+        return;
+    }
     InputNameDialog dialog;
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;

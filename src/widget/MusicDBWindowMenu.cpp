@@ -13,7 +13,6 @@
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 #include "widget/MenuIds.h"
-#include "widget/PageLink.h"
 #include "widget/PlaylistWindow.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/TableTracks.h"
@@ -430,8 +429,10 @@ void MusicDBWindow::OpenPlaylistPick(bool header)
 {
     PlaylistWindow *window = new PlaylistWindow(this, m_pManager->GetAddr());
     window->SetMode(4);
-    PageLink::ConnectByName(window, "SigAddToPlaylist(int)", this,
-                            header ? "SlotTopMenuAddToPlaylist(int)" : "SlotOptionMenuAddToPlaylist(int)");
+    if (header)
+        connect(window, &PlaylistWindow::SigAddToPlaylist, this, &MusicDBWindow::SlotTopMenuAddToPlaylist);
+    else
+        connect(window, &PlaylistWindow::SigAddToPlaylist, this, &MusicDBWindow::SlotOptionMenuAddToPlaylist);
     emit window->SigAddWidget(window, tr("Playlist"));
     window->RequestPlaylist();
 }
@@ -466,15 +467,26 @@ void MusicDBWindow::SlotAddTrackFromPlaylist(QMap<int, int> idMap)
 
 // --- favourite and rating of the shown item ---
 
+// The header's heart and stars belong to the item whose overview it shows.
+// On an album's tracks within an item that is the item (a genre, an
+// artist), not a row of the album list below, which is left alone.
 void MusicDBWindow::SlotItemFavorite(int favorite)
 {
-    m_pManager->RequestUpdateCategoryFavorite(m_nItemID, favorite, ItemCategory());
+    if (m_nKind == iMusicDBMode_ItemAlbumTrack || m_nKind == iMusicDBMode_ItemArtistAlbumTrack) {
+        m_pManager->RequestUpdateCategoryFavorite(m_nOverviewID, favorite, m_nCategory);
+        return;
+    }
+    m_pManager->RequestUpdateCategoryFavorite(m_nItemID, favorite, m_nCategory);
     emit SigUpdateFavoriteParent(m_nItemID, favorite);
 }
 
 void MusicDBWindow::SlotItemRating(int rating)
 {
-    m_pManager->RequestUpdateCategoryRating(m_nItemID, rating, ItemCategory());
+    if (m_nKind == iMusicDBMode_ItemAlbumTrack || m_nKind == iMusicDBMode_ItemArtistAlbumTrack) {
+        m_pManager->RequestUpdateCategoryRating(m_nOverviewID, rating, m_nCategory);
+        return;
+    }
+    m_pManager->RequestUpdateCategoryRating(m_nItemID, rating, m_nCategory);
     emit SigUpdateRatingParent(m_nItemID, rating);
 }
 
@@ -543,8 +555,8 @@ void MusicDBWindow::SlotContextMenu(const QPoint &point)
         QAction *action = m_ContextMenu->addAction(UtilQuillmer::GetMenuIcon(entry.text), entry.text);
         connect(action, &QAction::triggered, this, entry.slot);
     }
-    m_ContextMenu->popup(view->viewport()->mapToGlobal(point));
     m_ContextMenu->setStyleSheet(StyleSheetUtil::MenuStyle());
+    m_ContextMenu->popup(view->viewport()->mapToGlobal(point));
 }
 
 void MusicDBWindow::PlayContext(int where)

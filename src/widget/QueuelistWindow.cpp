@@ -176,7 +176,13 @@ void QueuelistWindow::SetupUi()
     setWindowTitle(tr("Form"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("QWidget\n{\n\tbackground-color: rgb(50, 50, 50);\n}\n"
-                  "QLabel\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n}\n");
+                  "QLabel\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n}\n"
+                  // The dark ground would leave the platform's scroll bar as bare outlines.
+                  "QScrollBar:vertical\n{\n\tbackground: rgb(50, 50, 50);\n\twidth: 8px;\n\tmargin: 0px;\n\tborder: none;\n}\n"
+                  "QScrollBar::handle:vertical\n{\n\tbackground: rgb(110, 110, 110);\n\tmin-height: 30px;\n"
+                  "\tborder-radius: 4px;\n}\n"
+                  "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical\n{\n\theight: 0px;\n}\n"
+                  "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical\n{\n\tbackground: none;\n}\n");
 
     QVBoxLayout *page = new QVBoxLayout(this);
     page->setObjectName("verticalLayout");
@@ -367,6 +373,8 @@ void QueuelistWindow::SetPlayInfo(CJsonNode node)
         const QList<CJsonNode> rows = BaseManager::NodeList(node, QueueKey::Result);
         if (rows.isEmpty())
             return;
+        // The list holds stations now: a playlist cannot be made of them.
+        m_BtnMenu->hide();
         m_pQueueTrack->ClearNodeList();
         m_pQueueTrack->SetIndex(rows.size());
         m_pQueueTrack->SetTotal(node.GetInt(QueueKey::Total));
@@ -376,6 +384,8 @@ void QueuelistWindow::SetPlayInfo(CJsonNode node)
 
         m_strTitle = node.GetString("Top");
         m_pFormTitle->SetTitle(m_strTitle);
+        // No mark of a track played before stays beside a station.
+        SetMqa(node.GetString("MQA"));
         m_LabelFormat->setText(node.GetString("Format"));
         SetPosition(node.GetInt("Total"), node.GetInt("CurrPlay"));
         SetTotalTime(m_nTotalTime);

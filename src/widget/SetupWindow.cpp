@@ -312,7 +312,10 @@ void SetupWindow::ShowMenu(QPoint point)
     if (m_MenuMap.isEmpty())
         return;
     QListView *view = m_pListSetup->GetListViewSub();
-    const QPoint at(view->viewport()->width() - 310, point.y());
+    // 310 px from the right edge, or more when the menu's text needs it, so
+    // that it never reaches past the list.
+    const int width = qMax(310, m_Menu->sizeHint().width() + 10);
+    const QPoint at(view->viewport()->width() - width, point.y());
     m_Menu->popup(view->viewport()->mapToGlobal(at));
 }
 

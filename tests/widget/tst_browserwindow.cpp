@@ -84,6 +84,7 @@ QByteArray FolderReply(const QString &path)
                              Item("b.flac", kSong, "Song A"),
                              // A playlist file among songs: the folder is still a folder.
                              Item("list.m3u", kPlsFile)})},
+        {"HDD1/Odd", List({Item("", kSong, "Nameless")})},
         {"HDD1/Plain", List({Item("c.flac", iFolderType_Mask_Song | iFolderType_Mask_Play_Select, "Song C")})},
         {"HDD1/Music/list.m3u", List({Item("one.flac", kPlsEntry, "One"), Item("two.flac", kPlsEntry, "Two")})},
         {"HDD1/Empty", "{\"success\":true,\"msg\":\"Folder Not Found\",\"Result\":[]}"},
@@ -153,6 +154,7 @@ private slots:
     void navigateAndPlay();
     void listingShapes_data();
     void listingShapes();
+    void emptyStorage();
     void commands_data();
     void commands();
     void playlistAndUpnp();
@@ -212,7 +214,7 @@ void TestBrowserWindow::init()
     m_Device->SetReply("Browser", "Root",
                        List({Item("HDD1", kRootHdd, "HDD1"), Item("USB1", kRootUsb, "USB1"),
                              Item("Net", kRootNet, "Net"), Item("UPnP", kRootUpnp, "UPnP"),
-                             Item("Setup", kRootUsb, "Setup")}));
+                             Item("Setup", kRootUsb, "Setup"), Item("Blank", kRootUsb, "Blank")}));
     m_Device->SetHandler("Browser", "Folder", [](const CJsonNode &request) {
         return FolderReply(request.GetString("Path"));
     });
@@ -389,7 +391,7 @@ void TestBrowserWindow::navigateAndPlay()
     QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":false,\"Image\":false}"));
     QVERIFY(root->GetIconService()->isVisible());
     QVERIFY(!root->GetListBrowser()->isVisible());
-    QCOMPARE(root->GetIconService()->GetModel()->rowCount(), 5);
+    QCOMPARE(root->GetIconService()->GetModel()->rowCount(), 6);
     QVERIFY(root->GetFolderType() & iFolderType_Mask_Root);
 
     ClickIcon(root, "HDD1");
@@ -465,6 +467,20 @@ void TestBrowserWindow::listingShapes()
         return;
     QCOMPARE(page->GetInfoBrowser()->findChild<QLabel *>("labelTitle")->text(), path);
     QVERIFY(page->GetInfoBrowser()->GetFormPlay()->findChild<QPushButton *>("btnMenu")->isVisible());
+}
+
+// An empty storage is still a folder page: its menu and reload are a folder's.
+void TestBrowserWindow::emptyStorage()
+{
+    BrowserWindow *root = Root();
+    ClickIcon(root, "Blank");
+    BrowserWindow *blank = Last();
+    QVERIFY(blank->GetListBrowser()->findChild<QFrame *>("frameEmpty")->isVisible());
+    QVERIFY(m_Dialogs.isEmpty());
+    QCOMPARE(TopMenu(blank), QString("0 Reload, 2 Select all"));
+    m_Device->ClearBodies();
+    blank->SlotTopMenuAction(iTopMenu_Reload);
+    QCOMPARE(Sent(), QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"Blank\",\"DirOnly\":false,\"Image\":false}"});
 }
 
 void TestBrowserWindow::commands_data()
@@ -910,6 +926,10 @@ void TestBrowserWindow::nameOperations_data()
                                    << "{\"Cmd0\":\"Browser\",\"Cmd1\":\"CreateFolder\",\"Path\":\"HDD1/Music/New\"}";
     QTest::newRow("make a folder without a name") << "top:30" << "" << QString();
     QTest::newRow("make nested folders") << "top:30" << "a/b" << QString();
+    // An item without a path names no file: the folder itself is never meant.
+    QTest::newRow("rename an item without a path") << "odd:option::15" << "x" << QString();
+    QTest::newRow("delete an item without a path") << "odd:option::16" << "" << QString();
+    QTest::newRow("copy an item without a path") << "odd:option::19" << "" << QString();
 }
 
 void TestBrowserWindow::nameOperations()
@@ -918,17 +938,29 @@ void TestBrowserWindow::nameOperations()
     QFETCH(QString, name);
     QFETCH(QString, expected);
 
-    BrowserWindow *music = Folder("HDD1/Music");
+    const bool odd = action.startsWith("odd:");
+    BrowserWindow *music = Folder(odd ? "HDD1/Odd" : "HDD1/Music");
     m_Work = [&](QDialog *dialog) {
         if (auto *input = qobject_cast<InputNameDialog *>(dialog))
             input->SetName(name);
     };
-    Act(music, action);
-    QCOMPARE(m_Dialogs.size(), 1);
-    if (expected.isEmpty()) {
-        QVERIFY(Sent().isEmpty());
+    Act(music, odd ? action.mid(4) : action);
+    if (odd) {
+        // A copy pick may start, but its target sends nothing either.
+        if (m_Host->pushed.size() > 1) {
+            ClickIcon(Last(), "USB1");
+            Last()->SlotTopMenuAction(iTopMenu_CopyHere);
+        }
+        for (const QString &body : Sent())
+            QVERIFY2(!body.contains("\"Cmd1\":\"Copy\"") && !body.contains("\"Cmd1\":\"Rename\""), qPrintable(body));
         return;
     }
+    if (expected.isEmpty()) {
+        QVERIFY(Sent().isEmpty());
+        QCOMPARE(m_Dialogs.size(), 1);
+        return;
+    }
+    QCOMPARE(m_Dialogs.size(), 1);
     QCOMPARE(Sent().value(0), expected);
     QVERIFY(Sent().value(1).contains("\"Cmd1\":\"Folder\""));   // the reload
 

@@ -235,12 +235,12 @@ void TestQueuelistWindow::playInfo_data()
         << queue << "{\"Src\":\"UPNP\",\"Album\":\"U\",\"CurrPlay\":1,\"Total\":3}"
         << "" << "" << "0 / 0" << "Play Queue" << "" << -1 << -1;
     QTest::newRow("fm radio with presets")
-        << QString() << "{\"Src\":\"FM Radio\",\"Top\":\"Radio One\",\"Format\":\"FM\",\"CurrPlay\":1,\"Total\":2,\"TS\":3,"
+        << queue << "{\"Src\":\"FM Radio\",\"Top\":\"Radio One\",\"Format\":\"FM\",\"CurrPlay\":1,\"Total\":2,\"TS\":3,"
                         "\"FreqMin\":8750,\"FreqMax\":10800,\"FreqStep\":5,"
                         "\"Result\":[{\"Right\":\"Radio One\",\"Left\":\"98.10\"},{\"Right\":\"Two\",\"Left\":\"101.00\"}]}"
         << "Radio One" << "" << "2 / 2" << "Play Queue" << "<hidden>" << -1 << 1;
     QTest::newRow("fm radio without presets")
-        << QString() << "{\"Src\":\"FM Radio\",\"Top\":\"Radio One\",\"CurrPlay\":1,\"Total\":2}"
+        << queue << "{\"Src\":\"FM Radio\",\"Top\":\"Radio One\",\"CurrPlay\":1,\"Total\":2}"
         << "" << "" << "0 / 0" << "Play Queue" << "" << -1 << -1;
 }
 
@@ -283,6 +283,7 @@ void TestQueuelistWindow::playInfo()
     for (int row = 0; row < list->GetModel()->rowCount(); ++row)
         QCOMPARE(list->GetModel()->item(row)->data(QueueTrackRole::NowPlaying).toBool(), row == playingRow);
     if (info.contains("FM Radio")) {
+        QCOMPARE(m_Page->findChild<QPushButton *>("btnMenu")->isVisible(), !info.contains("Result"));
         QCOMPARE(m_Page->GetCoverArt(), QString(":/resource/radio-img160-channelicon-n.png"));
         QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
     }
