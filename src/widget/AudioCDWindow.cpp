@@ -157,12 +157,7 @@ void AudioCDWindow::Initialize()
     m_TopMenuMap.clear();
     m_RowMenuMap.clear();
     m_SelectMap.clear();
-    m_AlbumList.clear();
-    m_AlbumArtistList.clear();
-    m_ArtistList.clear();
-    m_GenreList.clear();
-    m_ComposerList.clear();
-    m_MoodList.clear();
+    m_NameLists.Clear();
     m_Sources.clear();
     m_pLoading = nullptr;
 
@@ -293,12 +288,7 @@ void AudioCDWindow::SlotRespCDRipInfo(CJsonNode node)
     CDRipInfoDialog dialog(this);
     dialog.SetAddr(m_pMgr->GetAddr());
     dialog.SetEventID(m_nEventID);
-    dialog.SetAlbumList(m_AlbumList);
-    dialog.SetAlbumArtistList(m_AlbumArtistList);
-    dialog.SetArtistList(m_ArtistList);
-    dialog.SetGenreList(m_GenreList);
-    dialog.SetComposerList(m_ComposerList);
-    dialog.SetMoodList(m_MoodList);
+    m_NameLists.GiveTo(dialog);
     dialog.SetInfo(node);
     dialog.SetCoverArt(m_pInfoTracks->GetCoverArt());
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
@@ -317,28 +307,7 @@ void AudioCDWindow::SlotRespCDRipInfo(CJsonNode node)
 
 void AudioCDWindow::SlotRespCategoryList(CJsonNode node)
 {
-    const QList<CJsonNode> rows = BaseManager::NodeList(node);
-    if (rows.isEmpty())
-        return;
-
-    struct Target
-    {
-        const char *key;
-        QStringList *list;
-    };
-    const Target targets[] = {
-        {"Album", &m_AlbumList},     {"AlbumArtist", &m_AlbumArtistList}, {"Artist", &m_ArtistList},
-        {"Genre", &m_GenreList},     {"Composer", &m_ComposerList},       {"Mood", &m_MoodList},
-    };
-    const CJsonNode &first = rows.first();
-    for (const Target &target : targets) {
-        if (first.GetString(target.key).isEmpty())
-            continue;
-        target.list->clear();
-        for (const CJsonNode &row : rows)
-            target.list->append(row.GetString(target.key));
-        return;
-    }
+    m_NameLists.Take(BaseManager::NodeList(node));
 }
 
 void AudioCDWindow::SlotCoverArtUpdate(QString coverArt, int index, int mode)
@@ -483,18 +452,9 @@ void AudioCDWindow::DoCDRip(QMap<int, int> tracks)
 {
     StartBusy();
     // Each answer is handled before the next request leaves.
-    const struct
-    {
-        QStringList *list;
-        int category;
-    } lists[] = {
-        {&m_AlbumList, iCategory_Album},   {&m_AlbumArtistList, iCategory_AlbumArtist},
-        {&m_ArtistList, iCategory_Artist}, {&m_GenreList, iCategory_Genre},
-        {&m_ComposerList, iCategory_Composer}, {&m_MoodList, iCategory_Mood},
-    };
-    for (const auto &entry : lists) {
-        if (entry.list->isEmpty())
-            m_pMgr->RequestCategoryList(entry.category);
+    for (int category : TagNameLists::Categories()) {
+        if (m_NameLists.Get(category).isEmpty())
+            m_pMgr->RequestCategoryList(category);
     }
     m_pMgr->RequestCDRipInfo(-1, tracks, false);
     StopBusy();

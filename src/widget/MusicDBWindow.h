@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "widget/TagNameLists.h"
 
 class IconTracks;
 class InfoHome;
@@ -249,12 +250,7 @@ private:
     QMap<int, QString> m_CategoryMenuMap;
     QMap<int, QString> m_OptionMenuMap;
     QMap<int, int> m_SelectMap;
-    QStringList m_AlbumList;
-    QStringList m_AlbumArtistList;
-    QStringList m_ArtistList;
-    QStringList m_GenreList;
-    QStringList m_ComposerList;
-    QStringList m_MoodList;
+    TagNameLists m_NameLists;
 
     bool m_bTableMode = false;
     int m_nKind = 0;
