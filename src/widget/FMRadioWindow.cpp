@@ -1,53 +1,417 @@
 #include "widget/FMRadioWindow.h"
 
+#include <QGridLayout>
+
+#include <cmath>
+
+#include "dialog/AddRadioDialog.h"
+#include "dialog/CommonDialog.h"
+#include "dialog/ProgressFmDialog.h"
+#include "dialog/SetupReservationRecordingDialog.h"
+#include "manager/BaseManager.h"
+#include "manager/FmRadioManager.h"
+#include "util/DialogRunner.h"
+#include "util/UtilQuillmer.h"
+#include "widget/MenuIds.h"
+#include "widget/PageFrames.h"
 #include "widget/PageLink.h"
+#include "widget/SideMenuId.h"
+#include "widget/formBottom/IconService.h"
+#include "widget/formBottom/IconServiceDelegate.h"
+#include "widget/formTop/FormPlay.h"
+#include "widget/formTop/InfoService.h"
+
+namespace {
+
+// The band offered while the device has not told its own (hundredths of a
+// MHz): wide enough for every broadcast band.
+const int kFallbackFreqMin = 7600;
+const int kFallbackFreqMax = 10800;
+const int kFallbackFreqStep = 5;
+
+// A station's "Left": its frequency in MHz as text, such as "98.10".
+double StationMHz(const CJsonNode &station)
+{
+    return station.GetString("Left").toDouble();
+}
+
+QList<CJsonNode> WithCoverArt(QList<CJsonNode> list)
+{
+    const QString image = UtilQuillmer::GetCoverArtIcon(iSideMenu_FmRadio, QString());
+    for (CJsonNode &node : list)
+        node.Add("CoverArt", image);
+    return list;
+}
+
+} // namespace
 
 FMRadioWindow::FMRadioWindow(QWidget *parent, const QString &addr, const int &eventID)
     : QWidget(parent)
+    , m_pMgr(new FmRadioManager)
+    , m_pInfoService(new InfoService(this))
+    , m_pIconService(new IconService(this))
+    , m_pProgress(new ProgressFmDialog(this))
+    , m_nEventID(eventID)
 {
-    Q_UNUSED(addr)
-    Q_UNUSED(eventID)
+    SetupUi();
+    m_pMgr->SetAddr(addr);
     PageLink::Connect(this, parent);
+    ConnectSigToSlot();
+    m_pInfoService->GetFormPlay()->ShowMenu(true);
+    m_TopMenuMap.clear();
+    m_SelectMap.clear();
+    m_bRefresh = false;
 }
 
-FMRadioWindow::~FMRadioWindow() = default;
+FMRadioWindow::~FMRadioWindow()
+{
+    delete m_pMgr;
+    m_pMgr = nullptr;
+    delete m_pInfoService;
+    m_pInfoService = nullptr;
+    delete m_pIconService;
+    m_pIconService = nullptr;
+    delete m_pProgress;
+    m_pProgress = nullptr;
+}
+
+void FMRadioWindow::SetupUi()
+{
+    setObjectName("FMRadioWindow");
+    setWindowTitle("Form");
+
+    const PageFrames frames = PageFrames::Build(this);
+    m_FrameTop = frames.top;
+    m_GridLayoutTop = frames.gridTop;
+    m_FrameBottom = frames.bottom;
+    m_GridLayoutBottom = frames.gridBottom;
+}
+
+void FMRadioWindow::ConnectSigToSlot()
+{
+    connect(m_pMgr, &FmRadioManager::SigRespError, this, &FMRadioWindow::SlotRespError);
+    connect(m_pMgr, &FmRadioManager::SigRespList, this, &FMRadioWindow::SlotRespList);
+    connect(m_pMgr, &FmRadioManager::SigRespRecordList, this, &FMRadioWindow::SlotRespRecordList);
+    connect(m_pMgr, &FmRadioManager::SigRespRecordSet, this, &FMRadioWindow::SlotRespRecordSet);
+
+    IconServiceDelegate *delegate = m_pIconService->GetDelegate();
+    connect(delegate, QOverload<int>::of(&IconServiceDelegate::SigSelectTitle),
+            this, QOverload<int>::of(&FMRadioWindow::SlotSelectTitle));
+    connect(delegate, QOverload<int, QString>::of(&IconServiceDelegate::SigSelectTitle),
+            this, QOverload<int, QString>::of(&FMRadioWindow::SlotSelectTitle));
+
+    FormPlay *play = m_pInfoService->GetFormPlay();
+    connect(play, &FormPlay::SigMenu, this, &FMRadioWindow::SlotTopMenu);
+    connect(play, &FormPlay::SigMenuAction, this, &FMRadioWindow::SlotTopMenuAction);
+}
 
 void FMRadioWindow::AddWidgetItem()
 {
+    m_GridLayoutTop->addWidget(m_pInfoService);
+    m_GridLayoutBottom->addWidget(m_pIconService);
 }
 
 void FMRadioWindow::RequestList()
 {
+    m_pMgr->RequestList();
+}
+
+void FMRadioWindow::ShowMessage(const QString &text)
+{
+    CommonDialog dialog(this, QString(), text);
+    DialogRunner::Exec(&dialog);
+}
+
+void FMRadioWindow::SlotRespError(QString errMsg)
+{
+    ShowMessage(errMsg);
+}
+
+void FMRadioWindow::SlotRespList(CJsonNode node)
+{
+    const QList<CJsonNode> rows = BaseManager::NodeList(node);
+    if (rows.isEmpty()) {
+        ShowMessage(BaseManager::ShortMsg(node.GetString("msg")));
+        return;
+    }
+
+    // Events that leave a limit out keep the one the page knows.
+    int value = 0;
+    if (node.GetInt("FreqMax", value))
+        m_nFreqMax = value;
+    if (node.GetInt("FreqMin", value))
+        m_nFreqMin = value;
+    if (node.GetInt("FreqStep", value))
+        m_nFreqStep = value;
+
+    m_NodeList = WithCoverArt(rows);
+    m_pInfoService->SetTitle("FM Radio");
+    m_pIconService->SetNodeList(m_NodeList, iIconService_FmRadio);
 }
 
 void FMRadioWindow::SlotEventFmSeeking(CJsonNode node)
 {
-    Q_UNUSED(node)
-}
-
-void FMRadioWindow::SlotEventFmSeek(CJsonNode node)
-{
-    Q_UNUSED(node)
+    const QString name = node.GetString("Name");
+    if (m_pProgress->isHidden() && !name.isEmpty())
+        m_pProgress->show();
+    m_pProgress->SetTitle(name);
 }
 
 void FMRadioWindow::SlotEventFmSeekStop(CJsonNode node)
 {
-    Q_UNUSED(node)
+    if (!m_pProgress->isHidden())
+        m_pProgress->hide();
+    SlotRespList(node);
+}
+
+void FMRadioWindow::SlotEventFmSeek(CJsonNode node)
+{
+    SlotRespList(node);
 }
 
 void FMRadioWindow::SlotEventFmAdd(CJsonNode node)
 {
-    Q_UNUSED(node)
+    SlotRespList(node);
 }
 
 void FMRadioWindow::SlotEventFmDel(CJsonNode node)
 {
-    Q_UNUSED(node)
+    SlotRespList(node);
 }
 
 void FMRadioWindow::SlotEventFmSet(CJsonNode node)
 {
-    Q_UNUSED(node)
+    SlotRespList(node);
+}
+
+void FMRadioWindow::SlotSelectTitle(int nType)
+{
+    m_pMgr->RequestPlay(nType);
+}
+
+void FMRadioWindow::SlotSelectTitle(int nType, QString rawData)
+{
+    Q_UNUSED(nType)
+    CJsonNode record;
+    if (!record.SetContent(rawData))
+        return;
+    DoEditRecord(record);
+}
+
+void FMRadioWindow::SlotTopMenu()
+{
+    m_SelectMap = m_pIconService->GetSelectMap();
+    if (m_SelectMap.isEmpty())
+        SetSelectOffTopMenu();
+    else
+        SetSelectOnTopMenu();
+    FormPlay *play = m_pInfoService->GetFormPlay();
+    play->ClearMenu();
+    play->SetMenu(m_TopMenuMap);
+}
+
+void FMRadioWindow::SetSelectOffTopMenu()
+{
+    m_TopMenuMap.clear();
+    if (m_bRecordPage)
+        return;
+    m_TopMenuMap.insert(iTopMenu_SelectAll, tr("Select all"));
+    m_TopMenuMap.insert(iTopMenu_ClearSeekAll, tr("Clear and seek all"));
+    m_TopMenuMap.insert(iTopMenu_SeekAll, tr("Seek all"));
+    m_TopMenuMap.insert(iTopMenu_AddNewStation, tr("Add new station"));
+    m_TopMenuMap.insert(iTopMenu_ReservationList, tr("Reservation recording list"));
+}
+
+void FMRadioWindow::SetSelectOnTopMenu()
+{
+    m_TopMenuMap.clear();
+    if (m_bRecordPage) {
+        m_TopMenuMap.insert(iTopMenu_Edit, tr("Edit"));
+        m_TopMenuMap.insert(iTopMenu_Delete, tr("Delete"));
+        return;
+    }
+    m_TopMenuMap.insert(iTopMenu_ClearAll, tr("Clear all"));
+    m_TopMenuMap.insert(iTopMenu_Edit, tr("Edit"));
+    m_TopMenuMap.insert(iTopMenu_SetupReservation, tr("Setup reservation recording"));
+    m_TopMenuMap.insert(iTopMenu_Delete, tr("Delete"));
+}
+
+void FMRadioWindow::SlotTopMenuAction(int menuID)
+{
+    switch (menuID) {
+    case iTopMenu_SelectAll:
+        m_pIconService->SelectAll();
+        break;
+    case iTopMenu_ClearAll:
+        m_pIconService->ClearAll();
+        break;
+    case iTopMenu_ClearSeekAll:
+        m_pMgr->RequestSeek(true);
+        break;
+    case iTopMenu_SeekAll:
+        m_pMgr->RequestSeek(false);
+        break;
+    case iTopMenu_AddNewStation:
+        DoAdd();
+        break;
+    case iTopMenu_Edit:
+        DoEdit();
+        break;
+    case iTopMenu_ReservationList:
+        m_pMgr->RequestRecordList(m_nEventID);
+        break;
+    case iTopMenu_SetupReservation:
+        DoSetupRecord();
+        break;
+    case iTopMenu_Delete:
+        DoDelete();
+        break;
+    default:
+        break;
+    }
+}
+
+void FMRadioWindow::ApplyRange(AddRadioDialog &dialog) const
+{
+    int min = m_nFreqMin;
+    int max = m_nFreqMax;
+    int step = m_nFreqStep;
+    if (min <= 0 || max <= min || step <= 0) {
+        min = kFallbackFreqMin;
+        max = kFallbackFreqMax;
+        step = kFallbackFreqStep;
+    }
+    dialog.SetRange(min / 100.0, max / 100.0, step / 100.0);
+}
+
+bool FMRadioWindow::StationAt(int index, CJsonNode &station) const
+{
+    // A list pushed while the menu was open may have fewer stations.
+    if (index < 0 || index >= m_NodeList.size())
+        return false;
+    station = m_NodeList.at(index);
+    return true;
+}
+
+void FMRadioWindow::DoAdd()
+{
+    AddRadioDialog dialog;
+    dialog.SetName(tr("My radio"));
+    ApplyRange(dialog);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    m_pMgr->RequestAdd(dialog.GetName(), qint64(std::llround(dialog.GetFrequency())));
+}
+
+void FMRadioWindow::DoEdit()
+{
+    if (m_SelectMap.size() != 1) {
+        ShowMessage(tr("Please select only one item"));
+        return;
+    }
+    const int key = m_SelectMap.firstKey();
+
+    if (m_bRecordPage) {
+        for (const CJsonNode &record : m_NodeList) {
+            if (record.GetInt("ID") == key) {
+                DoEditRecord(record);
+                return;
+            }
+        }
+        return;
+    }
+
+    CJsonNode station;
+    if (!StationAt(key, station))
+        return;
+    AddRadioDialog dialog;
+    dialog.SetTitle(tr("Edit"));
+    dialog.SetName(station.GetString("Right"));
+    ApplyRange(dialog);
+    // After the range, so the dialog opens at the station's frequency.
+    dialog.SetFrequency(StationMHz(station) * 1000.0);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    m_pMgr->RequestSet(dialog.GetName(), qint64(std::llround(dialog.GetFrequency())), key);
+}
+
+void FMRadioWindow::DoEditRecord(const CJsonNode &record)
+{
+    SetupReservationRecordingDialog dialog;
+    dialog.SetNodeData(record);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    CJsonNode node = dialog.GetNodeData();
+    node.Add("EventID", m_nEventID);
+    m_pMgr->RequestRecordSet(node);
+}
+
+void FMRadioWindow::DoSetupRecord()
+{
+    if (m_SelectMap.size() != 1) {
+        ShowMessage(tr("Please select only one item"));
+        return;
+    }
+    CJsonNode station;
+    if (!StationAt(m_SelectMap.firstKey(), station))
+        return;
+
+    CJsonNode node(CJsonNode::Object);
+    node.Add("Top", station.GetString("Right"));
+    node.Add("Active", false);
+    node.Add("Duration", 5);
+    SetupReservationRecordingDialog dialog;
+    dialog.SetNodeData(node);
+    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        return;
+    node = dialog.GetNodeData();
+    node.Add("Freq", qint64(std::llround(StationMHz(station) * 100.0)));
+    node.Add("EventID", m_nEventID);
+    m_pMgr->RequestRecordSet(node);
+}
+
+void FMRadioWindow::DoDelete()
+{
+    if (!m_SelectMap.isEmpty()) {
+        if (!m_bRecordPage)
+            m_pMgr->RequestDelete(m_SelectMap);
+        else if (m_SelectMap.size() == 1)
+            m_pMgr->RequestRecordDelete(m_SelectMap.firstKey(), m_nEventID);
+        else
+            ShowMessage(tr("Please select only one item"));
+    }
+    m_pIconService->ClearAll();
+}
+
+void FMRadioWindow::SlotRespRecordSet(CJsonNode node)
+{
+    const QString desc = node.GetString("Desc");
+    if (!desc.isEmpty())
+        ShowMessage(desc);
+    if (m_bRecordPage)
+        m_bRefresh = true;
+    m_pMgr->RequestRecordList(m_nEventID);
+}
+
+void FMRadioWindow::SlotRespRecordList(QList<CJsonNode> list)
+{
+    FMRadioWindow *target = this;
+    if (m_bRefresh) {
+        m_bRefresh = false;
+    } else {
+        target = new FMRadioWindow(this, m_pMgr->GetAddr(), m_nEventID);
+        target->m_bRecordPage = true;
+        target->AddWidgetItem();
+        emit target->SigAddWidget(target, tr("FM radio"));
+    }
+    target->ShowRecordList(list);
+}
+
+void FMRadioWindow::ShowRecordList(const QList<CJsonNode> &list)
+{
+    m_NodeList = WithCoverArt(list);
+    m_pInfoService->SetTitle("Reserved record list");
+    m_pIconService->SetNodeList(m_NodeList, iIconService_FmRecord);
 }
 
 void FMRadioWindow::SlotAddWidget(QWidget *widget, QString title)

@@ -7,8 +7,14 @@
 
 #include "util/CJsonNode.h"
 
-// Page shell: the main window creates it and calls these operations; the
-// page itself is filled in with its own feature.
+class IconService;
+class InfoService;
+class InputManager;
+class QFrame;
+class QGridLayout;
+
+// The device's inputs as a tile grid; a press on a tile switches the device
+// to that input.
 class InputWindow : public QWidget
 {
     Q_OBJECT
@@ -18,6 +24,9 @@ public:
 
     void SetInputList(QList<CJsonNode> list);
 
+    InfoService *GetInfoService() const { return m_pInfoService; }
+    IconService *GetIconService() const { return m_pIconService; }
+
 signals:
     void SigAddWidget(QWidget *widget, QString title);
     void SigRemoveWidget(QWidget *widget);
@@ -25,9 +34,22 @@ signals:
 public slots:
     void SlotAddWidget(QWidget *widget, QString title);
     void SlotRemoveWidget(QWidget *widget);
+    void SlotSelectTitle(int nType);
+
+private slots:
+    void SlotRespError(QString errMsg);
 
 private:
-    QList<CJsonNode> m_List;
+    void SetupUi();
+
+    InputManager *m_pMgr;
+    InfoService *m_pInfoService;
+    IconService *m_pIconService;
+
+    QFrame *m_FrameTop = nullptr;
+    QFrame *m_FrameBottom = nullptr;
+    QGridLayout *m_GridLayoutTop = nullptr;
+    QGridLayout *m_GridLayoutBottom = nullptr;
 };
 
 #endif // INPUTWINDOW_H

@@ -143,7 +143,9 @@ MainWindow::~MainWindow()
     m_pDeviceMgr = nullptr;
     delete m_pDeviceListWin;
     m_pDeviceListWin = nullptr;
-    delete m_pQueuelistWin.data();
+    // Every Now-play page still there (one that waits for its deferred
+    // delete too) goes while the window can still take its pages' removals.
+    qDeleteAll(ui->stackMain->findChildren<QueuelistWindow *>(QString(), Qt::FindDirectChildrenOnly));
     delete m_pProgressDlg;
     m_pProgressDlg = nullptr;
     delete ui;

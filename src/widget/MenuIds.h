@@ -40,6 +40,7 @@ enum TopMenuId
     iTopMenu_MakeFolder = 30,
     iTopMenu_Move = 31,
     iTopMenu_Copy = 32,
+    iTopMenu_MoveHere = 33,          // browser target pickers
     iTopMenu_CopyHere = 34,
     iTopMenu_AddShare = 35,
     iTopMenu_SearchCoverArt = 36,
@@ -70,6 +71,8 @@ enum OptionMenuId
     iOptionMenu_Copy = 19,
     iOptionMenu_TagEdit = 22,
     iOptionMenu_SearchCoverArt = 23,
+    iOptionMenu_ModifyShare = 24,    // browser: network shares
+    iOptionMenu_DeleteShare = 25,
     iOptionMenu_SetupReservation = 28,
     iOptionMenu_AddToFavorite = 29,  // or its opposite, by the row's state
     iOptionMenu_GoToAlbum = 30,

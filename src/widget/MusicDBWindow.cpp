@@ -95,6 +95,8 @@ void MusicDBWindow::SetupUi()
     m_FrameTop = new QFrame(this);
     m_FrameTop->setObjectName("frameTop");
     m_FrameTop->setMaximumHeight(250);
+    // The header panes' frames lay out; they draw no lines.
+    m_FrameTop->setStyleSheet("QFrame\n{\n\tborder: 0px;\n}");
     m_GridLayoutTop = new QGridLayout(m_FrameTop);
     m_GridLayoutTop->setObjectName("gridLayoutTop");
     m_GridLayoutTop->setSpacing(0);
@@ -517,13 +519,9 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
     m_nItemID = id;
     m_nID1 = id1;
     m_nID2 = id2;
-    if (m_nPage == 0) {
-        // Album track pages within an item show (and rate) the album itself.
-        if (m_nKind == iMusicDBMode_ItemAlbumTrack || m_nKind == iMusicDBMode_ItemArtistAlbumTrack)
-            m_pManager->RequestCategoryOverview(id, iCategory_Album);
-        else
-            m_pManager->RequestCategoryOverview(id, m_nCategory);
-    }
+    m_nOverviewID = id2 >= 0 ? id2 : (id1 >= 0 ? id1 : id);
+    if (m_nPage == 0)
+        m_pManager->RequestCategoryOverview(m_nOverviewID, m_nCategory);
 
     const int offset = m_nLimitCount > 0 ? m_nPage * m_nLimitCount : 0;
     switch (m_nKind) {
@@ -844,6 +842,31 @@ QMap<int, int> MusicDBWindow::ShownSelectMap() const
     return m_bTableMode ? m_pTableTracks->GetSelectMap() : m_pIconTracks->GetSelectMap();
 }
 
+void MusicDBWindow::SelectShown(bool select)
+{
+    if (m_bTableMode) {
+        if (select)
+            m_pTableTracks->SelectAll();
+        else
+            m_pTableTracks->ClearAll();
+    } else {
+        if (select)
+            m_pIconTracks->SelectAll();
+        else
+            m_pIconTracks->ClearAll();
+    }
+}
+
+bool MusicDBWindow::TakeSelectionOrAll()
+{
+    m_SelectMap = ShownSelectMap();
+    if (m_SelectMap.isEmpty()) {
+        SelectShown(true);
+        m_SelectMap = ShownSelectMap();
+    }
+    return !m_SelectMap.isEmpty();
+}
+
 QString MusicDBWindow::HostAddr() const
 {
     return m_pManager->GetAddr().section(':', 0, 0);
@@ -922,7 +945,10 @@ void MusicDBWindow::SlotSelectTitle(const QModelIndex &index)
     MusicDBWindow *page = nullptr;
     switch (m_nKind) {
     case iMusicDBMode_Category:
-        if (IsItemCategory(m_nCategory) && (m_nDisplayMode == 5 || m_nDisplayMode == 6)) {
+        if (m_nCategory == iCategory_Track) {
+            // A row of the all-tracks list is a track: it plays, as on track pages.
+            SlotSelectTrackPlay(index, iPlayWhere_Clear);
+        } else if (IsItemCategory(m_nCategory) && (m_nDisplayMode == 5 || m_nDisplayMode == 6)) {
             page = NewPage();
             page->SetCategoryPage(m_nDisplayMode == 5 ? iMusicDBMode_ItemAlbum : iMusicDBMode_ItemArtist,
                                   m_nCategory);

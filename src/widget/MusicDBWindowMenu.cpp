@@ -13,7 +13,6 @@
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 #include "widget/MenuIds.h"
-#include "widget/PageLink.h"
 #include "widget/PlaylistWindow.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/TableTracks.h"
@@ -171,16 +170,10 @@ void MusicDBWindow::SlotTopMenuAction(int menuID)
         DoTopMenuLoadCount(m_nLimitCount);
         break;
     case iTopMenu_SelectAll:
-        if (m_bTableMode)
-            m_pTableTracks->SelectAll();
-        else
-            m_pIconTracks->SelectAll();
+        SelectShown(true);
         break;
     case iTopMenu_ClearAll:
-        if (m_bTableMode)
-            m_pTableTracks->ClearAll();
-        else
-            m_pIconTracks->ClearAll();
+        SelectShown(false);
         break;
     case iTopMenu_PlayNow:
     case iTopMenu_PlayLast:
@@ -309,30 +302,14 @@ void MusicDBWindow::SlotSelectTrackPlay(const QModelIndex &index, int where)
 
 void MusicDBWindow::SlotPlayAll()
 {
-    m_SelectMap = ShownSelectMap();
-    if (m_SelectMap.isEmpty()) {
-        if (m_bTableMode)
-            m_pTableTracks->SelectAll();
-        else
-            m_pIconTracks->SelectAll();
-        m_SelectMap = ShownSelectMap();
-    }
-    if (m_SelectMap.isEmpty())
+    if (!TakeSelectionOrAll())
         return;
     m_pManager->RequestItemAction("Play", m_SelectMap, iPlayWhere_Clear, RowCategory(), -1, {});
 }
 
 void MusicDBWindow::SlotItemPlayAll()
 {
-    m_SelectMap = ShownSelectMap();
-    if (m_SelectMap.isEmpty()) {
-        if (m_bTableMode)
-            m_pTableTracks->SelectAll();
-        else
-            m_pIconTracks->SelectAll();
-        m_SelectMap = ShownSelectMap();
-    }
-    if (m_SelectMap.isEmpty())
+    if (!TakeSelectionOrAll())
         return;
     PlayItemAction("Play", iPlayWhere_Clear);
 }
@@ -430,8 +407,10 @@ void MusicDBWindow::OpenPlaylistPick(bool header)
 {
     PlaylistWindow *window = new PlaylistWindow(this, m_pManager->GetAddr());
     window->SetMode(4);
-    PageLink::ConnectByName(window, "SigAddToPlaylist(int)", this,
-                            header ? "SlotTopMenuAddToPlaylist(int)" : "SlotOptionMenuAddToPlaylist(int)");
+    if (header)
+        connect(window, &PlaylistWindow::SigAddToPlaylist, this, &MusicDBWindow::SlotTopMenuAddToPlaylist);
+    else
+        connect(window, &PlaylistWindow::SigAddToPlaylist, this, &MusicDBWindow::SlotOptionMenuAddToPlaylist);
     emit window->SigAddWidget(window, tr("Playlist"));
     window->RequestPlaylist();
 }
@@ -466,15 +445,26 @@ void MusicDBWindow::SlotAddTrackFromPlaylist(QMap<int, int> idMap)
 
 // --- favourite and rating of the shown item ---
 
+// The header's heart and stars belong to the item whose overview it shows.
+// On an album's tracks within an item that is the item (a genre, an
+// artist), not a row of the album list below, which is left alone.
 void MusicDBWindow::SlotItemFavorite(int favorite)
 {
-    m_pManager->RequestUpdateCategoryFavorite(m_nItemID, favorite, ItemCategory());
+    if (m_nKind == iMusicDBMode_ItemAlbumTrack || m_nKind == iMusicDBMode_ItemArtistAlbumTrack) {
+        m_pManager->RequestUpdateCategoryFavorite(m_nOverviewID, favorite, m_nCategory);
+        return;
+    }
+    m_pManager->RequestUpdateCategoryFavorite(m_nItemID, favorite, m_nCategory);
     emit SigUpdateFavoriteParent(m_nItemID, favorite);
 }
 
 void MusicDBWindow::SlotItemRating(int rating)
 {
-    m_pManager->RequestUpdateCategoryRating(m_nItemID, rating, ItemCategory());
+    if (m_nKind == iMusicDBMode_ItemAlbumTrack || m_nKind == iMusicDBMode_ItemArtistAlbumTrack) {
+        m_pManager->RequestUpdateCategoryRating(m_nOverviewID, rating, m_nCategory);
+        return;
+    }
+    m_pManager->RequestUpdateCategoryRating(m_nItemID, rating, m_nCategory);
     emit SigUpdateRatingParent(m_nItemID, rating);
 }
 
@@ -543,8 +533,8 @@ void MusicDBWindow::SlotContextMenu(const QPoint &point)
         QAction *action = m_ContextMenu->addAction(UtilQuillmer::GetMenuIcon(entry.text), entry.text);
         connect(action, &QAction::triggered, this, entry.slot);
     }
-    m_ContextMenu->popup(view->viewport()->mapToGlobal(point));
     m_ContextMenu->setStyleSheet(StyleSheetUtil::MenuStyle());
+    m_ContextMenu->popup(view->viewport()->mapToGlobal(point));
 }
 
 void MusicDBWindow::PlayContext(int where)

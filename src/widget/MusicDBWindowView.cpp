@@ -110,7 +110,13 @@ void MusicDBWindow::SetSortMenu(int category)
 void MusicDBWindow::SlotSortMenu(int menuID)
 {
     if (menuID >= 0 && menuID <= 3) {
-        m_nDisplayMode = menuID;
+        // Where one menu holds sorts and displays, a sort means the plain
+        // list; elsewhere the display chosen on those pages stays.
+        const bool displays = (m_nCategory == iCategory_Artist || m_nCategory == iCategory_Composer
+                               || m_nCategory == iCategory_Genre || m_nCategory == iCategory_Mood)
+            && (m_nKind == iMusicDBMode_Category || m_nKind == iMusicDBMode_ItemArtist);
+        if (displays)
+            m_nDisplayMode = menuID;
         if (m_nCategory == iCategory_Track)
             m_nSortTrack = menuID;
         m_nSortItem = menuID;
@@ -150,7 +156,7 @@ void MusicDBWindow::SlotItemIncDec(bool bIncrease)
 
 void MusicDBWindow::SlotResize(int size)
 {
-    if (m_nKind > iMusicDBMode_PickCategory)
+    if (m_nKind > iMusicDBMode_PickCategory || m_bMultiDisc)
         m_nResizeTrack = size;
     else
         m_nResizeItem = size;

@@ -1,14 +1,32 @@
 #ifndef QUEUELISTWINDOW_H
 #define QUEUELISTWINDOW_H
 
-#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include "util/CJsonNode.h"
 
-// Page shell: the main window creates it and calls these operations; the
-// page itself is filled in with its own feature.
+class FormCoverArt;
+class FormTitle;
+class MusicDBWindow;
+class PlaylistManager;
+class PlaylistWindow;
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QueueArtist;
+class QueueLyrics;
+class QueueTrack;
+class QueuelistManager;
+
+// The "Now play" page: the large cover, the header of what plays (album or
+// station, format, MQA mark, position in the queue, total time) and the
+// device's play queue, which pages itself in. The now-playing bar feeds it
+// through the main window; the queue time stamp goes back to the bar.
 class QueuelistWindow : public QWidget
 {
     Q_OBJECT
@@ -16,8 +34,25 @@ public:
     explicit QueuelistWindow(QWidget *parent = nullptr, const QString &addr = QString(), const int &eventID = -1);
     ~QueuelistWindow() override;
 
-    void SetPlayInfo(CJsonNode node);
+    // The first queue page, from the bar's queue request.
     void SetQueueList(CJsonNode node);
+    // The bar's play information.
+    void SetPlayInfo(CJsonNode node);
+
+    // For tests and the main window.
+    QueueTrack *GetQueueTrack() const { return m_pQueueTrack; }
+    QueuelistManager *GetManager() const { return m_pMgr; }
+    PlaylistManager *GetPlaylistManager() const { return m_pPlaylistMgr; }
+    MusicDBWindow *GetSubPage() const;
+    PlaylistWindow *GetPickPage() const;
+    QMenu *GetMenu() const { return m_Menu; }
+    FormCoverArt *GetFormCoverArt() const { return m_pFormCoverArt; }
+    FormTitle *GetFormTitle() const { return m_pFormTitle; }
+    QString GetTitle() const { return m_strTitle; }
+    QString GetCoverArt() const { return m_strCoverArt; }
+    QString GetSource() const { return m_strSrc; }
+    int GetTotalTime() const { return m_nTotalTime; }
+    int GetTrackID() const { return m_nID; }
 
 signals:
     void SigAddWidget(QWidget *widget, QString title);
@@ -29,9 +64,79 @@ public slots:
     void SlotAddWidget(QWidget *widget, QString title);
     void SlotRemoveWidget(QWidget *widget);
 
+    void SlotClickBtnTrack();
+    void SlotClickBtnLyrics();
+    void SlotClickBtnArtist();
+    void SlotClickBtnClose();
+
+    void SlotRespError(QString errMsg);
+    void SlotRespTrackInfo(CJsonNode node);
+    void SlotCoverArtUpdate(QString fileName, int nIndex, int mode);
+    void SlotRefresh(CJsonNode node);
+
+    void SlotFavorite(int id, int favorite);
+    void SlotAddToPlaylist(int id);
+    void SlotOptionMenuAddToPlaylist(int id);
+    void SlotGoToAlbum(int albumID);
+    void SlotGoToArtist(int artistID);
+    void SlotUpdateTimeStamp(uint timestamp, int count, int time);
+    void SlotSelectPlay(int index, int playType);
+    void SlotMenuAction(QAction *action);
+
 private:
-    CJsonNode m_PlayInfo;
-    CJsonNode m_QueueList;
+    void SetupUi();
+    void ConnectSigToSlot();
+
+    void SetMqa(const QString &mqa);
+    void SetPosition(int total, int current);
+    void SetTotalTime(int seconds);
+    int LoadedTime() const;
+    void ShowHeader(const CJsonNode &node);
+    void RemoveSubPage();
+    void RemovePickPage();
+
+    QueuelistManager *m_pMgr = nullptr;
+    PlaylistManager *m_pPlaylistMgr = nullptr;
+    QueueTrack *m_pQueueTrack = nullptr;
+    QueueLyrics *m_pQueueLyrics = nullptr;
+    QueueArtist *m_pQueueArtist = nullptr;
+    QMenu *m_Menu = nullptr;
+    FormCoverArt *m_pFormCoverArt = nullptr;
+    FormTitle *m_pFormTitle = nullptr;
+    // Pushed pages end up as children of the main window's stack, so they
+    // are watched rather than owned through the Qt tree.
+    QPointer<MusicDBWindow> m_pSubPage;
+    QPointer<PlaylistWindow> m_pPickPage;
+
+    int m_nEventID = -1;
+    QString m_strTitle;
+    QString m_strCoverArt;
+    QString m_strSrc;
+    int m_nTotalTime = 0;
+    int m_nID = -1;
+    // The song a row menu asked to add to a playlist.
+    int m_nPickSongID = -1;
+    // Only the answer to our own "new playlist" request fills the new playlist.
+    bool m_bWaitNewPlaylist = false;
+
+    // The form.
+    QFrame *m_FrameTitle = nullptr;
+    QPushButton *m_BtnTrack = nullptr;
+    QPushButton *m_BtnLyrics = nullptr;
+    QPushButton *m_BtnArtist = nullptr;
+    QPushButton *m_BtnClose = nullptr;
+    QLabel *m_LabelFavorite = nullptr;
+    QFrame *m_FrameRating = nullptr;
+    QLabel *m_LabelTotalTime = nullptr;
+    QLabel *m_LabelCurPlay = nullptr;
+    QLabel *m_LabelSlash = nullptr;
+    QLabel *m_LabelTotalCount = nullptr;
+    QLabel *m_LabelPlayQueue = nullptr;
+    QFrame *m_FrameCoverArt = nullptr;
+    QStackedWidget *m_StackedQueue = nullptr;
+    QLabel *m_LabelFormat = nullptr;
+    QLabel *m_LabelMqa = nullptr;
+    QPushButton *m_BtnMenu = nullptr;
 };
 
 #endif // QUEUELISTWINDOW_H

@@ -31,6 +31,7 @@
 #include "util/UtilQuillmer.h"
 #include "widget/MenuIds.h"
 #include "widget/MusicDBWindow.h"
+#include "widget/PlaylistWindow.h"
 #include "widget/formBottom/IconCoverArt.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
@@ -149,6 +150,8 @@ private slots:
     void favoriteReachesParent();
     void lazyCoversAndCounts();
     void pickers();
+    void addToPlaylist_data();
+    void addToPlaylist();
     void sortAndDisplay();
     void filters_data();
     void filters();
@@ -368,7 +371,7 @@ void TestMusicDBWindow::drillDown_data()
                                         << int(iMusicDBMode_ItemAlbumTrack)
                                         << QStringList{"Dawn Crossing", "Night Ferry", "Low Tide",
                                                        "Harbour Lights"}
-                                        << "Blue Harbour";
+                                        << "Rock";
     QTest::newRow("genre artists") << int(iCategory_Genre) << 6 << QStringList{"Rock"}
                                    << int(iMusicDBMode_ItemArtist)
                                    << QStringList{"O'Neil \"Big\" Band", "Ben Marlow"} << "Rock";
@@ -499,6 +502,13 @@ void TestMusicDBWindow::commands_data()
         << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"All\",\"SongOrder\":0,\"Where\":0,"
                        "\"Filters\":[{\"Cat\":\"Album\",\"ID\":2}],\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},"
                        "\"CdNumbers\":[2]}"};
+    QTest::newRow("all-tracks title plays")
+        << int(iCategory_Track) << ""
+        << PageAction([](MusicDBWindow *page) {
+               emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(page, "Mix Two"));
+           })
+        << QStringList{"{\"IDs\":[9],\"SongOrder\":0,\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Song\","
+                       "\"Where\":3}"};
     QTest::newRow("play random") << int(iCategory_Album) << ""
                                  << PageAction([](MusicDBWindow *page) {
                                         emit page->GetInfoHome()->GetFormPlay()->SigPlayRandom();
@@ -526,8 +536,10 @@ void TestMusicDBWindow::commands()
         QVERIFY(page);
     }
     m_Device->ClearBodies();
+    const int pushed = m_Host->pushed.size();
     action(page);
     QCOMPARE(Commands(), expected);
+    QCOMPARE(m_Host->pushed.size(), pushed);
     QVERIFY(m_Dialogs.isEmpty());
 }
 
@@ -664,7 +676,9 @@ void TestMusicDBWindow::errors()
     for (const QString &dialog : dialogs)
         expected << dialog << dialog;
     QCOMPARE(m_Dialogs, expected);
-    QVERIFY(!m_Host->findChild<Loading *>() || !m_Host->findChild<Loading *>()->isVisible());
+    // The busy overlay ran on the page's parent and is stopped again.
+    QVERIFY(m_Host->findChild<Loading *>());
+    QCOMPARE(m_Host->findChild<Loading *>()->startCount(), 0);
 }
 
 // Pages of limit_count rows; the overview only with the first; a short page
@@ -768,6 +782,20 @@ void TestMusicDBWindow::favoriteReachesParent()
     QCOMPARE(row.data(IconTracks::iIconTracksRole_Favorite).toInt(), 0);
     QCOMPARE(row.data(IconTracks::iIconTracksRole_Rating).toInt(), 2);
 
+    // An album's tracks within a genre: the header shows and rates the genre;
+    // the genre's album list below keeps its rows.
+    WriteSetting("display_mode", 5);
+    MusicDBWindow *genres = OpenCategory(iCategory_Genre);
+    emit genres->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(genres, "Rock"));
+    MusicDBWindow *rock = LastPushed();
+    emit rock->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(rock, "Blue Harbour"));
+    MusicDBWindow *harbour = LastPushed();
+    QCOMPARE(LabelText(harbour->GetInfoTracks(), "labelTitle"), QString("Rock"));
+    emit harbour->GetInfoTracks()->GetFormPlay()->SigFavorite(1);
+    QCOMPARE(m_DB->Column("select favorite from Genre where rowid=2", "favorite"), QList<qint64>{1});
+    QCOMPARE(m_DB->Column("select favorite from Album where rowid=2", "favorite"), QList<qint64>{0});
+    QCOMPARE(RowByTitle(rock, "Blue Harbour").data(IconTracks::iIconTracksRole_Favorite).toInt(), 0);
+
     TestUtil::ClearLog();
     albums->SlotUpdateFavoriteParent(99, 1);
     bool logged = false;
@@ -848,6 +876,56 @@ void TestMusicDBWindow::pickers()
     QCOMPARE(categories.first().at(1).value<IdMap>(), (IdMap{{2, 3}}));
 }
 
+void TestMusicDBWindow::addToPlaylist_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<bool>("header");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("album row") << "" << false
+                               << "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"PlsID\":2,\"SongOrder\":0,"
+                                  "\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},\"Cmd2\":\"Cat\",\"Cat\":\"Album\","
+                                  "\"IDs\":[3]}";
+    QTest::newRow("selected albums") << "" << true
+                                     << "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"PlsID\":2,\"SongOrder\":0,"
+                                        "\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},\"Cmd2\":\"Cat\","
+                                        "\"Cat\":\"Album\",\"IDs\":[3]}";
+    QTest::newRow("track row") << "Autumn Lines" << false
+                               << "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"PlsID\":2,\"SongOrder\":0,"
+                                  "\"Cmd2\":\"Song\",\"IDs\":[1]}";
+}
+
+// "Add to playlist" opens the playlist page in pick mode; the playlist it
+// answers with gets the row or the selection.
+void TestMusicDBWindow::addToPlaylist()
+{
+    QFETCH(QString, open);
+    QFETCH(bool, header);
+    QFETCH(QString, expected);
+
+    WriteSetting("resize_item_value", 60);
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    if (!open.isEmpty()) {
+        emit page->GetTableTracks()->SigSelectTitle(RowByTitle(page, open));
+        page = LastPushed();
+    }
+    const QString row = open.isEmpty() ? "City Mix" : "First Frost";
+    if (header) {
+        Select(page, {row});
+        emit page->GetInfoHome()->GetFormPlay()->SigMenu();
+        emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_AddToPlaylist);
+    } else {
+        emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, row), iOptionMenu_AddToPlaylist);
+    }
+    PlaylistWindow *playlists = qobject_cast<PlaylistWindow *>(m_Host->pushed.last());
+    QVERIFY(playlists);
+    QCOMPARE(m_Host->titles.last(), QString("Playlist"));
+    QCOMPARE(playlists->parent(), page);
+    m_Device->ClearBodies();
+    emit playlists->SigAddToPlaylist(2);
+    QCOMPARE(Commands(), QStringList{expected});
+}
+
 // "Album" on the Genre list: stored, titled, reloaded, and its rows then
 // ask for album counts. The artist display exists for genres only.
 void TestMusicDBWindow::sortAndDisplay()
@@ -864,8 +942,19 @@ void TestMusicDBWindow::sortAndDisplay()
     QCOMPARE(settings.value("display_mode").toInt(), 5);
     settings.endGroup();
 
+    // A sort on the album list keeps the genres' display.
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    emit albums->GetInfoHome()->GetFormSort()->SigMenu(1);
+    QVERIFY(Sqls().last().contains("order by Album.name"));
+    QCOMPARE(albums->GetDisplayMode(), 5);
+    QCOMPARE(ShownTitles(albums).first(), QString("Say \"When\""));
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value("display_mode").toInt(), 5);
+    QCOMPARE(settings.value("sort_item_value").toInt(), 1);
+    settings.endGroup();
+
+    // On the genres a sort means the plain list again.
     emit genres->GetInfoHome()->GetFormSort()->SigMenu(1);
-    QVERIFY(Sqls().last().contains("order by"));
     QCOMPARE(genres->GetDisplayMode(), 1);
 
     // Artists in display mode 6: back to the plain list and sort 0, unwritten.

@@ -1,0 +1,74 @@
+#include "support/PageProbe.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QTest>
+
+#include "util/DialogRunner.h"
+#include "widget/formTop/FormPlay.h"
+
+PageProbe::PageProbe(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void PageProbe::SlotAddWidget(QWidget *widget, QString title)
+{
+    pushes.append({widget, title});
+}
+
+void PageProbe::SlotRemoveWidget(QWidget *widget)
+{
+    removes.append(widget);
+}
+
+DialogProbe::DialogProbe()
+{
+    DialogRunner::SetScript([this](QDialog *dialog) {
+        QLabel *label = dialog->findChild<QLabel *>("labelContent");
+        seen << (label ? label->text() : QString(dialog->metaObject()->className()));
+        return m_Work ? m_Work(dialog) : int(QDialog::Accepted);
+    });
+}
+
+DialogProbe::~DialogProbe()
+{
+    DialogRunner::SetScript(nullptr);
+}
+
+namespace PageTestUtil {
+
+QList<int> MenuIds(FormPlay *play)
+{
+    play->SlotMenu();
+    QList<int> ids;
+    for (QAction *action : play->GetMenu()->actions())
+        ids << action->data().toInt();
+    return ids;
+}
+
+bool ChooseMenu(FormPlay *play, int id)
+{
+    play->SlotMenu();
+    for (QAction *action : play->GetMenu()->actions()) {
+        if (action->data().toInt() == id) {
+            action->trigger();
+            return true;
+        }
+    }
+    return false;
+}
+
+void ClickTile(QListView *view, int row, TilePart part)
+{
+    const QRect cell = view->visualRect(view->model()->index(row, 0));
+    const int side = int(cell.width() * 0.9);
+    const QPoint point = part == TileCheck ? QPoint(cell.x() + side - 17, cell.y() + 17)
+                                           : QPoint(cell.x() + side / 2, cell.y() + side / 2);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+} // namespace PageTestUtil

@@ -1,0 +1,457 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+
+#include <functional>
+
+#include "dialog/InputNameDialog.h"
+#include "support/TestDevice.h"
+#include "support/TestMusicDB.h"
+#include "support/TestUtil.h"
+#include "util/DialogRunner.h"
+#include "widget/MusicDBWindow.h"
+#include "widget/PlaylistWindow.h"
+#include "widget/QueuelistWindow.h"
+#include "widget/formBottom/QueueTrack.h"
+#include "widget/formBottom/QueueTrackDelegate.h"
+#include "widget/formTop/FormCoverArt.h"
+
+// Stands for the main window: receives the page chain's pushes and pops.
+class PageHost : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<QPointer<QWidget>> pushed;
+    QStringList titles;
+    QList<QWidget *> removed;
+    int closed = 0;
+
+public slots:
+    void SlotAddWidget(QWidget *widget, QString title)
+    {
+        pushed << widget;
+        titles << title;
+    }
+    void SlotRemoveWidget(QWidget *widget) { removed << widget; }
+    void SlotRemoveQueueWidget() { ++closed; }
+};
+
+namespace {
+
+const QByteArray kOk = "{\"success\":true,\"msg\":\"\"}";
+
+// A queue page of n entries from first on, each lasting 60 s.
+QString Entries(int first, int n)
+{
+    QStringList rows;
+    for (int i = first; i < first + n; ++i)
+        rows << QString("{\"Song\":\"%1\",\"Top\":\"Song %1\",\"Bot\":\"Artist\",\"Duration\":\"60\"}").arg(i + 1);
+    return "[" + rows.join(',') + "]";
+}
+
+CJsonNode Parse(const QString &text)
+{
+    CJsonNode node;
+    node.SetContent(text);
+    return node;
+}
+
+QString Label(QWidget *page, const char *name)
+{
+    QLabel *label = page->findChild<QLabel *>(name);
+    return label && label->isVisibleTo(page) ? label->text() : QString("<hidden>");
+}
+
+QString DialogText(QDialog *dialog)
+{
+    QLabel *label = dialog->findChild<QLabel *>("labelContent");
+    return label ? label->text() : QString(dialog->metaObject()->className());
+}
+
+} // namespace
+
+class TestQueuelistWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void form();
+    void queueList_data();
+    void queueList();
+    void playInfo_data();
+    void playInfo();
+    void coverArt();
+    void paging();
+    void selectPlay_data();
+    void selectPlay();
+    void favorite();
+    void addToPlaylist();
+    void albumAndArtist();
+    void newPlaylist_data();
+    void newPlaylist();
+
+private:
+    QStringList Bodies(const QString &prefix) const;
+
+    TestDevice *m_Device = nullptr;
+    TestMusicDB *m_DB = nullptr;
+    PageHost *m_Host = nullptr;
+    QueuelistWindow *m_Page = nullptr;
+    QStringList m_Dialogs;
+    std::function<int(QDialog *)> m_Answer;
+};
+
+void TestQueuelistWindow::initTestCase()
+{
+    TestUtil::IsolateStandardPaths();
+    DialogRunner::SetScript([this](QDialog *dialog) {
+        m_Dialogs << DialogText(dialog);
+        return m_Answer ? m_Answer(dialog) : int(QDialog::Accepted);
+    });
+}
+
+void TestQueuelistWindow::init()
+{
+    m_Device = new TestDevice;
+    m_Device->SetDefaultReply(kOk);
+    m_DB = new TestMusicDB;
+    m_DB->Serve(*m_Device);
+    m_Host = new PageHost;
+    const int eventID = 7;
+    m_Page = new QueuelistWindow(m_Host, m_Device->Addr(), eventID);
+    m_Page->resize(1127, 638);
+    m_Host->resize(1127, 638);
+    m_Host->show();
+    m_Dialogs.clear();
+    m_Answer = nullptr;
+}
+
+void TestQueuelistWindow::cleanup()
+{
+    // The page first: it takes its pushed pages off the host as it goes.
+    delete m_Page;
+    m_Page = nullptr;
+    delete m_Host;
+    m_Host = nullptr;
+    delete m_DB;
+    delete m_Device;
+}
+
+// Bodies sent, only those that begin with the prefix.
+QStringList TestQueuelistWindow::Bodies(const QString &prefix) const
+{
+    QStringList bodies;
+    for (const QString &body : m_Device->Bodies())
+        if (body.startsWith(prefix))
+            bodies << body;
+    return bodies;
+}
+
+void TestQueuelistWindow::form()
+{
+    QCOMPARE(m_Page->objectName(), QString("QueuelistWindow"));
+    for (const char *name : {"btnTrack", "btnClose"})
+        QVERIFY(m_Page->findChild<QPushButton *>(name)->isVisible());
+    // Lyrics and artist panes cannot be reached; the menu waits for a queue.
+    for (const char *name : {"btnLyrics", "btnArtist", "btnMenu"})
+        QVERIFY(!m_Page->findChild<QPushButton *>(name)->isVisible());
+    QVERIFY(!m_Page->findChild<QLabel *>("labelFavorite")->isVisible());
+    QCOMPARE(Label(m_Page, "labelPlayQueue"), QString("Play Queue"));
+    QCOMPARE(m_Page->findChild<QStackedWidget *>("stackedQueue")->currentWidget(),
+             static_cast<QWidget *>(m_Page->GetQueueTrack()));
+}
+
+void TestQueuelistWindow::queueList_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("totalTime");
+
+    const QString rows = Entries(0, 3);
+    QTest::newRow("music db") << QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}").arg(rows)
+                              << true << 3 << 180;
+    // The page compares sources without case, the list exactly.
+    QTest::newRow("music db, lower case") << QString("{\"Src\":\"music db\",\"Index\":3,\"Total\":3,\"Result\":%1}").arg(rows)
+                                          << true << 0 << 0;
+    QTest::newRow("file") << QString("{\"Src\":\"File\",\"Index\":3,\"Total\":3,\"Result\":%1}").arg(rows)
+                          << false << 3 << 180;
+    QTest::newRow("no entries") << QString("{\"Src\":\"Music DB\",\"Index\":0,\"Total\":0,\"Result\":[]}")
+                                << false << 0 << 0;
+}
+
+void TestQueuelistWindow::queueList()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, menu);
+    QFETCH(int, rows);
+    QFETCH(int, totalTime);
+
+    m_Page->SetQueueList(Parse(reply));
+    QCOMPARE(m_Page->findChild<QPushButton *>("btnMenu")->isVisible(), menu);
+    QCOMPARE(m_Page->GetQueueTrack()->GetModel()->rowCount(), rows);
+    QCOMPARE(m_Page->GetTotalTime(), totalTime);
+    QVERIFY(Bodies("").isEmpty());
+}
+
+void TestQueuelistWindow::playInfo_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("info");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("mqa");
+    QTest::addColumn<QString>("position");   // current / total, or <hidden>
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<int>("trackID");
+    QTest::addColumn<int>("playingRow");
+
+    const QString queue = QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}").arg(Entries(0, 3));
+    QTest::newRow("music db, first entry")
+        << queue << "{\"Src\":\"Music DB\",\"Album\":\"Autumn Lines\",\"MQA\":\"mqa BLUE\",\"Format\":\"FLAC 24/96\","
+                    "\"CurrPlay\":0,\"Total\":3,\"ID\":\"2\"}"
+        << "Autumn Lines" << "mqa_blue" << "1 / 250" << "Play Queue" << "03:00" << 2 << 0;
+    QTest::newRow("music db in lower case, id no number")
+        << queue << "{\"Src\":\"music db\",\"Album\":\"A\",\"MQA\":\"Green\",\"CurrPlay\":2,\"Total\":3,\"ID\":\"x\"}"
+        << "A" << "mqa_green" << "3 / 250" << "Play Queue" << "03:00" << 0 << 2;
+    QTest::newRow("audio cd, nothing playing")
+        << queue << "{\"Src\":\"Audio CD\",\"Album\":\"Disc\",\"MQA\":\"\",\"CurrPlay\":-1,\"Total\":3}"
+        << "Disc" << "" << "<hidden>" << "<hidden>" << "03:00" << -1 << -1;
+    QTest::newRow("service, blue wins over green")
+        << queue << "{\"Src\":\"TIDAL\",\"Album\":\"Stream\",\"MQA\":\"Green Blue\",\"CurrPlay\":1,\"Total\":3}"
+        << "Stream" << "mqa_blue" << "2 / 250" << "Play Queue" << "03:00" << -1 << 1;
+    QTest::newRow("no position")
+        << queue << "{\"Src\":\"File\",\"Album\":\"F\"}"
+        << "F" << "" << "<hidden>" << "<hidden>" << "03:00" << -1 << -1;
+    QTest::newRow("other source")
+        << queue << "{\"Src\":\"UPNP\",\"Album\":\"U\",\"CurrPlay\":1,\"Total\":3}"
+        << "" << "" << "0 / 0" << "Play Queue" << "" << -1 << -1;
+    QTest::newRow("fm radio with presets")
+        << queue << "{\"Src\":\"FM Radio\",\"Top\":\"Radio One\",\"Format\":\"FM\",\"CurrPlay\":1,\"Total\":2,\"TS\":3,"
+                        "\"FreqMin\":8750,\"FreqMax\":10800,\"FreqStep\":5,"
+                        "\"Result\":[{\"Right\":\"Radio One\",\"Left\":\"98.10\"},{\"Right\":\"Two\",\"Left\":\"101.00\"}]}"
+        << "Radio One" << "" << "2 / 2" << "Play Queue" << "<hidden>" << -1 << 1;
+    QTest::newRow("fm radio without presets")
+        << queue << "{\"Src\":\"FM Radio\",\"Top\":\"Radio One\",\"CurrPlay\":1,\"Total\":2}"
+        << "" << "" << "0 / 0" << "Play Queue" << "" << -1 << -1;
+}
+
+void TestQueuelistWindow::playInfo()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, info);
+    QFETCH(QString, title);
+    QFETCH(QString, mqa);
+    QFETCH(QString, position);
+    QFETCH(QString, caption);
+    QFETCH(QString, time);
+    QFETCH(int, trackID);
+    QFETCH(int, playingRow);
+
+    if (!queue.isEmpty())
+        m_Page->SetQueueList(Parse(queue));
+    m_Page->SetPlayInfo(Parse(info));
+    // The time label starts hidden until a total is shown.
+    QCOMPARE(m_Page->GetTitle(), title);
+    QString shown = Label(m_Page, "labelCurPlay");
+    if (shown != "<hidden>")
+        shown += Label(m_Page, "label") + Label(m_Page, "labelTotalCount");
+    QCOMPARE(shown, position);
+    QCOMPARE(Label(m_Page, "labelPlayQueue"), caption);
+    QCOMPARE(Label(m_Page, "labelTotalTime"), time);
+    QVERIFY(m_Page->findChild<QLabel *>("labelMqa")->styleSheet().contains(mqa));
+    if (mqa.isEmpty())
+        QVERIFY(!m_Page->findChild<QLabel *>("labelMqa")->styleSheet().contains("mqa_"));
+    QCOMPARE(m_Page->GetTrackID(), trackID);
+
+    // Music DB play info asks for the song's row (the page menu's trigger).
+    const QStringList queries = Bodies("{\"Cmd0\":\"Query\"");
+    QCOMPARE(queries.size(), trackID >= 0 ? 1 : 0);
+    if (trackID > 0)
+        QVERIFY(queries.first().contains(QString("Song.ROWID = %1").arg(trackID)));
+    QCOMPARE(m_Page->GetMenu()->actions().size(), trackID > 0 ? 1 : 0);
+
+    QueueTrack *list = m_Page->GetQueueTrack();
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row)
+        QCOMPARE(list->GetModel()->item(row)->data(QueueTrackRole::NowPlaying).toBool(), row == playingRow);
+    if (info.contains("FM Radio")) {
+        QCOMPARE(m_Page->findChild<QPushButton *>("btnMenu")->isVisible(), !info.contains("Result"));
+        QCOMPARE(m_Page->GetCoverArt(), QString(":/resource/radio-img160-channelicon-n.png"));
+        QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
+    }
+}
+
+void TestQueuelistWindow::coverArt()
+{
+    const QString cover = m_Device->ImageAddr("Album/1");
+    m_Page->SetPlayInfo(Parse(QString("{\"Src\":\"File\",\"Album\":\"A\",\"CoverArt\":\"%1\"}").arg(cover)));
+    QCOMPARE(m_Device->ImageRequestCount(), 1);
+    QVERIFY(QFile::exists(m_Page->GetCoverArt()));
+    QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
+}
+
+// The list pages itself in; the page hands each new time stamp to the bar.
+void TestQueuelistWindow::paging()
+{
+    m_Device->SetHandler("Play", "List", [](const CJsonNode &request) {
+        const int index = request.GetInt("Index");
+        const int next = qMin(index + 100, 250);
+        return QString("{\"success\":true,\"Src\":\"Music DB\",\"TS\":%1,\"Index\":%2,\"Total\":250,\"Result\":%3}")
+            .arg(index + 1000).arg(next).arg(Entries(index, next - index)).toUtf8();
+    });
+    m_Page->SetQueueList(Parse(QString("{\"Src\":\"Music DB\",\"Index\":100,\"Total\":250,\"TS\":4294967301,\"Result\":%1}")
+                                   .arg(Entries(0, 100))));
+    m_Page->SetPlayInfo(Parse("{\"Src\":\"File\",\"Album\":\"A\",\"CurrPlay\":0,\"Total\":250}"));
+    QSignalSpy stamps(m_Page, &QueuelistWindow::SigUpdateTimeStamp);
+
+    QScrollBar *bar = m_Page->GetQueueTrack()->GetListView()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    // The low 32 bits of the first reply's stamp go out with the next page.
+    QCOMPARE(Bodies("{\"Cmd0\":\"Play\""),
+             QStringList{"{\"Cmd0\":\"Play\",\"Cmd1\":\"List\",\"TS\":5,\"Index\":100,\"PageCnt\":100}"});
+    QCOMPARE(stamps.size(), 1);
+    QCOMPARE(stamps.first().first().toUInt(), 1100u);
+    QCOMPARE(Label(m_Page, "labelTotalCount"), QString("250"));
+    // The time of every entry loaded, not of the last page alone.
+    QCOMPARE(Label(m_Page, "labelTotalTime"), QString("03:20:00"));
+    QCOMPARE(m_Page->GetQueueTrack()->GetModel()->rowCount(), 200);
+}
+
+void TestQueuelistWindow::selectPlay_data()
+{
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("music db") << "Music DB" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":2}";
+    QTest::newRow("service, any case") << "qobuz" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":2}";
+    QTest::newRow("fm radio") << "FM Radio" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"FmRadio\",\"EventID\":7,\"Index\":2}";
+    QTest::newRow("input") << "COAXIAL" << "";
+}
+
+void TestQueuelistWindow::selectPlay()
+{
+    QFETCH(QString, src);
+    QFETCH(QString, body);
+
+    m_Page->SetPlayInfo(Parse(QString("{\"Src\":\"%1\"}").arg(src)));
+    m_Device->ClearBodies();
+    emit m_Page->GetQueueTrack()->GetDelegate()->SigSelectPlay(2, 3);
+    QCOMPARE(m_Device->Bodies(), body.isEmpty() ? QStringList() : QStringList{body});
+}
+
+// The page sends the opposite of the row's value; the database shows it.
+void TestQueuelistWindow::favorite()
+{
+    const QString sql = "select favorite from Song where ROWID=3";
+    QCOMPARE(m_DB->Column(sql, "favorite"), QList<qint64>{0});
+    emit m_Page->GetQueueTrack()->SigFavorite(3, 0);
+    QCOMPARE(m_DB->Column(sql, "favorite"), QList<qint64>{1});
+    emit m_Page->GetQueueTrack()->SigFavorite(3, 1);
+    QCOMPARE(m_DB->Column(sql, "favorite"), QList<qint64>{0});
+}
+
+// The song of the row whose menu was used goes to the picked playlist.
+void TestQueuelistWindow::addToPlaylist()
+{
+    m_Page->SetPlayInfo(Parse("{\"Src\":\"Music DB\",\"ID\":\"9\"}"));
+    emit m_Page->GetQueueTrack()->SigAddToPlaylist(5);
+    QCOMPARE(m_Host->titles, QStringList{"Playlist"});
+    PlaylistWindow *picker = qobject_cast<PlaylistWindow *>(m_Host->pushed.value(0).data());
+    QVERIFY(picker);
+    QCOMPARE(picker, m_Page->GetPickPage());
+
+    m_Device->ClearBodies();
+    QVERIFY(QMetaObject::invokeMethod(picker, "SigAddToPlaylist", Q_ARG(int, 2)));
+    QCOMPARE(Bodies("{\"Cmd0\":\"Playlist\""),
+             QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"PlsID\":2,\"SongOrder\":0,\"Cmd2\":\"Song\",\"IDs\":[5]}"});
+    // The picker's own removal climbs the chain.
+    emit picker->SigRemoveWidget(picker);
+    QCOMPARE(m_Host->removed, QList<QWidget *>{picker});
+}
+
+void TestQueuelistWindow::albumAndArtist()
+{
+    QueueTrack *list = m_Page->GetQueueTrack();
+    emit list->SigGoToAlbum(1);
+    QPointer<MusicDBWindow> first = m_Page->GetSubPage();
+    QWidget *firstPage = first.data();
+    QVERIFY(first);
+    QCOMPARE(m_Host->pushed.value(0).data(), static_cast<QWidget *>(first.data()));
+
+    // A second one replaces the first, which leaves the stack.
+    emit list->SigGoToArtist(2);
+    QPointer<MusicDBWindow> second = m_Page->GetSubPage();
+    QVERIFY(second && second != first);
+    QCOMPARE(m_Host->titles, (QStringList{"Music DB", "Music DB"}));
+    QCOMPARE(m_Host->removed, QList<QWidget *>{firstPage});
+    QTRY_VERIFY(!first);
+
+    // Closing the page takes the sub page with it.
+    QSignalSpy closing(m_Page, &QueuelistWindow::SigRemoveQueueWidget);
+    m_Page->findChild<QPushButton *>("btnClose")->click();
+    QCOMPARE(closing.size(), 1);
+    QCOMPARE(m_Host->closed, 1);
+    QCOMPARE(m_Host->removed.last(), static_cast<QWidget *>(second.data()));
+    QVERIFY(!m_Page->GetSubPage());
+}
+
+void TestQueuelistWindow::newPlaylist_data()
+{
+    QTest::addColumn<QByteArray>("newReply");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QStringList>("bodies");
+    QTest::addColumn<QStringList>("dialogs");
+
+    const QString add = "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"Cmd2\":\"Song\",\"PlsID\":12,\"SongOrder\":0,"
+                        "\"IDs\":[1,2,3]}";
+    const QString made = "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"New\",\"Name\":\"Mix\"}";
+    QTest::newRow("made, the loaded songs in list order")
+        << QByteArray("{\"success\":true,\"ID\":12}") << true << QStringList{made, add}
+        << QStringList{"InputNameDialog", "New playlist is made"};
+    QTest::newRow("no playlist id") << QByteArray("{\"success\":true,\"ID\":0}") << true << QStringList{made}
+                                    << QStringList{"InputNameDialog"};
+    QTest::newRow("cancelled") << QByteArray("{\"success\":true,\"ID\":12}") << false << QStringList()
+                               << QStringList{"InputNameDialog"};
+}
+
+void TestQueuelistWindow::newPlaylist()
+{
+    QFETCH(QByteArray, newReply);
+    QFETCH(bool, accept);
+    QFETCH(QStringList, bodies);
+    QFETCH(QStringList, dialogs);
+
+    m_Device->SetReply("Playlist", "New", newReply);
+    // The add's answer carries the id as well: it must not start a second add.
+    m_Device->SetReply("Playlist", "Add", "{\"success\":true,\"ID\":12}");
+    m_Page->SetQueueList(Parse(QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}")
+                                   .arg(Entries(0, 3))));
+    m_Page->SetPlayInfo(Parse("{\"Src\":\"Music DB\",\"ID\":\"1\"}"));
+    QCOMPARE(m_Page->GetMenu()->actions().size(), 1);
+    QAction *action = m_Page->GetMenu()->actions().first();
+    QCOMPARE(action->text(), QString("Make a new playlist"));
+    QCOMPARE(action->data().toInt(), 32);
+
+    m_Answer = [accept](QDialog *dialog) {
+        if (InputNameDialog *input = qobject_cast<InputNameDialog *>(dialog)) {
+            input->SetName("Mix");
+            return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        }
+        return int(QDialog::Accepted);
+    };
+    action->trigger();
+    QCOMPARE(Bodies("{\"Cmd0\":\"Playlist\""), bodies);
+    QCOMPARE(m_Dialogs, dialogs);
+}
+
+QTEST_MAIN(TestQueuelistWindow)
+#include "tst_queuelistwindow.moc"

@@ -1,0 +1,258 @@
+#include "manager/MusicDBTypes.h"
+#include "manager/SQLManager.h"
+#include "support/TestDevice.h"
+#include "support/TestMusicDB.h"
+#include "support/TestUtil.h"
+#include "util/CJsonNode.h"
+#include "util/UtilQuillmer.h"
+#include "widget/MusicDBWindow.h"
+#include "widget/SearchWindow.h"
+#include "widget/formTop/InfoTracks.h"
+#include "widget/formBottom/SearchCategory.h"
+#include "widget/formBottom/SearchCategoryDelegate.h"
+#include "widget/formBottom/SearchTrack.h"
+#include "widget/formBottom/SearchTrackDelegate.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QString SearchBody(int category, const QString &keyword)
+{
+    CJsonNode node(CJsonNode::Object);
+    node.Add("Cmd0", "Query");
+    node.Add("Cmd1", "Song");
+    node.Add("As", true);
+    node.Add("Al", false);
+    node.Add("Sql", SQLManager().GetQuerySearchList(category, keyword));
+    return node.ToString(true);
+}
+
+QList<int> Ids(ItemViewBase *view)
+{
+    QList<int> ids;
+    for (int row = 0; row < view->GetModel()->rowCount(); ++row)
+        ids << view->GetModel()->item(row)->data(Qt::UserRole).toInt();
+    return ids;
+}
+
+// The page as the main window holds it: a parent that records the pushes.
+class Holder : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<QPair<QWidget *, QString>> pushed;
+
+public slots:
+    void SlotAddWidget(QWidget *widget, QString title) { pushed.append({widget, title}); }
+    void SlotRemoveWidget(QWidget *) {}
+};
+
+struct Fixture
+{
+    TestDevice device;
+    TestMusicDB db;
+    Holder holder;
+    SearchWindow *page = nullptr;
+
+    Fixture()
+    {
+        db.Serve(device);
+        device.SetReply("MusicDB", "Play", "Song", "{\"success\":true,\"msg\":\"\"}");
+        holder.resize(1000, 800);
+        page = new SearchWindow(&holder, device.Addr());
+        page->resize(1000, 800);
+    }
+
+    MusicDBWindow *LastPushed(const QString &title = "Music DB")
+    {
+        if (holder.pushed.isEmpty() || holder.pushed.last().second != title)
+            return nullptr;
+        return qobject_cast<MusicDBWindow *>(holder.pushed.last().first);
+    }
+};
+
+// The ids of what a music database page lists, ascending.
+QList<int> NodeIds(MusicDBWindow *page)
+{
+    QList<int> ids;
+    for (const CJsonNode &node : page->GetNodeList())
+        ids << node.GetInt("id");
+    // The page's own sort order is not what is checked here.
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+} // namespace
+
+class TestSearchWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void searchShowsSectionsWithResults_data();
+    void searchShowsSectionsWithResults();
+    void coversFromImagePort();
+    void playTrack();
+    void openAlbumAndArtist();
+    void goToAlbumFromTrackMenu();
+};
+
+void TestSearchWindow::initTestCase()
+{
+    TestUtil::IsolateStandardPaths();
+}
+
+void TestSearchWindow::searchShowsSectionsWithResults_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QList<int>>("albums");
+    QTest::addColumn<QList<int>>("artists");
+    QTest::addColumn<QList<int>>("tracks");
+
+    QTest::newRow("all three") << "Dawn" << QList<int>{4} << QList<int>{3} << QList<int>{7};
+    QTest::newRow("tracks only") << "Done" << QList<int>() << QList<int>() << QList<int>{15};
+    QTest::newRow("double quote is text") << "\"" << QList<int>{6} << QList<int>{4} << QList<int>{3};
+    QTest::newRow("nothing") << "zzz" << QList<int>() << QList<int>() << QList<int>();
+    QTest::newRow("markup is text") << "<b>x</b>" << QList<int>() << QList<int>() << QList<int>();
+}
+
+void TestSearchWindow::searchShowsSectionsWithResults()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QList<int>, albums);
+    QFETCH(QList<int>, artists);
+    QFETCH(QList<int>, tracks);
+
+    Fixture f;
+    TestUtil::ClearLog();
+    f.page->Search(keyword);
+
+    QCOMPARE(f.device.Bodies(), (QStringList{SearchBody(iCategory_Album, keyword),
+                                             SearchBody(iCategory_Artist, keyword),
+                                             SearchBody(iCategory_Track, keyword)}));
+    QLabel *title = f.page->findChild<QWidget *>("frameTitle")->findChild<QLabel *>("labelTitle");
+    QCOMPARE(title->text(), QString("Search results for \"%1\"").arg(keyword));
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+
+    struct Section
+    {
+        ItemViewBase *view;
+        QList<int> ids;
+        const char *frame;
+        QString title;
+    };
+    const QList<Section> sections = {
+        {f.page->GetAlbumSection(), albums, "frameAlbum", "Album"},
+        {f.page->GetArtistSection(), artists, "frameArtist", "Artist"},
+        {f.page->GetTrackSection(), tracks, "frameTrack", "Track"},
+    };
+    int errors = 0;
+    for (const Section &s : sections) {
+        QCOMPARE(s.view->isVisibleTo(f.page), !s.ids.isEmpty());
+        if (s.ids.isEmpty()) {
+            ++errors;
+            continue;
+        }
+        QCOMPARE(s.view->parentWidget()->objectName(), QString(s.frame));
+        QCOMPARE(Ids(s.view), s.ids);
+        QCOMPARE(s.view->findChild<QLabel *>("labelTitle")->text(), s.title);
+    }
+    // Empty answers are only logged.
+    int logged = 0;
+    for (const QString &line : TestUtil::LogLines())
+        logged += TestUtil::LogMessage(line).startsWith("error [");
+    QCOMPARE(logged, errors);
+}
+
+void TestSearchWindow::coversFromImagePort()
+{
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+    Fixture f;
+    f.page->Search("Dawn");
+    QStringList paths = f.device.ImagePaths();
+    paths.sort();
+    QCOMPARE(paths, (QStringList{"/Album/4", "/Artist/3", "/Song/7"}));
+    const QList<ItemViewBase *> views = {f.page->GetAlbumSection(), f.page->GetArtistSection(),
+                                         f.page->GetTrackSection()};
+    for (ItemViewBase *view : views) {
+        const QString file = view->GetModel()->item(0)->data(Qt::UserRole + 1).toString();
+        QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
+    }
+    // Answers for another category or a row that is not there change nothing.
+    f.page->SlotCoverArtUpdate("/tmp/other.jpg", 0, iCategory_Genre);
+    f.page->SlotCoverArtUpdate("/tmp/other.jpg", 5, iCategory_Album);
+    for (ItemViewBase *view : views)
+        QVERIFY(view->GetModel()->item(0)->data(Qt::UserRole + 1).toString() != "/tmp/other.jpg");
+}
+
+void TestSearchWindow::playTrack()
+{
+    Fixture f;
+    f.page->Search("Done");
+    f.device.ClearBodies();
+    emit f.page->GetTrackSection()->GetDelegate()->SigSelectPlay(15, iPlayWhere_Clear);
+    QCOMPARE(f.device.Bodies(),
+             QStringList{"{\"IDs\":[15],\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Song\",\"Where\":3}"});
+}
+
+void TestSearchWindow::openAlbumAndArtist()
+{
+    Fixture f;
+    f.page->Search("Dawn");
+
+    const QString cover = f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString();
+    QVERIFY(QFileInfo(cover).isFile());
+    emit f.page->GetAlbumSection()->GetDelegate()->SigSelectTitle(4, cover);
+    MusicDBWindow *album = f.LastPushed();
+    QVERIFY(album);
+    QCOMPARE(album->parent(), f.page);
+    QCOMPARE(album->GetKind(), int(iMusicDBMode_Track));
+    QCOMPARE(album->GetCategory(), int(iCategory_Album));
+    QCOMPARE(NodeIds(album), (QList<int>{11, 12}));
+    QCOMPARE(album->GetInfoTracks()->GetCoverArt(), cover);
+
+    emit f.page->GetArtistSection()->GetDelegate()->SigSelectTitle(3, cover);
+    MusicDBWindow *artist = f.LastPushed();
+    QVERIFY(artist && artist != album);
+    QCOMPARE(artist->GetKind(), int(iMusicDBMode_ItemAlbum));
+    QCOMPARE(artist->GetCategory(), int(iCategory_Artist));
+    QCOMPARE(NodeIds(artist), (QList<int>{3, 4}));
+    QCOMPARE(f.holder.pushed.size(), 2);
+}
+
+void TestSearchWindow::goToAlbumFromTrackMenu()
+{
+    Fixture f;
+    f.page->show();
+    f.page->Search("Done");
+    SearchTrack *tracks = f.page->GetTrackSection();
+    const QModelIndex index = tracks->GetModel()->index(0, 0);
+    const QString cover = index.data(SearchTrack::iSearchRole_CoverArt).toString();
+    emit tracks->GetDelegate()->SigSelectMenu(index, QPoint(10, 10));
+
+    QMenu *menu = f.page->GetTrackMenu();
+    QCOMPARE(menu->actions().size(), 1);
+    QAction *action = menu->actions().first();
+    QCOMPARE(action->text(), QString("Go to album"));
+    QCOMPARE(action->data().toInt(), 30);
+    menu->hide();
+    action->trigger();
+
+    MusicDBWindow *album = f.LastPushed();
+    QVERIFY(album);
+    QCOMPARE(album->GetKind(), int(iMusicDBMode_Track));
+    QCOMPARE(NodeIds(album), (QList<int>{15}));
+    QCOMPARE(album->GetInfoTracks()->GetCoverArt(), cover);
+}
+
+QTEST_MAIN(TestSearchWindow)
+#include "tst_searchwindow.moc"
