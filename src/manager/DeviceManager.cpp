@@ -94,6 +94,12 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
     {
         if (index < 0)
         {
+            if (!HasRoomFor(senderAddr))
+            {
+                LogWarning("announcement of [%s] from [%s] ignored: too many devices", mac.toUtf8().constData(),
+                           senderAddr.toUtf8().constData());
+                return;
+            }
             AddDevice(mac, addr, val, dev);
             emit SigDeviceItem(0);
             emit SigAutoConnectDevice(mac, addr, val, dev);
@@ -112,6 +118,23 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
         RemoveDevice(index);
         emit SigDeviceItem(1);
     }
+}
+
+bool DeviceManager::HasRoomFor(const QString &senderAddr) const
+{
+    // One host is one device (a few, when one is swapped for another under
+    // the same address). Without a bound, a host that announces ever new
+    // MACs would grow the list, and the device page with it, without end.
+    const int count = m_DeviceList.ArraySize();
+    if (count >= kMaxDevices)
+        return false;
+    int fromHost = 0;
+    for (int i = 0; i < count; ++i)
+    {
+        if (SameHost(m_DeviceList.GetArrayAt(i).GetString("Addr"), senderAddr) && ++fromHost >= kMaxDevicesPerHost)
+            return false;
+    }
+    return true;
 }
 
 QString DeviceManager::ParseValue(QString line, QString prefix)

@@ -35,6 +35,10 @@ public:
 
     static QString ParseValue(QString line, QString prefix);
 
+    // Bounds of the heard list: in all, and announced by one host.
+    static const int kMaxDevices = 256;
+    static const int kMaxDevicesPerHost = 4;
+
     SSDPManager *GetSSDPManager() const { return m_pSsdpManager; }
 
 signals:
@@ -45,6 +49,7 @@ public slots:
     void SlotRespDeviceItem(QString deviceData, QString senderAddr);
 
 private:
+    bool HasRoomFor(const QString &senderAddr) const;
     static int IndexOf(const CJsonNode &list, const QString &mac);
     static QString ValueOf(const CJsonNode &list, const QString &mac, const QString &key);
 

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUdpSocket>
 
 static QList<UDPInterfaceEntry> SystemInterfaces()
@@ -212,11 +213,20 @@ void UDPClient::SlotSSDPReadData()
     // A receiver may restart discovery and so delete this client.
     QPointer<UDPClient> self(this);
     const QList<QUdpSocket *> sockets = m_SSDPSockets;
+    bool more = false;
     for (QUdpSocket *s : sockets)
     {
         QPointer<QUdpSocket> socket(s);
+        // A storm of announcements must not keep the program here for ever:
+        // one batch at a time, the rest once the event loop had its turn.
+        int budget = DATAGRAM_BATCH;
         while (self && socket && socket->hasPendingDatagrams())
         {
+            if (budget-- == 0)
+            {
+                more = true;
+                break;
+            }
             QByteArray data;
             const qint64 size = socket->pendingDatagramSize();
             data.resize(size > 0 ? (int)size : 0);
@@ -235,6 +245,8 @@ void UDPClient::SlotSSDPReadData()
         if (!self)
             return;
     }
+    if (more)
+        QTimer::singleShot(0, this, &UDPClient::SlotSSDPReadData);
 }
 
 void UDPClient::LogPending(QUdpSocket *socket, const char *tag)

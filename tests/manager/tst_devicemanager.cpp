@@ -42,6 +42,7 @@ private slots:
     void parseValue_data();
     void parseValue();
     void lists();
+    void listIsBounded();
     void restartKeepsListAndWakes();
     void discoveredDeviceSendsEvents();
 
@@ -163,6 +164,41 @@ void TestDeviceManager::parseValue()
     QFETCH(QString, prefix);
     QFETCH(QString, value);
     QCOMPARE(DeviceManager::ParseValue(line, prefix), value);
+}
+
+void TestDeviceManager::listIsBounded()
+{
+    // A host that announces ever new MACs does not grow the list (and the
+    // device page) without end; other hosts are still heard.
+    auto alive = [](const QString &host, int n) {
+        return QString("NOTIFY * HTTP/1.1\r\nNT: %1\r\nNTS: ssdp:alive\r\nLOCATION: %2:5000\r\n"
+                       "Mac-Addr: 02:00:00:00:%3:%4\r\nZu-Name: Zu %5\r\nZu-Device: ZU-100\r\n\r\n")
+            .arg(TestDiscovery::DEVICE_TYPE, host)
+            .arg(n / 256, 2, 16, QChar('0'))
+            .arg(n % 256, 2, 16, QChar('0'))
+            .arg(n);
+    };
+    DeviceManager manager;
+    QSignalSpy items(&manager, &DeviceManager::SigDeviceItem);
+    for (int n = 0; n < 1000; ++n)
+        manager.SlotRespDeviceItem(alive("127.0.0.2", n), "127.0.0.2");
+    QCOMPARE(manager.GetDeviceList().ArraySize(), DeviceManager::kMaxDevicesPerHost);
+    QCOMPARE(items.count(), DeviceManager::kMaxDevicesPerHost);
+    // A known device still moves and is still removed.
+    manager.SlotRespDeviceItem(alive("127.0.0.3", 0), "127.0.0.3");
+    QCOMPARE(manager.GetDeviceValue("02:00:00:00:00:00", "Addr"), QString("127.0.0.3:5000"));
+    QCOMPARE(manager.GetDeviceList().ArraySize(), DeviceManager::kMaxDevicesPerHost);
+
+    // Many hosts: the whole list has its own bound.
+    for (int n = 0; n < 2000; ++n) {
+        const QString host = QString("127.0.%1.%2").arg(1 + n / 250).arg(1 + n % 250);
+        manager.SlotRespDeviceItem(alive(host, 1000 + n), host);
+    }
+    QCOMPARE(manager.GetDeviceList().ArraySize(), DeviceManager::kMaxDevices);
+    bool logged = false;
+    for (const QString &line : TestUtil::LogLines())
+        logged = logged || TestUtil::LogMessage(line).endsWith("ignored: too many devices");
+    QVERIFY(logged);
 }
 
 void TestDeviceManager::lists()

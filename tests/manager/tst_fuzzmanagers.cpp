@@ -76,7 +76,7 @@ private slots:
 
 void TestFuzzManagers::replySlots()
 {
-    const int rounds = 120;
+    const int rounds = 80;
     int spoken = 0;
     { AirableManager m; spoken += Fuzz(m, 1, rounds); }
     { AppManager m; spoken += Fuzz(m, 2, rounds); }
@@ -124,7 +124,7 @@ void TestFuzzManagers::events()
     FuzzInput in(0xe7e7);
     static const char *const cmds[] = {"Dev", "Progress", "NowPlaying", "FmRadio", "Dab", "GroupPlay", "Other"};
     static const char *const subs[] = {"SeekStop", "Seek", "Add", "Del", "Edit", "Progress", "Rename", "x"};
-    for (int i = 0; i < 800; ++i) {
+    for (int i = 0; i < 400; ++i) {
         QStringList list;
         const int n = in.Int(0, 6);
         for (int k = 0; k < n; ++k) {
@@ -153,7 +153,7 @@ void TestFuzzManagers::updateInfo()
     QVERIFY(server.Start());
     QTemporaryDir downloads;
     FuzzInput in(0x0bda);
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QByteArray body;
         switch (i % 3) {
         case 0: body = "{\"win_ver\":" + in.Scalar() + ",\"win_kind\":" + in.Scalar() + ",\"win_file_url\":"

@@ -64,6 +64,7 @@ private slots:
     void bindChoice_data();
     void bindChoice();
     void datagramsReachOwner();
+    void stormIsReadInBatches();
     void wakePacket_data();
     void wakePacket();
     void wakeTwiceAndBadMac();
@@ -228,6 +229,30 @@ void TestUDPClient::datagramsReachOwner()
     QCOMPARE(spy[0][0].toString(), QString::fromUtf8(device.AliveText()));
     QCOMPARE(spy[0][1].toString(), QString("127.0.0.2"));
     QCOMPARE(spy[1][0].toString(), QString::fromUtf8("Zu-Name: K\xc3\xbc" "che\r\n"));
+}
+
+void TestUDPClient::stormIsReadInBatches()
+{
+    // Datagrams that keep coming must not hold the program in the read loop:
+    // a timer due meanwhile runs after the first batch, and every datagram
+    // is still read.
+    UDPClient client;
+    QVERIFY(client.BindSocketSSDP());
+    TestDiscovery device("127.0.0.2", "127.0.0.2:4000", "00:11:22:33:44:55");
+    QVERIFY(device.IsReady());
+    const int sent = 3 * UDPClient::DATAGRAM_BATCH / 2;
+    for (int i = 0; i < sent; ++i)
+        QVERIFY(device.SendRaw("NOTIFY * HTTP/1.1\r\nNTS: ssdp:alive\r\n\r\n", client.GetSSDPPort()));
+
+    int heard = 0;
+    int heardWhenTimerRan = -1;
+    connect(&client, &UDPClient::SigRespDeviceItem, this, [&]() {
+        if (heard++ == 0)
+            QTimer::singleShot(0, this, [&]() { heardWhenTimerRan = heard; });
+    });
+    QTRY_COMPARE(heard, sent);
+    QVERIFY(heardWhenTimerRan > 0);
+    QVERIFY2(heardWhenTimerRan <= UDPClient::DATAGRAM_BATCH, QByteArray::number(heardWhenTimerRan).constData());
 }
 
 void TestUDPClient::wakePacket_data()

@@ -30,7 +30,9 @@ int FuzzInput::Int(int lo, int hi)
 {
     if (hi <= lo)
         return lo;
-    return lo + int(m_Rng.bounded(quint32(hi - lo) + 1));
+    const quint64 span = quint64(qint64(hi) - qint64(lo)) + 1;
+    const quint32 offset = span > 0xFFFFFFFFull ? m_Rng.generate() : m_Rng.bounded(quint32(span));
+    return int(qint64(lo) + qint64(offset));
 }
 
 bool FuzzInput::Chance(int percent)

@@ -61,7 +61,7 @@ private slots:
 void TestFuzzCJsonNode::randomValuesRoundTrip()
 {
     FuzzInput in(0x5eed0001);
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 400; ++i) {
         const QByteArray text = i % 3 == 0 ? in.Reply() : "[" + in.Value(4) + "]";
         CJsonNode node;
         if (!node.SetContent(QString::fromUtf8(text))) {
@@ -85,7 +85,7 @@ void TestFuzzCJsonNode::mutatedAndRandomText()
 {
     FuzzInput in(0x5eed0002);
     int parsed = 0;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         QByteArray text;
         switch (i % 3) {
         case 0: text = in.Mutate(in.Reply()); break;

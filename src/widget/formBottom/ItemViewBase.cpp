@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace {
@@ -167,9 +168,13 @@ void ItemViewBase::RowAdded(int)
 
 bool ItemViewBase::EmitRequest(const QModelIndex &index)
 {
+    // The page may drop the view while a request waits in a nested loop.
+    QPointer<ItemViewBase> self(this);
     const int generation = m_nGeneration;
     m_InFlight.append({generation, index.row()});
     RequestRow(index);
+    if (!self)
+        return false;
     m_InFlight.removeLast();
     return generation == m_nGeneration;
 }
@@ -178,6 +183,26 @@ void ItemViewBase::RunScan()
 {
     if (!m_bScan)
         return;
+    // A request that waits for the network runs a nested event loop, in
+    // which the user goes on scrolling. Each of those scrolls would start a
+    // scan inside the waiting one, nesting deeper with every step; instead
+    // the scan that runs stops and starts again from where the view is now.
+    if (m_bScanning) {
+        m_bRescan = true;
+        return;
+    }
+    QPointer<ItemViewBase> self(this);
+    m_bScanning = true;
+    do {
+        m_bRescan = false;
+        ScanVisibleRows();
+    } while (self && m_bRescan);
+    if (self)
+        m_bScanning = false;
+}
+
+void ItemViewBase::ScanVisibleRows()
+{
     const QModelIndex first = m_View->indexAt(m_ScanPoint);
     if (!first.isValid())
         return;
@@ -191,7 +216,7 @@ void ItemViewBase::RunScan()
         const int y = m_View->visualRect(index).top();
         if (y > bottom || y < m_nLowerBound)
             break;
-        if (!EmitRequest(index))
+        if (!EmitRequest(index) || m_bRescan)
             break;
     }
 }

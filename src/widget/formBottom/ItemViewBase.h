@@ -172,7 +172,11 @@ private:
     Cell m_Id = {0, Qt::UserRole};
     Cell m_RowIndex = {-1, 0};
     Cell m_Select = {-1, 0};
+    void ScanVisibleRows();
+
     bool m_bScan = false;
+    bool m_bScanning = false;
+    bool m_bRescan = false;
     bool m_bKeepColumns = false;
     int m_nLowerBound = 0;
     int m_nCoverColumn = 0;

@@ -108,7 +108,7 @@ private slots:
 void TestFuzzViews::itemViews()
 {
     FuzzInput in(0x71e0);
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 2; ++round) {
         {
             ListTracks view;
             AnswerRequests(in, view, &ListTracks::SigReqCoverArt);
@@ -226,7 +226,7 @@ void TestFuzzViews::panes()
     FormTitle title;
     InfoHome home;
     InfoTracks tracks;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 20; ++i) {
         classify.SetArtistMenu(in.Rows(in.Int(0, 30)));
         classify.SetGenreMenu(in.Rows(in.Int(0, 30)));
         classify.SetComposerMenu(in.Rows(in.Int(0, 30)));

@@ -95,6 +95,7 @@ private slots:
     void emptyFrame();
     void scanIsBoundedAndStartsAtScanPoint();
     void scanWithoutItemRequestsNothing();
+    void scrollWhileRequestWaitsDoesNotNest();
     void appendListAtEndOfRange();
     void requestPerRowWithoutScan();
     void lateAnswerForClearedRowIsDropped();
@@ -215,6 +216,54 @@ void TestItemViewBase::scanWithoutItemRequestsNothing()
     QVERIFY(view.requested.isEmpty());
     view.SlotScrollReleased();
     QVERIFY(view.requested.isEmpty());
+}
+
+void TestItemViewBase::scrollWhileRequestWaitsDoesNotNest()
+{
+    // Every request waits (a cover fetched from a slow device runs a nested
+    // event loop) and the user scrolls on meanwhile. Scans must not nest one
+    // per scroll step: that grew the stack without bound and asked again
+    // for rows long gone from the screen.
+    Probe view(true);
+    view.resize(300, 100); // about 10 rows on screen
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetNodeList(Nodes(2000), 0);
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    view.requested.clear();
+
+    int depth = 0;
+    int deepest = 0;
+    int steps = 0;
+    view.onRequest = [&](const QModelIndex &) {
+        ++depth;
+        deepest = qMax(deepest, depth);
+        if (steps < 200) {
+            ++steps;
+            bar->setValue(bar->value() + 50); // five rows on, while this one waits
+        }
+        --depth;
+    };
+    bar->setValue(100);
+    QCOMPARE(steps, 200);
+    QCOMPARE(deepest, 1);
+    // One screenful per scroll position at most, and the scan ends on the
+    // rows the view shows now.
+    QVERIFY2(view.requested.size() <= 201 + 12, qPrintable(QString::number(view.requested.size())));
+    const int top = bar->value() / 10;
+    QVERIFY(view.requested.last() >= top && view.requested.last() <= top + 11);
+
+    // The page may also drop the view while a request waits.
+    QPointer<Probe> gone = new Probe(true);
+    gone->resize(300, 100);
+    gone->show();
+    QVERIFY(QTest::qWaitForWindowExposed(gone.data()));
+    gone->onRequest = [&gone](const QModelIndex &index) {
+        if (index.row() == 2)
+            delete gone.data();
+    };
+    gone->SetNodeList(Nodes(50), 0);
+    QVERIFY(gone.isNull());
 }
 
 void TestItemViewBase::appendListAtEndOfRange()
