@@ -99,7 +99,6 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     , m_bGenre(false)
     , m_bReload(false)
     , m_nStart(0)
-    , m_pForm(new Form)
 {
     // Panes and views wait hidden until the page knows what it shows.
     for (QWidget *widget : { static_cast<QWidget *>(m_pInfoService), static_cast<QWidget *>(m_pInfoBrowser),
@@ -157,7 +156,6 @@ IServiceWindow::~IServiceWindow()
     delete m_pListBrowser;
     disconnect(m_Menu, nullptr, this, nullptr);
     delete m_Menu;
-    delete m_pForm;
 }
 
 void IServiceWindow::SetupUi()
@@ -166,12 +164,7 @@ void IServiceWindow::SetupUi()
     setWindowTitle(tr("Form"));
     resize(400, 400);
 
-    const PageFrames frames = PageFrames::Build(this);
-    m_pForm->verticalLayout = frames.layout;
-    m_pForm->frameTop = frames.top;
-    m_pForm->gridLayoutTop = frames.gridTop;
-    m_pForm->frameBottom = frames.bottom;
-    m_pForm->gridLayoutBottom = frames.gridBottom;
+    m_Frames = PageFrames::Build(this);
 }
 
 void IServiceWindow::Place(QGridLayout *layout, QWidget *widget)
@@ -217,8 +210,8 @@ void IServiceWindow::StopBusy()
 
 void IServiceWindow::SetServiceList(QList<CJsonNode> services)
 {
-    Place(m_pForm->gridLayoutTop, m_pInfoService);
-    Place(m_pForm->gridLayoutBottom, m_pIconService);
+    Place(m_Frames.gridTop, m_pInfoService);
+    Place(m_Frames.gridBottom, m_pIconService);
     for (CJsonNode &node : services)
         node.Add("CoverArt", UtilQuillmer::GetServiceIcon(iSideMenu_IService, node.GetInt("Type")));
     m_pInfoService->SetTitle(tr("Internet service"));
@@ -227,8 +220,8 @@ void IServiceWindow::SetServiceList(QList<CJsonNode> services)
 
 void IServiceWindow::SetBrowserView(bool showPlayAll, bool showMenu)
 {
-    Place(m_pForm->gridLayoutTop, m_pInfoBrowser);
-    Place(m_pForm->gridLayoutBottom, m_pListBrowser);
+    Place(m_Frames.gridTop, m_pInfoBrowser);
+    Place(m_Frames.gridBottom, m_pListBrowser);
     FormPlay *play = m_pInfoBrowser->GetFormPlay();
     play->ShowPlayAll(showPlayAll);
     if (m_nServiceType != iIServiceType_Radios)
@@ -288,15 +281,25 @@ void IServiceWindow::SlotSelectIconTitle(int nType)
 void IServiceWindow::SlotRespQobuzLoginFail(CJsonNode node)
 {
     StopBusy();
-    if (m_QobuzLogin.running) {
-        m_QobuzLogin.again = true;
-        m_QobuzLogin.reply = node;
+    RunLoginLoop(m_QobuzLogin, node, nullptr, [this](const CJsonNode &, const QString &id, const QString &pass) {
+        Send([this, id, pass]() { m_pQobuzMgr->RequestLogin(id, pass); });
+    });
+}
+
+void IServiceWindow::RunLoginLoop(LoginLoop &loop, const CJsonNode &node, const LoginPrepare &prepare,
+                                  const LoginSend &send)
+{
+    if (loop.running) {
+        loop.again = true;
+        loop.reply = node;
         return;
     }
-    m_QobuzLogin.running = true;
+    loop.running = true;
     QPointer<IServiceWindow> self(this);
     CJsonNode reply = node;
     for (;;) {
+        if (prepare)
+            prepare(reply);
         QString id, pass;
         {
             LoginDialog dialog;
@@ -307,15 +310,16 @@ void IServiceWindow::SlotRespQobuzLoginFail(CJsonNode node)
             id = dialog.GetID();
             pass = dialog.GetPassword();
         }
-        m_QobuzLogin.again = false;
-        Send([this, id, pass]() { m_pQobuzMgr->RequestLogin(id, pass); });
+        loop.again = false;
+        send(reply, id, pass);
+        // The reply may have closed this page: loop is gone with it.
         if (!self)
             return;
-        if (!m_QobuzLogin.again)
+        if (!loop.again)
             break;
-        reply = m_QobuzLogin.reply;
+        reply = loop.reply;
     }
-    m_QobuzLogin = LoginLoop();
+    loop = LoginLoop();
 }
 
 void IServiceWindow::SlotRespQobuzLoginSuccess()
@@ -327,37 +331,13 @@ void IServiceWindow::SlotRespQobuzLoginSuccess()
 void IServiceWindow::SlotRespAirableLoginFail(CJsonNode node)
 {
     StopBusy();
-    if (m_AirableLogin.running) {
-        m_AirableLogin.again = true;
-        m_AirableLogin.reply = node;
-        return;
-    }
-    m_AirableLogin.running = true;
-    QPointer<IServiceWindow> self(this);
-    CJsonNode reply = node;
-    for (;;) {
-        const int type = reply.GetInt("Type");
-        m_strWebURL = reply.GetString("Url");
-        const bool saveAuth = m_strWebURL.contains("oauth", Qt::CaseSensitive);
-        QString id, pass;
-        {
-            LoginDialog dialog;
-            dialog.SetID(reply.GetString("User"));
-            dialog.SetPassword(reply.GetString("Pass"));
-            if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
-                break;
-            id = dialog.GetID();
-            pass = dialog.GetPassword();
-        }
-        m_AirableLogin.again = false;
-        Send([this, type, id, pass, saveAuth]() { m_pAirableMgr->RequestLogin(type, id, pass, saveAuth); });
-        if (!self)
-            return;
-        if (!m_AirableLogin.again)
-            break;
-        reply = m_AirableLogin.reply;
-    }
-    m_AirableLogin = LoginLoop();
+    RunLoginLoop(
+        m_AirableLogin, node, [this](const CJsonNode &reply) { m_strWebURL = reply.GetString("Url"); },
+        [this](const CJsonNode &reply, const QString &id, const QString &pass) {
+            const int type = reply.GetInt("Type");
+            const bool saveAuth = reply.GetString("Url").contains("oauth", Qt::CaseSensitive);
+            Send([this, type, id, pass, saveAuth]() { m_pAirableMgr->RequestLogin(type, id, pass, saveAuth); });
+        });
 }
 
 void IServiceWindow::SlotRespAirableLoginSuccess(int nServiceType, bool bSaveAuth)
@@ -878,6 +858,15 @@ void IServiceWindow::SelectTitleForAirable(int nType, CJsonNode node)
     }
 }
 
+void IServiceWindow::SendRecording(CJsonNode recording, const CJsonNode &item)
+{
+    recording.Add("Name", item.GetString("Top"));
+    recording.Add("Desc", item.GetString("Bot1"));
+    recording.Add("Url", item.GetString("Url"));
+    recording.Add("LogoUrl", item.GetString("Art"));
+    Send([this, recording]() { m_pAirableMgr->RequestRecordSet(recording); });
+}
+
 void IServiceWindow::EditRecording(const CJsonNode &node)
 {
     CJsonNode result;
@@ -896,11 +885,7 @@ void IServiceWindow::EditRecording(const CJsonNode &node)
         result.Add("ID", id);
     else
         result.Del("ID");
-    result.Add("Name", item.GetString("Top"));
-    result.Add("Desc", item.GetString("Bot1"));
-    result.Add("Url", item.GetString("Url"));
-    result.Add("LogoUrl", item.GetString("Art"));
-    Send([this, result]() { m_pAirableMgr->RequestRecordSet(result); });
+    SendRecording(result, item);
 }
 
 void IServiceWindow::AppendTitleForAirable()
@@ -1191,10 +1176,5 @@ void IServiceWindow::DoOptionMenuRecord(CJsonNode node)
             return;
         result = dialog.GetNodeData();
     }
-    const CJsonNode item = node;
-    result.Add("Name", item.GetString("Top"));
-    result.Add("Desc", item.GetString("Bot1"));
-    result.Add("Url", item.GetString("Url"));
-    result.Add("LogoUrl", item.GetString("Art"));
-    Send([this, result]() { m_pAirableMgr->RequestRecordSet(result); });
+    SendRecording(result, node);
 }

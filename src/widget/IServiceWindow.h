@@ -1,6 +1,8 @@
 #ifndef ISERVICEWINDOW_H
 #define ISERVICEWINDOW_H
 
+#include <functional>
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -13,6 +15,7 @@
 
 #include "util/CJsonNode.h"
 #include "util/Loading.h"
+#include "widget/PageFrames.h"
 
 class AirableManager;
 class IconService;
@@ -20,10 +23,8 @@ class InfoBrowser;
 class InfoService;
 class ListBrowser;
 class QAction;
-class QFrame;
 class QGridLayout;
 class QMenu;
-class QVBoxLayout;
 class QobuzManager;
 
 // The Internet services: the grid of the device's services and, one page per
@@ -87,15 +88,6 @@ public slots:
     void SlotOptionMenuAction(int menuID, CJsonNode node);
 
 private:
-    struct Form
-    {
-        QVBoxLayout *verticalLayout = nullptr;
-        QFrame *frameTop = nullptr;
-        QGridLayout *gridLayoutTop = nullptr;
-        QFrame *frameBottom = nullptr;
-        QGridLayout *gridLayoutBottom = nullptr;
-    };
-
     void SetupUi();
     void Place(QGridLayout *layout, QWidget *widget);
     bool IsQobuz() const;
@@ -141,6 +133,8 @@ private:
     void SelectTitleForAirable(int nType, CJsonNode node);
     void AppendTitleForAirable();
     void EditRecording(const CJsonNode &node);
+    // Sends a recording with the radio item's name, text, stream and logo.
+    void SendRecording(CJsonNode recording, const CJsonNode &item);
 
     // Menus
     void SetSelectOffTopMenu();
@@ -199,11 +193,16 @@ private:
     };
     LoginLoop m_QobuzLogin;
     LoginLoop m_AirableLogin;
+    // The dialog loop of a refused login: prepare reads each refusal before
+    // its dialog, send asks again with what the user typed.
+    using LoginPrepare = std::function<void(const CJsonNode &reply)>;
+    using LoginSend = std::function<void(const CJsonNode &reply, const QString &id, const QString &pass)>;
+    void RunLoginLoop(LoginLoop &loop, const CJsonNode &node, const LoginPrepare &prepare, const LoginSend &send);
 
     QPointer<Loading> m_pLoading;
     bool m_bBusy = false;
 
-    Form *m_pForm;
+    PageFrames m_Frames;
 };
 
 #endif // ISERVICEWINDOW_H
