@@ -21,42 +21,22 @@ AddQobuzPlaylist::AddQobuzPlaylist(QWidget *parent)
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
 
-    QFrame *frame = new QFrame(this);
-    frame->setObjectName("frame");
-    DialogLook::StyleFrame(frame);
-    QHBoxLayout *nameRow = new QHBoxLayout(frame);
-    nameRow->setObjectName("horizontalLayout_2");
-    QLabel *label = new QLabel(tr("Name"), frame);
-    label->setObjectName("label");
-    nameRow->addWidget(label);
-    m_LineEditName = new QLineEdit(frame);
+    const DialogLook::LabelRow nameRow =
+        DialogLook::AddLabelRow(this, grid, 0, tr("Name"), "frame", "horizontalLayout_2", "label");
+    m_LineEditName = new QLineEdit(nameRow.frame);
     m_LineEditName->setObjectName("lineEditName");
     m_LineEditName->setMinimumWidth(200);
-    nameRow->addWidget(m_LineEditName);
-    grid->addWidget(frame, 0, 0);
+    nameRow.layout->addWidget(m_LineEditName);
 
-    QFrame *frame2 = new QFrame(this);
-    frame2->setObjectName("frame_2");
-    DialogLook::StyleFrame(frame2);
-    QHBoxLayout *descRow = new QHBoxLayout(frame2);
-    descRow->setObjectName("horizontalLayout");
-    QLabel *label2 = new QLabel(tr("Desc"), frame2);
-    label2->setObjectName("label_2");
-    label2->setMinimumWidth(51);
-    descRow->addWidget(label2);
-    m_LineEditDesc = new QLineEdit(frame2);
+    const DialogLook::LabelRow descRow =
+        DialogLook::AddLabelRow(this, grid, 1, tr("Desc"), "frame_2", "horizontalLayout", "label_2");
+    descRow.label->setMinimumWidth(51);
+    m_LineEditDesc = new QLineEdit(descRow.frame);
     m_LineEditDesc->setObjectName("lineEditDesc");
     m_LineEditDesc->setMinimumWidth(200);
-    descRow->addWidget(m_LineEditDesc);
-    grid->addWidget(frame2, 1, 0);
+    descRow.layout->addWidget(m_LineEditDesc);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    DialogLook::StyleButtonBox(m_ButtonBox);
-    grid->addWidget(m_ButtonBox, 2, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddOkCancel(this, grid, 2);
 }
 
 AddQobuzPlaylist::~AddQobuzPlaylist() = default;

@@ -103,12 +103,7 @@ void AddShareDialog::SetupUi()
     m_LabelPath->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     rows[6]->addWidget(m_LabelPath);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    grid->addWidget(m_ButtonBox, 7, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddPlainOkCancel(this, grid, 7);
 }
 
 void AddShareDialog::SetAddr(QString addr, int eventID)

@@ -65,13 +65,7 @@ void CDRipInfoDialog::SetupUi()
     m_BtnNext->setFixedSize(40, 40);
     grid->addWidget(m_BtnNext, 0, 2);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    DialogLook::StyleButtonBox(m_ButtonBox);
-    grid->addWidget(m_ButtonBox, 1, 1);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &CDRipInfoDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &CDRipInfoDialog::reject);
+    m_ButtonBox = DialogLook::AddOkCancel(this, grid, 1, 1);
 }
 
 void CDRipInfoDialog::SetAddr(QString addr) { m_strAddr = addr; }

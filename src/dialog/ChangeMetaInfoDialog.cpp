@@ -21,13 +21,7 @@ ChangeMetaInfoDialog::ChangeMetaInfoDialog(QWidget *parent)
     m_ComboBox = new QComboBox(this);
     m_ComboBox->setObjectName("comboBox");
     grid->addWidget(m_ComboBox, 0, 0);
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    DialogLook::StyleButtonBox(m_ButtonBox);
-    grid->addWidget(m_ButtonBox, 1, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddOkCancel(this, grid, 1);
 }
 
 ChangeMetaInfoDialog::~ChangeMetaInfoDialog() = default;

@@ -32,12 +32,7 @@ ConfirmCoverArtDialog::ConfirmCoverArtDialog(QWidget *parent)
     frameGrid->addWidget(m_LabelCoverArt, 0, 0, Qt::AlignCenter);
     grid->addWidget(frame, 0, 0);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    grid->addWidget(m_ButtonBox, 1, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddPlainOkCancel(this, grid, 1);
 }
 
 ConfirmCoverArtDialog::~ConfirmCoverArtDialog() = default;

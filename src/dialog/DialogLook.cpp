@@ -3,6 +3,9 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
 
@@ -133,4 +136,48 @@ void DialogLook::StyleButtonBox(QDialogButtonBox *box)
         button->setFixedSize(110, 30);
         button->setIcon(QIcon());
     }
+}
+
+QDialogButtonBox *DialogLook::NewOkCancel(QDialog *dialog, bool styled)
+{
+    QDialogButtonBox *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
+    box->setObjectName("buttonBox");
+    box->setCenterButtons(true);
+    if (styled)
+        StyleButtonBox(box);
+    // accept and reject are virtual: a dialog's own checks still run.
+    QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return box;
+}
+
+QDialogButtonBox *DialogLook::AddOkCancel(QDialog *dialog, QGridLayout *grid, int row, int column, int columnSpan)
+{
+    QDialogButtonBox *box = NewOkCancel(dialog, true);
+    grid->addWidget(box, row, column, 1, columnSpan);
+    return box;
+}
+
+QDialogButtonBox *DialogLook::AddPlainOkCancel(QDialog *dialog, QGridLayout *grid, int row)
+{
+    QDialogButtonBox *box = NewOkCancel(dialog, false);
+    grid->addWidget(box, row, 0);
+    return box;
+}
+
+DialogLook::LabelRow DialogLook::AddLabelRow(QDialog *dialog, QGridLayout *grid, int row, const QString &text,
+                                             const QString &frameName, const QString &layoutName,
+                                             const QString &labelName)
+{
+    LabelRow result;
+    result.frame = new QFrame(dialog);
+    result.frame->setObjectName(frameName);
+    StyleFrame(result.frame);
+    result.layout = new QHBoxLayout(result.frame);
+    result.layout->setObjectName(layoutName);
+    result.label = new QLabel(text, result.frame);
+    result.label->setObjectName(labelName);
+    result.layout->addWidget(result.label);
+    grid->addWidget(result.frame, row, 0);
+    return result;
 }

@@ -6,6 +6,9 @@
 class QDialog;
 class QDialogButtonBox;
 class QFrame;
+class QGridLayout;
+class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QSlider;
 
@@ -71,8 +74,28 @@ public:
     // would not win over the dialog's own button rule).
     static void StyleButtonBox(QDialogButtonBox *box);
 
+    // The centred Ok/Cancel box at the grid's cell: named "buttonBox",
+    // styled as above and wired to the dialog's accept and reject.
+    static QDialogButtonBox *AddOkCancel(QDialog *dialog, QGridLayout *grid, int row, int column = 0,
+                                         int columnSpan = 1);
+    // The same box with the platform's button sizes and icons.
+    static QDialogButtonBox *AddPlainOkCancel(QDialog *dialog, QGridLayout *grid, int row);
+
+    // One raised frame at the grid's row holding a text label; the caller
+    // adds its field to the row's layout after the label.
+    struct LabelRow {
+        QFrame *frame;
+        QHBoxLayout *layout;
+        QLabel *label;
+    };
+    static LabelRow AddLabelRow(QDialog *dialog, QGridLayout *grid, int row, const QString &text,
+                                const QString &frameName = "frame",
+                                const QString &layoutName = "horizontalLayout",
+                                const QString &labelName = "label");
+
 private:
     DialogLook() = delete;
+    static QDialogButtonBox *NewOkCancel(QDialog *dialog, bool styled);
 };
 
 #endif // DIALOGLOOK_H

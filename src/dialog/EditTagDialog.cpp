@@ -77,13 +77,7 @@ void EditTagDialog::SetupUi()
         "\tbackground-color: rgb(238, 238, 238);\n}\n");
     grid->addWidget(m_TableView, 0, 0);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    DialogLook::StyleButtonBox(m_ButtonBox);
-    grid->addWidget(m_ButtonBox, 1, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddOkCancel(this, grid, 1);
 }
 
 void EditTagDialog::SetupTable()

@@ -35,13 +35,7 @@ InputFavoriteDialog::InputFavoriteDialog(QWidget *parent)
     row->addWidget(m_BtnFavorite);
     grid->addWidget(frame, 0, 0);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    DialogLook::StyleButtonBox(m_ButtonBox);
-    grid->addWidget(m_ButtonBox, 1, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddOkCancel(this, grid, 1);
     connect(m_BtnFavorite, &QPushButton::clicked, this, [this] { SetFavorite(!m_bFavorite); });
 
     SetFavorite(false);

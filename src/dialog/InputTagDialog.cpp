@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 
 #include "dialog/DialogLook.h"
 
@@ -20,29 +19,15 @@ InputTagDialog::InputTagDialog(QWidget *parent)
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
-    QFrame *frame = new QFrame(this);
-    frame->setObjectName("frame");
-    DialogLook::StyleFrame(frame);
-    QHBoxLayout *row = new QHBoxLayout(frame);
-    row->setObjectName("horizontalLayout");
-    QLabel *label = new QLabel(tr("Name"), frame);
-    label->setObjectName("label");
-    row->addWidget(label);
-    m_ComboBox = new QComboBox(frame);
+    const DialogLook::LabelRow row = DialogLook::AddLabelRow(this, grid, 0, tr("Name"));
+    m_ComboBox = new QComboBox(row.frame);
     m_ComboBox->setObjectName("comboBox");
     m_ComboBox->setEditable(true);
     m_ComboBox->setCompleter(nullptr);
     m_ComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    row->addWidget(m_ComboBox);
-    grid->addWidget(frame, 0, 0);
+    row.layout->addWidget(m_ComboBox);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    DialogLook::StyleButtonBox(m_ButtonBox);
-    grid->addWidget(m_ButtonBox, 1, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddOkCancel(this, grid, 1);
 }
 
 InputTagDialog::~InputTagDialog() = default;

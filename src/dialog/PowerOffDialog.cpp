@@ -57,12 +57,7 @@ PowerOffDialog::PowerOffDialog(QWidget *parent)
     row2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addWidget(frame2, 2, 0);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    grid->addWidget(m_ButtonBox, 3, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddPlainOkCancel(this, grid, 3);
 }
 
 PowerOffDialog::~PowerOffDialog() = default;

@@ -66,20 +66,14 @@ void SearchCoverArtDialog::SetupUi()
 
     auto addRow = [this, grid](int row, const char *frameName, const char *labelName, const QString &caption,
                                const char *editName) {
-        QFrame *frame = new QFrame(this);
-        frame->setObjectName(frameName);
-        DialogLook::StyleFrame(frame);
-        QHBoxLayout *layout = new QHBoxLayout(frame);
-        layout->setSpacing(0);
-        layout->setContentsMargins(0, 0, 0, 0);
-        QLabel *label = new QLabel(caption, frame);
-        label->setObjectName(labelName);
-        layout->addWidget(label);
-        QLineEdit *edit = new QLineEdit(frame);
+        const DialogLook::LabelRow line =
+            DialogLook::AddLabelRow(this, grid, row, caption, frameName, QString(), labelName);
+        line.layout->setSpacing(0);
+        line.layout->setContentsMargins(0, 0, 0, 0);
+        QLineEdit *edit = new QLineEdit(line.frame);
         edit->setObjectName(editName);
         edit->setFixedWidth(200);
-        layout->addWidget(edit);
-        grid->addWidget(frame, row, 0);
+        line.layout->addWidget(edit);
         return edit;
     };
     m_LineEditKeyword = addRow(1, "frame_2", "label", tr("Keyword"), "lineEditKeyword");
@@ -87,12 +81,7 @@ void SearchCoverArtDialog::SetupUi()
 
     grid->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Fixed), 3, 0);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    grid->addWidget(m_ButtonBox, 4, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &SearchCoverArtDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &SearchCoverArtDialog::reject);
+    m_ButtonBox = DialogLook::AddPlainOkCancel(this, grid, 4);
 }
 
 void SearchCoverArtDialog::SetKeyword(QString keyword)

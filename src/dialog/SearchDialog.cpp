@@ -23,12 +23,7 @@ SearchDialog::SearchDialog(QWidget *parent)
     m_LineEdit = new QLineEdit(this);
     m_LineEdit->setObjectName("lineEdit");
     grid->addWidget(m_LineEdit, 0, 0);
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    grid->addWidget(m_ButtonBox, 1, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &SearchDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddPlainOkCancel(this, grid, 1);
 }
 
 SearchDialog::~SearchDialog() = default;

@@ -31,12 +31,7 @@ SearchHistoryDialog::SearchHistoryDialog(QWidget *parent)
     // The history is kept by accept(), not by the combo box on Return.
     m_ComboBox->setInsertPolicy(QComboBox::NoInsert);
     grid->addWidget(m_ComboBox, 0, 0);
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    grid->addWidget(m_ButtonBox, 1, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &SearchHistoryDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddPlainOkCancel(this, grid, 1);
 
     SettingIO settings;
     settings.beginGroup(kGroup);

@@ -54,13 +54,7 @@ SelectFormatDialog::SelectFormatDialog(QWidget *parent)
     m_Choices.first().button->setChecked(true);
     grid->addWidget(m_GroupBox, 0, 0);
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    DialogLook::StyleButtonBox(m_ButtonBox);
-    grid->addWidget(m_ButtonBox, 1, 0);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddOkCancel(this, grid, 1);
 
     m_strFormat = "caf";
 }

@@ -57,13 +57,7 @@ SetTrackColumnDialog::SetTrackColumnDialog(QWidget *parent)
     m_CbRating = add(right, rightGrid, "cbRating", tr("Rating"));
     m_CbRating->hide();
 
-    m_ButtonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    m_ButtonBox->setObjectName("buttonBox");
-    m_ButtonBox->setCenterButtons(true);
-    DialogLook::StyleButtonBox(m_ButtonBox);
-    grid->addWidget(m_ButtonBox, 1, 0, 1, 2);
-    connect(m_ButtonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_ButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_ButtonBox = DialogLook::AddOkCancel(this, grid, 1, 0, 2);
 }
 
 SetTrackColumnDialog::~SetTrackColumnDialog() = default;

@@ -1,11 +1,9 @@
 #include "widget/AudioCDWindow.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QGridLayout>
 #include <QListView>
 #include <QMenu>
-#include <QVBoxLayout>
 
 #include "dialog/CDRipInfoDialog.h"
 #include "dialog/ChangeMetaInfoDialog.h"
@@ -19,6 +17,7 @@
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 #include "widget/MenuIds.h"
+#include "widget/PageFrames.h"
 #include "widget/PageLink.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
@@ -98,32 +97,11 @@ void AudioCDWindow::SetupUi()
     setAutoFillBackground(true);
     setStyleSheet("#AudioCDWindow\n{\n\tbackground-color: rgb(255, 255, 255);\n}\n");
 
-    QVBoxLayout *layout = new QVBoxLayout(this);
-    layout->setObjectName("verticalLayout");
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_FrameTop = new QFrame(this);
-    m_FrameTop->setObjectName("frameTop");
-    m_FrameTop->setMaximumHeight(250);
-    m_FrameTop->setFrameShape(QFrame::StyledPanel);
-    m_FrameTop->setFrameShadow(QFrame::Raised);
-    m_GridLayoutTop = new QGridLayout(m_FrameTop);
-    m_GridLayoutTop->setObjectName("gridLayoutTop");
-    m_GridLayoutTop->setSpacing(0);
-    m_GridLayoutTop->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_FrameTop);
-
-    m_FrameBottom = new QFrame(this);
-    m_FrameBottom->setObjectName("frameBottom");
-    m_FrameBottom->setStyleSheet("QFrame\n{\nborder: 0px;\n}");
-    m_FrameBottom->setFrameShape(QFrame::StyledPanel);
-    m_FrameBottom->setFrameShadow(QFrame::Raised);
-    m_GridLayoutBottom = new QGridLayout(m_FrameBottom);
-    m_GridLayoutBottom->setObjectName("gridLayoutBottom");
-    m_GridLayoutBottom->setSpacing(0);
-    m_GridLayoutBottom->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_FrameBottom);
+    const PageFrames frames = PageFrames::Build(this);
+    m_FrameTop = frames.top;
+    m_GridLayoutTop = frames.gridTop;
+    m_FrameBottom = frames.bottom;
+    m_GridLayoutBottom = frames.gridBottom;
 
     // Neither view stands in a layout until AddWidgetItem places one.
     m_pIconTracks->hide();
@@ -179,12 +157,7 @@ void AudioCDWindow::Initialize()
     m_TopMenuMap.clear();
     m_RowMenuMap.clear();
     m_SelectMap.clear();
-    m_AlbumList.clear();
-    m_AlbumArtistList.clear();
-    m_ArtistList.clear();
-    m_GenreList.clear();
-    m_ComposerList.clear();
-    m_MoodList.clear();
+    m_NameLists.Clear();
     m_Sources.clear();
     m_pLoading = nullptr;
 
@@ -315,12 +288,7 @@ void AudioCDWindow::SlotRespCDRipInfo(CJsonNode node)
     CDRipInfoDialog dialog(this);
     dialog.SetAddr(m_pMgr->GetAddr());
     dialog.SetEventID(m_nEventID);
-    dialog.SetAlbumList(m_AlbumList);
-    dialog.SetAlbumArtistList(m_AlbumArtistList);
-    dialog.SetArtistList(m_ArtistList);
-    dialog.SetGenreList(m_GenreList);
-    dialog.SetComposerList(m_ComposerList);
-    dialog.SetMoodList(m_MoodList);
+    m_NameLists.GiveTo(dialog);
     dialog.SetInfo(node);
     dialog.SetCoverArt(m_pInfoTracks->GetCoverArt());
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
@@ -339,28 +307,7 @@ void AudioCDWindow::SlotRespCDRipInfo(CJsonNode node)
 
 void AudioCDWindow::SlotRespCategoryList(CJsonNode node)
 {
-    const QList<CJsonNode> rows = BaseManager::NodeList(node);
-    if (rows.isEmpty())
-        return;
-
-    struct Target
-    {
-        const char *key;
-        QStringList *list;
-    };
-    const Target targets[] = {
-        {"Album", &m_AlbumList},     {"AlbumArtist", &m_AlbumArtistList}, {"Artist", &m_ArtistList},
-        {"Genre", &m_GenreList},     {"Composer", &m_ComposerList},       {"Mood", &m_MoodList},
-    };
-    const CJsonNode &first = rows.first();
-    for (const Target &target : targets) {
-        if (first.GetString(target.key).isEmpty())
-            continue;
-        target.list->clear();
-        for (const CJsonNode &row : rows)
-            target.list->append(row.GetString(target.key));
-        return;
-    }
+    m_NameLists.Take(BaseManager::NodeList(node));
 }
 
 void AudioCDWindow::SlotCoverArtUpdate(QString coverArt, int index, int mode)
@@ -505,18 +452,9 @@ void AudioCDWindow::DoCDRip(QMap<int, int> tracks)
 {
     StartBusy();
     // Each answer is handled before the next request leaves.
-    const struct
-    {
-        QStringList *list;
-        int category;
-    } lists[] = {
-        {&m_AlbumList, iCategory_Album},   {&m_AlbumArtistList, iCategory_AlbumArtist},
-        {&m_ArtistList, iCategory_Artist}, {&m_GenreList, iCategory_Genre},
-        {&m_ComposerList, iCategory_Composer}, {&m_MoodList, iCategory_Mood},
-    };
-    for (const auto &entry : lists) {
-        if (entry.list->isEmpty())
-            m_pMgr->RequestCategoryList(entry.category);
+    for (int category : TagNameLists::Categories()) {
+        if (m_NameLists.Get(category).isEmpty())
+            m_pMgr->RequestCategoryList(category);
     }
     m_pMgr->RequestCDRipInfo(-1, tracks, false);
     StopBusy();

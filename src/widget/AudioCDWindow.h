@@ -13,6 +13,7 @@
 
 #include "util/CJsonNode.h"
 #include "util/Loading.h"
+#include "widget/TagNameLists.h"
 
 class AudioCDManager;
 class IconTracks;
@@ -105,12 +106,7 @@ private:
     bool m_bListMode = true;
     int m_nEventID;
 
-    QStringList m_AlbumList;
-    QStringList m_AlbumArtistList;
-    QStringList m_ArtistList;
-    QStringList m_GenreList;
-    QStringList m_ComposerList;
-    QStringList m_MoodList;
+    TagNameLists m_NameLists;
     QStringList m_Sources;
 
     int m_nResize = 50;

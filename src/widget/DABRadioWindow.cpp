@@ -1,8 +1,6 @@
 #include "widget/DABRadioWindow.h"
 
-#include <QFrame>
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "dialog/CommonDialog.h"
 #include "manager/BaseManager.h"
@@ -10,6 +8,7 @@
 #include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/MenuIds.h"
+#include "widget/PageFrames.h"
 #include "widget/PageLink.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
@@ -61,32 +60,11 @@ void DABRadioWindow::SetupUi()
     setObjectName("DABRadioWindow");
     setWindowTitle("Form");
 
-    QVBoxLayout *layout = new QVBoxLayout(this);
-    layout->setObjectName("verticalLayout");
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_FrameTop = new QFrame(this);
-    m_FrameTop->setObjectName("frameTop");
-    m_FrameTop->setMaximumHeight(250);
-    m_FrameTop->setFrameShape(QFrame::StyledPanel);
-    m_FrameTop->setFrameShadow(QFrame::Raised);
-    m_GridLayoutTop = new QGridLayout(m_FrameTop);
-    m_GridLayoutTop->setObjectName("gridLayoutTop");
-    m_GridLayoutTop->setSpacing(0);
-    m_GridLayoutTop->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_FrameTop);
-
-    m_FrameBottom = new QFrame(this);
-    m_FrameBottom->setObjectName("frameBottom");
-    m_FrameBottom->setStyleSheet("QFrame\n{\nborder: 0px;\n}");
-    m_FrameBottom->setFrameShape(QFrame::StyledPanel);
-    m_FrameBottom->setFrameShadow(QFrame::Raised);
-    m_GridLayoutBottom = new QGridLayout(m_FrameBottom);
-    m_GridLayoutBottom->setObjectName("gridLayoutBottom");
-    m_GridLayoutBottom->setSpacing(0);
-    m_GridLayoutBottom->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_FrameBottom);
+    const PageFrames frames = PageFrames::Build(this);
+    m_FrameTop = frames.top;
+    m_GridLayoutTop = frames.gridTop;
+    m_FrameBottom = frames.bottom;
+    m_GridLayoutBottom = frames.gridBottom;
 }
 
 void DABRadioWindow::ConnectSigToSlot()

@@ -2,12 +2,10 @@
 
 #include <QAction>
 #include <QDialog>
-#include <QFrame>
 #include <QGridLayout>
 #include <QListView>
 #include <QMenu>
 #include <QUrl>
-#include <QVBoxLayout>
 
 #include "dialog/AddQobuzPlaylist.h"
 #include "dialog/CommonDialog.h"
@@ -25,6 +23,7 @@
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 #include "widget/MenuIds.h"
+#include "widget/PageFrames.h"
 #include "widget/PageLink.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
@@ -167,32 +166,12 @@ void IServiceWindow::SetupUi()
     setWindowTitle(tr("Form"));
     resize(400, 400);
 
-    m_pForm->verticalLayout = new QVBoxLayout(this);
-    m_pForm->verticalLayout->setObjectName("verticalLayout");
-    m_pForm->verticalLayout->setSpacing(0);
-    m_pForm->verticalLayout->setContentsMargins(0, 0, 0, 0);
-
-    m_pForm->frameTop = new QFrame(this);
-    m_pForm->frameTop->setObjectName("frameTop");
-    m_pForm->frameTop->setMaximumHeight(250);
-    m_pForm->frameTop->setFrameShape(QFrame::StyledPanel);
-    m_pForm->frameTop->setFrameShadow(QFrame::Raised);
-    m_pForm->gridLayoutTop = new QGridLayout(m_pForm->frameTop);
-    m_pForm->gridLayoutTop->setObjectName("gridLayoutTop");
-    m_pForm->gridLayoutTop->setSpacing(0);
-    m_pForm->gridLayoutTop->setContentsMargins(0, 0, 0, 0);
-    m_pForm->verticalLayout->addWidget(m_pForm->frameTop);
-
-    m_pForm->frameBottom = new QFrame(this);
-    m_pForm->frameBottom->setObjectName("frameBottom");
-    m_pForm->frameBottom->setStyleSheet("QFrame\n{\nborder: 0px;\n}");
-    m_pForm->frameBottom->setFrameShape(QFrame::StyledPanel);
-    m_pForm->frameBottom->setFrameShadow(QFrame::Raised);
-    m_pForm->gridLayoutBottom = new QGridLayout(m_pForm->frameBottom);
-    m_pForm->gridLayoutBottom->setObjectName("gridLayoutBottom");
-    m_pForm->gridLayoutBottom->setSpacing(0);
-    m_pForm->gridLayoutBottom->setContentsMargins(0, 0, 0, 0);
-    m_pForm->verticalLayout->addWidget(m_pForm->frameBottom);
+    const PageFrames frames = PageFrames::Build(this);
+    m_pForm->verticalLayout = frames.layout;
+    m_pForm->frameTop = frames.top;
+    m_pForm->gridLayoutTop = frames.gridTop;
+    m_pForm->frameBottom = frames.bottom;
+    m_pForm->gridLayoutBottom = frames.gridBottom;
 }
 
 void IServiceWindow::Place(QGridLayout *layout, QWidget *widget)
@@ -309,15 +288,25 @@ void IServiceWindow::SlotSelectIconTitle(int nType)
 void IServiceWindow::SlotRespQobuzLoginFail(CJsonNode node)
 {
     StopBusy();
-    if (m_QobuzLogin.running) {
-        m_QobuzLogin.again = true;
-        m_QobuzLogin.reply = node;
+    RunLoginLoop(m_QobuzLogin, node, nullptr, [this](const CJsonNode &, const QString &id, const QString &pass) {
+        Send([this, id, pass]() { m_pQobuzMgr->RequestLogin(id, pass); });
+    });
+}
+
+void IServiceWindow::RunLoginLoop(LoginLoop &loop, const CJsonNode &node, const LoginPrepare &prepare,
+                                  const LoginSend &send)
+{
+    if (loop.running) {
+        loop.again = true;
+        loop.reply = node;
         return;
     }
-    m_QobuzLogin.running = true;
+    loop.running = true;
     QPointer<IServiceWindow> self(this);
     CJsonNode reply = node;
     for (;;) {
+        if (prepare)
+            prepare(reply);
         QString id, pass;
         {
             LoginDialog dialog;
@@ -328,15 +317,16 @@ void IServiceWindow::SlotRespQobuzLoginFail(CJsonNode node)
             id = dialog.GetID();
             pass = dialog.GetPassword();
         }
-        m_QobuzLogin.again = false;
-        Send([this, id, pass]() { m_pQobuzMgr->RequestLogin(id, pass); });
+        loop.again = false;
+        send(reply, id, pass);
+        // The reply may have closed this page: loop is gone with it.
         if (!self)
             return;
-        if (!m_QobuzLogin.again)
+        if (!loop.again)
             break;
-        reply = m_QobuzLogin.reply;
+        reply = loop.reply;
     }
-    m_QobuzLogin = LoginLoop();
+    loop = LoginLoop();
 }
 
 void IServiceWindow::SlotRespQobuzLoginSuccess()
@@ -348,37 +338,13 @@ void IServiceWindow::SlotRespQobuzLoginSuccess()
 void IServiceWindow::SlotRespAirableLoginFail(CJsonNode node)
 {
     StopBusy();
-    if (m_AirableLogin.running) {
-        m_AirableLogin.again = true;
-        m_AirableLogin.reply = node;
-        return;
-    }
-    m_AirableLogin.running = true;
-    QPointer<IServiceWindow> self(this);
-    CJsonNode reply = node;
-    for (;;) {
-        const int type = reply.GetInt("Type");
-        m_strWebURL = reply.GetString("Url");
-        const bool saveAuth = m_strWebURL.contains("oauth", Qt::CaseSensitive);
-        QString id, pass;
-        {
-            LoginDialog dialog;
-            dialog.SetID(reply.GetString("User"));
-            dialog.SetPassword(reply.GetString("Pass"));
-            if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
-                break;
-            id = dialog.GetID();
-            pass = dialog.GetPassword();
-        }
-        m_AirableLogin.again = false;
-        Send([this, type, id, pass, saveAuth]() { m_pAirableMgr->RequestLogin(type, id, pass, saveAuth); });
-        if (!self)
-            return;
-        if (!m_AirableLogin.again)
-            break;
-        reply = m_AirableLogin.reply;
-    }
-    m_AirableLogin = LoginLoop();
+    RunLoginLoop(
+        m_AirableLogin, node, [this](const CJsonNode &reply) { m_strWebURL = reply.GetString("Url"); },
+        [this](const CJsonNode &reply, const QString &id, const QString &pass) {
+            const int type = reply.GetInt("Type");
+            const bool saveAuth = reply.GetString("Url").contains("oauth", Qt::CaseSensitive);
+            Send([this, type, id, pass, saveAuth]() { m_pAirableMgr->RequestLogin(type, id, pass, saveAuth); });
+        });
 }
 
 void IServiceWindow::SlotRespAirableLoginSuccess(int nServiceType, bool bSaveAuth)

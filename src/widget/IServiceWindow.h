@@ -1,6 +1,8 @@
 #ifndef ISERVICEWINDOW_H
 #define ISERVICEWINDOW_H
 
+#include <functional>
+
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -199,6 +201,11 @@ private:
     };
     LoginLoop m_QobuzLogin;
     LoginLoop m_AirableLogin;
+    // The dialog loop of a refused login: prepare reads each refusal before
+    // its dialog, send asks again with what the user typed.
+    using LoginPrepare = std::function<void(const CJsonNode &reply)>;
+    using LoginSend = std::function<void(const CJsonNode &reply, const QString &id, const QString &pass)>;
+    void RunLoginLoop(LoginLoop &loop, const CJsonNode &node, const LoginPrepare &prepare, const LoginSend &send);
 
     QPointer<Loading> m_pLoading;
     bool m_bBusy = false;

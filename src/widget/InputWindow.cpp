@@ -1,12 +1,11 @@
 #include "widget/InputWindow.h"
 
-#include <QFrame>
 #include <QGridLayout>
-#include <QVBoxLayout>
 
 #include "dialog/CommonDialog.h"
 #include "manager/InputManager.h"
 #include "util/DialogRunner.h"
+#include "widget/PageFrames.h"
 #include "widget/PageLink.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/IconServiceDelegate.h"
@@ -43,28 +42,11 @@ void InputWindow::SetupUi()
     resize(400, 400);
     setWindowTitle("Form");
 
-    QVBoxLayout *layout = new QVBoxLayout(this);
-    layout->setObjectName("verticalLayout");
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_FrameTop = new QFrame(this);
-    m_FrameTop->setObjectName("frameTop");
-    m_FrameTop->setMaximumHeight(250);
-    m_GridLayoutTop = new QGridLayout(m_FrameTop);
-    m_GridLayoutTop->setObjectName("gridLayoutTop");
-    m_GridLayoutTop->setSpacing(0);
-    m_GridLayoutTop->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_FrameTop);
-
-    m_FrameBottom = new QFrame(this);
-    m_FrameBottom->setObjectName("frameBottom");
-    m_FrameBottom->setStyleSheet("QFrame\n{\nborder: 0px;\n}");
-    m_GridLayoutBottom = new QGridLayout(m_FrameBottom);
-    m_GridLayoutBottom->setObjectName("gridLayoutBottom");
-    m_GridLayoutBottom->setSpacing(0);
-    m_GridLayoutBottom->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_FrameBottom);
+    const PageFrames frames = PageFrames::Build(this, false);
+    m_FrameTop = frames.top;
+    m_GridLayoutTop = frames.gridTop;
+    m_FrameBottom = frames.bottom;
+    m_GridLayoutBottom = frames.gridBottom;
 }
 
 void InputWindow::SetInputList(QList<CJsonNode> list)

@@ -842,6 +842,31 @@ QMap<int, int> MusicDBWindow::ShownSelectMap() const
     return m_bTableMode ? m_pTableTracks->GetSelectMap() : m_pIconTracks->GetSelectMap();
 }
 
+void MusicDBWindow::SelectShown(bool select)
+{
+    if (m_bTableMode) {
+        if (select)
+            m_pTableTracks->SelectAll();
+        else
+            m_pTableTracks->ClearAll();
+    } else {
+        if (select)
+            m_pIconTracks->SelectAll();
+        else
+            m_pIconTracks->ClearAll();
+    }
+}
+
+bool MusicDBWindow::TakeSelectionOrAll()
+{
+    m_SelectMap = ShownSelectMap();
+    if (m_SelectMap.isEmpty()) {
+        SelectShown(true);
+        m_SelectMap = ShownSelectMap();
+    }
+    return !m_SelectMap.isEmpty();
+}
+
 QString MusicDBWindow::HostAddr() const
 {
     return m_pManager->GetAddr().section(':', 0, 0);

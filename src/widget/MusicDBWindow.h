@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "widget/TagNameLists.h"
 
 class IconTracks;
 class InfoHome;
@@ -202,6 +203,11 @@ private:
     Row ReadTableRow(const QModelIndex &index) const;
     QModelIndex ShownIndex(int row) const;
     QMap<int, int> ShownSelectMap() const;
+    // Selects (or clears) every row of the shown view.
+    void SelectShown(bool select);
+    // Takes the shown view's selection into m_SelectMap, every row when none
+    // is picked; false when even that is empty.
+    bool TakeSelectionOrAll();
     void ShowView(bool table);
     void ApplySize(int size);
     void ApplyColumnVisibility(int kind);
@@ -244,12 +250,7 @@ private:
     QMap<int, QString> m_CategoryMenuMap;
     QMap<int, QString> m_OptionMenuMap;
     QMap<int, int> m_SelectMap;
-    QStringList m_AlbumList;
-    QStringList m_AlbumArtistList;
-    QStringList m_ArtistList;
-    QStringList m_GenreList;
-    QStringList m_ComposerList;
-    QStringList m_MoodList;
+    TagNameLists m_NameLists;
 
     bool m_bTableMode = false;
     int m_nKind = 0;

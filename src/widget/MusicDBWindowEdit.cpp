@@ -24,60 +24,21 @@
 
 QStringList MusicDBWindow::GetNameList(int category) const
 {
-    switch (category) {
-    case iCategory_Album:
-        return m_AlbumList;
-    case iCategory_AlbumArtist:
-        return m_AlbumArtistList;
-    case iCategory_Artist:
-        return m_ArtistList;
-    case iCategory_Genre:
-        return m_GenreList;
-    case iCategory_Composer:
-        return m_ComposerList;
-    case iCategory_Mood:
-        return m_MoodList;
-    default:
-        return {};
-    }
+    return m_NameLists.Get(category);
 }
 
 void MusicDBWindow::RequestNameLists()
 {
     // Each list once per page; the requests return after their reply.
-    const struct
-    {
-        const QStringList *list;
-        int category;
-    } lists[] = {{&m_AlbumList, iCategory_Album},   {&m_AlbumArtistList, iCategory_AlbumArtist},
-                 {&m_ArtistList, iCategory_Artist}, {&m_GenreList, iCategory_Genre},
-                 {&m_ComposerList, iCategory_Composer}, {&m_MoodList, iCategory_Mood}};
-    for (const auto &entry : lists) {
-        if (entry.list->isEmpty())
-            m_pManager->RequestCategoryInfoList(entry.category);
+    for (int category : TagNameLists::Categories()) {
+        if (m_NameLists.Get(category).isEmpty())
+            m_pManager->RequestCategoryInfoList(category);
     }
 }
 
 void MusicDBWindow::SetNameLists(QList<CJsonNode> list)
 {
-    if (list.isEmpty())
-        return;
-    // The reply does not name its category: the first node's filled key does.
-    const struct
-    {
-        const char *key;
-        QStringList *list;
-    } keys[] = {{"Album", &m_AlbumList},   {"AlbumArtist", &m_AlbumArtistList}, {"Artist", &m_ArtistList},
-                {"Genre", &m_GenreList},   {"Composer", &m_ComposerList},      {"Mood", &m_MoodList}};
-    const CJsonNode &first = list.first();
-    for (const auto &entry : keys) {
-        if (first.GetString(entry.key).isEmpty())
-            continue;
-        entry.list->clear();
-        for (const CJsonNode &node : list)
-            entry.list->append(node.GetString(entry.key));
-        return;
-    }
+    m_NameLists.Take(list);
 }
 
 void MusicDBWindow::SlotRespCategoryInfoList(QList<CJsonNode> list)
@@ -130,12 +91,7 @@ void MusicDBWindow::SlotRespTrackListForEditTag(QList<CJsonNode> list)
     RequestNameLists();
 
     EditTagDialog dialog;
-    dialog.SetAlbumList(m_AlbumList);
-    dialog.SetAlbumArtistList(m_AlbumArtistList);
-    dialog.SetArtistList(m_ArtistList);
-    dialog.SetGenreList(m_GenreList);
-    dialog.SetComposerList(m_ComposerList);
-    dialog.SetMoodList(m_MoodList);
+    m_NameLists.GiveTo(dialog);
     dialog.SetData(list);
     StopBusy();
 
@@ -150,12 +106,7 @@ void MusicDBWindow::SlotRespTrackInfo(CJsonNode node)
     TrackInfoDialog dialog;
     dialog.SetTitle(tr("Track info"));
     dialog.SetAddr(m_pManager->GetAddr());
-    dialog.SetAlbumList(m_AlbumList);
-    dialog.SetAlbumArtistList(m_AlbumArtistList);
-    dialog.SetArtistList(m_ArtistList);
-    dialog.SetGenreList(m_GenreList);
-    dialog.SetComposerList(m_ComposerList);
-    dialog.SetMoodList(m_MoodList);
+    m_NameLists.GiveTo(dialog);
     dialog.ShowEdit(true);
     dialog.SetEditMode(0);
     dialog.SetNodeData(node);

@@ -170,16 +170,10 @@ void MusicDBWindow::SlotTopMenuAction(int menuID)
         DoTopMenuLoadCount(m_nLimitCount);
         break;
     case iTopMenu_SelectAll:
-        if (m_bTableMode)
-            m_pTableTracks->SelectAll();
-        else
-            m_pIconTracks->SelectAll();
+        SelectShown(true);
         break;
     case iTopMenu_ClearAll:
-        if (m_bTableMode)
-            m_pTableTracks->ClearAll();
-        else
-            m_pIconTracks->ClearAll();
+        SelectShown(false);
         break;
     case iTopMenu_PlayNow:
     case iTopMenu_PlayLast:
@@ -308,30 +302,14 @@ void MusicDBWindow::SlotSelectTrackPlay(const QModelIndex &index, int where)
 
 void MusicDBWindow::SlotPlayAll()
 {
-    m_SelectMap = ShownSelectMap();
-    if (m_SelectMap.isEmpty()) {
-        if (m_bTableMode)
-            m_pTableTracks->SelectAll();
-        else
-            m_pIconTracks->SelectAll();
-        m_SelectMap = ShownSelectMap();
-    }
-    if (m_SelectMap.isEmpty())
+    if (!TakeSelectionOrAll())
         return;
     m_pManager->RequestItemAction("Play", m_SelectMap, iPlayWhere_Clear, RowCategory(), -1, {});
 }
 
 void MusicDBWindow::SlotItemPlayAll()
 {
-    m_SelectMap = ShownSelectMap();
-    if (m_SelectMap.isEmpty()) {
-        if (m_bTableMode)
-            m_pTableTracks->SelectAll();
-        else
-            m_pIconTracks->SelectAll();
-        m_SelectMap = ShownSelectMap();
-    }
-    if (m_SelectMap.isEmpty())
+    if (!TakeSelectionOrAll())
         return;
     PlayItemAction("Play", iPlayWhere_Clear);
 }
