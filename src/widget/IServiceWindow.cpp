@@ -865,6 +865,15 @@ void IServiceWindow::SelectTitleForAirable(int nType, CJsonNode node)
     }
 }
 
+void IServiceWindow::SendRecording(CJsonNode recording, const CJsonNode &item)
+{
+    recording.Add("Name", item.GetString("Top"));
+    recording.Add("Desc", item.GetString("Bot1"));
+    recording.Add("Url", item.GetString("Url"));
+    recording.Add("LogoUrl", item.GetString("Art"));
+    Send([this, recording]() { m_pAirableMgr->RequestRecordSet(recording); });
+}
+
 void IServiceWindow::EditRecording(const CJsonNode &node)
 {
     CJsonNode result;
@@ -883,11 +892,7 @@ void IServiceWindow::EditRecording(const CJsonNode &node)
         result.Add("ID", id);
     else
         result.Del("ID");
-    result.Add("Name", item.GetString("Top"));
-    result.Add("Desc", item.GetString("Bot1"));
-    result.Add("Url", item.GetString("Url"));
-    result.Add("LogoUrl", item.GetString("Art"));
-    Send([this, result]() { m_pAirableMgr->RequestRecordSet(result); });
+    SendRecording(result, item);
 }
 
 void IServiceWindow::AppendTitleForAirable()
@@ -1178,10 +1183,5 @@ void IServiceWindow::DoOptionMenuRecord(CJsonNode node)
             return;
         result = dialog.GetNodeData();
     }
-    const CJsonNode item = node;
-    result.Add("Name", item.GetString("Top"));
-    result.Add("Desc", item.GetString("Bot1"));
-    result.Add("Url", item.GetString("Url"));
-    result.Add("LogoUrl", item.GetString("Art"));
-    Send([this, result]() { m_pAirableMgr->RequestRecordSet(result); });
+    SendRecording(result, node);
 }

@@ -143,6 +143,8 @@ private:
     void SelectTitleForAirable(int nType, CJsonNode node);
     void AppendTitleForAirable();
     void EditRecording(const CJsonNode &node);
+    // Sends a recording with the radio item's name, text, stream and logo.
+    void SendRecording(CJsonNode recording, const CJsonNode &item);
 
     // Menus
     void SetSelectOffTopMenu();
