@@ -51,8 +51,8 @@ void MusicDBWindow::DoOptionMenuRename(const QModelIndex &index)
     const Row row = ReadRow(index);
     if (!row.valid)
         return;
-    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
-    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    const bool categoryLevel = IsCategoryBrowse();
+    const bool trackLevel = IsTrackBrowse();
     if (!categoryLevel && !trackLevel)
         return;
 
@@ -73,8 +73,8 @@ void MusicDBWindow::DoOptionMenuTagEdit(const QModelIndex &index)
     const Row row = ReadRow(index);
     if (!row.valid)
         return;
-    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
-    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    const bool categoryLevel = IsCategoryBrowse();
+    const bool trackLevel = IsTrackBrowse();
     if (categoryLevel && RowCategory() != iCategory_Track) {
         // The editor for every track of the item; its reply opens it.
         m_pManager->RequestTrackListForEditTag(row.id, RowCategory(), 0, true, 0, 10000);
@@ -121,8 +121,8 @@ void MusicDBWindow::SlotRespTrackInfo(CJsonNode node)
 
 void MusicDBWindow::SendCoverArt(int id, const QString &image, const QString &thumb)
 {
-    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
-    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    const bool categoryLevel = IsCategoryBrowse();
+    const bool trackLevel = IsTrackBrowse();
     if (trackLevel || (categoryLevel && RowCategory() == iCategory_Track))
         m_pManager->RequestSetTrackCoverArt(id, iCategory_Track, m_nEventID, image, thumb);
     else if (categoryLevel)

@@ -74,8 +74,8 @@ int MusicDBWindow::ItemCategory() const
 void MusicDBWindow::SetOptionMenu()
 {
     m_OptionMenuMap.clear();
-    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
-    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    const bool categoryLevel = IsCategoryBrowse();
+    const bool trackLevel = IsTrackBrowse();
     if (categoryLevel || trackLevel) {
         m_OptionMenuMap.insert(iOptionMenu_PlayNow, tr("Play now"));
         m_OptionMenuMap.insert(iOptionMenu_PlayLast, tr("Play last"));
@@ -331,8 +331,8 @@ void MusicDBWindow::SlotOptionMenuAction(const QModelIndex &index, int menuID)
     const Row row = ReadTableRow(index);
     if (!row.valid)
         return;
-    const bool categoryLevel = m_nKind <= iMusicDBMode_ItemArtistAlbum;
-    const bool trackLevel = m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
+    const bool categoryLevel = IsCategoryBrowse();
+    const bool trackLevel = IsTrackBrowse();
     switch (menuID) {
     case iOptionMenu_PlayNow:
         SlotSelectPlay(index, iPlayWhere_Now);
