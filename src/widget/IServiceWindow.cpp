@@ -99,7 +99,6 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     , m_bGenre(false)
     , m_bReload(false)
     , m_nStart(0)
-    , m_pForm(new Form)
 {
     // Panes and views wait hidden until the page knows what it shows.
     for (QWidget *widget : { static_cast<QWidget *>(m_pInfoService), static_cast<QWidget *>(m_pInfoBrowser),
@@ -157,7 +156,6 @@ IServiceWindow::~IServiceWindow()
     delete m_pListBrowser;
     disconnect(m_Menu, nullptr, this, nullptr);
     delete m_Menu;
-    delete m_pForm;
 }
 
 void IServiceWindow::SetupUi()
@@ -166,12 +164,7 @@ void IServiceWindow::SetupUi()
     setWindowTitle(tr("Form"));
     resize(400, 400);
 
-    const PageFrames frames = PageFrames::Build(this);
-    m_pForm->verticalLayout = frames.layout;
-    m_pForm->frameTop = frames.top;
-    m_pForm->gridLayoutTop = frames.gridTop;
-    m_pForm->frameBottom = frames.bottom;
-    m_pForm->gridLayoutBottom = frames.gridBottom;
+    m_Frames = PageFrames::Build(this);
 }
 
 void IServiceWindow::Place(QGridLayout *layout, QWidget *widget)
@@ -217,8 +210,8 @@ void IServiceWindow::StopBusy()
 
 void IServiceWindow::SetServiceList(QList<CJsonNode> services)
 {
-    Place(m_pForm->gridLayoutTop, m_pInfoService);
-    Place(m_pForm->gridLayoutBottom, m_pIconService);
+    Place(m_Frames.gridTop, m_pInfoService);
+    Place(m_Frames.gridBottom, m_pIconService);
     for (CJsonNode &node : services)
         node.Add("CoverArt", UtilQuillmer::GetServiceIcon(iSideMenu_IService, node.GetInt("Type")));
     m_pInfoService->SetTitle(tr("Internet service"));
@@ -227,8 +220,8 @@ void IServiceWindow::SetServiceList(QList<CJsonNode> services)
 
 void IServiceWindow::SetBrowserView(bool showPlayAll, bool showMenu)
 {
-    Place(m_pForm->gridLayoutTop, m_pInfoBrowser);
-    Place(m_pForm->gridLayoutBottom, m_pListBrowser);
+    Place(m_Frames.gridTop, m_pInfoBrowser);
+    Place(m_Frames.gridBottom, m_pListBrowser);
     FormPlay *play = m_pInfoBrowser->GetFormPlay();
     play->ShowPlayAll(showPlayAll);
     if (m_nServiceType != iIServiceType_Radios)

@@ -15,6 +15,7 @@
 
 #include "util/CJsonNode.h"
 #include "util/Loading.h"
+#include "widget/PageFrames.h"
 
 class AirableManager;
 class IconService;
@@ -22,10 +23,8 @@ class InfoBrowser;
 class InfoService;
 class ListBrowser;
 class QAction;
-class QFrame;
 class QGridLayout;
 class QMenu;
-class QVBoxLayout;
 class QobuzManager;
 
 // The Internet services: the grid of the device's services and, one page per
@@ -89,15 +88,6 @@ public slots:
     void SlotOptionMenuAction(int menuID, CJsonNode node);
 
 private:
-    struct Form
-    {
-        QVBoxLayout *verticalLayout = nullptr;
-        QFrame *frameTop = nullptr;
-        QGridLayout *gridLayoutTop = nullptr;
-        QFrame *frameBottom = nullptr;
-        QGridLayout *gridLayoutBottom = nullptr;
-    };
-
     void SetupUi();
     void Place(QGridLayout *layout, QWidget *widget);
     bool IsQobuz() const;
@@ -212,7 +202,7 @@ private:
     QPointer<Loading> m_pLoading;
     bool m_bBusy = false;
 
-    Form *m_pForm;
+    PageFrames m_Frames;
 };
 
 #endif // ISERVICEWINDOW_H
