@@ -1,6 +1,7 @@
 #include "network/ObserverClient.h"
 #include "util/log.h"
 
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTcpSocket>
 #include <QTimer>
@@ -131,16 +132,26 @@ void ObserverClient::SlotWrite(qint64 bytes)
 
 void ObserverClient::SlotRead()
 {
-    m_Buffer.append(m_pSocket->readAll());
-    bool garbage = false;
-    const QStringList list = TakeEvents(m_Buffer, &garbage);
-    if (list.isEmpty())
+    // A receiver may wait for the device in a nested event loop. The socket
+    // does not report data that arrives meanwhile (readyRead is not emitted
+    // again inside its own slot), so it is read here once the receiver is
+    // done; otherwise those events would wait for the next one to arrive.
+    QPointer<ObserverClient> self(this);
+    for (;;)
     {
-        if (garbage)
-            LogCritical("## Parsing Error");
-        return;
+        m_Buffer.append(m_pSocket->readAll());
+        bool garbage = false;
+        const QStringList list = TakeEvents(m_Buffer, &garbage);
+        if (list.isEmpty())
+        {
+            if (garbage)
+                LogCritical("## Parsing Error");
+            return;
+        }
+        emit SigConnect(list);
+        if (!self)
+            return;
     }
-    emit SigConnect(list);
 }
 
 static bool IsBlank(const QByteArray &bytes)

@@ -8,6 +8,8 @@
 #include <QTextStream>
 #include <cstdarg>
 
+static const int kMaxLogMessage = 4096;
+
 QString LogFilePath()
 {
     return QCoreApplication::applicationDirPath() + "/log.txt";
@@ -46,8 +48,16 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
 
     va_list args;
     va_start(args, fmt);
-    const QString message = QString::vasprintf(fmt ? fmt : "", args);
+    QString message = QString::vasprintf(fmt ? fmt : "", args);
     va_end(args);
+    // Outside text can be of any size (an event, a datagram, a reply); the
+    // log keeps its head, so a peer cannot fill the disk through it.
+    if (message.size() > kMaxLogMessage)
+    {
+        const int cut = message.size() - kMaxLogMessage;
+        message.truncate(kMaxLogMessage);
+        message += QString(" ... [%1 more characters]").arg(cut);
+    }
 
     const char *tag = LevelTag(level);
     const QString function = QString::fromUtf8(func ? func : "");

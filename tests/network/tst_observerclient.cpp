@@ -33,6 +33,7 @@ private slots:
     void failureIsReported();
     void framing_data();
     void framing();
+    void eventsKeepOrderWhileReceiverWaits();
 };
 
 void TestObserverClient::handshakeBytes()
@@ -142,6 +143,37 @@ void TestObserverClient::framing()
     QCOMPARE(ObserverClient::TakeEvents(buffer, &dropped), events);
     QCOMPARE(buffer, rest);
     QCOMPARE(dropped, garbage);
+}
+
+void TestObserverClient::eventsKeepOrderWhileReceiverWaits()
+{
+    // The receiver of the first event waits for the device (a nested event
+    // loop, as a command does) while two more events arrive: they are handed
+    // on as soon as the first one is done, in their order, not only when
+    // some later event comes in.
+    TestDevice device;
+    ObserverClient client;
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+
+    QStringList trace;
+    connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) {
+        for (const QString &event : list) {
+            trace << "start " + event;
+            if (event == "{\"n\":1}") {
+                device.PushEvent("{\"n\":2}");
+                device.PushEvent("{\"n\":3}");
+                QEventLoop wait;
+                QTimer::singleShot(200, &wait, &QEventLoop::quit);
+                wait.exec();
+            }
+            trace << "end " + event;
+        }
+    });
+    device.PushEvent("{\"n\":1}");
+    QTRY_COMPARE_WITH_TIMEOUT(trace.size(), 6, 2000);
+    QCOMPARE(trace, (QStringList{"start {\"n\":1}", "end {\"n\":1}", "start {\"n\":2}", "end {\"n\":2}",
+                                 "start {\"n\":3}", "end {\"n\":3}"}));
 }
 
 QTEST_MAIN(TestObserverClient)

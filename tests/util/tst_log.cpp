@@ -16,6 +16,7 @@ private slots:
     void lineFormat();
     void outsideTextIsAnArgument();
     void sameMillisecondKeepsOrder();
+    void hugeOutsideTextIsCut();
     void funcName_data();
     void funcName();
     void settingsRoundTrip();
@@ -69,6 +70,19 @@ void TestLog::sameMillisecondKeepsOrder()
     QCOMPARE(lines.size(), 5);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(TestUtil::LogMessage(lines[i]), QString("line %1").arg(i));
+}
+
+void TestLog::hugeOutsideTextIsCut()
+{
+    // An event or datagram of megabytes logs its head only.
+    const QByteArray outside = QByteArray(4000, 'a') + QByteArray(3000000, 'b');
+    LogWarning("not supported [%s]", outside.constData());
+    const QStringList lines = TestUtil::LogLines();
+    QCOMPARE(lines.size(), 1);
+    const QString message = TestUtil::LogMessage(lines[0]);
+    QVERIFY(message.startsWith("not supported [" + QString(4000, 'a') + "bb"));
+    QVERIFY(message.endsWith(QString(" ... [%1 more characters]").arg(4000 + 3000000 + 16 - 4096)));
+    QVERIFY(QFileInfo(LogFilePath()).size() < 5000);
 }
 
 void TestLog::funcName_data()

@@ -213,7 +213,11 @@ void ItemViewBase::ScanVisibleRows()
         const QModelIndex index = m_Model->index(row, m_nCoverColumn);
         if (!index.isValid())
             continue;
-        const int y = m_View->visualRect(index).top();
+        // A hidden cell has no rectangle; its cover is not on screen.
+        const QRect rect = m_View->visualRect(index);
+        if (!rect.isValid())
+            continue;
+        const int y = rect.top();
         if (y > bottom || y < m_nLowerBound)
             break;
         if (!EmitRequest(index) || m_bRescan)

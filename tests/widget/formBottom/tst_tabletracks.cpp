@@ -249,6 +249,13 @@ void TestTableTracks::scanUsesCoverColumn()
     QCOMPARE(requested.first().column(), int(TableTracks::iTableTracks_CoverArt));
     QCOMPARE(requested.first().row(), 0);
     QVERIFY(table.SetRowData(requested.first(), Qt::DisplayRole, "/tmp/Album_7.jpg"));
+
+    // With the cover column hidden no cover is on screen, so none is asked
+    // for (a hidden cell has an empty rectangle, which read as on screen).
+    requested.clear();
+    table.SetColumnVisible(TableTracks::iTableTracks_CoverArt, false);
+    table.SlotScrollReleased();
+    QVERIFY(requested.isEmpty());
 }
 
 void TestTableTracks::delegateImages_data()
