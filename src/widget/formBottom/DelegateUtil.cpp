@@ -114,8 +114,18 @@ bool DelegateUtil::DrawImage(QPainter *painter, const QRect &rect, const QString
 
 void DelegateUtil::DrawElidedText(QPainter *painter, const QRect &rect, const QString &text, int flags)
 {
-    const QString shown = painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
+    const QString shown = ElidedText(painter->fontMetrics(), text, rect.width());
     painter->drawText(rect, flags | Qt::TextSingleLine, shown);
+}
+
+QString DelegateUtil::ElidedText(const QFontMetrics &metrics, const QString &text, int width)
+{
+    // No glyph is narrower than half a pixel, so more characters than this
+    // overflow the width anyway and end up under the ellipsis.
+    const int keep = qMax(256, width * 2);
+    if (text.size() <= keep)
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    return metrics.elidedText(text.left(keep), Qt::ElideRight, width);
 }
 
 bool DelegateUtil::IsLeftPress(const QEvent *event, QPoint *pos)

@@ -2,6 +2,7 @@
 #define DELEGATEUTIL_H
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -32,6 +33,10 @@ public:
     // when it does not fit.
     static void DrawElidedText(QPainter *painter, const QRect &rect, const QString &text,
                                int flags = Qt::AlignLeft | Qt::AlignVCenter);
+    // text elided on the right to width. Only as much of a long text is
+    // measured as could ever show, so a device text of any length paints
+    // as fast as a short one.
+    static QString ElidedText(const QFontMetrics &metrics, const QString &text, int width);
 
     // True for a press of the left mouse button; its position in *pos.
     static bool IsLeftPress(const QEvent *event, QPoint *pos = nullptr);

@@ -22,7 +22,7 @@ void DrawText(QPainter *painter, const QRect &rect, const QString &text)
         return;
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
-    painter->drawText(rect, painter->fontMetrics().elidedText(text, Qt::ElideRight, rect.width()), option);
+    painter->drawText(rect, DelegateUtil::ElidedText(painter->fontMetrics(), text, rect.width()), option);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "manager/MusicDBTypes.h"
@@ -64,6 +65,23 @@ QStandardItem *NewCell(const QVariant &value = QVariant())
     return item;
 }
 
+// The plain text columns: a device text of any length is measured only as
+// far as it can show, so the rows paint as fast as with short texts.
+class TextCellDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const int keep = qMax(256, option->rect.width() * 2);
+        if (option->text.size() > keep)
+            option->text.truncate(keep);
+    }
+};
+
 } // namespace
 
 TableTracks::TableTracks(QWidget *parent)
@@ -101,6 +119,7 @@ TableTracks::TableTracks(QWidget *parent)
     m_TableView->setColumnHidden(iTableTracks_ID, true);
     for (int column = iTableTracks_Favorite; column <= iTableTracks_Index; ++column)
         m_TableView->setColumnHidden(column, true);
+    m_TableView->setItemDelegate(new TextCellDelegate(this));
     for (int column : {iTableTracks_Select, iTableTracks_CoverArt, iTableTracks_Play, iTableTracks_Favorite,
                        iTableTracks_Rating, iTableTracks_Menu})
         m_TableView->setItemDelegateForColumn(column, m_pDelegate);

@@ -101,6 +101,7 @@ private slots:
     void lateAnswerForClearedRowIsDropped();
     void pixmapCacheFollowsFileChanges();
     void screenOfCoversStaysCached();
+    void elidedTextOfAnyLength();
 };
 
 void TestItemViewBase::numberingAcrossAppendsAndClears()
@@ -411,6 +412,18 @@ void TestItemViewBase::screenOfCoversStaysCached()
         const QPixmap again = DelegateUtil::CachedPixmap(paths.at(i), QSize(64, 64));
         QVERIFY2(!again.isNull(), qPrintable(paths.at(i)));
         QCOMPARE(again.toImage().pixelColor(32, 32), drawn.at(i));
+    }
+}
+
+void TestItemViewBase::elidedTextOfAnyLength()
+{
+    // Only the part of a long text that can show is measured; what is shown
+    // is the same as for the whole text.
+    const QFontMetrics metrics(DelegateUtil::Font(14, QFont::Normal));
+    for (const QString &text : {QString("Short"), QString(300, 'w'), QString(100000, QChar(0x65E5)),
+                                QString("Title ") + QString(50000, 'i')}) {
+        for (int width : {0, 40, 200, 900})
+            QCOMPARE(DelegateUtil::ElidedText(metrics, text, width), metrics.elidedText(text, Qt::ElideRight, width));
     }
 }
 
