@@ -1,7 +1,9 @@
 #include "manager/AirableManager.h"
+
 #include "network/TCPClient.h"
 #include "util/DeviceTypes.h"
 
+#include <QPointer>
 #include <climits>
 
 AirableManager::AirableManager(QObject *parent)
@@ -24,8 +26,11 @@ void AirableManager::Send(CJsonNode node, int nCmdID)
     int token = m_NextToken;
     m_NextToken = (m_NextToken == INT_MAX) ? 0 : m_NextToken + 1;
     m_Pending.insert(token, RequestState{m_ServiceType, m_bSaveAuth});
+    // The owner may delete this manager while the request waits.
+    QPointer<AirableManager> self(this);
     RequestCommand(node, nCmdID, token);
-    m_Pending.remove(token);
+    if (self)
+        m_Pending.remove(token);
 }
 
 void AirableManager::RequestLogin(int nServiceType, QString user, QString pass, bool bSaveAuth)

@@ -5,6 +5,7 @@
 #include "util/UtilQuillmer.h"
 
 #include <QAbstractItemModel>
+#include <QPointer>
 #include <limits>
 
 namespace {
@@ -303,9 +304,15 @@ void MusicDBManager::RequestInfoSetTag(int id, int eventID, CJsonNode node)
 
 void MusicDBManager::RequestEditTag(QMap<QStringList, QString> changed, QAbstractItemModel *model)
 {
+    // Each request waits in a nested loop, where the page may delete this
+    // manager or the editor its model.
+    QPointer<MusicDBManager> self(this);
+    QPointer<QAbstractItemModel> rows(model);
     for (auto it = changed.constBegin(); it != changed.constEnd(); ++it)
     {
-        if (!model)
+        if (!self)
+            return;
+        if (!rows)
             break;
         bool rowOk = false;
         const int row = it.key().value(0).toInt(&rowOk);
@@ -336,13 +343,16 @@ void MusicDBManager::RequestEditTag(QMap<QStringList, QString> changed, QAbstrac
         node.Add("Cmd2", "SetTag");
         node.Add("ID", id);
         RequestCommand(node, MUSICDB_INFO_SET_TAG, -1);
+        if (!self)
+            return;
 
         bool favoriteOk = false;
         const int favorite = texts.value(3).toInt(&favoriteOk);
         if (favoriteOk)
             RequestUpdate(m_pSql->GetQueryUpdateTrackFavorite(id, favorite), MUSICDB_UPDATE_TRACK_FAVORITE);
     }
-    emit SigRespRefresh();
+    if (self)
+        emit SigRespRefresh();
 }
 
 void MusicDBManager::RequestRenameCategory(int id, QString name, int category, int eventID)
@@ -398,8 +408,11 @@ void MusicDBManager::RequestCoverArtChange(CJsonNode node, int nCmdID, int id, i
     const int key = m_NextCoverArtKey;
     m_NextCoverArtKey = m_NextCoverArtKey == std::numeric_limits<int>::max() ? 0 : m_NextCoverArtKey + 1;
     m_CoverArtRequests.insert(key, qMakePair(id, category));
+    // The owner may delete this manager while the request waits.
+    QPointer<MusicDBManager> self(this);
     RequestCommand(node, nCmdID, key);
-    m_CoverArtRequests.remove(key);
+    if (self)
+        m_CoverArtRequests.remove(key);
 }
 
 void MusicDBManager::RequestSetCategoryCoverArt(int id, int category, int eventID, QString imageUrl, QString thumUrl)

@@ -87,6 +87,7 @@ private slots:
     void editTag();
     void editTagWithoutChanges();
     void coverArtStateTravelsWithItsRequest();
+    void deletedWhileCoverArtChangeWaits();
     void coverArtUpdate();
 };
 
@@ -485,6 +486,20 @@ void TestMusicDBManager::coverArtStateTravelsWithItsRequest()
     QVERIFY(nested);
     QCOMPARE(device.Bodies().size(), 2);
     QCOMPARE(recorder.Fired(), QString("SetCoverArt:9/4|SetCoverArt:2/0"));
+}
+
+void TestMusicDBManager::deletedWhileCoverArtChangeWaits()
+{
+    // The page that owns the manager goes away (deleteLater, run by the loop
+    // the request waits in): nothing of the manager is touched afterwards.
+    TestDevice device;
+    device.SetReply("MusicDB", "SetArt", "{\"success\":true,\"msg\":\"\"}");
+    device.SetDelay(50, "MusicDB");
+    QPointer<MusicDBManager> m = new MusicDBManager;
+    m->SetAddr(device.Addr());
+    QTimer::singleShot(0, m.data(), [&]() { m->deleteLater(); });
+    m->RequestSetCategoryCoverArt(2, iCategory_Album, 7, "a", "b");
+    QVERIFY(m.isNull());
 }
 
 void TestMusicDBManager::coverArtUpdate()

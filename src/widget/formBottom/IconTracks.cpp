@@ -1,6 +1,7 @@
 #include "widget/formBottom/IconTracks.h"
 
 #include <QGridLayout>
+#include <QPointer>
 
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/IconTracksDelegate.h"
@@ -66,9 +67,11 @@ QList<QStandardItem *> IconTracks::MakeRow(const CJsonNode &node, int)
 
 void IconTracks::RequestRow(const QModelIndex &index)
 {
+    QPointer<IconTracks> self(this);
     const int generation = Generation();
     emit SigReqCoverArt(index, 1);
-    // The answer may have cleared the list; the index is then no longer ours.
-    if (generation == Generation() && m_nType == iIconTracksType_MusicDB)
+    // The answer may have cleared the list (the index is then no longer
+    // ours), or the page may have dropped the view while it waited.
+    if (self && generation == Generation() && m_nType == iIconTracksType_MusicDB)
         emit SigReqCount(index);
 }

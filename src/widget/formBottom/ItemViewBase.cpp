@@ -227,8 +227,13 @@ void ItemViewBase::ScanVisibleRows()
 
 void ItemViewBase::SlotScrollValueChanged(int value)
 {
-    if (value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0)
+    if (value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0) {
+        // The page asks for the next page and may drop the view meanwhile.
+        QPointer<ItemViewBase> self(this);
         emit SigAppendList();
+        if (!self)
+            return;
+    }
     m_ScanPoint = QPoint(0, m_ScrollBar->minimum());
     RunScan();
 }

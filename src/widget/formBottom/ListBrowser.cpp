@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QPointer>
 
 #include "util/DeviceTypes.h"
 #include "util/Loading.h"
@@ -156,9 +157,10 @@ void ListBrowser::RequestRow(const QModelIndex &index)
         if (!bot.isEmpty() && bot == index.data(ListBrowserRole::Path).toString()) {
             m_Model->setData(index, QString(), ListBrowserRole::Bot);
             if (!(type & kNoInfoBot)) {
+                QPointer<ListBrowser> self(this);
                 const int generation = Generation();
                 emit SigReqInfoBot(bot, rowIndex);
-                if (generation != Generation())
+                if (!self || generation != Generation())
                     return;
             }
         }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGridLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 #include <QtMath>
 
@@ -173,9 +174,12 @@ void QueueTrack::SetFreqRange(int min, int max, int step)
 
 void QueueTrack::RequestPage(int index)
 {
+    // The page may be dropped (device lost) while the request waits.
+    QPointer<QueueTrack> self(this);
     m_Pages.append({index, Generation()});
     m_pManager->RequestQueueList(m_nTimeStamp, index);
-    m_Pages.removeLast();
+    if (self)
+        m_Pages.removeLast();
 }
 
 void QueueTrack::SlotScrollValueChanged(int value)

@@ -38,6 +38,7 @@ private slots:
     void configuration();
     void requestsPerPageType_data();
     void requestsPerPageType();
+    void droppedWhileACoverWaits();
     void hitAreas_data();
     void hitAreas();
     void textSize_data();
@@ -127,6 +128,31 @@ void TestIconTracks::requestsPerPageType()
     const QStringList expected = counts ? QStringList{"cover 0 1", "count 0", "cover 1 1", "count 1"}
                                         : QStringList{"cover 0 1", "cover 1 1"};
     QCOMPARE(order, expected);
+}
+
+void TestIconTracks::droppedWhileACoverWaits()
+{
+    // The page drops the view while a cover request waits in its loop: the
+    // view asks for nothing more and touches nothing of itself.
+    QPointer<IconTracks> view = new IconTracks;
+    view->resize(800, 600);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.data()));
+    int covers = 0;
+    int counts = 0;
+    connect(view.data(), &IconTracks::SigReqCount, this, [&]() { ++counts; });
+    connect(view.data(), &IconTracks::SigReqCoverArt, this, [&]() {
+        if (++covers == 1) {
+            view->deleteLater();
+            QEventLoop wait;
+            QTimer::singleShot(10, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+    });
+    view->SetNodeList({Node(kEntry), Node(kEntry), Node(kEntry)}, IconTracks::iIconTracksType_MusicDB);
+    QVERIFY(view.isNull());
+    QCOMPARE(covers, 1);
+    QCOMPARE(counts, 0);
 }
 
 void TestIconTracks::hitAreas_data()

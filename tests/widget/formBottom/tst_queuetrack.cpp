@@ -183,6 +183,7 @@ private slots:
     void pagingAgainstDevice();
     void allRowsFitNoRequest();
     void onePageRequestAtATime();
+    void droppedWhileAPageWaits();
     void pageOfAnOldListIsDropped();
     void pageNotFollowingTheRowsIsDropped();
     void musicDbMenu();
@@ -334,6 +335,23 @@ void TestQueueTrack::onePageRequestAtATime()
     QVERIFY(f.ScrollToEnd());
     QCOMPARE(f.ListBodies().size(), 1);
     QCOMPARE(f.RowIndexes(), Range(0, 200));
+}
+
+void TestQueueTrack::droppedWhileAPageWaits()
+{
+    // The device is lost while the next page is on its way, and the page
+    // drops the view (deleteLater, run by the loop the request waits in).
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+    f.FirstPage();
+    QPointer<QueueTrack> view = f.view;
+    f.onPage = [&](int) {
+        if (view)
+            view->deleteLater();
+    };
+    QVERIFY(f.ScrollToEnd());
+    QTRY_VERIFY(view.isNull());
+    f.view = nullptr;
 }
 
 void TestQueueTrack::pageOfAnOldListIsDropped()
