@@ -227,7 +227,26 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
     QImage image;
     if (!reader.read(&image))
         return false;
-    return image.save(path, "jpg", -1);
+    // Written beside the target and renamed once complete: a write cut short
+    // (a full disk) must not leave a broken file that reads as cached later.
+    const QString part = path + ".part";
+    QFile file(part);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = image.save(&file, "jpg", -1) && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError)
+    {
+        QFile::remove(part);
+        return false;
+    }
+    QFile::remove(path);
+    if (!QFile::rename(part, path))
+    {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
 }
 
 bool TCPClient::CoverArtFile(const QString &fullPath, QString &path)

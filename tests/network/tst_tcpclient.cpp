@@ -1,4 +1,8 @@
 #include <QtTest>
+#include <QBuffer>
+
+#include <csignal>
+#include <sys/resource.h>
 
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
@@ -30,6 +34,7 @@ private slots:
     void coverArtBothSignalForms();
     void coverArtNotStored_data();
     void coverArtNotStored();
+    void coverArtCutWriteLeavesNoFile();
     void coverArtRefusesLocalAddresses_data();
     void coverArtRefusesLocalAddresses();
     void coverArtTimeout();
@@ -366,6 +371,44 @@ void TestTCPClient::coverArtNotStored()
                  qPrintable(messages));
     else
         QCOMPARE(messages, QString());
+}
+
+void TestTCPClient::coverArtCutWriteLeavesNoFile()
+{
+    // The disk fills up while a cover is written: no broken file may stay
+    // behind, or every later request would answer it from the cache.
+    QImage noise(600, 600, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, (seed = seed * 1103515245u + 12345u) >> 8);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+    TestDevice device;
+    device.SetImage("Album/77", png, "image/png");
+    TCPClient client;
+    QSignalSpy spy(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+
+    // Files of this process may not grow past 64 KiB; the JPEG is larger.
+    struct rlimit old;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldHandler)(int) = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 64 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    client.RequestCoverArt(device.ImageAddr("Album/77"), 1, 0);
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files), QStringList());
+
+    // With room again the cover is fetched anew and stored whole.
+    client.RequestCoverArt(device.ImageAddr("Album/77"), 2, 0);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(device.ImageRequestCount(), 2);
+    QCOMPARE(QImage(spy[0][0].toString()).size(), QSize(600, 600));
+    QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files), QStringList{"Album_77.jpg"});
 }
 
 void TestTCPClient::coverArtRefusesLocalAddresses_data()
