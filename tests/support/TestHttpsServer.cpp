@@ -19,7 +19,7 @@ QString CertDir()
     if (!dir)
     {
         dir = new QTemporaryDir();
-        QString script = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + "/make-test-certs.sh";
+        QString script = QStringLiteral(RYN_TEST_SUPPORT_DIR "/make-test-certs.sh");
         QProcess proc;
         proc.start("sh", {script, dir->path()});
         made = proc.waitForFinished(30000) && proc.exitStatus() == QProcess::NormalExit
