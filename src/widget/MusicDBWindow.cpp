@@ -519,9 +519,12 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
     m_nItemID = id;
     m_nID1 = id1;
     m_nID2 = id2;
+    // The innermost item the page lies in: id2 comes from an item's artist
+    // list, so it is an artist whatever category the chain began with.
     m_nOverviewID = id2 >= 0 ? id2 : (id1 >= 0 ? id1 : id);
+    m_nOverviewCategory = id2 >= 0 ? int(iCategory_Artist) : m_nCategory;
     if (m_nPage == 0)
-        m_pManager->RequestCategoryOverview(m_nOverviewID, m_nCategory);
+        m_pManager->RequestCategoryOverview(m_nOverviewID, m_nOverviewCategory);
 
     const int offset = m_nLimitCount > 0 ? m_nPage * m_nLimitCount : 0;
     switch (m_nKind) {

@@ -285,8 +285,10 @@ private:
     int m_nPickedID = -1;
     // The row whose cover is being set from a picture on the device.
     int m_nCoverItemID = -1;
-    // The item whose overview (title, favourite, rating) the track header shows.
+    // The item whose overview (title, favourite, rating) the track header
+    // shows, and the category of its table.
     int m_nOverviewID = -1;
+    int m_nOverviewCategory = 0;
     int m_nCdNumber = -1;
     bool m_bMultiDisc = false;
     QPersistentModelIndex m_ContextIndex;

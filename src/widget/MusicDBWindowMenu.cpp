@@ -446,12 +446,12 @@ void MusicDBWindow::SlotAddTrackFromPlaylist(QMap<int, int> idMap)
 // --- favourite and rating of the shown item ---
 
 // The header's heart and stars belong to the item whose overview it shows.
-// On an album's tracks within an item that is the item (a genre, an
-// artist), not a row of the album list below, which is left alone.
+// On an album's tracks within an item that is the item (a genre, or the
+// artist within it), not a row of the album list below, which is left alone.
 void MusicDBWindow::SlotItemFavorite(int favorite)
 {
     if (m_nKind == iMusicDBMode_ItemAlbumTrack || m_nKind == iMusicDBMode_ItemArtistAlbumTrack) {
-        m_pManager->RequestUpdateCategoryFavorite(m_nOverviewID, favorite, m_nCategory);
+        m_pManager->RequestUpdateCategoryFavorite(m_nOverviewID, favorite, m_nOverviewCategory);
         return;
     }
     m_pManager->RequestUpdateCategoryFavorite(m_nItemID, favorite, m_nCategory);
@@ -461,7 +461,7 @@ void MusicDBWindow::SlotItemFavorite(int favorite)
 void MusicDBWindow::SlotItemRating(int rating)
 {
     if (m_nKind == iMusicDBMode_ItemAlbumTrack || m_nKind == iMusicDBMode_ItemArtistAlbumTrack) {
-        m_pManager->RequestUpdateCategoryRating(m_nOverviewID, rating, m_nCategory);
+        m_pManager->RequestUpdateCategoryRating(m_nOverviewID, rating, m_nOverviewCategory);
         return;
     }
     m_pManager->RequestUpdateCategoryRating(m_nItemID, rating, m_nCategory);

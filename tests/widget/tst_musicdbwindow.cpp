@@ -148,6 +148,7 @@ private slots:
     void limitAll();
     void viewSwitch();
     void favoriteReachesParent();
+    void artistAlbumHeader();
     void lazyCoversAndCounts();
     void pickers();
     void addToPlaylist_data();
@@ -802,6 +803,33 @@ void TestMusicDBWindow::favoriteReachesParent()
     for (const QString &line : TestUtil::LogLines())
         logged |= line.contains("favorite item is not found") && line.contains("SlotUpdateFavoriteParent");
     QVERIFY(logged);
+}
+
+// An album's tracks within an artist of a genre: the header shows, and its
+// heart and stars rate, that artist in the artist table. The genre whose id
+// happens to equal the artist's, and the album, are left alone.
+void TestMusicDBWindow::artistAlbumHeader()
+{
+    WriteSetting("display_mode", 6);
+    MusicDBWindow *page = OpenCategory(iCategory_Genre);
+    for (const QString &title : {QString("Rock"), QString("O'Neil \"Big\" Band"), QString("Say \"When\"")}) {
+        emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(page, title));
+        QVERIFY2(LastPushed() != page, qPrintable(title));
+        page = LastPushed();
+    }
+    QCOMPARE(page->GetKind(), int(iMusicDBMode_ItemArtistAlbumTrack));
+    QCOMPARE(ShownTitles(page), QStringList{"It's 100% Done"});
+    QCOMPARE(LabelText(page->GetInfoTracks(), "labelTitle"), QString("O'Neil \"Big\" Band"));
+
+    emit page->GetInfoTracks()->GetFormPlay()->SigFavorite(1);
+    emit page->GetInfoTracks()->GetFormPlay()->SigRating(3);
+    QCOMPARE(m_DB->Column("select favorite from Artist where rowid=4", "favorite"), QList<qint64>{1});
+    QCOMPARE(m_DB->Column("select rating from Artist where rowid=4", "rating"), QList<qint64>{3});
+    QCOMPARE(m_DB->Column("select favorite from Genre where rowid=4", "favorite"), QList<qint64>{0});
+    QCOMPARE(m_DB->Column("select rating from Genre where rowid=4", "rating"), QList<qint64>{0});
+    QCOMPARE(m_DB->Column("select favorite from Album where rowid=6", "favorite"), QList<qint64>{0});
+    QCOMPARE(m_DB->Column("select rating from Album where rowid=6", "rating"), QList<qint64>{2});
+    QVERIFY(m_Dialogs.isEmpty());
 }
 
 // Covers and counts only for the rows on screen, one request each.
