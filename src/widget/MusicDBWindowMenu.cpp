@@ -3,9 +3,12 @@
 
 #include "widget/MusicDBWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QListView>
 #include <QMenu>
+#include <QStandardItemModel>
 
 #include "manager/MusicDBManager.h"
 #include "manager/MusicDBTypes.h"
@@ -261,12 +264,16 @@ void MusicDBWindow::PlayItemAction(const QString &action, int where)
         return;
     }
     if (m_bMultiDisc) {
-        // Row n of a disc list is disc n; row 0 stands for all discs.
+        // Each selected entry names its own disc, as its tile does (the
+        // numbers need not follow the rows); "[All]" is disc 0 and adds none.
         QList<int> discs;
-        for (int rowIndex : m_SelectMap.keys()) {
-            if (rowIndex != 0)
-                discs << rowIndex;
+        const QStandardItemModel *model = m_bTableMode ? m_pTableTracks->GetModel() : m_pIconTracks->GetModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const Row entry = ReadRow(ShownIndex(row));
+            if (m_SelectMap.contains(entry.rowIndex) && entry.cdNumber > 0)
+                discs << entry.cdNumber;
         }
+        std::sort(discs.begin(), discs.end());
         const QMap<int, int> first{{m_SelectMap.firstKey(), m_SelectMap.first()}};
         m_pManager->RequestItemAction(action, first, where, m_nCategory, m_nEventID, discs);
         return;

@@ -139,6 +139,8 @@ private slots:
     void drillDown();
     void commands_data();
     void commands();
+    void discNumbers_data();
+    void discNumbers();
     void menus_data();
     void menus();
     void contextMenu();
@@ -541,6 +543,54 @@ void TestMusicDBWindow::commands()
     action(page);
     QCOMPARE(Commands(), expected);
     QCOMPARE(m_Host->pushed.size(), pushed);
+    QVERIFY(m_Dialogs.isEmpty());
+}
+
+void TestMusicDBWindow::discNumbers_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<int>("menuID");
+    QTest::addColumn<QString>("discs");
+
+    QTest::newRow("play now, disc 3") << QStringList{"[CD3] Blue Harbour"} << int(iTopMenu_PlayNow) << "[3]";
+    QTest::newRow("replaygain, discs 1 and 3")
+        << QStringList{"[CD3] Blue Harbour", "[CD1] Blue Harbour"} << int(iTopMenu_GainSet) << "[1,3]";
+    QTest::newRow("play last, all and disc 3")
+        << QStringList{"[All] Blue Harbour", "[CD3] Blue Harbour"} << int(iTopMenu_PlayLast) << "[3]";
+}
+
+// A disc list of discs 1 and 3: the header's actions on selected entries
+// name the discs by their own numbers, as each entry's tile does.
+void TestMusicDBWindow::discNumbers()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(int, menuID);
+    QFETCH(QString, discs);
+
+    QVERIFY(m_DB->Run("update Song set CdNumber=3 where AlbumID=2 and CdNumber=2").ok);
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(page, "Blue Harbour"));
+    page = LastPushed();
+    QVERIFY(page->IsMultiDisc());
+    QCOMPARE(ShownTitles(page),
+             (QStringList{"[All] Blue Harbour", "[CD1] Blue Harbour", "[CD3] Blue Harbour"}));
+
+    m_Device->ClearBodies();
+    Select(page, selected);
+    emit page->GetInfoTracks()->GetFormPlay()->SigMenu();
+    emit page->GetInfoTracks()->GetFormPlay()->SigMenuAction(menuID);
+    QCOMPARE(Commands().size(), 1);
+    QVERIFY2(Commands().first().endsWith("\"CdNumbers\":" + discs + "}"), qPrintable(Commands().first()));
+
+    for (const QString &title : selected) {
+        if (title.startsWith("[All]"))
+            continue;
+        m_Device->ClearBodies();
+        emit page->GetIconTracks()->GetDelegate()->SigSelectPlay(RowByTitle(page, title), iPlayWhere_Now);
+        QCOMPARE(Commands().size(), 1);
+        QVERIFY2(Commands().first().endsWith("\"CdNumbers\":[" + title.mid(3, 1) + "]}"),
+                 qPrintable(Commands().first()));
+    }
     QVERIFY(m_Dialogs.isEmpty());
 }
 
