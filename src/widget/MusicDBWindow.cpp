@@ -463,10 +463,8 @@ void MusicDBWindow::RequestCategory(int id1, int id2)
     if (m_nKind > iMusicDBMode_PickCategory)
         return;
     StartBusy();
-    // The overview feeds the header's counts and filter menus; later pages
-    // of the same list need it no more.
-    if (m_nPage == 0)
-        m_pManager->RequestMusicOverview();
+    // The overview feeds the header's counts and filter menus.
+    m_pManager->RequestMusicOverview();
 
     if (!m_bHomeTitleSet)
         m_pInfoHome->SetTitle(HomeTitleFor(m_nKind));
@@ -523,8 +521,7 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
     // list, so it is an artist whatever category the chain began with.
     m_nOverviewID = id2 >= 0 ? id2 : (id1 >= 0 ? id1 : id);
     m_nOverviewCategory = id2 >= 0 ? int(iCategory_Artist) : m_nCategory;
-    if (m_nPage == 0)
-        m_pManager->RequestCategoryOverview(m_nOverviewID, m_nOverviewCategory);
+    m_pManager->RequestCategoryOverview(m_nOverviewID, m_nOverviewCategory);
 
     const int offset = m_nLimitCount > 0 ? m_nPage * m_nLimitCount : 0;
     switch (m_nKind) {

@@ -732,8 +732,8 @@ void TestMusicDBWindow::errors()
     QCOMPARE(m_Host->findChild<Loading *>()->startCount(), 0);
 }
 
-// Pages of limit_count rows; the overview only with the first; a short page
-// is the last; a "not found" for a further page after rows shows nothing.
+// Pages of limit_count rows, each after the overview and its filter menus;
+// a short page is the last.
 void TestMusicDBWindow::paging()
 {
     WriteSetting("limit_count", 2);
@@ -743,7 +743,8 @@ void TestMusicDBWindow::paging()
 
     m_Device->ClearBodies();
     emit page->GetIconTracks()->SigAppendList();
-    QCOMPARE(Sqls().size(), 1);
+    QCOMPARE(Sqls().size(), 5);
+    QVERIFY(Sqls().first().contains("count(*)"));
     QVERIFY(Sqls().last().endsWith("limit 2, 2"));
     QCOMPARE(ShownTitles(page), (QStringList{"Say \"When\"", "Dawn Songs", "City Mix", "Blue Harbour"}));
 
@@ -760,6 +761,19 @@ void TestMusicDBWindow::paging()
     QCOMPARE(Sqls().size(), 5);
     QVERIFY(Sqls().last().endsWith("limit 0, 2"));
     QCOMPARE(ShownTitles(page).size(), 2);
+
+    // A track page likewise asks its header's overview with every page.
+    MusicDBWindow *tracks = NewPage();
+    tracks->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
+    tracks->RequestTrack(1, -1, -1);
+    QCOMPARE(ShownTitles(tracks).size(), 2);
+    m_Device->ClearBodies();
+    emit tracks->GetTableTracks()->SigAppendList();
+    // Overview, the album's discs, then its tracks.
+    QCOMPARE(Sqls().size(), 3);
+    QVERIFY(Sqls().first().contains("Album.Name as title"));
+    QVERIFY(Sqls().last().endsWith("limit 2, 2"));
+    QCOMPARE(ShownTitles(tracks), (QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}));
     QVERIFY(m_Dialogs.isEmpty());
 }
 
