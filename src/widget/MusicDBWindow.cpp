@@ -534,8 +534,7 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
                                                 m_nLimitCount, IdText(id1), IdText(id2));
         break;
     default:
-        // A picker lists all discs at once: a disc list would leave pick mode.
-        if (m_nCategory == iCategory_Album && m_nCdNumber < 0 && m_nKind != iMusicDBMode_PickTrack)
+        if (m_nCategory == iCategory_Album && m_nCdNumber < 0)
             m_pManager->RequestCDNumberList(m_nItemID);
         else
             m_pManager->RequestTrackList(m_nItemID, m_nCategory, m_nSortTrack, m_bIncreaseTrack, "", "", "", "", -1,
@@ -547,7 +546,9 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
 
 void MusicDBWindow::SlotAppendList()
 {
-    if (m_nLimitCount <= 0 || !m_bMoreRows || m_bMultiDisc)
+    // Pickers list one page only.
+    if (m_nLimitCount <= 0 || !m_bMoreRows || m_bMultiDisc || m_nKind == iMusicDBMode_PickCategory
+        || m_nKind == iMusicDBMode_PickTrack)
         return;
     m_bMoreRows = false;
     if (m_nKind <= iMusicDBMode_PickCategory)

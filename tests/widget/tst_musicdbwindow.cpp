@@ -945,17 +945,22 @@ void TestMusicDBWindow::pickers()
     QSignalSpy categories(albums, &MusicDBWindow::SigAddCategoryFromPlaylist);
     QSignalSpy tracksAdded(albums, &MusicDBWindow::SigAddTrackFromPlaylist);
 
-    // A two-disc album lists all its tracks: a picker stays a picker.
+    // A two-disc album first lists its discs, as on the browsing pages.
     emit albums->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(albums, "Blue Harbour"));
+    MusicDBWindow *discs = LastPushed();
+    QVERIFY(discs->IsMultiDisc());
+    QCOMPARE(ShownTitles(discs).size(), 3);
+
+    emit albums->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(albums, "Autumn Lines"));
     MusicDBWindow *tracks = LastPushed();
     QCOMPARE(tracks->GetKind(), int(iMusicDBMode_PickTrack));
-    QCOMPARE(ShownTitles(tracks).size(), 4);
+    QCOMPARE(ShownTitles(tracks).size(), 3);
     m_Device->ClearBodies();
     emit tracks->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_SelectAll);
     emit tracks->GetInfoTracks()->GetFormPlay()->SigMenu();
     emit tracks->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_AddToPlaylist);
     QCOMPARE(tracksAdded.size(), 1);
-    QCOMPARE(tracksAdded.first().first().value<IdMap>().values(), (QList<int>{7, 6, 5, 4}));
+    QCOMPARE(tracksAdded.first().first().value<IdMap>().values(), (QList<int>{3, 2, 1}));
     QCOMPARE(m_Host->removed.size(), 2);
     QVERIFY(m_Host->removed.contains(tracks) && m_Host->removed.contains(albums));
     QVERIFY(m_Device->Bodies().isEmpty());
@@ -966,6 +971,21 @@ void TestMusicDBWindow::pickers()
     QCOMPARE(categories.size(), 1);
     QCOMPARE(categories.first().at(0).toInt(), int(iCategory_Album));
     QCOMPARE(categories.first().at(1).value<IdMap>(), (IdMap{{2, 3}}));
+
+    // Pickers list one page and ask for no further one.
+    WriteSetting("limit_count", 2);
+    MusicDBWindow *picker = NewPage();
+    picker->SetCategoryPage(iMusicDBMode_PickCategory, iCategory_Album);
+    picker->RequestCategory(-1, -1);
+    emit picker->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(picker, "Dawn Songs"));
+    MusicDBWindow *pickedTracks = LastPushed();
+    QCOMPARE(pickedTracks->GetKind(), int(iMusicDBMode_PickTrack));
+    QCOMPARE(ShownTitles(picker).size(), 2);
+    QCOMPARE(ShownTitles(pickedTracks).size(), 2);
+    m_Device->ClearBodies();
+    emit picker->GetIconTracks()->SigAppendList();
+    emit pickedTracks->GetTableTracks()->SigAppendList();
+    QVERIFY(m_Device->Bodies().isEmpty());
 }
 
 void TestMusicDBWindow::addToPlaylist_data()
