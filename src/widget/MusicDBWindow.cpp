@@ -946,10 +946,7 @@ void MusicDBWindow::SlotSelectTitle(const QModelIndex &index)
     MusicDBWindow *page = nullptr;
     switch (m_nKind) {
     case iMusicDBMode_Category:
-        if (m_nCategory == iCategory_Track) {
-            // A row of the all-tracks list is a track: it plays, as on track pages.
-            SlotSelectTrackPlay(index, iPlayWhere_Clear);
-        } else if (IsItemCategory(m_nCategory) && (m_nDisplayMode == 5 || m_nDisplayMode == 6)) {
+        if (IsItemCategory(m_nCategory) && (m_nDisplayMode == 5 || m_nDisplayMode == 6)) {
             page = NewPage();
             page->SetCategoryPage(m_nDisplayMode == 5 ? iMusicDBMode_ItemAlbum : iMusicDBMode_ItemArtist,
                                   m_nCategory);

@@ -375,6 +375,13 @@ void TestMusicDBWindow::drillDown_data()
                                         << QStringList{"Dawn Crossing", "Night Ferry", "Low Tide",
                                                        "Harbour Lights"}
                                         << "Rock";
+    QTest::newRow("all-tracks title") << int(iCategory_Track) << 0 << QStringList{"Mix Two"}
+                                      << int(iMusicDBMode_Track)
+                                      << QStringList{"It's 100% Done", "Unplugged Demo", "Morning Song",
+                                                     "Mix Three", "Mix Two", "Mix One", "Dawn Crossing",
+                                                     "Night Ferry", "Low Tide", "Harbour Lights", "Say \"Hello\"",
+                                                     "Leaf Fall", "First Frost"}
+                                      << "Track";
     QTest::newRow("genre artists") << int(iCategory_Genre) << 6 << QStringList{"Rock"}
                                    << int(iMusicDBMode_ItemArtist)
                                    << QStringList{"O'Neil \"Big\" Band", "Ben Marlow"} << "Rock";
@@ -505,13 +512,6 @@ void TestMusicDBWindow::commands_data()
         << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"All\",\"SongOrder\":0,\"Where\":0,"
                        "\"Filters\":[{\"Cat\":\"Album\",\"ID\":2}],\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},"
                        "\"CdNumbers\":[2]}"};
-    QTest::newRow("all-tracks title plays")
-        << int(iCategory_Track) << ""
-        << PageAction([](MusicDBWindow *page) {
-               emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(page, "Mix Two"));
-           })
-        << QStringList{"{\"IDs\":[9],\"SongOrder\":0,\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Song\","
-                       "\"Where\":3}"};
     QTest::newRow("play random") << int(iCategory_Album) << ""
                                  << PageAction([](MusicDBWindow *page) {
                                         emit page->GetInfoHome()->GetFormPlay()->SigPlayRandom();
