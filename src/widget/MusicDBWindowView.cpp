@@ -110,13 +110,8 @@ void MusicDBWindow::SetSortMenu(int category)
 void MusicDBWindow::SlotSortMenu(int menuID)
 {
     if (menuID >= 0 && menuID <= 3) {
-        // Where one menu holds sorts and displays, a sort means the plain
-        // list; elsewhere the display chosen on those pages stays.
-        const bool displays = (m_nCategory == iCategory_Artist || m_nCategory == iCategory_Composer
-                               || m_nCategory == iCategory_Genre || m_nCategory == iCategory_Mood)
-            && (m_nKind == iMusicDBMode_Category || m_nKind == iMusicDBMode_ItemArtist);
-        if (displays)
-            m_nDisplayMode = menuID;
+        // A sort means the plain list, on every page.
+        m_nDisplayMode = menuID;
         if (m_nCategory == iCategory_Track)
             m_nSortTrack = menuID;
         m_nSortItem = menuID;

@@ -1039,7 +1039,8 @@ void TestMusicDBWindow::addToPlaylist()
 }
 
 // "Album" on the Genre list: stored, titled, reloaded, and its rows then
-// ask for album counts. The artist display exists for genres only.
+// ask for album counts; a sort anywhere goes back to the plain list. The
+// artist display exists for genres only.
 void TestMusicDBWindow::sortAndDisplay()
 {
     MusicDBWindow *genres = OpenCategory(iCategory_Genre);
@@ -1054,20 +1055,22 @@ void TestMusicDBWindow::sortAndDisplay()
     QCOMPARE(settings.value("display_mode").toInt(), 5);
     settings.endGroup();
 
-    // A sort on the album list keeps the genres' display.
+    // A sort means the plain list again, on any page: the album list's sort
+    // is stored as the display the next genre list opens with.
     MusicDBWindow *albums = OpenCategory(iCategory_Album);
     emit albums->GetInfoHome()->GetFormSort()->SigMenu(1);
     QVERIFY(Sqls().last().contains("order by Album.name"));
-    QCOMPARE(albums->GetDisplayMode(), 5);
+    QCOMPARE(albums->GetDisplayMode(), 1);
     QCOMPARE(ShownTitles(albums).first(), QString("Say \"When\""));
     settings.beginGroup("MusicDB");
-    QCOMPARE(settings.value("display_mode").toInt(), 5);
+    QCOMPARE(settings.value("display_mode").toInt(), 1);
     QCOMPARE(settings.value("sort_item_value").toInt(), 1);
     settings.endGroup();
-
-    // On the genres a sort means the plain list again.
-    emit genres->GetInfoHome()->GetFormSort()->SigMenu(1);
-    QCOMPARE(genres->GetDisplayMode(), 1);
+    MusicDBWindow *plainGenres = OpenCategory(iCategory_Genre);
+    QCOMPARE(plainGenres->GetDisplayMode(), 1);
+    QCOMPARE(LabelText(plainGenres->GetInfoHome(), "labelTitle"), QString("Genre"));
+    emit genres->GetInfoHome()->GetFormSort()->SigMenu(2);
+    QCOMPARE(genres->GetDisplayMode(), 2);
 
     // Artists in display mode 6: back to the plain list and sort 0, unwritten.
     WriteSetting("display_mode", 6);
