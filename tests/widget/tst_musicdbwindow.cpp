@@ -560,7 +560,7 @@ void TestMusicDBWindow::discNumbers_data()
 }
 
 // A disc list of discs 1 and 3: the header's actions on selected entries
-// name the discs by their own numbers, as each entry's tile does.
+// name the discs by their own numbers, as each entry's own play does.
 void TestMusicDBWindow::discNumbers()
 {
     QFETCH(QStringList, selected);
