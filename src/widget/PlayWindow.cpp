@@ -67,7 +67,7 @@ QString TimeSheet(const char *color)
     return QString("QLabel\n{\n\tcolor: %1;\n\tfont: 12pt \"Segoe UI\";\n}\n").arg(color);
 }
 
-// ":/resource/name.png" -> "name.png", as the style sheet helpers take it.
+// The file name of a resource path, as the style sheet helpers take it.
 QString ResourceName(const QString &path)
 {
     return path.section('/', -1);
