@@ -14,6 +14,10 @@
 
 namespace {
 
+const int kFallbackFreqMin = 7600;
+const int kFallbackFreqMax = 10800;
+const int kFallbackFreqStep = 5;
+
 QFrame *RowFrame(QWidget *parent, const QString &name, QHBoxLayout **layout)
 {
     QFrame *frame = new QFrame(parent);
@@ -130,4 +134,14 @@ void AddRadioDialog::SetRange(double min, double max, double step)
     m_SpinBox->setSingleStep(step);
     m_SpinBox->setRange(min, max);
     m_SpinBox->setValue(m_bFrequency ? m_dFrequency : min);
+}
+
+void AddRadioDialog::SetBand(int min, int max, int step)
+{
+    if (min <= 0 || max <= min || step <= 0) {
+        min = kFallbackFreqMin;
+        max = kFallbackFreqMax;
+        step = kFallbackFreqStep;
+    }
+    SetRange(min / 100.0, max / 100.0, step / 100.0);
 }

@@ -32,6 +32,10 @@ public:
     // The band in MHz: the limits shown as text, the step of the arrows and
     // the range of the spin box.
     void SetRange(double min, double max, double step);
+    // The band as the device counts it (hundredths of a MHz); a band the
+    // device has not told, or an impossible one, gives 76.00 to 108.00 MHz
+    // with the step 0.05, wide enough for every broadcast band.
+    void SetBand(int min, int max, int step);
 
 private:
     void SetupUi();

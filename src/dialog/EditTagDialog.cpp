@@ -84,11 +84,10 @@ void EditTagDialog::SetupTable()
 {
     m_Model->setHorizontalHeaderLabels({ "ID", "Track No.", "Title", "Favorite", "Artist", "Album", "Genre",
                                          "AlbumArtist", "Composer", "Year", "Mood", "CdNumber" });
-    m_TableView->setModel(m_Model);
-    for (int column = iEditTag_Favorite; column <= iEditTag_Mood; ++column)
-        m_TableView->setItemDelegateForColumn(column, m_Delegate);
-    m_TableView->setColumnHidden(iEditTag_ID, true);
 
+    // The header is set up before it has sections: the style's default size
+    // differs from 100 px away from 96 DPI, and changing it on existing
+    // sections would resize every column and store those widths as chosen.
     QHeaderView *header = m_TableView->horizontalHeader();
     header->setMinimumSectionSize(60);
     header->setDefaultSectionSize(100);
@@ -103,6 +102,10 @@ void EditTagDialog::SetupTable()
     rows->setStretchLastSection(true);
     rows->setSectionResizeMode(QHeaderView::Interactive);
 
+    m_TableView->setModel(m_Model);
+    for (int column = iEditTag_Favorite; column <= iEditTag_Mood; ++column)
+        m_TableView->setItemDelegateForColumn(column, m_Delegate);
+    m_TableView->setColumnHidden(iEditTag_ID, true);
     m_TableView->setSortingEnabled(true);
 
     m_bLoaded = false;

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QStandardItemModel>
 
 #include "dialog/DialogLook.h"
 #include "manager/SearchCoverArtResultManager.h"
@@ -95,9 +96,25 @@ void SearchCoverArtResultDialog::Search(QString site, QString keyword, QString a
     m_strArtist = artist;
     StopOverlay();
     m_pLoading = UtilQuillmer::StartLoading(parentWidget());
-    m_pManager->RequestCoverArtList(site, keyword, artist, QString());
+    QPointer<SearchCoverArtResultDialog> self(this);
+    RequestPage(QString());
     // A reply that never reached a slot (network failure) ends the overlay too.
-    StopOverlay();
+    if (self)
+        StopOverlay();
+}
+
+void SearchCoverArtResultDialog::RequestPage(const QString &nextUrl)
+{
+    // A page is asked for and its images fetched in nested loops; the end
+    // of the grid reached meanwhile waits for that page to be complete, so
+    // that pages never interleave.
+    if (m_bPageRunning)
+        return;
+    QPointer<SearchCoverArtResultDialog> self(this);
+    m_bPageRunning = true;
+    m_pManager->RequestCoverArtList(m_strSite, m_strKeyword, m_strArtist, nextUrl);
+    if (self)
+        m_bPageRunning = false;
 }
 
 void SearchCoverArtResultDialog::SlotRespCoverArtList(CJsonNode node)
@@ -128,14 +145,21 @@ void SearchCoverArtResultDialog::SlotSearchCoverArt(int index, QString url)
 
 void SearchCoverArtResultDialog::SlotRespSearchCoverArt(QString filename, int index)
 {
-    m_pGrid->SetRowData(index, 0, Qt::UserRole + 1, filename);
+    // The index names the result; its tile is found by the result's number.
+    const QStandardItemModel *model = m_pGrid->GetModel();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data(Qt::UserRole) == QVariant(index)) {
+            m_pGrid->SetRowData(row, 0, Qt::UserRole + 1, filename);
+            return;
+        }
+    }
 }
 
 void SearchCoverArtResultDialog::SlotAppendList()
 {
     if (m_strNextUrl.isEmpty())
         return;
-    m_pManager->RequestCoverArtList(m_strSite, m_strKeyword, m_strArtist, m_strNextUrl);
+    RequestPage(m_strNextUrl);
 }
 
 void SearchCoverArtResultDialog::SlotSelectCoverArt(QModelIndex modelIndex)

@@ -52,10 +52,13 @@ private slots:
 private:
     void SetupUi();
     void StopOverlay();
+    void RequestPage(const QString &nextUrl);
 
     SearchCoverArtResultManager *m_pManager = nullptr;
     IconCoverArt *m_pGrid = nullptr;
     QList<CJsonNode> m_Results;
+    // A page request, with the downloads of its images, is running.
+    bool m_bPageRunning = false;
     // The overlay lives on the opener page, which may go before we do.
     QPointer<Loading> m_pLoading;
     QString m_strNextUrl;

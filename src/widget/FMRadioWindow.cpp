@@ -23,12 +23,6 @@
 
 namespace {
 
-// The band offered while the device has not told its own (hundredths of a
-// MHz): wide enough for every broadcast band.
-const int kFallbackFreqMin = 7600;
-const int kFallbackFreqMax = 10800;
-const int kFallbackFreqStep = 5;
-
 // A station's "Left": its frequency in MHz as text, such as "98.10".
 double StationMHz(const CJsonNode &station)
 {
@@ -273,15 +267,7 @@ void FMRadioWindow::SlotTopMenuAction(int menuID)
 
 void FMRadioWindow::ApplyRange(AddRadioDialog &dialog) const
 {
-    int min = m_nFreqMin;
-    int max = m_nFreqMax;
-    int step = m_nFreqStep;
-    if (min <= 0 || max <= min || step <= 0) {
-        min = kFallbackFreqMin;
-        max = kFallbackFreqMax;
-        step = kFallbackFreqStep;
-    }
-    dialog.SetRange(min / 100.0, max / 100.0, step / 100.0);
+    dialog.SetBand(m_nFreqMin, m_nFreqMax, m_nFreqStep);
 }
 
 bool FMRadioWindow::StationAt(int index, CJsonNode &station) const

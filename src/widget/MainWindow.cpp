@@ -898,8 +898,11 @@ void MainWindow::ChangeLanguage()
 
 void MainWindow::SlotBtnSearch()
 {
-    m_bSearch = !m_bSearch;
+    // The flag follows the box: a search run with Return has hidden it, and
+    // a term too short keeps it open.
+    m_bSearch = !ui->widgetTop->IsSearchShown();
     ui->widgetTop->ShowSearch(m_bSearch);
+    m_bSearch = ui->widgetTop->IsSearchShown();
 }
 
 void MainWindow::SlotSearchKeyword(QString keyword)

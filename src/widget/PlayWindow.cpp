@@ -13,6 +13,7 @@
 
 #include "dialog/VolumeDialog.h"
 #include "manager/PlayManager.h"
+#include "manager/PlayTypes.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -64,6 +65,12 @@ const QStringList &ServiceSources()
 QString TimeSheet(const char *color)
 {
     return QString("QLabel\n{\n\tcolor: %1;\n\tfont: 12pt \"Segoe UI\";\n}\n").arg(color);
+}
+
+// The file name of a resource path, as the style sheet helpers take it.
+QString ResourceName(const QString &path)
+{
+    return path.section('/', -1);
 }
 
 QString ImageButtonSheet(const QString &image)
@@ -401,20 +408,12 @@ void PlayWindow::SlotPlayTimeSliderUpdate()
 
 void PlayWindow::SetRepeatMode(QString mode)
 {
-    if (mode.isEmpty())
-        return;
-    static const struct { const char *mode; const char *image; } kModes[] = {
-        { "RM_NORMAL", "btm-btn26-normal" },   { "RM_RANDOM", "btm-btn26-random" },
-        { "RM_ONCE", "btm-btn26-once" },       { "RM_R_ONE", "btm-btn26-repeatone" },
-        { "RM_R_ALL", "btm-btn26-normalall" }, { "RM_SHUFFLE", "btm-btn26-shuffle" },
-    };
-    for (const auto &entry : kModes) {
-        if (mode.compare(entry.mode, Qt::CaseInsensitive) == 0) {
-            m_BtnRandom->setStyleSheet(ImageButtonSheet(entry.image));
-            return;
-        }
-    }
-    m_BtnRandom->setStyleSheet(QString());
+    // A text the device vocabulary does not know keeps the mode shown, so
+    // that the button never loses its image.
+    m_nRepeatMode = RepeatModeFromText(mode, m_nRepeatMode);
+    m_BtnRandom->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton",
+                                                          ResourceName(RepeatModeImage(m_nRepeatMode, false)),
+                                                          ResourceName(RepeatModeImage(m_nRepeatMode, true))));
 }
 
 void PlayWindow::ClearPlayInfo()

@@ -89,6 +89,7 @@ private:
     int m_Duration = -1;
     int m_PlayTime = -1;
     int m_Volume = -1;
+    int m_nRepeatMode = 0;  // RepeatMode
     qint64 m_TimeStamp = -1;
 
     QString m_Bot;

@@ -256,6 +256,8 @@ void TopWindow::ShowSearch(bool show)
 {
     if (show) {
         m_CbSearch->show();
+        // Typing goes straight into the box.
+        m_CbSearch->setFocus(Qt::OtherFocusReason);
         return;
     }
 
@@ -269,6 +271,11 @@ void TopWindow::ShowSearch(bool show)
         m_CbSearch->addItem(text);
     m_CbSearch->hide();
     emit SigSearchKeyword(text);
+}
+
+bool TopWindow::IsSearchShown() const
+{
+    return !m_CbSearch->isHidden();
 }
 
 bool TopWindow::eventFilter(QObject *object, QEvent *event)

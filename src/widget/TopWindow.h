@@ -40,6 +40,8 @@ public:
     QString GetShownTitle() const;
 
     void ShowSearch(bool show);
+    // The box hides itself when a search runs from the keyboard.
+    bool IsSearchShown() const;
 
     QPushButton *GetBtnHome() const { return m_BtnHome; }
     QPushButton *GetBtnPrev() const { return m_BtnPrev; }

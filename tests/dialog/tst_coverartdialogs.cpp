@@ -32,6 +32,7 @@ private slots:
     void emptyAndFailedReplies_data();
     void emptyAndFailedReplies();
     void pickBeforeDownload();
+    void moreResultsWhileImagesDownload();
 
     void confirmImage_data();
     void confirmImage();
@@ -241,6 +242,46 @@ void TestCoverArtDialogs::pickBeforeDownload()
     QCOMPARE(dialog.GetLocalFile(), QString());
     QVERIFY(dialog.GetImage().endsWith("/Image/z/1.jpg"));
     QVERIFY(dialog.GetThum().endsWith("/Image/z/1t.jpg"));
+}
+
+void TestCoverArtDialogs::moreResultsWhileImagesDownload()
+{
+    TestDevice device;
+    const QString img = "http://" + device.ImageAddr("Image");
+    device.SetHandler("Etc", "CoverArt", "Search", [&](const CJsonNode &request) {
+        return request.GetString("NextUrl").isEmpty() ? Page(img + "/a", 3, "page2") : Page(img + "/b", 2, QString());
+    });
+    SearchCoverArtResultDialog dialog(nullptr, device.Addr());
+    IconCoverArt *grid = dialog.GetGrid();
+    // The user reaches the end of the grid while the first page's images
+    // are still coming in (after the first one).
+    int asked = 0;
+    connect(grid, &IconCoverArt::SigSearchCoverArt, &dialog, [&] {
+        if (++asked == 1)
+            emit grid->SigAppendList();
+    });
+    dialog.Search("Google", "Blue Harbour", "");
+    QCOMPARE(device.Bodies().size(), 1);
+    QCOMPARE(grid->GetModel()->rowCount(), 3);
+
+    emit grid->SigAppendList();
+    QCOMPARE(device.Bodies().size(), 2);
+    QVERIFY(device.Bodies().last().contains(R"("NextUrl":"page2")"));
+
+    // Every tile holds its own result's image, in result order, and picking
+    // it hands over that result.
+    QStandardItemModel *model = grid->GetModel();
+    QCOMPARE(model->rowCount(), 5);
+    const QStringList images = {"a/0", "a/1", "a/2", "b/0", "b/1"};
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QCOMPARE(model->item(row)->data(Qt::UserRole).toInt(), row);
+        QCOMPARE(dialog.GetResults().at(row).GetString("Image"), img + "/" + images.at(row) + ".jpg");
+        QCOMPARE(model->item(row)->data(Qt::UserRole + 1).toString(),
+                 UtilQuillmer::GetCoverArtDir() + QString("/Search%1.jpg").arg(row));
+    }
+    dialog.SlotSelectCoverArt(model->index(1, 0));
+    QCOMPARE(dialog.GetImage(), img + "/" + images.at(1) + ".jpg");
+    QCOMPARE(dialog.GetLocalFile(), UtilQuillmer::GetCoverArtDir() + "/Search1.jpg");
 }
 
 // --- confirmation ---

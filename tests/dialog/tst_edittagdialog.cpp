@@ -439,5 +439,18 @@ void TestEditTagDialog::inputFavorite()
     QCOMPARE(dialog.exec(), 0);
 }
 
-QTEST_MAIN(TestEditTagDialog)
+// Started as the program starts (high-DPI scaling on, and not the fixed
+// 96 DPI that QTEST_MAIN forces), on a screen of 120 logical DPI: the
+// header's own default section size is then not 100 px, and the widths must
+// still come out as above. Both must be in place before the application
+// object exists.
+int main(int argc, char *argv[])
+{
+    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    qputenv("QT_FONT_DPI", "120");
+    QApplication app(argc, argv);
+    TestEditTagDialog test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_edittagdialog.moc"

@@ -246,6 +246,26 @@ void TestMainWindowPages::search()
     QVERIFY(queries.size() >= 3);
     for (int i = 0; i < 3; ++i)
         QVERIFY(queries.at(i).contains("Autumn"));
+
+    // However the search ran, the next press opens the box again, ready for
+    // typing, and searches nothing yet.
+    QStackedWidget *stack = m_Window->GetStack();
+    const int pages = stack->count();
+    top->GetBtnSearch()->click();
+    QVERIFY(box->isVisibleTo(top));
+    QCOMPARE(stack->count(), pages);
+    QTRY_VERIFY(box->hasFocus());
+
+    // A term too short keeps the box open; the next press searches.
+    const int dialogs = m_Dialogs.size();
+    box->setEditText("W");
+    top->GetBtnSearch()->click();
+    QCOMPARE(m_Dialogs.mid(dialogs), QStringList{"CommonDialog"});
+    QVERIFY(box->isVisibleTo(top));
+    box->setEditText("Winter");
+    top->GetBtnSearch()->click();
+    QVERIFY(!box->isVisibleTo(top));
+    QCOMPARE(stack->count(), pages + 1);
 }
 
 // The bar opens the queue; the page pages in and hands the new stamp back,

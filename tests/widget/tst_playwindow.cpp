@@ -251,14 +251,18 @@ void TestPlayWindow::record()
 
 void TestPlayWindow::repeatMode()
 {
-    m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"Repeat\":\"rm_shuffle\"")));
-    QVERIFY(Button("btnRandom")->styleSheet().contains("btm-btn26-shuffle-n.png"));
-    m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"Repeat\":\"\"")));
-    QVERIFY(Button("btnRandom")->styleSheet().contains("btm-btn26-shuffle-n.png"));
-    m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"Repeat\":\"RM_R_ONE\"")));
-    QVERIFY(Button("btnRandom")->styleSheet().contains("btm-btn26-repeatone-n.png"));
-    m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"Repeat\":\"bogus\"")));
-    QVERIFY(Button("btnRandom")->styleSheet().isEmpty());
+    // The device's words, exactly; anything else keeps the mode shown.
+    const QList<QPair<QString, QString>> steps = {
+        {"RM_SHUFFLE", "shuffle"}, {"", "shuffle"},         {"RM_R_ONE", "repeatone"},
+        {"bogus", "repeatone"},    {"rm_once", "repeatone"}, {"RM_R_ALL", "normalall"},
+    };
+    for (const auto &step : steps) {
+        m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"Repeat\":\"" + step.first + "\"")));
+        const QString sheet = Button("btnRandom")->styleSheet();
+        const QString image = "btm-btn26-" + step.second;
+        QVERIFY2(sheet.contains(image + "-n.png") && sheet.contains(image + "-h.png"),
+                 qPrintable(step.first + ": " + sheet));
+    }
 }
 
 void TestPlayWindow::volumePopup()

@@ -16,7 +16,6 @@
 #include "dialog/setup/SetupRows.h"
 #include "util/Clock.h"
 #include "util/DeviceTypes.h"
-#include "util/UtilQuillmer.h"
 
 namespace {
 
@@ -148,7 +147,6 @@ void AlarmDialog::SetNodeForm(CJsonNode form)
 void AlarmDialog::SetInputs(CJsonNode inputs)
 {
     for (const SetupFormInput &input : SetupFormInput::ReadAll(inputs)) {
-        const QString label = UtilQuillmer::TranslateSetupLabel(input.key);
         switch (input.type) {
         case iSetupInput_Hidden:
             m_strHiddenKey = input.key;
@@ -158,7 +156,7 @@ void AlarmDialog::SetInputs(CJsonNode inputs)
             if (!input.showLabel)
                 break;
             m_FrameVolume->show();
-            m_LabelVolume->setText(label);
+            m_LabelVolume->setText(input.key);
             // A range the device did not give in full keeps the slider's own.
             if (input.hasMin && input.hasMax && input.min <= input.max)
                 m_Slider->setRange(input.min, input.max);
@@ -178,18 +176,18 @@ void AlarmDialog::SetInputs(CJsonNode inputs)
                 break;
             }
             frame->show();
-            rowLabel->setText(label);
+            rowLabel->setText(input.key);
             input.FillList(box, false);
             break;
         }
         case iSetupInput_Time:
             m_FrameTime->show();
-            m_LabelTime->setText(label);
+            m_LabelTime->setText(input.key);
             SetTime(input.value);
             break;
         case iSetupInput_Switch:
             m_FrameActive->show();
-            m_LabelActive->setText(label);
+            m_LabelActive->setText(input.key);
             m_CheckBoxActive->setChecked(input.value == "On");
             break;
         default:

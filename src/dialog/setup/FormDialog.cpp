@@ -15,7 +15,6 @@
 #include "dialog/setup/SetupRows.h"
 #include "util/DeviceTypes.h"
 #include "util/UrlOpener.h"
-#include "util/UtilQuillmer.h"
 
 namespace {
 const char *const kFileSystem = "File System";
@@ -118,7 +117,7 @@ void FormDialog::SetInputs(CJsonNode inputs)
             if (input.key != kFileSystem)
                 break;
             m_FrameList->show();
-            m_LabelList->setText(UtilQuillmer::TranslateSetupLabel(input.key));
+            m_LabelList->setText(input.key);
             input.FillList(m_CbList, true);
             break;
         case iSetupInput_Disp:
@@ -130,7 +129,7 @@ void FormDialog::SetInputs(CJsonNode inputs)
             if (input.type != iSetupInput_Disp && !input.key.isEmpty()) {
                 m_Frames.at(i)->show();
                 m_LabelKeys.at(i)->setMinimumWidth(100);
-                m_LabelKeys.at(i)->setText(UtilQuillmer::TranslateSetupLabel(input.key));
+                m_LabelKeys.at(i)->setText(input.key);
             }
             if (!input.value.isEmpty()) {
                 m_Frames.at(i)->show();

@@ -14,7 +14,6 @@
 #include "dialog/setup/SetupFormResult.h"
 #include "dialog/setup/SetupRows.h"
 #include "util/DeviceTypes.h"
-#include "util/UtilQuillmer.h"
 
 namespace {
 QString BorderlessTextRule()
@@ -116,7 +115,7 @@ void FormDialog2::SetInputs(CJsonNode inputs)
         if (input.type != iSetupInput_Disp && !input.key.isEmpty()) {
             frame->show();
             label->setMinimumWidth(100);
-            label->setText(UtilQuillmer::TranslateSetupLabel(input.key));
+            label->setText(input.key);
         }
         if (input.value.isEmpty())
             continue;

@@ -103,10 +103,9 @@ int MaxVolumeDialog::GetCurVol() const
 
 void MaxVolumeDialog::SlotMaxVolValueChanged(int value)
 {
+    // Only the number: a current volume above a lowered maximum is shown as
+    // it is and stays until its own slider moves.
     m_LabelMaxVol->setText(QString::number(value));
-    // The current volume never stays above the maximum.
-    if (m_SliderCurVol->value() > value)
-        m_SliderCurVol->setValue(value);
 }
 
 void MaxVolumeDialog::SlotCurVolValueChanged(int value)

@@ -3,7 +3,6 @@
 #include <QDialog>
 
 #include "util/DeviceTypes.h"
-#include "util/UtilQuillmer.h"
 
 namespace {
 void MaskPasswords(const CJsonNode &form)
@@ -46,7 +45,7 @@ QString SetupForm::LogText(const CJsonNode &node)
 void SetupForm::ApplyTo(QDialog *dialog, QPushButton *btnOK, int *okAction,
                         QPushButton *btnCancel, int *cancelAction) const
 {
-    dialog->setWindowTitle(UtilQuillmer::TranslateSetupLabel(title));
+    dialog->setWindowTitle(title);
     ok.ApplyTo(btnOK, okAction, "SetOK");
     cancel.ApplyTo(btnCancel, cancelAction, "SetCancel");
 }

@@ -12,7 +12,6 @@
 #include "dialog/setup/SetupFormInput.h"
 #include "dialog/setup/SetupRows.h"
 #include "util/DeviceTypes.h"
-#include "util/UtilQuillmer.h"
 
 SetupLoginDialog::SetupLoginDialog(QWidget *parent)
     : QDialog(parent)
@@ -78,12 +77,12 @@ void SetupLoginDialog::SetInputs(CJsonNode inputs)
         if (input.type == iSetupInput_Text) {
             m_Frame0->show();
             m_strKey0 = input.key;
-            SetupRows::SetText(m_Label0, UtilQuillmer::TranslateSetupLabel(input.key));
+            SetupRows::SetText(m_Label0, input.key);
             m_LineEdit0->setText(input.value);
         } else if (input.type == iSetupInput_Password) {
             m_Frame1->show();
             m_strKey1 = input.key;
-            SetupRows::SetText(m_Label1, UtilQuillmer::TranslateSetupLabel(input.key));
+            SetupRows::SetText(m_Label1, input.key);
             m_LineEdit1->setText(input.value);
         }
     }

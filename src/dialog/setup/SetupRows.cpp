@@ -10,7 +10,6 @@
 
 #include "dialog/DialogLook.h"
 #include "dialog/setup/SetupFormInput.h"
-#include "util/UtilQuillmer.h"
 
 QFrame *SetupRows::Frame(QWidget *parent, const QString &name, QHBoxLayout **layout, bool noMargins)
 {
@@ -105,7 +104,7 @@ void SetupRows::ApplySlider(const SetupFormInput &input, QFrame *frame, QLabel *
 {
     if (input.showLabel) {
         frame->show();
-        SetText(label, UtilQuillmer::TranslateSetupLabel(input.key));
+        SetText(label, input.key);
     }
     if (input.HasSliderValue()) {
         frame->show();

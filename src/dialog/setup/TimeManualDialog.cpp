@@ -14,7 +14,6 @@
 #include "dialog/setup/SetupRows.h"
 #include "util/Clock.h"
 #include "util/DeviceTypes.h"
-#include "util/UtilQuillmer.h"
 
 namespace {
 
@@ -131,9 +130,9 @@ void TimeManualDialog::SetInputs(CJsonNode inputs)
 {
     for (const SetupFormInput &input : SetupFormInput::ReadAll(inputs)) {
         if (input.type == iSetupInput_CurrDate)
-            SetupRows::SetText(m_LabelDate, UtilQuillmer::TranslateSetupLabel(input.key));
+            SetupRows::SetText(m_LabelDate, input.key);
         else if (input.type == iSetupInput_CurrTime)
-            SetupRows::SetText(m_LabelTime, UtilQuillmer::TranslateSetupLabel(input.key));
+            SetupRows::SetText(m_LabelTime, input.key);
     }
 }
 

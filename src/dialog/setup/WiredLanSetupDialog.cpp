@@ -13,7 +13,6 @@
 #include "dialog/setup/SetupFormResult.h"
 #include "dialog/setup/SetupRows.h"
 #include "util/DeviceTypes.h"
-#include "util/UtilQuillmer.h"
 
 namespace {
 const int kRows = 4;
@@ -86,7 +85,7 @@ void WiredLanSetupDialog::SetInputs(CJsonNode inputs)
                 continue;
             m_Frames.at(row)->show();
             m_Keys[row] = input.key;
-            SetupRows::SetText(m_Labels.at(row), UtilQuillmer::TranslateSetupLabel(input.key));
+            SetupRows::SetText(m_Labels.at(row), input.key);
             m_LineEdits.at(row)->setText(input.value);
         }
     }

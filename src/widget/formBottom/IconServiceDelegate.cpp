@@ -23,11 +23,11 @@ QFont SubtitleFont()
     return DelegateUtil::Font(14, QFont::Normal);
 }
 
-// Stations and recordings can be ticked, so they show their tick.
+// Stations and FM recordings are ticked for deleting. DAB recordings show
+// none: they are not deleted from here.
 bool ShowsCheck(int type)
 {
-    return type == iIconService_FmRadio || type == iIconService_FmRecord || type == iIconService_DabRadio
-           || type == iIconService_DabRecord;
+    return type == iIconService_FmRadio || type == iIconService_FmRecord || type == iIconService_DabRadio;
 }
 
 void DrawText(QPainter *painter, const QRect &rect, const QString &text)

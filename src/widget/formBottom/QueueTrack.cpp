@@ -324,14 +324,17 @@ void QueueTrack::EditFmPreset(const CJsonNode &node)
     AddRadioDialog dialog;
     dialog.SetTitle(tr("Edit"));
     dialog.SetName(node.GetString("Right"));
-    if (m_nFreqMin < m_nFreqMax && m_nFreqStep > 0)
-        dialog.SetRange(m_nFreqMin / 100.0, m_nFreqMax / 100.0, m_nFreqStep / 100.0);
-    else
-        LogWarning("no FM band: min %d max %d step %d", m_nFreqMin, m_nFreqMax, m_nFreqStep);
-    dialog.SetFrequency(Megahertz(node) * 1000);
+    dialog.SetBand(m_nFreqMin, m_nFreqMax, m_nFreqStep);
+    const double kHz = Megahertz(node) * 1000;
+    dialog.SetFrequency(kHz);
+    // What the dialog opens at may be the preset held inside the band.
+    const double shown = dialog.GetFrequency();
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
-    m_pManager->RequestSet(dialog.GetName(), qint64(dialog.GetFrequency()), m_nMenuRow);
+    // A frequency left as it opened stays the preset's own.
+    const double chosen = dialog.GetFrequency();
+    const qint64 freq = chosen == shown ? qRound64(kHz) : qint64(chosen);
+    m_pManager->RequestSet(dialog.GetName(), freq, m_nMenuRow);
 }
 
 void QueueTrack::RecordFmPreset(const CJsonNode &node)

@@ -63,15 +63,19 @@ void TestMaxVolumeDialog::moves()
     QCOMPARE(dialog.GetCurVol(), 50);
     QCOMPARE(curLabel->text(), QString("50"));
 
-    // Lowering the maximum below the current volume takes the current one along;
-    // raising it again leaves the current one where it is.
+    // Lowering the maximum below the current volume leaves the current one
+    // as shown until its own slider moves; then the new maximum holds it.
+    dialog.SetCurVol(35);
     maxSlider->setValue(20);
+    QCOMPARE(dialog.GetMaxVol(), 20);
+    QCOMPARE(dialog.findChild<QLabel *>("labelMaxVol")->text(), QString("20"));
+    QCOMPARE(dialog.GetCurVol(), 35);
+    QCOMPARE(curLabel->text(), QString("35"));
+    QTest::keyClick(curSlider, Qt::Key_PageUp);
     QCOMPARE(dialog.GetCurVol(), 20);
     QCOMPARE(curLabel->text(), QString("20"));
     maxSlider->setValue(70);
-    QCOMPARE(dialog.GetMaxVol(), 70);
     QCOMPARE(dialog.GetCurVol(), 20);
-    QCOMPARE(dialog.findChild<QLabel *>("labelMaxVol")->text(), QString("70"));
     QTest::keyClick(curSlider, Qt::Key_PageUp);
     QCOMPARE(dialog.GetCurVol(), 30);
 }

@@ -1,11 +1,22 @@
 #include <QtTest>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 
+#include "dialog/setup/AlarmDialog.h"
+#include "dialog/setup/AnalogInVolumeDialog.h"
+#include "dialog/setup/CustomEQDialog.h"
+#include "dialog/setup/FormDialog.h"
+#include "dialog/setup/FormDialog2.h"
+#include "dialog/setup/FormDialog5.h"
+#include "dialog/setup/PowerOnVolumeDialog.h"
 #include "dialog/setup/SetupForm.h"
 #include "dialog/setup/SetupFormInput.h"
 #include "dialog/setup/SetupFormResult.h"
+#include "dialog/setup/SetupLoginDialog.h"
+#include "dialog/setup/TimeManualDialog.h"
+#include "dialog/setup/WiredLanSetupDialog.h"
 #include "manager/SetupManager.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
@@ -17,6 +28,29 @@ CJsonNode Json(const QString &text)
     CJsonNode node;
     node.SetContent(text);
     return node;
+}
+
+// Marks every text that goes through a translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QString("<%1>").arg(QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The window title and the label texts of one dialog after it read a form.
+template <class Dialog>
+QStringList Shown(const CJsonNode &form)
+{
+    Dialog dialog;
+    dialog.SetNodeForm(form);
+    QStringList texts{dialog.windowTitle()};
+    for (QLabel *label : dialog.template findChildren<QLabel *>())
+        texts << label->text();
+    return texts;
 }
 } // namespace
 
@@ -37,6 +71,8 @@ private slots:
     void replyOnTheWire();
     void logTextMasksPasswords_data();
     void logTextMasksPasswords();
+    void deviceTextsAsSent_data();
+    void deviceTextsAsSent();
 };
 
 void TestSetupForm::buttons_data()
@@ -233,6 +269,62 @@ void TestSetupForm::logTextMasksPasswords()
     const CJsonNode original = Json(node);
     QCOMPARE(SetupForm::LogText(original), logged);
     QCOMPARE(original.ToString(), Json(node).ToString());
+}
+
+void TestSetupForm::deviceTextsAsSent_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("input");
+    QTest::newRow("form") << "FormDialog" << R"({"Type":2,"Key":"Network","Value":"x"})";
+    QTest::newRow("form 2") << "FormDialog2" << R"({"Type":2,"Key":"Network","Value":"x"})";
+    QTest::newRow("form 5") << "FormDialog5" << R"({"Type":2,"Key":"Network","Value":"x"})";
+    QTest::newRow("login") << "SetupLoginDialog" << R"({"Type":8,"Key":"Network","Value":"x"})";
+    QTest::newRow("wired network") << "WiredLanSetupDialog" << R"({"Type":6,"Key":"Network","Value":"1.2.3.4"})";
+    QTest::newRow("alarm") << "AlarmDialog" << R"({"Type":10,"Key":"Network","Value":"On"})";
+    const QString slider = R"({"Type":4,"Key":"Network","Value":5,"Min":0,"Max":10,"ShowLabel":true})";
+    QTest::newRow("power-on volume") << "PowerOnVolumeDialog" << slider;
+    QTest::newRow("analog input volume") << "AnalogInVolumeDialog" << slider;
+    // The equaliser's bands start at the second input.
+    QTest::newRow("custom EQ") << "CustomEQDialog" << R"({"Type":3,"Key":"k","Value":"v"},)" + slider;
+    QTest::newRow("manual time") << "TimeManualDialog" << R"({"Type":11,"Key":"Network"})";
+}
+
+// The window title is the form's "Title" and a row label its "Key", both
+// as the device sent them, even where a translation knows the text.
+void TestSetupForm::deviceTextsAsSent()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, input);
+
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const CJsonNode form = Json(QString(R"({"Title":"Network","Inputs":[%1]})").arg(input));
+    QStringList texts;
+    if (dialog == "FormDialog")
+        texts = Shown<FormDialog>(form);
+    else if (dialog == "FormDialog2")
+        texts = Shown<FormDialog2>(form);
+    else if (dialog == "FormDialog5")
+        texts = Shown<FormDialog5>(form);
+    else if (dialog == "SetupLoginDialog")
+        texts = Shown<SetupLoginDialog>(form);
+    else if (dialog == "WiredLanSetupDialog")
+        texts = Shown<WiredLanSetupDialog>(form);
+    else if (dialog == "AlarmDialog")
+        texts = Shown<AlarmDialog>(form);
+    else if (dialog == "PowerOnVolumeDialog")
+        texts = Shown<PowerOnVolumeDialog>(form);
+    else if (dialog == "AnalogInVolumeDialog")
+        texts = Shown<AnalogInVolumeDialog>(form);
+    else if (dialog == "CustomEQDialog")
+        texts = Shown<CustomEQDialog>(form);
+    else
+        texts = Shown<TimeManualDialog>(form);
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(texts.first(), QString("Network"));
+    QCOMPARE(texts.mid(1).count("Network"), 1);
+    QVERIFY2(!texts.contains("<Network>"), qPrintable(texts.join('|')));
 }
 
 QTEST_MAIN(TestSetupForm)

@@ -1,5 +1,6 @@
 #include <QtTest>
 #include <QLayout>
+#include <QPainter>
 
 #include "support/DelegateTestUtil.h"
 #include "support/TestUtil.h"
@@ -42,6 +43,8 @@ private slots:
     void presses_data();
     void presses();
     void nonLeftPressGoesToBase();
+    void tickMark_data();
+    void tickMark();
 };
 
 void TestIconService::form()
@@ -287,6 +290,43 @@ void TestIconService::nonLeftPressGoesToBase()
     grid.GetModel()->item(0)->setData("{", IconServiceRole::Raw);
     QVERIFY(!Press(d, grid.GetModel(), grid.GetModel()->index(0, 0), kCell, QPoint(50, 50)));
     QCOMPARE(title.count(), 0);
+}
+
+void TestIconService::tickMark_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("storage roots") << int(iIconService_Browser) << false;
+    QTest::newRow("services") << int(iIconService_IService) << false;
+    QTest::newRow("inputs") << int(iIconService_Input) << false;
+    QTest::newRow("fm stations") << int(iIconService_FmRadio) << true;
+    QTest::newRow("fm recordings") << int(iIconService_FmRecord) << true;
+    QTest::newRow("dab stations") << int(iIconService_DabRadio) << true;
+    QTest::newRow("dab recordings") << int(iIconService_DabRecord) << false;
+}
+
+// A tick is drawn where it shows the selection: the check corner of a
+// selected tile then differs from that of an unselected one.
+void TestIconService::tickMark()
+{
+    QFETCH(int, type);
+    QFETCH(bool, ticked);
+
+    IconService grid;
+    grid.SetNodeList(JsonList({R"({"ID":4,"Type":1,"Right":"x","Top":"x"})"}), type);
+    QStandardItem *item = grid.GetModel()->item(0);
+    auto corner = [&](bool selected) {
+        item->setData(selected, IconServiceRole::Select);
+        QImage image(kCell.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.rect = kCell;
+        grid.GetDelegate()->paint(&painter, option, item->index());
+        painter.end();
+        return image.copy(IconServiceDelegate::Layout(kCell, type).check);
+    };
+    QCOMPARE(corner(true) != corner(false), ticked);
 }
 
 QTEST_MAIN(TestIconService)

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <limits>
+
 #include "dialog/AddRadioDialog.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/SetupReservationRecordingDialog.h"
@@ -190,6 +192,8 @@ private slots:
     void deleteReloadsFromStart();
     void fmMenu();
     void fmEdit();
+    void fmEditKeepsUntouchedFrequency_data();
+    void fmEditKeepsUntouchedFrequency();
     void fmRecording();
     void otherSourcesHaveNoMenu();
     void currentIndex();
@@ -506,6 +510,55 @@ void TestQueueTrack::fmEdit()
     f.PressMenu(0);
     f.Choose(34);
     QCOMPARE(f.device.LastBody(), QString(R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Jazz","Freq":98100,"Index":0})"));
+}
+
+void TestQueueTrack::fmEditKeepsUntouchedFrequency_data()
+{
+    QTest::addColumn<QList<int>>("band"); // SetFreqRange, hundredths of a MHz
+    QTest::addColumn<int>("steps");       // arrow presses before OK
+    QTest::addColumn<double>("shown");    // MHz at open
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("sent");        // "Freq", kHz
+
+    const int none = std::numeric_limits<int>::min();
+    QTest::newRow("no band") << QList<int>{none, none, none} << 0 << 104.5 << 76.0 << 108.0 << 104500;
+    QTest::newRow("no step") << QList<int>{8750, 10800, none} << 0 << 104.5 << 76.0 << 108.0 << 104500;
+    QTest::newRow("no band, one step up") << QList<int>{none, none, none} << 1 << 104.5 << 76.0 << 108.0 << 104550;
+    QTest::newRow("preset outside the band") << QList<int>{8750, 10000, 10} << 0 << 100.0 << 87.5 << 100.0 << 104500;
+    QTest::newRow("outside the band, moved") << QList<int>{8750, 10000, 10} << -1 << 100.0 << 87.5 << 100.0 << 99900;
+}
+
+void TestQueueTrack::fmEditKeepsUntouchedFrequency()
+{
+    QFETCH(QList<int>, band);
+    QFETCH(int, steps);
+    QFETCH(double, shown);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, sent);
+
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+    f.FirstPage("FM Radio");
+    f.view->SetFreqRange(band.at(0), band.at(1), band.at(2));
+
+    double value = 0, min = 0, max = 0;
+    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+        QDoubleSpinBox *spin = dialog->findChild<QDoubleSpinBox *>("doubleSpinBox");
+        value = spin->value();
+        min = spin->minimum();
+        max = spin->maximum();
+        spin->stepBy(steps);
+        return 1;
+    });
+    f.PressMenu(1);
+    f.Choose(34);
+    QCOMPARE(value, shown);
+    QCOMPARE(min, low);
+    QCOMPARE(max, high);
+    QCOMPARE(f.device.LastBody(),
+             QString(R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Classic","Freq":%1,"Index":1})").arg(sent));
 }
 
 void TestQueueTrack::fmRecording()
