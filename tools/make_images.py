@@ -1131,8 +1131,8 @@ EXTRA_FILES = ["about.html"]
 
 # --- the program's icon -------------------------------------------------------
 # A rounded tile in the top bar's accent with white level bars, the look of
-# the program's radio and equaliser glyphs; from 48 px on, the dark band of
-# the now-playing bar runs along its foot.
+# the program's equaliser glyph; from 48 px on, a dark band with a play mark,
+# as on the "now play" page, runs along its foot.
 
 APP_ICON = "ryn"
 APP_ICON_SIZES = (16, 32, 48, 64, 128, 256)
