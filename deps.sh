@@ -4,6 +4,8 @@ set -e
 PKGS="g++ cmake ninja-build ccache pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools \
 qtwebengine5-dev libqt5sql5-sqlite libjansson-dev xvfb xauth imagemagick openssl \
 fonts-nanum"
+# Install and package checks: the validators, dpkg-shlibdeps and file for CPack.
+PKGS="$PKGS desktop-file-utils appstream dpkg-dev file"
 missing=""
 for p in $PKGS; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QTranslator>
 
 #include "util/SettingIO.h"
@@ -13,6 +14,12 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
 
     QApplication *app = new QApplication(argc, argv);
+    // The icon and the name the desktop uses to pair the windows with the menu entry.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/resource/icons/ryn-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName("com.quillmer.Ryn");
 
     SettingIO *settings = new SettingIO;
     settings->beginGroup("MainWindow");

@@ -17,6 +17,10 @@ function there for a new one). Keep "-n" normal, "-h" hover (stronger) and
 "-u" pressed or active. Then run the script and commit the PNGs and the .qrc.
 The resource test reads the names of this table (one row per line, the name
 first), so keep that layout.
+
+The program's own icon (window, menu entry, package) is drawn by
+draw_app_icon into resource/icons/: one PNG per size in APP_ICON_SIZES and
+one SVG, from the same drawing calls.
 """
 
 import math
@@ -109,6 +113,71 @@ class Surface:
     def text(self, cx, cy, s, size, col):
         font = ImageFont.truetype(FONT_BOLD, max(1, round(size * self.f)))
         self.dr.text(self._pt((cx, cy)), s, font=font, fill=colour(col), anchor="mm")
+
+
+class SvgSurface:
+    """Takes the same drawing calls as Surface and writes them as SVG shapes.
+
+    Only the shapes the program's icon uses are here; the glyphs drawn with
+    arcs, chords or text stay PNG-only."""
+
+    def __init__(self, w, h):
+        self.w, self.h = w, h
+        self.items = []
+
+    @staticmethod
+    def _paint(c):
+        r, g, b, a = colour(c)
+        paint = "#%02x%02x%02x" % (r, g, b)
+        return paint, ("" if a == 255 else ' opacity="%.3g"' % (a / 255))
+
+    def _attrs(self, fill=None, outline=None, width=0):
+        out = ""
+        if fill:
+            paint, alpha = self._paint(fill)
+            out += ' fill="%s"%s' % (paint, alpha.replace("opacity", "fill-opacity"))
+        else:
+            out += ' fill="none"'
+        if outline:
+            paint, alpha = self._paint(outline)
+            out += ' stroke="%s" stroke-width="%.4g"%s' % (paint, width, alpha.replace("opacity", "stroke-opacity"))
+        return out
+
+    @staticmethod
+    def _pts(pts):
+        return " ".join("%.4g,%.4g" % (x, y) for x, y in pts)
+
+    def line(self, pts, col, w, closed=False):
+        tag = "polygon" if closed else "polyline"
+        self.items.append('<%s points="%s"%s stroke-linecap="round" stroke-linejoin="round"/>'
+                          % (tag, self._pts(pts), self._attrs(outline=col, width=w)))
+
+    def poly(self, pts, fill):
+        self.items.append('<polygon points="%s"%s/>' % (self._pts(pts), self._attrs(fill=fill)))
+
+    def ellipse(self, cx, cy, rx, ry, fill=None, outline=None, width=0):
+        # Pillow's outline lies inside the box; SVG centres the stroke on the edge.
+        if outline:
+            rx, ry = rx - width / 2, ry - width / 2
+        self.items.append('<ellipse cx="%.4g" cy="%.4g" rx="%.4g" ry="%.4g"%s/>'
+                          % (cx, cy, rx, ry, self._attrs(fill, outline, width)))
+
+    def circle(self, cx, cy, r, **kw):
+        self.ellipse(cx, cy, r, r, **kw)
+
+    def rect(self, x0, y0, x1, y1, fill):
+        self.rrect(x0, y0, x1, y1, 0, fill=fill)
+
+    def rrect(self, x0, y0, x1, y1, r, fill=None, outline=None, width=0):
+        if outline:
+            x0, y0, x1, y1, r = x0 + width / 2, y0 + width / 2, x1 - width / 2, y1 - width / 2, max(0, r - width / 2)
+        self.items.append('<rect x="%.4g" y="%.4g" width="%.4g" height="%.4g" rx="%.4g"%s/>'
+                          % (x0, y0, x1 - x0, y1 - y0, r, self._attrs(fill, outline, width)))
+
+    def text_svg(self):
+        head = ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+                % (self.w, self.h, self.w, self.h))
+        return "\n".join([head] + ["  " + i for i in self.items] + ["</svg>", ""])
 
 
 class Box:
@@ -1060,6 +1129,57 @@ IMAGES = [
 EXTRA_FILES = ["about.html"]
 
 
+# --- the program's icon -------------------------------------------------------
+# A rounded tile in the top bar's accent with white level bars, the look of
+# the program's equaliser glyph; from 48 px on, a dark band with a play mark,
+# as on the "now play" page, runs along its foot.
+
+APP_ICON = "ryn"
+APP_ICON_SIZES = (16, 32, 48, 64, 128, 256)
+APP_ICON_DIR = os.path.join(OUT, "icons")
+
+
+def draw_app_icon(d, s):
+    m = s * (0.03 if s < 32 else 0.06)
+    r = s * 0.12
+    band = s >= 48
+    d.rrect(m, m, s - m, s - m, r, fill="dark" if band else "accent")
+    # The band is two corner radii high, so its top edge runs straight.
+    foot = s - m - (2 * r if band else 0)
+    if band:
+        d.rrect(m, m, s - m, foot + r, r, fill="accent")
+        d.rect(m, foot, s - m, foot + r, "dark")
+    heights = (0.3, 0.56, 0.42, 0.7, 0.36) if band else (0.34, 0.62, 0.46, 0.74)
+    n = len(heights)
+    x0, x1 = s * 0.2, s * 0.8
+    pitch = (x1 - x0) / n
+    bottom = foot - s * (0.12 if band else 0.18)
+    top_room = bottom - m - s * 0.12
+    for i, h in enumerate(heights):
+        u = x0 + i * pitch + pitch * 0.14
+        d.rrect(u, bottom - top_room * h / 0.74, u + pitch * 0.72, bottom, pitch * 0.18, fill="white")
+    if band:
+        c, k = foot + r, s * 0.055
+        d.poly([(s / 2 - k * 0.8, c - k), (s / 2 + k, c), (s / 2 - k * 0.8, c + k)], "white")
+
+
+def app_icon_files():
+    return ["icons/%s-%d.png" % (APP_ICON, n) for n in APP_ICON_SIZES]
+
+
+def write_app_icon():
+    os.makedirs(APP_ICON_DIR, exist_ok=True)
+    for n in APP_ICON_SIZES:
+        d = Surface(n, n, SS)
+        draw_app_icon(d, n)
+        im = d.im.convert("RGBa").resize((n, n), Image.LANCZOS).convert("RGBA")
+        save(im, os.path.join(APP_ICON_DIR, "%s-%d.png" % (APP_ICON, n)))
+    svg = SvgSurface(256, 256)
+    draw_app_icon(svg, 256)
+    with open(os.path.join(APP_ICON_DIR, APP_ICON + ".svg"), "w", encoding="utf-8") as fh:
+        fh.write(svg.text_svg())
+
+
 # --- output -------------------------------------------------------------------
 
 def render(entry, scale):
@@ -1081,7 +1201,7 @@ def file_names(name):
 
 
 def write_qrc():
-    files = sorted(EXTRA_FILES + [f for e in IMAGES for f in file_names(e[0])])
+    files = sorted(EXTRA_FILES + app_icon_files() + [f for e in IMAGES for f in file_names(e[0])])
     lines = ['<!DOCTYPE RCC><RCC version="1.0">', '<qresource prefix="/resource">']
     lines += ["    <file>%s</file>" % f for f in files]
     lines += ["</qresource>", "</RCC>", ""]
@@ -1121,6 +1241,8 @@ def main(argv):
             continue
         for scale, fname in zip(SCALES, file_names(e[0])):
             save(render(e, scale), os.path.join(OUT, fname))
+    if only in APP_ICON:
+        write_app_icon()
     write_qrc()
     return 0
 

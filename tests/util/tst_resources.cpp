@@ -12,6 +12,8 @@ private slots:
     void namedPathsResolve();
     void generatedImagesExist();
     void aboutPage();
+    void appIcon_data();
+    void appIcon();
 };
 
 static QString SourceDir()
@@ -92,6 +94,31 @@ void TestResources::aboutPage()
     QVERIFY(html.contains("Version %1"));
     for (const char *cls : {"p.lb", "p.tn", "p.cr20", "p.cr1"})
         QVERIFY2(html.contains(cls), cls);
+}
+
+void TestResources::appIcon_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 32, 48, 64, 128, 256})
+        QTest::addRow("%d", size) << size;
+}
+
+void TestResources::appIcon()
+{
+    // The window's icon comes from the resources, the menu entry's from the
+    // same files installed into the icon theme folders.
+    QFETCH(int, size);
+    const QImage image(QString(":/resource/icons/ryn-%1.png").arg(size));
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY(image.hasAlphaChannel());
+    QVERIFY(qAlpha(image.pixel(0, 0)) < 16);  // rounded corners
+    QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) > 240);
+    if (size == 256) {
+        // The scalable one is drawn at this size.
+        QFile svg(SourceDir() + "/resource/icons/ryn.svg");
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("viewBox=\"0 0 256 256\""));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestResources)
