@@ -961,16 +961,16 @@ void MainWindow::SlotMenuAction(int menuID)
     case iSideMenu_FmRadio: {
         FMRadioWindow *page = new FMRadioWindow(this, m_strAddr, m_nEventID);
         page->AddWidgetItem();
-        SlotAddWidget(page, tr("FM radio"));
         page->setProperty(kAnswersEvents, int(iSideMenu_FmRadio));
+        SlotAddWidget(page, tr("FM radio"));
         page->RequestList();
         break;
     }
     case iSideMenu_DabRadio: {
         DABRadioWindow *page = new DABRadioWindow(this, m_strAddr);
         page->AddWidgetItem();
-        SlotAddWidget(page, tr("DAB radio"));
         page->setProperty(kAnswersEvents, int(iSideMenu_DabRadio));
+        SlotAddWidget(page, tr("DAB radio"));
         page->RequestList();
         break;
     }
