@@ -79,6 +79,7 @@ private slots:
     void history_data();
     void history();
     void historyBound();
+    void freedInTheRunningLoop();
     void removeByIdentity();
     void homeWhileConnected();
     void nowPlayPage();
@@ -282,6 +283,31 @@ void TestMainWindow::historyBound()
     QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("Late"));
     emit child->SigRemoveWidget(child);
     QCOMPARE(Titles(window).first(), QString("Q"));
+}
+
+void TestMainWindow::freedInTheRunningLoop()
+{
+    // As in the program: the window is made before its loop runs, and pages
+    // come and go from inside that loop.
+    MainWindow window;
+    QPointer<QWidget> cut;
+    QEventLoop loop;
+    QTimer check;
+    connect(&check, &QTimer::timeout, &loop, [&]() {
+        if (!cut)
+            loop.quit();
+    });
+    QTimer::singleShot(0, &loop, [&]() {
+        cut = new QWidget;
+        window.SlotAddWidget(cut, "A");
+        window.SlotBtnPrev();
+        window.SlotAddWidget(new QWidget, "B");
+        check.start(10);
+    });
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY(!cut);
+    QCOMPARE(Titles(window), (QStringList{ "Select device", "B" }));
 }
 
 void TestMainWindow::removeByIdentity()
