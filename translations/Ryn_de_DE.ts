@@ -891,6 +891,10 @@
         <translation>Bitte legen Sie eine CD ein</translation>
     </message>
     <message>
+        <source>The information of %1 could not be read.</source>
+        <translation>Die Informationen von %1 konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
         <source>Change will take effect when you restart Velto Q Arc.</source>
         <translation>Die Änderung wird nach einem Neustart von Velto Q Arc wirksam.</translation>
     </message>

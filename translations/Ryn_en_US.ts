@@ -891,6 +891,10 @@
         <translation>Please insert a CD</translation>
     </message>
     <message>
+        <source>The information of %1 could not be read.</source>
+        <translation>The information of %1 could not be read.</translation>
+    </message>
+    <message>
         <source>Change will take effect when you restart Velto Q Arc.</source>
         <translation>Change will take effect when you restart Velto Q Arc.</translation>
     </message>

@@ -891,6 +891,10 @@
         <translation>CD를 넣어 주세요</translation>
     </message>
     <message>
+        <source>The information of %1 could not be read.</source>
+        <translation>%1의 정보를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Change will take effect when you restart Velto Q Arc.</source>
         <translation>변경 사항은 Velto Q Arc를 다시 시작하면 적용됩니다.</translation>
     </message>

@@ -39,6 +39,11 @@ public:
     void RequestCoverArt(QString fullPath, int nIndex, int mode) override;
     void RequestSearchCoverArt(QString url, int index);
 
+    // Ends the device session: managers made (or given an address) before
+    // send no more commands, so one that resumes after a long wait stays
+    // silent. SetAddr joins the session of its moment.
+    static void EndSession();
+
     enum ReplyState
     {
         ReplyEmpty,     // empty text: nothing to do
@@ -70,6 +75,7 @@ protected:
 
 private:
     TCPClient *m_pTcpClient;
+    int m_nSession;
 };
 
 #endif // BASEMANAGER_H

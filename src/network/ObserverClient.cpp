@@ -1,7 +1,6 @@
 #include "network/ObserverClient.h"
 #include "util/log.h"
 
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QTcpSocket>
 #include <QTimer>
@@ -19,6 +18,7 @@ ObserverClient::ObserverClient(QObject *parent)
     , m_nAttempt(0)
     , m_bConnecting(false)
     , m_bLost(false)
+    , m_bDeliveryQueued(false)
 {
     connect(m_pSocket, &QTcpSocket::connected, this, &ObserverClient::SlotConnect);
     connect(m_pSocket, &QTcpSocket::disconnected, this, &ObserverClient::SlotDisconnect);
@@ -39,6 +39,7 @@ void ObserverClient::Connect(QString addr, QByteArray body)
     ++m_nAttempt;
     m_nBodyLen = body.size();
     m_Buffer.clear();
+    m_Pending.clear();
 
     const QStringList parts = addr.split(":");
     bool ok = false;
@@ -115,7 +116,9 @@ void ObserverClient::SlotConnect()
 
 void ObserverClient::SlotDisconnect()
 {
+    // Events of a session that has ended are news to nobody.
     m_Buffer.clear();
+    m_Pending.clear();
     if (m_bConnecting)
     {
         m_bLost = true;
@@ -132,26 +135,40 @@ void ObserverClient::SlotWrite(qint64 bytes)
 
 void ObserverClient::SlotRead()
 {
-    // A receiver may wait for the device in a nested event loop. The socket
-    // does not report data that arrives meanwhile (readyRead is not emitted
-    // again inside its own slot), so it is read here once the receiver is
-    // done; otherwise those events would wait for the next one to arrive.
-    QPointer<ObserverClient> self(this);
-    for (;;)
-    {
-        m_Buffer.append(m_pSocket->readAll());
-        bool garbage = false;
-        const QStringList list = TakeEvents(m_Buffer, &garbage);
-        if (list.isEmpty())
-        {
-            if (garbage)
-                LogCritical("## Parsing Error");
-            return;
-        }
-        emit SigConnect(list);
-        if (!self)
-            return;
-    }
+    // Events are handed on from the event loop, not from here: a receiver
+    // may wait for the device in a nested event loop, and the socket reports
+    // new data only once this slot has returned. So the channel keeps being
+    // read while any receiver waits.
+    m_Buffer.append(m_pSocket->readAll());
+    bool garbage = false;
+    const QStringList list = TakeEvents(m_Buffer, &garbage);
+    if (garbage)
+        LogCritical("## Parsing Error");
+    if (list.isEmpty())
+        return;
+    m_Pending.append(list);
+    ScheduleDelivery();
+}
+
+void ObserverClient::ScheduleDelivery()
+{
+    if (m_bDeliveryQueued || m_Pending.isEmpty())
+        return;
+    m_bDeliveryQueued = true;
+    QMetaObject::invokeMethod(this, &ObserverClient::DeliverNext, Qt::QueuedConnection);
+}
+
+void ObserverClient::DeliverNext()
+{
+    m_bDeliveryQueued = false;
+    if (m_Pending.isEmpty())
+        return;
+    const QString event = m_Pending.takeFirst();
+    // The next one is queued before this one is handed on, so it is
+    // delivered even while this one's receiver waits; events start in the
+    // order they came.
+    ScheduleDelivery();
+    emit SigConnect(QStringList{ event });
 }
 
 static bool IsBlank(const QByteArray &bytes)

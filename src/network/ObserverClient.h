@@ -40,6 +40,8 @@ private slots:
 private:
     bool Flush();
     void Fail();
+    void ScheduleDelivery();
+    void DeliverNext();
 
     QString m_strHost;
     int m_nPort;
@@ -49,6 +51,9 @@ private:
     int m_nAttempt;
     bool m_bConnecting;
     bool m_bLost;
+    // Events read but not yet handed on, in stream order.
+    QStringList m_Pending;
+    bool m_bDeliveryQueued;
 };
 
 #endif // OBSERVERCLIENT_H

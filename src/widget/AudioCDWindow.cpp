@@ -419,7 +419,8 @@ void AudioCDWindow::SlotSelectMenu(QModelIndex modelIndex, QPoint point)
     m_MenuIndex = modelIndex;
     m_Menu->clear();
     for (auto it = m_RowMenuMap.cbegin(); it != m_RowMenuMap.cend(); ++it) {
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), this);
+        // Owned by the menu, so that the next clear() frees them.
+        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), m_Menu);
         action->setData(it.key());
         m_Menu->addAction(action);
     }
@@ -479,7 +480,8 @@ void AudioCDWindow::SlotResize(int resize)
                                        : static_cast<ItemViewBase *>(m_pIconTracks);
         m_bListMode = listMode;
         hidden->hide();
-        m_GridLayoutBottom->replaceWidget(hidden, shown);
+        // The layout hands back the item it held; nobody else frees it.
+        delete m_GridLayoutBottom->replaceWidget(hidden, shown);
         shown->show();
         // The grid asks for the covers of the tiles on screen, so it is
         // placed and sized before it is filled.

@@ -1,11 +1,14 @@
 #include "widget/MainWindow.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
+#include <QMetaMethod>
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThread>
 
 #include "dialog/AboutDialog.h"
 #include "dialog/CommonDialog.h"
@@ -13,6 +16,7 @@
 #include "dialog/ProgressDialog.h"
 #include "dialog/PowerOffDialog.h"
 #include "manager/AppManager.h"
+#include "manager/BaseManager.h"
 #include "manager/DeviceManager.h"
 #include "manager/ObserverManager.h"
 #include "manager/PlayManager.h"
@@ -29,6 +33,7 @@
 #include "widget/IServiceWindow.h"
 #include "widget/InputWindow.h"
 #include "widget/MusicDBWindow.h"
+#include "widget/PageLink.h"
 #include "widget/PlayWindow.h"
 #include "widget/PlaylistWindow.h"
 #include "widget/QueuelistWindow.h"
@@ -88,6 +93,8 @@ public:
 namespace {
 
 const char *kStarLine = "*****************************************";
+// The side-menu id of the page kind whose device events a page answers.
+const char *kAnswersEvents = "rynAnswersEvents";
 const int kFirmwareMin = 1720;
 
 // The reply's text under key, or empty when it is absent or no text.
@@ -117,6 +124,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
+    // The loop that will run the window is one level above its construction.
+    m_nIdleLevel = QThread::currentThread()->loopLevel() + 1;
 
     const QString oldLog = QCoreApplication::applicationDirPath() + "/log.txt";
     if (QFile::exists(oldLog))
@@ -131,6 +140,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
     // No lost-device handling while the window goes: the event connection
     // reports its end as soon as the dispatcher closes it.
     disconnect(m_pObsMgr, nullptr, this, nullptr);
@@ -192,6 +202,7 @@ void MainWindow::ConnectSigToSlot()
 
     connect(m_pDeviceMgr, &DeviceManager::SigDeviceItem, this, &MainWindow::SlotDeviceItem);
     connect(m_pDeviceMgr, &DeviceManager::SigAutoConnectDevice, this, &MainWindow::SlotAutoConnectDevice);
+    connect(m_pAppMgr, &AppManager::SigRespError, this, [this]() { m_bInfoPending = false; });
     connect(m_pAppMgr, &AppManager::SigRespError, this, &MainWindow::SlotRespError);
     connect(m_pAppMgr, &AppManager::SigRespTaskList, this, &MainWindow::SlotRespTaskList);
     connect(m_pAppMgr, &AppManager::SigRespDeviceInfo, this, &MainWindow::SlotRespDeviceInfo);
@@ -205,6 +216,13 @@ void MainWindow::ConnectSigToSlot()
     connect(m_pProgressDlg, &ProgressDialog::SigClickStop, this, &MainWindow::SlotClickStop);
     connect(m_pProgressDlg, &ProgressDialog::SigClickSkip, this, &MainWindow::SlotClickSkip);
     connect(m_pProgressDlg, &ProgressDialog::SigClickClose, this, &MainWindow::SlotClickClose);
+    connect(this, &MainWindow::SigEjectCD, this, &MainWindow::EjectCD);
+    ConnectRadioEvents();
+
+    // Pages that left the history while something waited go once it is over.
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MainWindow::ReapPages);
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, &MainWindow::ReapPages);
 }
 
 // --- page stack ---
@@ -215,25 +233,42 @@ void MainWindow::SlotAddWidget(QWidget *widget, QString title)
         return;
     QStackedWidget *stack = ui->stackMain;
 
+    // A page made by another page relays its requests through it; that
+    // page may leave the history first.
+    QObject *opener = widget->parent();
+    if (opener && opener != this && opener != stack)
+        m_Openers.append(qMakePair(QPointer<QWidget>(widget), QPointer<QObject>(opener)));
+
     // A page that is already on the stack moves to the top rather than
     // standing twice.
     TakeOffStack(widget);
 
     const int current = stack->currentIndex();
     for (int i = stack->count() - 1; i > current; --i) {
-        stack->removeWidget(stack->widget(i));
+        QWidget *cut = stack->widget(i);
+        stack->removeWidget(cut);
         ui->widgetTop->RemoveTitle(i);
+        RetirePage(cut);
     }
 
     const int index = stack->addWidget(widget);
     stack->setCurrentIndex(index);
     ui->widgetTop->InsertTitle(index, title);
+
+    while (stack->count() > kHistoryMax) {
+        QWidget *oldest = stack->widget(0);
+        stack->removeWidget(oldest);
+        ui->widgetTop->RemoveTitle(0);
+        RetirePage(oldest);
+    }
+    stack->setCurrentWidget(widget);
     UpdateTitle();
 }
 
 void MainWindow::SlotRemoveWidget(QWidget *widget)
 {
-    TakeOffStack(widget);
+    if (TakeOffStack(widget))
+        RetirePage(widget);
     UpdateTitle();
 }
 
@@ -262,6 +297,8 @@ void MainWindow::UpdateTitle()
     const int count = stack->count();
     if (current >= 0 && count > 0)
         top->ShowTitle(current);
+    else
+        top->ClearShownTitle();
     top->GetBtnNext()->setEnabled(current >= 0 && current < count - 1);
     top->GetBtnPrev()->setEnabled(current > 0);
     top->GetBtnHome()->setEnabled(true);
@@ -271,9 +308,76 @@ void MainWindow::ClearStack()
 {
     QStackedWidget *stack = ui->stackMain;
     for (int i = stack->count() - 1; i >= 0; --i) {
-        stack->removeWidget(stack->widget(i));
+        QWidget *page = stack->widget(i);
+        stack->removeWidget(page);
         ui->widgetTop->RemoveLastTitle();
+        RetirePage(page);
     }
+}
+
+void MainWindow::RetirePage(QWidget *widget)
+{
+    if (!widget || widget == m_pDeviceListWin)
+        return;
+    // The single Now-play page stays while the window keeps it; it is
+    // freed when it is dropped.
+    if (widget == m_pQueuelistWin.data())
+        return;
+
+    // Pages that relayed their requests through this one talk to the
+    // window from now on.
+    for (auto it = m_Openers.begin(); it != m_Openers.end();) {
+        QWidget *page = it->first.data();
+        if (!page || !it->second || page == widget) {
+            it = m_Openers.erase(it);
+            continue;
+        }
+        if (it->second == widget) {
+            for (const char *signal : { "SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)" }) {
+                const int index = page->metaObject()->indexOfSignal(signal);
+                if (index >= 0)
+                    disconnect(page, page->metaObject()->method(index), widget, QMetaMethod());
+            }
+            PageLink::Connect(page, this);
+            it = m_Openers.erase(it);
+            continue;
+        }
+        ++it;
+    }
+
+    if (!m_Retired.contains(widget))
+        m_Retired.append(widget);
+    ReapPages();
+}
+
+void MainWindow::ReapPages()
+{
+    // A page may still be inside one of its own requests or dialogs, in a
+    // nested event loop below this call: it goes only once every such loop
+    // has ended.
+    const int level = QThread::currentThread()->loopLevel();
+    m_nIdleLevel = qMin(m_nIdleLevel, level);
+    if (m_Retired.isEmpty() || level > m_nIdleLevel)
+        return;
+    const QList<QPointer<QWidget>> pages = m_Retired;
+    m_Retired.clear();
+    for (const QPointer<QWidget> &page : pages) {
+        if (page && ui->stackMain->indexOf(page) < 0 && page != m_pQueuelistWin.data())
+            page->deleteLater();
+    }
+}
+
+QWidget *MainWindow::AnswerPage(int kind) const
+{
+    QStackedWidget *stack = ui->stackMain;
+    const auto answers = [kind](QWidget *page) { return page && page->property(kAnswersEvents).toInt() == kind; };
+    if (answers(stack->currentWidget()))
+        return stack->currentWidget();
+    for (int i = stack->count() - 1; i >= 0; --i) {
+        if (answers(stack->widget(i)))
+            return stack->widget(i);
+    }
+    return nullptr;
 }
 
 void MainWindow::SlotBtnHome()
@@ -320,7 +424,7 @@ void MainWindow::DropQueuelist()
     m_pQueuelistWin.clear();
     TakeOffStack(page);
     UpdateTitle();
-    page->deleteLater();
+    RetirePage(page);
 }
 
 void MainWindow::SlotSetPlayInfo(CJsonNode node, bool show)
@@ -463,6 +567,7 @@ void MainWindow::DisconnectDevice()
 
 void MainWindow::Reset()
 {
+    EndSession();
     ClearStack();
     UpdateTitle();
     m_ListService.clear();
@@ -480,7 +585,6 @@ void MainWindow::Reset()
     m_bDeleteDB = false;
     m_bSearch = false;
     m_nEventID = -1;
-    // Already off the stack; it goes with the window or its next replacement.
     DropQueuelist();
 }
 
@@ -507,17 +611,37 @@ void MainWindow::SlotSelectDevice(QString mac, QString addr, QString val, QStrin
     ui->widgetPlay->SetAddr(m_strAddr);
     m_pAppMgr->SetAddr(m_strAddr);
     ui->widgetTop->SetDeviceName(val);
+    m_strDeviceName = val;
 
+    // The reply (or the failure, which is told on its own) arrives before
+    // the request returns; an empty one brings nothing at all.
+    const int session = m_nSession;
+    m_bInfoPending = true;
     m_pAppMgr->RequestDeviceInfo();
+    if (session == m_nSession && m_bInfoPending)
+        DeviceInfoUnreadable();
+    m_bInfoPending = false;
+}
+
+void MainWindow::DeviceInfoUnreadable()
+{
+    m_bInfoPending = false;
+    CommonDialog dialog(this, QString(), tr("The information of %1 could not be read.").arg(m_strDeviceName));
+    DialogRunner::Exec(&dialog);
+    if (!m_bConnect && ui->stackMain->count() == 0)
+        ShowDeviceList();
 }
 
 void MainWindow::SlotRespDeviceInfo(CJsonNode node)
 {
+    m_bInfoPending = false;
     // Nothing of a refused reply is kept.
     QString mac, version, wolAddr, uuid;
     if (!ReadText(node, "Mac", mac) || !ReadText(node, "Version", version)
-        || !ReadText(node, "WolAddr", wolAddr) || !ReadText(node, "UUID", uuid))
+        || !ReadText(node, "WolAddr", wolAddr) || !ReadText(node, "UUID", uuid)) {
+        DeviceInfoUnreadable();
         return;
+    }
     if (m_bAutoConnect && mac != m_strMac) {
         LogWarning("device answers for another mac [%s]", mac.toUtf8().constData());
         return;
@@ -584,10 +708,15 @@ void MainWindow::SlotRespObserverInfo(CJsonNode node)
     if (hasInput)
         m_ListInput = Elements(input);
 
+    // The new page's first requests wait for their replies, and events go
+    // on arriving meanwhile; the device may be gone when they return.
+    const int session = m_nSession;
     if (m_bAudioCD)
         ShowAudioCD();
     else
         ShowMusicDB();
+    if (session != m_nSession)
+        return;
 
     m_pAppMgr->RequestTaskList();
 }
@@ -644,9 +773,20 @@ void MainWindow::SlotWolCancel(QString mac, QString addr, QString val, QString d
     SlotSelectCancel(mac, addr, val, dev);
 }
 
+void MainWindow::EndSession()
+{
+    // Whatever still waits for this device stops when it resumes, the
+    // window's own handlers and every page's managers alike.
+    ++m_nSession;
+    BaseManager::EndSession();
+}
+
 void MainWindow::SlotDisconnectObserver()
 {
+    EndSession();
     ClearStack();
+    DropQueuelist();
+    ui->widgetPlay->ShowNothingPlaying();
     ShowDeviceList();
     const int index = m_pDeviceMgr->GetDeviceIndex(m_strMac);
     if (index >= 0)
@@ -769,9 +909,9 @@ void MainWindow::ShowAudioCD()
 {
     AudioCDWindow *page = new AudioCDWindow(this, m_strAddr, m_nEventID);
     page->AddWidgetItem();
+    page->setProperty(kAnswersEvents, int(iSideMenu_AudioCD));
     SlotAddWidget(page, tr("Audio CD"));
     page->RequestTrackList();
-    connect(this, &MainWindow::SigEjectCD, page, &AudioCDWindow::SlotEjectCD);
 }
 
 void MainWindow::ShowIService()
@@ -821,25 +961,17 @@ void MainWindow::SlotMenuAction(int menuID)
     case iSideMenu_FmRadio: {
         FMRadioWindow *page = new FMRadioWindow(this, m_strAddr, m_nEventID);
         page->AddWidgetItem();
+        page->setProperty(kAnswersEvents, int(iSideMenu_FmRadio));
         SlotAddWidget(page, tr("FM radio"));
         page->RequestList();
-        connect(m_pObsMgr, &ObserverManager::SigEventFmSeeking, page, &FMRadioWindow::SlotEventFmSeeking);
-        connect(m_pObsMgr, &ObserverManager::SigEventFmSeek, page, &FMRadioWindow::SlotEventFmSeek);
-        connect(m_pObsMgr, &ObserverManager::SigEventFmSeekStop, page, &FMRadioWindow::SlotEventFmSeekStop);
-        connect(m_pObsMgr, &ObserverManager::SigEventFmAdd, page, &FMRadioWindow::SlotEventFmAdd);
-        connect(m_pObsMgr, &ObserverManager::SigEventFmDel, page, &FMRadioWindow::SlotEventFmDel);
-        connect(m_pObsMgr, &ObserverManager::SigEventFmSet, page, &FMRadioWindow::SlotEventFmSet);
         break;
     }
     case iSideMenu_DabRadio: {
         DABRadioWindow *page = new DABRadioWindow(this, m_strAddr);
         page->AddWidgetItem();
+        page->setProperty(kAnswersEvents, int(iSideMenu_DabRadio));
         SlotAddWidget(page, tr("DAB radio"));
         page->RequestList();
-        connect(m_pObsMgr, &ObserverManager::SigEventDabSeek, page, &DABRadioWindow::SlotEventDabSeek);
-        connect(m_pObsMgr, &ObserverManager::SigEventDabSeekStop, page, &DABRadioWindow::SlotEventDabSeekStop);
-        connect(m_pObsMgr, &ObserverManager::SigEventDabDel, page, &DABRadioWindow::SlotEventDabDel);
-        connect(m_pObsMgr, &ObserverManager::SigEventDabSet, page, &DABRadioWindow::SlotEventDabSet);
         break;
     }
     case iSideMenu_Setup: {
@@ -960,6 +1092,42 @@ void MainWindow::SlotClickSkip(int taskID)
 void MainWindow::SlotClickClose()
 {
     emit SigEjectCD();
+}
+
+void MainWindow::EjectCD()
+{
+    // One Eject for the disc, however many audio CD pages were opened.
+    if (AudioCDWindow *page = qobject_cast<AudioCDWindow *>(AnswerPage(iSideMenu_AudioCD)))
+        page->SlotEjectCD();
+}
+
+void MainWindow::ConnectRadioEvents()
+{
+    // Each radio event may open a message or the scan window, or change
+    // the list: one page answers it, the one the user sees or saw last.
+    const auto fm = [this](void (FMRadioWindow::*slot)(CJsonNode)) {
+        return [this, slot](CJsonNode node) {
+            if (FMRadioWindow *page = qobject_cast<FMRadioWindow *>(AnswerPage(iSideMenu_FmRadio)))
+                (page->*slot)(node);
+        };
+    };
+    const auto dab = [this](void (DABRadioWindow::*slot)(CJsonNode)) {
+        return [this, slot](CJsonNode node) {
+            if (DABRadioWindow *page = qobject_cast<DABRadioWindow *>(AnswerPage(iSideMenu_DabRadio)))
+                (page->*slot)(node);
+        };
+    };
+    ObserverManager *obs = m_pObsMgr;
+    connect(obs, &ObserverManager::SigEventFmSeeking, this, fm(&FMRadioWindow::SlotEventFmSeeking));
+    connect(obs, &ObserverManager::SigEventFmSeek, this, fm(&FMRadioWindow::SlotEventFmSeek));
+    connect(obs, &ObserverManager::SigEventFmSeekStop, this, fm(&FMRadioWindow::SlotEventFmSeekStop));
+    connect(obs, &ObserverManager::SigEventFmAdd, this, fm(&FMRadioWindow::SlotEventFmAdd));
+    connect(obs, &ObserverManager::SigEventFmDel, this, fm(&FMRadioWindow::SlotEventFmDel));
+    connect(obs, &ObserverManager::SigEventFmSet, this, fm(&FMRadioWindow::SlotEventFmSet));
+    connect(obs, &ObserverManager::SigEventDabSeek, this, dab(&DABRadioWindow::SlotEventDabSeek));
+    connect(obs, &ObserverManager::SigEventDabSeekStop, this, dab(&DABRadioWindow::SlotEventDabSeekStop));
+    connect(obs, &ObserverManager::SigEventDabDel, this, dab(&DABRadioWindow::SlotEventDabDel));
+    connect(obs, &ObserverManager::SigEventDabSet, this, dab(&DABRadioWindow::SlotEventDabSet));
 }
 
 void MainWindow::SlotRespTaskList(CJsonNode node)

@@ -2,6 +2,7 @@
 #define MAINWINDOW_H
 
 #include <QList>
+#include <QPair>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
@@ -29,6 +30,9 @@ class MainWindow : public QMainWindow
 public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
+
+    // Pages in the history, the current one included; a push past it drops the oldest.
+    static const int kHistoryMax = 64;
 
     // For tests and the pages' own needs.
     TopWindow *GetTopWindow() const;
@@ -124,6 +128,18 @@ private:
     void ClearStack();
     // Takes the page off the stack with its title; false when it is not there.
     bool TakeOffStack(QWidget *widget);
+    // A page that left the history for good: freed once no request waits.
+    void RetirePage(QWidget *widget);
+    void ReapPages();
+    // The one page that answers an event meant for pages opened as kind:
+    // the current page when it is one, else the most recent one in the history.
+    QWidget *AnswerPage(int kind) const;
+    void ConnectRadioEvents();
+    // Tells that the chosen device's information could not be read and
+    // goes back to the device list.
+    void DeviceInfoUnreadable();
+    void EndSession();
+    void EjectCD();
     void PushQueuelist();
     void DropQueuelist();
 
@@ -149,6 +165,8 @@ private:
     QString m_strVersion;
     QString m_strWolAddr;
     QString m_strUuid;
+    // The announced name of the device being chosen.
+    QString m_strDeviceName;
 
     bool m_bConnect = false;
     bool m_bAudioCD = false;
@@ -160,8 +178,19 @@ private:
     bool m_bSearch = false;
     // A connection started by the device's own announcement.
     bool m_bAutoConnect = false;
+    // The device information was asked for and nothing has come back yet.
+    bool m_bInfoPending = false;
 
     int m_nEventID = -1;
+    // Counts device sessions, so a handler that waited can tell its device is gone.
+    int m_nSession = 0;
+
+    // Pages off the history that wait for the nested loops to end.
+    QList<QPointer<QWidget>> m_Retired;
+    // Deepest event loop level at which nothing waits.
+    int m_nIdleLevel = 1;
+    // Pages made by another page, which relays their push and pop requests.
+    QList<QPair<QPointer<QWidget>, QPointer<QObject>>> m_Openers;
 
     Ui_MainWindow *ui = nullptr;
 };

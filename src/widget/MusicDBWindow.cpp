@@ -328,7 +328,7 @@ void MusicDBWindow::ShowView(bool table)
     QWidget *shown = table ? static_cast<QWidget *>(m_pTableTracks) : m_pIconTracks;
     QWidget *other = table ? static_cast<QWidget *>(m_pIconTracks) : m_pTableTracks;
     if (m_GridLayoutBottom->indexOf(other) >= 0)
-        m_GridLayoutBottom->replaceWidget(other, shown);
+        delete m_GridLayoutBottom->replaceWidget(other, shown);
     else if (m_GridLayoutBottom->indexOf(shown) < 0)
         m_GridLayoutBottom->addWidget(shown, 0, 0);
     other->hide();

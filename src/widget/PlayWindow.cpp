@@ -241,6 +241,15 @@ void PlayWindow::SetIdle()
     m_BtnStop->setEnabled(false);
 }
 
+void PlayWindow::ShowNothingPlaying()
+{
+    ClearPlayInfo();
+    ClearPlayTime();
+    SetIdle();
+    m_bPause = true;
+    UpdatePlayButton();
+}
+
 void PlayWindow::SlotEventNowPlay(CJsonNode node)
 {
     const QString state = node.GetString("PlayState");
@@ -249,11 +258,7 @@ void PlayWindow::SlotEventNowPlay(CJsonNode node)
         return;
     }
 
-    ClearPlayInfo();
-    ClearPlayTime();
-    SetIdle();
-    m_bPause = true;
-    UpdatePlayButton();
+    ShowNothingPlaying();
     const int volume = node.GetInt("Volume");
     if (volume >= 0)
         m_Volume = volume;

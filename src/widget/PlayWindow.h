@@ -27,6 +27,8 @@ public:
 
     void SetAddr(QString addr);
     PlayManager *GetManager() const { return m_pMgr; }
+    // No track, no clock: the bar of a session that has ended.
+    void ShowNothingPlaying();
 
     // For tests.
     int GetVolume() const { return m_Volume; }

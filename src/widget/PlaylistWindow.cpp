@@ -489,7 +489,7 @@ void PlaylistWindow::SlotResize(int resize)
         }
         old->hide();
         view->show();
-        m_GridLayoutBottom->replaceWidget(old, view);
+        delete m_GridLayoutBottom->replaceWidget(old, view);
     }
     if (m_bListView)
         m_pListTracks->SetResize(resize);

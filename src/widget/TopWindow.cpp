@@ -247,6 +247,11 @@ void TopWindow::ShowTitle(int index)
         m_LabelTitle->setText(m_Titles.at(index));
 }
 
+void TopWindow::ClearShownTitle()
+{
+    m_LabelTitle->clear();
+}
+
 QString TopWindow::GetShownTitle() const
 {
     return m_LabelTitle->text();

@@ -36,6 +36,8 @@ public:
     // Drops the title of one page (a page taken off below the top).
     void RemoveTitle(int index);
     void ShowTitle(int index);
+    // No page to name: an empty stack.
+    void ClearShownTitle();
     QStringList GetTitles() const { return m_Titles; }
     QString GetShownTitle() const;
 

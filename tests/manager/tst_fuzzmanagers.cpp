@@ -100,21 +100,42 @@ void TestFuzzManagers::replySlots()
 void TestFuzzManagers::nestedReplyStateSurvives()
 {
     // A reply slot whose receiver sends the manager a new reply from inside
-    // its signal (as a page that reloads does) keeps working on its own copy.
+    // its signal (as a page that reloads does) keeps working on its own copy:
+    // the rows the outer receiver holds are still its own reply's rows after
+    // the nested replies have come and gone.
     MusicDBManager manager;
     FuzzInput in(99);
     int depth = 0;
+    int outer = 0;
+    QStringList kept;
+    const auto texts = [](const QList<CJsonNode> &rows) {
+        QStringList list;
+        for (const CJsonNode &row : rows)
+            list << row.ToString();
+        return list;
+    };
     connect(&manager, &MusicDBManager::SigRespCategoryList, this, [&](QList<CJsonNode> rows) {
+        const bool top = depth == 0;
+        const QStringList before = texts(rows);
         if (depth++ < 20)
             emit manager.GetTcpClient()->SigRespInfo(QString::fromUtf8(in.Reply()), 1, -1);
         for (const CJsonNode &row : rows)
             row.GetString("title");
+        if (texts(rows) != before)
+            kept << "changed: " + before.join(',');
+        if (top) {
+            ++outer;
+            kept << texts(rows).join(',');
+        }
     });
     for (int i = 0; i < 100; ++i) {
         depth = 0;
         emit manager.GetTcpClient()->SigRespInfo(
             "{\"success\":true,\"Result\":[{\"id\":1},{\"id\":\"x\"},[],3,null]}", 1, -1);
     }
+    QCOMPARE(outer, 100);
+    // Scalars have no text of their own.
+    QCOMPARE(kept, QStringList(QVector<QString>(100, "{\"id\":1},{\"id\":\"x\"},[],,").toList()));
 }
 
 void TestFuzzManagers::events()

@@ -125,7 +125,7 @@ void TestObserverManager::streams_data()
 {
     QTest::addColumn<QList<QByteArray>>("writes"); // each written by itself, after the last was read
     QTest::addColumn<QStringList>("emitted");
-    QTest::addColumn<int>("batches");              // SigConnect count
+    QTest::addColumn<int>("batches");              // SigConnect count: one per event
 
     const QByteArray dev = TestDevice::FrameEvent("{\"Cmd0\":\"Dev\",\"EventID\":1}");
     const QByteArray now = TestDevice::FrameEvent(
@@ -135,16 +135,16 @@ void TestObserverManager::streams_data()
     using W = QList<QByteArray>;
 
     QTest::newRow("one") << W{ dev } << QStringList{ "Dev" } << 1;
-    QTest::newRow("two in one write") << W{ dev + now } << QStringList{ "Dev", "NowPlay" } << 1;
+    QTest::newRow("two in one write") << W{ dev + now } << QStringList{ "Dev", "NowPlay" } << 2;
     QTest::newRow("split in the body") << W{ now.left(cut), now.mid(cut) } << QStringList{ "NowPlay" } << 1;
     QTest::newRow("split in the header") << W{ dev.left(25), dev.mid(25) + now } << QStringList{ "Dev", "NowPlay" }
-                                         << 1;
+                                         << 2;
     QTest::newRow("body containing HTTP/") << W{ http } << QStringList{ "NowPlay" } << 1;
     QTest::newRow("lower-case length") << W{ QByteArray(dev).replace("Content-Length", "content-length") }
                                        << QStringList{ "Dev" } << 1;
     QTest::newRow("no length")
         << W{ "HTTP/1.1 200 OK\r\n\r\n{\"Cmd0\":\"Dev\"}HTTP/1.1 200 OK\r\n\r\n{\"Cmd0\":\"Progress\"}" }
-        << QStringList{ "Dev", "Progress" } << 1;
+        << QStringList{ "Dev", "Progress" } << 2;
     QTest::newRow("garbage") << W{ "garbage\r\n\r\n{}" } << QStringList{} << 0;
     QTest::newRow("garbage, then an event") << W{ "xyz" + dev } << QStringList{ "Dev" } << 1;
     QTest::newRow("event, then garbage") << W{ dev + "junk", now } << QStringList{ "Dev", "NowPlay" } << 2;
@@ -170,8 +170,11 @@ void TestObserverManager::streams()
         QVERIFY(read.wait());
         QTRY_VERIFY(manager.GetObserverClient()->GetSocket()->bytesAvailable() == 0);
     }
-    QCOMPARE(rec.names, emitted);
+    // Handed on from the event loop, one event at a time.
+    QTRY_COMPARE(rec.names, emitted);
     QCOMPARE(batch.count(), batches);
+    for (const QList<QVariant> &args : batch)
+        QCOMPARE(args.at(0).toStringList().size(), 1);
     if (batches == 0)
         QVERIFY(LogMessages().contains("## Parsing Error"));
 }

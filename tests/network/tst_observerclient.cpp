@@ -33,7 +33,7 @@ private slots:
     void failureIsReported();
     void framing_data();
     void framing();
-    void eventsKeepOrderWhileReceiverWaits();
+    void eventsArriveWhileReceiverWaits();
 };
 
 void TestObserverClient::handshakeBytes()
@@ -145,12 +145,12 @@ void TestObserverClient::framing()
     QCOMPARE(dropped, garbage);
 }
 
-void TestObserverClient::eventsKeepOrderWhileReceiverWaits()
+void TestObserverClient::eventsArriveWhileReceiverWaits()
 {
     // The receiver of the first event waits for the device (a nested event
     // loop, as a command does) while two more events arrive: they are handed
-    // on as soon as the first one is done, in their order, not only when
-    // some later event comes in.
+    // on during that wait, one after the other in their order, not held
+    // back until the first receiver is done.
     TestDevice device;
     ObserverClient client;
     client.Connect(device.Addr(), BODY);
@@ -162,18 +162,23 @@ void TestObserverClient::eventsKeepOrderWhileReceiverWaits()
             trace << "start " + event;
             if (event == "{\"n\":1}") {
                 device.PushEvent("{\"n\":2}");
-                device.PushEvent("{\"n\":3}");
+                device.PushRaw(TestDevice::FrameEvent("{\"n\":3}") + TestDevice::FrameEvent("{\"n\":4}"));
                 QEventLoop wait;
-                QTimer::singleShot(200, &wait, &QEventLoop::quit);
+                connect(&client, &ObserverClient::SigConnect, &wait, [&](QStringList more) {
+                    if (more.contains("{\"n\":4}"))
+                        wait.quit();
+                });
+                QTimer::singleShot(5000, &wait, &QEventLoop::quit);
                 wait.exec();
             }
             trace << "end " + event;
         }
     });
     device.PushEvent("{\"n\":1}");
-    QTRY_COMPARE_WITH_TIMEOUT(trace.size(), 6, 2000);
-    QCOMPARE(trace, (QStringList{"start {\"n\":1}", "end {\"n\":1}", "start {\"n\":2}", "end {\"n\":2}",
-                                 "start {\"n\":3}", "end {\"n\":3}"}));
+    QTRY_COMPARE_WITH_TIMEOUT(trace.size(), 8, 6000);
+    QCOMPARE(trace, (QStringList{"start {\"n\":1}", "start {\"n\":2}", "end {\"n\":2}", "start {\"n\":3}",
+                                 "end {\"n\":3}", "start {\"n\":4}", "end {\"n\":4}", "end {\"n\":1}"}));
+
 }
 
 QTEST_MAIN(TestObserverClient)

@@ -116,6 +116,7 @@ private slots:
     void ripDialogAndCommand();
     void changeMetaInfo();
     void trackInfo();
+    void rowMenuFreesItsEntries();
     void eject();
     void errors();
 
@@ -491,6 +492,26 @@ void TestAudioCDWindow::changeMetaInfo()
     QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_ChangeMetaInfo));
     QCOMPARE(offered, (QStringList{"Source 1 : Album A", "Source 2 : Album B"}));
     QCOMPARE(m_pDevice->Bodies(), QStringList{CdBody("List", R"(,"Source":0)")});
+}
+
+void TestAudioCDWindow::rowMenuFreesItsEntries()
+{
+    AudioCDWindow *page = Open();
+    QVERIFY(page);
+    QListView *view = page->GetListTracks()->GetListView();
+    QMenu *menu = page->GetRowMenu();
+    int actions = -1;
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ListTracksDelegate::Layout(view->visualRect(Row(page, 1))).menu.center());
+        QTRY_VERIFY(menu->isVisible());
+        menu->hide();
+        QVERIFY(!menu->actions().isEmpty());
+        // Every opening builds the entries anew; the old ones are gone.
+        if (actions < 0)
+            actions = page->findChildren<QAction *>().size();
+        QCOMPARE(page->findChildren<QAction *>().size(), actions);
+    }
 }
 
 void TestAudioCDWindow::trackInfo()

@@ -25,6 +25,7 @@
 #include "widget/MainWindow.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/AudioCDWindow.h"
+#include "widget/PageLink.h"
 #include "widget/PlayWindow.h"
 #include "widget/QueuelistWindow.h"
 #include "widget/SideMenuId.h"
@@ -52,6 +53,20 @@ QString DialogText(QDialog *dialog)
 
 } // namespace
 
+// A page that opens pages and relays their requests, as the real pages do.
+class RelayPage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RelayPage(QWidget *parent) : QWidget(parent) { PageLink::Connect(this, parent); }
+signals:
+    void SigAddWidget(QWidget *widget, QString title);
+    void SigRemoveWidget(QWidget *widget);
+public slots:
+    void SlotAddWidget(QWidget *widget, QString title) { emit SigAddWidget(widget, title); }
+    void SlotRemoveWidget(QWidget *widget) { emit SigRemoveWidget(widget); }
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -63,6 +78,8 @@ private slots:
     void startState();
     void history_data();
     void history();
+    void historyBound();
+    void freedInTheRunningLoop();
     void removeByIdentity();
     void homeWhileConnected();
     void nowPlayPage();
@@ -201,9 +218,12 @@ void TestMainWindow::history()
     QFETCH(bool, forward);
 
     MainWindow window;
+    QList<QPointer<QWidget>> pages;
     for (const QString &op : ops.split(' ', Qt::SkipEmptyParts)) {
-        if (op.startsWith('+'))
-            window.SlotAddWidget(new QWidget, op.mid(1));
+        if (op.startsWith('+')) {
+            pages << new QWidget;
+            window.SlotAddWidget(pages.last(), op.mid(1));
+        }
         else if (op == "<")
             window.SlotBtnPrev();
         else if (op == ">")
@@ -216,12 +236,85 @@ void TestMainWindow::history()
     QCOMPARE(window.GetTopWindow()->GetShownTitle(), shown);
     QCOMPARE(window.GetTopWindow()->GetBtnPrev()->isEnabled(), back);
     QCOMPARE(window.GetTopWindow()->GetBtnNext()->isEnabled(), forward);
+
+    // A page cut off, or dropped by home, is freed; one back or forward can reach stays.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const QPointer<QWidget> &page : pages)
+        QCOMPARE(!page.isNull(), window.GetStack()->indexOf(page) >= 0);
+}
+
+void TestMainWindow::historyBound()
+{
+    MainWindow window;
+    QStackedWidget *stack = window.GetStack();
+    const auto livePages = [stack]() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return stack->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
+    };
+    QList<QPointer<QWidget>> pages;
+    for (int i = 0; i < 70; ++i) {
+        pages << new QWidget;
+        window.SlotAddWidget(pages.last(), QString("P%1").arg(i));
+        // The device list page lives on off the stack.
+        QVERIFY(livePages() <= MainWindow::kHistoryMax + 1);
+    }
+    // The device list page and P0 to P5 went, oldest first.
+    QCOMPARE(stack->count(), MainWindow::kHistoryMax);
+    QCOMPARE(Titles(window).size(), MainWindow::kHistoryMax);
+    QCOMPARE(Titles(window).first(), QString("P6"));
+    QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("P69"));
+    for (int i = 0; i < pages.size(); ++i)
+        QCOMPARE(!pages.at(i).isNull(), i >= 6);
+    QCOMPARE(livePages(), MainWindow::kHistoryMax + 1);
+
+    // A page opened by another one relays its requests through it; when
+    // the opener leaves the history first, the page still reaches the window.
+    QPointer<RelayPage> opener = new RelayPage(&window);
+    window.SlotAddWidget(opener, "Opener");
+    RelayPage *child = new RelayPage(opener);
+    emit child->SigAddWidget(child, "Child");
+    QCOMPARE(stack->currentWidget(), child);
+    for (int i = 0; i < MainWindow::kHistoryMax - 1; ++i)
+        window.SlotAddWidget(new QWidget, "Q");
+    QCOMPARE(livePages(), MainWindow::kHistoryMax + 1);
+    QVERIFY(!opener);
+    QCOMPARE(stack->widget(0), child);
+    emit child->SigAddWidget(new QWidget, "Late");
+    QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("Late"));
+    emit child->SigRemoveWidget(child);
+    QCOMPARE(Titles(window).first(), QString("Q"));
+}
+
+void TestMainWindow::freedInTheRunningLoop()
+{
+    // As in the program: the window is made before its loop runs, and pages
+    // come and go from inside that loop.
+    MainWindow window;
+    QPointer<QWidget> cut;
+    QEventLoop loop;
+    QTimer check;
+    connect(&check, &QTimer::timeout, &loop, [&]() {
+        if (!cut)
+            loop.quit();
+    });
+    QTimer::singleShot(0, &loop, [&]() {
+        cut = new QWidget;
+        window.SlotAddWidget(cut, "A");
+        window.SlotBtnPrev();
+        window.SlotAddWidget(new QWidget, "B");
+        check.start(10);
+    });
+    QTimer::singleShot(3000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY(!cut);
+    QCOMPARE(Titles(window), (QStringList{ "Select device", "B" }));
 }
 
 void TestMainWindow::removeByIdentity()
 {
     MainWindow window;
     QWidget *a = new QWidget, *b = new QWidget, *c = new QWidget;
+    QPointer<QWidget> freedB(b), freedC(c);
     window.SlotAddWidget(a, "A");
     window.SlotAddWidget(b, "B");
     window.SlotAddWidget(c, "C");
@@ -246,8 +339,11 @@ void TestMainWindow::removeByIdentity()
     window.SlotAddWidget(window.GetDeviceListWindow(), "Select device");
     QCOMPARE(Titles(window), (QStringList{ "A", "Select device" }));
     QCOMPARE(window.GetStack()->count(), 2);
-    delete b;
-    delete c;
+
+    // The removed pages are freed; the device list page is kept.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!freedB && !freedC);
+    QVERIFY(window.GetStack()->indexOf(a) >= 0);
 }
 
 void TestMainWindow::homeWhileConnected()
@@ -370,16 +466,25 @@ void TestMainWindow::firmware_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("connected");
     QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<bool>("backToList");
 
+    const QStringList unreadable{ "The information of Zu could not be read." };
     QTest::newRow("1719 refused") << DeviceInfo(MAC, "ZU-2.1719") << false
-                                  << QStringList{ "Update to the latest firmware (current version: ZU-2.1719)" };
-    QTest::newRow("1720 connects") << DeviceInfo(MAC, "ZU-2.1720") << true << QStringList{};
+                                  << QStringList{ "Update to the latest firmware (current version: ZU-2.1719)" }
+                                  << false;
+    QTest::newRow("1720 connects") << DeviceInfo(MAC, "ZU-2.1720") << true << QStringList{} << false;
     QTest::newRow("letters refused") << DeviceInfo(MAC, "abcd") << false
-                                     << QStringList{ "Update to the latest firmware (current version: abcd)" };
-    QTest::newRow("empty UUID ignored") << DeviceInfo(MAC, "ZU-2.1720", "") << false << QStringList{};
-    QTest::newRow("no Mac ignored")
+                                     << QStringList{ "Update to the latest firmware (current version: abcd)" }
+                                     << false;
+    QTest::newRow("empty UUID") << DeviceInfo(MAC, "ZU-2.1720", "") << false << unreadable << true;
+    QTest::newRow("no Mac")
         << QByteArray("{\"success\":true,\"Version\":\"1.1720\",\"WolAddr\":\"x\",\"UUID\":\"u\"}") << false
-        << QStringList{};
+        << unreadable << true;
+    QTest::newRow("no Version")
+        << QByteArray("{\"success\":true,\"Mac\":\"00:11:22:33:44:55\",\"WolAddr\":\"x\",\"UUID\":\"u\"}")
+        << false << unreadable << true;
+    QTest::newRow("nothing but success") << QByteArray("{\"success\":true}") << false << unreadable << true;
+    QTest::newRow("empty reply") << QByteArray("") << false << unreadable << true;
 }
 
 void TestMainWindow::firmware()
@@ -387,9 +492,10 @@ void TestMainWindow::firmware()
     QFETCH(QByteArray, reply);
     QFETCH(bool, connected);
     QFETCH(QStringList, dialogs);
+    QFETCH(bool, backToList);
 
     TestDevice device;
-    device.SetReply("Etc", "AppInfo", reply);
+    device.SetHandler("Etc", "AppInfo", [reply](const CJsonNode &) { return reply.isNull() ? QByteArray("") : reply; });
     device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
     TestDiscovery disc(device.Host(), device.Addr(), MAC);
     MainWindow window;
@@ -400,13 +506,23 @@ void TestMainWindow::firmware()
     QCOMPARE(m_Dialogs, dialogs);
     if (connected) {
         QTRY_VERIFY(device.HasEventConnection());
+        return;
+    }
+    // A refused reply keeps nothing of itself and opens no event channel.
+    QVERIFY(window.GetVersion().isEmpty());
+    QVERIFY(window.GetUuid().isEmpty());
+    QVERIFY(!device.HasEventConnection());
+    QCOMPARE(device.Bodies().size(), 1);
+    if (backToList) {
+        // Unreadable information is told, and the user can pick again.
+        QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
+        QCOMPARE(Titles(window), QStringList{ "Select device" });
+        QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("Select device"));
     } else {
-        // A refused reply keeps nothing of itself and opens no event channel.
-        QVERIFY(window.GetVersion().isEmpty());
-        QVERIFY(window.GetUuid().isEmpty());
+        // An empty stack shows no title of a page that has gone.
         QCOMPARE(window.GetStack()->count(), 0);
-        QVERIFY(!device.HasEventConnection());
-        QCOMPARE(device.Bodies().size(), 1);
+        QVERIFY(Titles(window).isEmpty());
+        QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString());
     }
 }
 

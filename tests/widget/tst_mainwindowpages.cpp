@@ -11,17 +11,26 @@
 #include <QStandardItemModel>
 #include <QUdpSocket>
 
+#include "dialog/ProgressDialog.h"
+#include "manager/AirableManager.h"
 #include "manager/DeviceManager.h"
+#include "manager/ObserverManager.h"
 #include "manager/SSDPManager.h"
 #include "manager/UpdateManager.h"
 #include "network/UDPClient.h"
+#include "support/IServiceTestUtil.h"
 #include "support/TestDevice.h"
 #include "support/TestDiscovery.h"
 #include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
 #include "util/DialogRunner.h"
+#include "util/Loading.h"
 #include "util/SettingIO.h"
+#include "widget/AudioCDWindow.h"
+#include "widget/DABRadioWindow.h"
 #include "widget/DeviceListWindow.h"
+#include "widget/FMRadioWindow.h"
+#include "widget/IServiceWindow.h"
 #include "widget/MainWindow.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/PlayWindow.h"
@@ -30,6 +39,7 @@
 #include "widget/SideMenuId.h"
 #include "widget/TopWindow.h"
 #include "widget/UpdateWindow.h"
+#include "widget/formBottom/IconService.h"
 #include "widget/formBottom/ListSetup.h"
 #include "widget/formBottom/QueueTrack.h"
 
@@ -62,8 +72,20 @@ private slots:
     void search_data();
     void search();
     void nowPlayTimeStamp();
+    void radioEventsOnePage_data();
+    void radioEventsOnePage();
+    void ejectOnce_data();
+    void ejectOnce();
+    void logoutOpensServices();
+    void navigationCycle();
+    void eventsWhileAQueryWaits();
 
 private:
+    // Page objects alive under the stack, on it or off it.
+    int LivePages() const;
+    // Pushes a now-playing event and waits for the bar to show it: every
+    // event pushed before it has been handled by then.
+    bool Settle(const QString &top);
     bool Connect();
     QStringList Bodies(const QString &prefix) const;
 
@@ -333,6 +355,224 @@ void TestMainWindowPages::nowPlayTimeStamp()
     m_Window->SlotRemoveQueueWidget();
     delete m_Window;
     m_Window = nullptr;
+}
+
+int TestMainWindowPages::LivePages() const
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    int pages = 0;
+    // Busy overlays sit on the stack too; they are no pages.
+    for (QWidget *widget : m_Window->GetStack()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        pages += qobject_cast<Loading *>(widget) ? 0 : 1;
+    return pages;
+}
+
+bool TestMainWindowPages::Settle(const QString &top)
+{
+    m_Device->PushEvent(QString("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Pause\",\"Src\":\"Music DB\","
+                                "\"Top\":\"%1\"}").arg(top).toUtf8());
+    QLabel *title = m_Window->GetPlayWindow()->findChild<QLabel *>("labelTitle");
+    return QTest::qWaitFor([&]() { return title->text() == top; }, 3000);
+}
+
+void TestMainWindowPages::radioEventsOnePage_data()
+{
+    QTest::addColumn<int>("menuID");
+    QTest::addColumn<QByteArray>("noRows");
+    QTest::addColumn<QByteArray>("oneRow");
+    QTest::newRow("fm") << int(iSideMenu_FmRadio) << QByteArray(R"({"Cmd0":"FmRadio","Cmd1":"Add","msg":"none"})")
+                        << QByteArray(R"({"Cmd0":"FmRadio","Cmd1":"Add","Result":[{"Left":"93.40","Right":"New"}]})");
+    QTest::newRow("dab") << int(iSideMenu_DabRadio) << QByteArray(R"({"Cmd0":"Dab","Cmd1":"Del","msg":"none"})")
+                         << QByteArray(R"({"Cmd0":"Dab","Cmd1":"Del","Result":[{"Type":0,"Name":"One"}]})");
+}
+
+void TestMainWindowPages::radioEventsOnePage()
+{
+    QFETCH(int, menuID);
+    QFETCH(QByteArray, noRows);
+    QFETCH(QByteArray, oneRow);
+
+    QVERIFY(Connect());
+    QStackedWidget *stack = m_Window->GetStack();
+    QList<QPointer<QWidget>> pages;
+    for (int i = 0; i < 5; ++i) {
+        m_Window->SlotMenuAction(menuID);
+        pages << stack->currentWidget();
+    }
+    const auto rows = [](QWidget *page) {
+        if (FMRadioWindow *fm = qobject_cast<FMRadioWindow *>(page))
+            return fm->GetIconService()->GetNodeList().size();
+        return qobject_cast<DABRadioWindow *>(page)->GetIconService()->GetNodeList().size();
+    };
+
+    // One event without rows: one message, however many pages were opened.
+    m_Dialogs.clear();
+    m_Device->PushEvent(noRows);
+    QVERIFY(Settle("after the event"));
+    QCOMPARE(m_Dialogs, QStringList{ "CommonDialog" });
+
+    // The page on screen answers, not the last one opened.
+    m_Window->SlotBtnPrev();
+    m_Window->SlotBtnPrev();
+    m_Device->PushEvent(oneRow);
+    QVERIFY(Settle("after the rows"));
+    for (int i = 0; i < pages.size(); ++i)
+        QCOMPARE(rows(pages.at(i)), i == 2 ? 1 : 0);
+
+    // Away from the radio, the most recent radio page in the history answers
+    // (the push cut the two above it).
+    const int open = oneRow.indexOf('['), close = oneRow.lastIndexOf(']');
+    const QByteArray row = oneRow.mid(open + 1, close - open - 1);
+    const QByteArray twoRows = oneRow.left(open + 1) + row + "," + row + oneRow.mid(close);
+    m_Window->SlotMenuAction(iSideMenu_Setup);
+    m_Device->PushEvent(twoRows);
+    QVERIFY(Settle("after two rows"));
+    QVERIFY(!pages.at(3) && !pages.at(4));
+    QCOMPARE(rows(pages.at(2)), 2);
+    QCOMPARE(rows(pages.at(1)) + rows(pages.at(0)), 0);
+
+    // Pages out of the history hear nothing.
+    m_Window->SlotBtnHome();
+    QCOMPARE(LivePages(), stack->count() + 1);
+    m_Dialogs.clear();
+    m_Device->PushEvent(noRows);
+    QVERIFY(Settle("after home"));
+    QVERIFY(m_Dialogs.isEmpty());
+}
+
+void TestMainWindowPages::ejectOnce_data()
+{
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<QString>("shown");
+    // The first page comes with the device's "Dev" event.
+    QTest::newRow("the only page") << 1 << QString();
+    QTest::newRow("three pages") << 3 << "Audio CD";
+}
+
+void TestMainWindowPages::ejectOnce()
+{
+    QFETCH(int, opened);
+    QFETCH(QString, shown);
+
+    QVERIFY(Connect());
+    QStackedWidget *stack = m_Window->GetStack();
+    QTRY_VERIFY(qobject_cast<AudioCDWindow *>(stack->currentWidget()));
+    QCOMPARE(stack->count(), 1);
+    for (int i = 1; i < opened; ++i)
+        m_Window->SlotMenuAction(iSideMenu_AudioCD);
+    QCOMPARE(stack->count(), opened);
+    m_Device->ClearBodies();
+
+    m_Device->PushEvent(R"({"Cmd0":"Progress","Cmd1":"RipInfo","Title":"Ripping","Count":1,"Total":2})");
+    m_Device->PushEvent(R"({"Cmd0":"Progress","Cmd1":"End","Title":"Done","msg":"Ripped"})");
+    ProgressDialog *dialog = m_Window->GetProgressDialog();
+    QTRY_COMPARE(dialog->windowTitle(), QString("Done"));
+    dialog->findChild<QPushButton *>("btnClose")->click();
+    QCOMPARE(Bodies("{\"Cmd0\":\"AudioCd\",\"Cmd1\":\"Eject\""),
+             QStringList{ "{\"Cmd0\":\"AudioCd\",\"Cmd1\":\"Eject\"}" });
+    QCOMPARE(stack->count(), opened - 1);
+    QCOMPARE(m_Window->GetTopWindow()->GetTitles().size(), opened - 1);
+    QCOMPARE(m_Window->GetTopWindow()->GetShownTitle(), shown);
+}
+
+void TestMainWindowPages::logoutOpensServices()
+{
+    using namespace IServiceTestUtil;
+    m_Device->SetReply("Airable", "Auth", Ok());
+    m_Device->SetHandler("Airable", "Url", [](const CJsonNode &request) {
+        return request.GetString("Url") == "bye" ? Ok() : Page({ Item(0x100, "Log out", "bye") });
+    });
+    QVERIFY(Connect());
+    QStackedWidget *stack = m_Window->GetStack();
+    m_Window->SlotMenuAction(iSideMenu_IService);
+    IServiceWindow *services = qobject_cast<IServiceWindow *>(stack->currentWidget());
+    QVERIFY(services);
+    services->SetServiceList({ DelegateTestUtil::Json("{\"Type\":4,\"Name\":\"S\"}") });
+    PressTile(services, 0);
+    IServiceWindow *service = qobject_cast<IServiceWindow *>(stack->currentWidget());
+    QVERIFY(service && service != services);
+    QCOMPARE(Titles(service), QStringList{ "Log out" });
+
+    // The device confirms the logout; the window opens a fresh services page.
+    Press(service, 0);
+    QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"bye\"}"));
+    IServiceWindow *fresh = qobject_cast<IServiceWindow *>(stack->currentWidget());
+    QVERIFY(fresh && fresh != services && fresh != service);
+    QCOMPARE(m_Window->GetTopWindow()->GetShownTitle(), QString("Internet service"));
+    QCOMPARE(fresh->GetIconService()->GetNodeList().size(), 1);
+}
+
+void TestMainWindowPages::navigationCycle()
+{
+    QVERIFY(Connect());
+    QStackedWidget *stack = m_Window->GetStack();
+    const QList<int> menus{ iSideMenu_MusicDB, iSideMenu_Setup,    iSideMenu_Playlist, iSideMenu_Input,
+                            iSideMenu_Browser, iSideMenu_FmRadio,  iSideMenu_IService, iSideMenu_DabRadio,
+                            iSideMenu_AudioCD, iSideMenu_Update };
+    int most = 0;
+    for (int i = 0; i < 200; ++i) {
+        m_Window->SlotMenuAction(menus.at(i % menus.size()));
+        if (i % 3 == 0)
+            m_Window->SlotBtnPrev();
+        if (i % 7 == 0) {
+            m_Window->SlotBtnPrev();
+            m_Window->SlotBtnNext();
+        }
+        if (i == 119)
+            m_Window->SlotBtnHome();
+        // The device list page lives on off the stack.
+        const int live = LivePages();
+        QVERIFY2(live <= MainWindow::kHistoryMax + 1, qPrintable(QString::number(live)));
+        QCOMPARE(live, stack->count() + 1);
+        QCOMPARE(m_Window->GetTopWindow()->GetTitles().size(), stack->count());
+        most = qMax(most, stack->count());
+    }
+    QCOMPARE(most, MainWindow::kHistoryMax);
+}
+
+void TestMainWindowPages::eventsWhileAQueryWaits()
+{
+    QVERIFY(Connect());
+    QVERIFY(Settle("before"));
+    PlayWindow *bar = m_Window->GetPlayWindow();
+    QLabel *title = bar->findChild<QLabel *>("labelTitle");
+
+    // The music database page's first query waits a few seconds; a now-playing
+    // event pushed meanwhile reaches the bar, then the device goes away.
+    m_Device->SetDelay(3000, "Query");
+    QString shownMeanwhile;
+    bool tickingMeanwhile = false;
+    int sentBeforeLoss = -1;
+    connect(m_Window->GetObserverManager(), &ObserverManager::SigDisconnectObserver, this,
+            [&]() { sentBeforeLoss = m_Device->Bodies().size(); });
+    bool pushed = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (pushed || !body.startsWith("{\"Cmd0\":\"Query\""))
+            return;
+        pushed = true;
+        m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Meanwhile\","
+                            "\"Duration\":200000,\"PlayTime\":1000,\"PlayPause\":true}");
+        QTimer::singleShot(1000, this, [&]() {
+            shownMeanwhile = title->text();
+            tickingMeanwhile = bar->IsTicking();
+            m_Device->CloseEvents();
+        });
+    });
+    m_Device->ClearBodies();
+    m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":8,\"AudioCd\":false}");
+    QTRY_VERIFY_WITH_TIMEOUT(sentBeforeLoss >= 0 && m_Window->GetEventID() == 8, 10000);
+    // The waiting page is freed once its query is back.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_Window->GetStack()->findChild<MusicDBWindow *>(), 10000);
+
+    QCOMPARE(shownMeanwhile, QString("Meanwhile"));
+    QVERIFY(tickingMeanwhile);
+    // Nothing more was sent to the lost device: no next query, no task list.
+    QCOMPARE(m_Device->Bodies().mid(sentBeforeLoss), QStringList{});
+    QCOMPARE(sentBeforeLoss, 1);
+    // The bar no longer plays the ended session.
+    QVERIFY(!bar->IsTicking());
+    QCOMPARE(title->text().trimmed(), QString());
+    QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetDeviceListWindow());
 }
 
 QTEST_MAIN(TestMainWindowPages)
