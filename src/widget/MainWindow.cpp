@@ -118,9 +118,7 @@ MainWindow::MainWindow(QWidget *parent)
 {
     ui->setupUi(this);
 
-    const QString oldLog = QCoreApplication::applicationDirPath() + "/log.txt";
-    if (QFile::exists(oldLog))
-        QFile::remove(oldLog);
+    RemoveLogFiles();
 
     ConnectSigToSlot();
     ReadSettings();
