@@ -10,4 +10,8 @@ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$FLAG
 cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
 cd "$BUILD_DIR"
 export UBSAN_OPTIONS="print_stacktrace=1"
+# Leak checking is off: Qt's own start-up (the web engine's initialisation,
+# the offscreen platform plugin, udev) leaves allocations that LeakSanitizer
+# reports at the exit of every test, with stacks that end inside Qt.
+export ASAN_OPTIONS="detect_leaks=0"
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}"
