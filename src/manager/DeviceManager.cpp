@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QStringList>
+#include <QVector>
 
 static const char *DEVICE_TYPE = "urn:schemas-marrowquintel-com:device:ZuWebServer:1";
 
@@ -25,22 +26,70 @@ void DeviceManager::StartDiscovery()
             this, &DeviceManager::SlotRespDeviceItem);
 }
 
-// Host part of "host:port" (an IPv6 host may come in brackets).
+// Decimal digits 0-9 only, no sign, no leading zero; false past max.
+static bool ParseNumber(const QStringRef &text, int max, int *value)
+{
+    if (text.isEmpty() || text.size() > 5 || (text.size() > 1 && text.at(0) == '0'))
+        return false;
+    int n = 0;
+    for (const QChar c : text)
+    {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    *value = n;
+    return n <= max;
+}
+
+// The host of an announced address, which must be exactly "a.b.c.d:port"
+// (port 1-65535): anything more could make the command connection go
+// elsewhere than the address checked against the sender.
 static QHostAddress HostOf(const QString &addr)
 {
-    QString host = addr;
-    const int colon = addr.lastIndexOf(':');
-    if (colon >= 0 && addr.indexOf(':') == colon)
-        host = addr.left(colon);
-    else if (addr.startsWith('[') && addr.contains("]:"))
-        host = addr.mid(1, addr.indexOf("]:") - 1);
-    return QHostAddress(host);
+    const QVector<QStringRef> hostPort = addr.splitRef(':');
+    if (hostPort.size() != 2)
+        return QHostAddress();
+    const QVector<QStringRef> parts = hostPort[0].split('.');
+    int value = 0;
+    if (parts.size() != 4 || !ParseNumber(hostPort[1], 65535, &value) || value < 1)
+        return QHostAddress();
+    quint32 ip = 0;
+    for (const QStringRef &part : parts)
+    {
+        if (!ParseNumber(part, 255, &value))
+            return QHostAddress();
+        ip = (ip << 8) | quint32(value);
+    }
+    return QHostAddress(ip);
 }
 
 static bool SameHost(const QString &addr, const QString &sender)
 {
     const QHostAddress host = HostOf(addr);
     return !host.isNull() && host.isEqual(QHostAddress(sender), QHostAddress::ConvertV4MappedToIPv4);
+}
+
+static bool IsHexDigit(QChar c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Six pairs of hex digits, all separated by ':' or all by '-'.
+static bool IsMac(const QString &mac)
+{
+    if (mac.size() != 17)
+        return false;
+    const QChar sep = mac.at(2);
+    if (sep != ':' && sep != '-')
+        return false;
+    for (int i = 0; i < mac.size(); ++i)
+    {
+        const QChar c = mac.at(i);
+        if (i % 3 == 2 ? c != sep : !IsHexDigit(c))
+            return false;
+    }
+    return true;
 }
 
 void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
@@ -79,6 +128,13 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
 
     if (!valid || state == StateNone || addr.isEmpty() || mac.isEmpty() || val.isEmpty() || dev.isEmpty())
         return;
+    // The MAC names the device in the list; a malformed one (blanks, NULs
+    // that the JSON layer would cut away) would add a new entry each time.
+    if (!IsMac(mac))
+    {
+        LogDebug("announcement from [%s] ignored: no MAC", senderAddr.toUtf8().constData());
+        return;
+    }
 
     // Only a device may speak for itself: the address it announces must be
     // the one the datagram came from.

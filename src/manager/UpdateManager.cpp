@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -36,12 +37,32 @@ UpdateManager::UpdateManager(QObject *parent)
     , m_DownManager(new QNetworkAccessManager(this))
     , m_DownReply(nullptr)
     , m_DownFile(nullptr)
+    , m_InfoTimer(new QTimer(this))
+    , m_DownTimer(new QTimer(this))
     , m_UpdateHost(DefaultUpdateHost())
     , m_DownloadDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
 {
     qRegisterMetaType<tUpdateInfo>("tUpdateInfo");
     connect(m_InfoManager, &QNetworkAccessManager::finished,
             this, &UpdateManager::slot_info_replyFinished);
+
+    // A server that stalls must not leave the page waiting for ever.
+    m_InfoTimer->setSingleShot(true);
+    m_DownTimer->setSingleShot(true);
+    connect(m_InfoTimer, &QTimer::timeout, this, [this]() {
+        if (m_InfoReply)
+        {
+            m_InfoReply->setProperty("rynTimedOut", true);
+            m_InfoReply->abort();
+        }
+    });
+    connect(m_DownTimer, &QTimer::timeout, this, [this]() {
+        if (m_DownReply)
+        {
+            m_DownReply->setProperty("rynTimedOut", true);
+            m_DownReply->abort();
+        }
+    });
 }
 
 UpdateManager::~UpdateManager()
@@ -86,6 +107,41 @@ QString UpdateManager::SafeFileName(const QString &name)
     return bare;
 }
 
+void UpdateManager::WatchSilence(QNetworkReply *reply, QTimer *timer)
+{
+    const int timeout = m_Timeout;
+    if (timeout <= 0)
+        return;
+    auto restart = [reply, timer, timeout]() {
+        if (!reply->isFinished())
+            timer->start(timeout);
+    };
+    connect(reply, &QNetworkReply::metaDataChanged, timer, restart);
+    connect(reply, &QNetworkReply::downloadProgress, timer, restart);
+    timer->start(timeout);
+}
+
+bool UpdateManager::PastAnnounced(qint64 bytes) const
+{
+    // A record without a size sets no bound here; the page's size check
+    // rejects such a download anyway.
+    return m_UpdateInfo.win_file_size > 0 && bytes > m_UpdateInfo.win_file_size;
+}
+
+QString UpdateManager::FailureText(QNetworkReply *reply)
+{
+    if (reply->property("rynTimedOut").toBool())
+        return QString("The server did not answer for %1 seconds.").arg(reply->property("rynTimeout").toInt() / 1000.0);
+    if (reply->error() != QNetworkReply::NoError)
+        return reply->errorString();
+    // Redirections are not followed, so a 3xx answer carries nothing either.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status >= 200 && status <= 299)
+        return QString();
+    const QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+    return QString("The server answered with HTTP status %1%2.").arg(status).arg(reason.isEmpty() ? "" : " " + reason);
+}
+
 void UpdateManager::RequestUpdateInfo()
 {
     if (m_InfoReply)
@@ -109,6 +165,8 @@ void UpdateManager::RequestUpdateInfo()
     m_InfoReply = m_InfoManager->get(MakeRequest(url));
     connect(m_InfoReply, &QNetworkReply::readyRead, this, &UpdateManager::slot_info_readyRead);
     connect(m_InfoReply, &QNetworkReply::finished, this, &UpdateManager::slot_info_replyFinished);
+    m_InfoReply->setProperty("rynTimeout", m_Timeout);
+    WatchSilence(m_InfoReply, m_InfoTimer);
 }
 
 void UpdateManager::slot_info_readyRead()
@@ -125,15 +183,18 @@ void UpdateManager::slot_info_replyFinished()
         return;
     m_InfoReply = nullptr;
 
+    m_InfoTimer->stop();
     m_InfoBody.append(reply->readAll());
 
-    if (reply->error() != QNetworkReply::NoError)
+    // Only a complete 2xx answer is update information; anything else is
+    // reported, and its body (an error page) is never read as a record.
+    const QString failure = FailureText(reply);
+    if (!failure.isEmpty())
     {
-        LogCritical("Network Error : [%s]", reply->errorString().toUtf8().constData());
-        emit sig_updateInfo_errorMessage(reply->errorString());
+        LogCritical("Network Error : [%s]", failure.toUtf8().constData());
+        emit sig_updateInfo_errorMessage(failure);
     }
-
-    if (m_InfoBody.size() > kMinInfoSize)
+    else if (m_InfoBody.size() > kMinInfoSize)
         ParseInfo();
 
     reply->disconnect(this);
@@ -201,16 +262,34 @@ void UpdateManager::RequestDownload()
     connect(m_DownReply, &QNetworkReply::readyRead, this, &UpdateManager::slot_down_readyRead);
     connect(m_DownReply, &QNetworkReply::finished, this, &UpdateManager::slot_down_replyFinished);
     connect(m_DownReply, &QNetworkReply::downloadProgress, this, &UpdateManager::slot_down_progress);
+    m_DownReply->setProperty("rynTimeout", m_Timeout);
+    WatchSilence(m_DownReply, m_DownTimer);
 }
 
 void UpdateManager::slot_down_readyRead()
 {
-    if (m_DownReply && m_DownFile && m_DownFile->isOpen())
-        m_DownFile->write(m_DownReply->readAll());
+    if (!m_DownReply || !m_DownFile || !m_DownFile->isOpen())
+        return;
+    const QByteArray data = m_DownReply->readAll();
+    // Never more than the record announced reaches the disk.
+    if (PastAnnounced(m_DownFile->size() + data.size()))
+    {
+        m_DownReply->setProperty("rynTooLarge", true);
+        m_DownReply->abort();
+        return;
+    }
+    m_DownFile->write(data);
 }
 
 void UpdateManager::slot_down_progress(qlonglong bytesRead, qlonglong totalBytes)
 {
+    if (m_DownReply && PastAnnounced(totalBytes))
+    {
+        // The server says in advance that it sends more than announced.
+        m_DownReply->setProperty("rynTooLarge", true);
+        m_DownReply->abort();
+        return;
+    }
     emit sig_download_progress(bytesRead, totalBytes);
 }
 
@@ -223,23 +302,25 @@ void UpdateManager::slot_down_replyFinished()
     QSaveFile *file = m_DownFile;
     m_DownFile = nullptr;
 
-    QString error;
-    if (reply->error() != QNetworkReply::NoError)
+    m_DownTimer->stop();
+
+    QString error = FailureText(reply);
+    if (error.isEmpty() && file)
     {
-        error = reply->errorString();
+        const QByteArray rest = reply->readAll();
+        if (PastAnnounced(file->size() + rest.size()))
+            reply->setProperty("rynTooLarge", true);
+        else
+            file->write(rest);
     }
-    else
-    {
-        // Without redirections followed, a 3xx answer carries no installer.
-        int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (status < 200 || status > 299)
-            error = QString("The download failed (HTTP status %1).").arg(status);
-    }
+    if (reply->property("rynTooLarge").toBool())
+        error = QString("The download is larger than the announced %1 bytes.").arg(m_UpdateInfo.win_file_size);
+    else if (!error.isEmpty())
+        error = "The download failed: " + error;
 
     QString path = file ? file->fileName() : QString();
     if (error.isEmpty() && file)
     {
-        file->write(reply->readAll());
         if (!file->commit())
             error = QString("Unable to save the file %1 : %2")
                         .arg(QDir::toNativeSeparators(path), file->errorString());

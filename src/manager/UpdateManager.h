@@ -8,6 +8,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QSaveFile;
+class QTimer;
 
 // What the update service says about the newest desktop version.
 struct tUpdateInfo
@@ -46,6 +47,10 @@ public:
     void RequestUpdateInfo();
     void RequestDownload();
 
+    // Longest silence before a request is given up, as for the device's images.
+    static const int kTimeout = 30000;
+    void SetTimeout(int msec) { m_Timeout = msec; }
+
 signals:
     void sig_updateInfo_response(tUpdateInfo info);
     void sig_updateInfo_errorMessage(QString message);
@@ -61,6 +66,11 @@ private slots:
 
 private:
     void ParseInfo();
+    // Starts the silence timer of reply; every byte that arrives restarts it.
+    void WatchSilence(QNetworkReply *reply, QTimer *timer);
+    // Why a finished reply brought nothing usable; empty when it did.
+    static QString FailureText(QNetworkReply *reply);
+    bool PastAnnounced(qint64 bytes) const;
 
     tUpdateInfo m_UpdateInfo;
     QNetworkAccessManager *m_InfoManager;
@@ -69,6 +79,9 @@ private:
     QNetworkAccessManager *m_DownManager;
     QNetworkReply *m_DownReply;
     QSaveFile *m_DownFile;
+    QTimer *m_InfoTimer;
+    QTimer *m_DownTimer;
+    int m_Timeout = kTimeout;
 
     QString m_UpdateHost;
     QString m_DownloadDir;

@@ -8,12 +8,14 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -227,26 +229,28 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
     QImage image;
     if (!reader.read(&image))
         return false;
-    // Written beside the target and renamed once complete: a write cut short
-    // (a full disk) must not leave a broken file that reads as cached later.
-    const QString part = path + ".part";
-    QFile file(part);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    return StoreImage(image, path);
+}
+
+// Written to a new temporary file beside the target and renamed over it once
+// complete: a write cut short (a full disk) leaves no broken file that reads
+// as cached later, and the rename replaces whatever sits at the name instead
+// of following it.
+bool TCPClient::StoreImage(const QImage &image, const QString &path)
+{
+    // The save file would write through a link at its name: drop the link.
+    const QFileInfo existing(path);
+    if (existing.isSymLink() || (existing.exists() && !existing.isFile()))
+        QFile::remove(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
-    const bool written = image.save(&file, "jpg", -1) && file.flush();
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError)
+    if (!image.save(&file, "jpg", -1))
     {
-        QFile::remove(part);
+        file.cancelWriting();
         return false;
     }
-    QFile::remove(path);
-    if (!QFile::rename(part, path))
-    {
-        QFile::remove(part);
-        return false;
-    }
-    return true;
+    return file.commit();
 }
 
 bool TCPClient::CoverArtFile(const QString &fullPath, QString &path)
@@ -265,7 +269,9 @@ bool TCPClient::CoverArtFile(const QString &fullPath, QString &path)
         CLIENT_LOG(func, "url is refused [%s]", fullPath.toUtf8().constData());
         return false;
     }
-    if (QFile::exists(path))
+    // Only a regular file of our own is a cached cover, never a link.
+    const QFileInfo cached(path);
+    if (cached.isFile() && !cached.isSymLink())
         return true;
     bool gone = false;
     return FetchImage(fullPath, path, func, &gone) && !gone;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class QImage;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
@@ -58,6 +59,7 @@ private:
     WaitResult Wait(QNetworkReply *reply, int timeout, qint64 maxBytes);
     // Fetches url and stores it as JPEG at path; true when stored.
     bool FetchImage(const QString &url, const QString &path, const char *func, bool *gone);
+    static bool StoreImage(const QImage &image, const QString &path);
     // The cache file of a device image, fetched when missing; true when it is there.
     bool CoverArtFile(const QString &fullPath, QString &path);
     int TakeImageSlot(QNetworkReply *reply);

@@ -150,13 +150,15 @@ QString UtilQuillmer::GetCoverArtFileName(QString fullPath)
     path.replace('/', '_');
     if (hadQuery)
         path += "_" + ShortHash(fullPath);
-    if (path.toUtf8().size() > kMaxNameBytes)
+    const QByteArray utf8 = path.toUtf8();
+    if (utf8.size() > kMaxNameBytes)
     {
-        while (path.toUtf8().size() > kMaxNameBytes - 9)
-            path.chop(1);
-        if (path.size() > 0 && path.at(path.size() - 1).isHighSurrogate())
-            path.chop(1);
-        path += "_" + ShortHash(fullPath);
+        // Cut the encoded text once, back to the start of a character, so
+        // that even a huge address costs one pass.
+        int cut = kMaxNameBytes - 9;
+        while (cut > 0 && (uchar(utf8.at(cut)) & 0xc0) == 0x80)
+            --cut;
+        path = QString::fromUtf8(utf8.constData(), cut) + "_" + ShortHash(fullPath);
     }
     return path + ".jpg";
 }

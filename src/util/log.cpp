@@ -15,6 +15,17 @@ QString LogFilePath()
     return QCoreApplication::applicationDirPath() + "/log.txt";
 }
 
+QString LogOldFilePath()
+{
+    return LogFilePath() + ".1";
+}
+
+void RemoveLogFiles()
+{
+    QFile::remove(LogFilePath());
+    QFile::remove(LogOldFilePath());
+}
+
 QByteArray LogFuncName(const char *prettyFunction)
 {
     QByteArray text(prettyFunction ? prettyFunction : "");
@@ -84,5 +95,13 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
     if (tag)
         stream << tag << stamp << function << "]\t[" << line << "]\t";
     stream << message << "\n";
+    stream.flush();
+    const bool full = out.size() > kLogMaxBytes;
     out.close();
+    if (full)
+    {
+        // A long session goes on in a fresh file; only the previous one is kept.
+        QFile::remove(LogOldFilePath());
+        QFile::rename(LogFilePath(), LogOldFilePath());
+    }
 }

@@ -22,8 +22,14 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
 // "Class::Method" out of a compiler's pretty function signature.
 QByteArray LogFuncName(const char *prettyFunction);
 
-// Path of the log file.
+// Path of the log file, and of the older one it is moved to once it passes
+// kLogMaxBytes; so the log never takes much more than twice that.
 QString LogFilePath();
+QString LogOldFilePath();
+const qint64 kLogMaxBytes = 5 * 1024 * 1024;
+
+// Deletes both log files (at start-up).
+void RemoveLogFiles();
 
 #define RYN_LOG(level, fmt, ...) \
     WriteLog(level, __FILE__, LogFuncName(__PRETTY_FUNCTION__).constData(), __LINE__, fmt, ##__VA_ARGS__)

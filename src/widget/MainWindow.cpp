@@ -127,9 +127,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The loop that will run the window is one level above its construction.
     m_nIdleLevel = QThread::currentThread()->loopLevel() + 1;
 
-    const QString oldLog = QCoreApplication::applicationDirPath() + "/log.txt";
-    if (QFile::exists(oldLog))
-        QFile::remove(oldLog);
+    RemoveLogFiles();
 
     ConnectSigToSlot();
     ReadSettings();

@@ -39,6 +39,8 @@ private slots:
 
     void announcements_data();
     void announcements();
+    void hostileAnnouncements_data();
+    void hostileAnnouncements();
     void parseValue_data();
     void parseValue();
     void lists();
@@ -142,6 +144,89 @@ void TestDeviceManager::announcements()
     {
         QCOMPARE(autos.count(), 1);
         QCOMPARE(autos[0], (QList<QVariant>{ MAC, autoAddr, "Living", "ZU-100" }));
+    }
+}
+
+void TestDeviceManager::hostileAnnouncements_data()
+{
+    // Announced from 127.0.0.2. Only "a.b.c.d:port" of the sender itself
+    // and a MAC of six hex pairs make an entry.
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<bool>("stored");
+
+    const QString nul = QString(QChar(0));
+    QTest::newRow("plain") << "127.0.0.2:5000" << MAC << true;
+    QTest::newRow("lowest port") << "127.0.0.2:1" << MAC << true;
+    QTest::newRow("highest port") << "127.0.0.2:65535" << MAC << true;
+    QTest::newRow("dashes, mixed case") << "127.0.0.2:5000" << "0a-1B-2c-3D-4e-5F" << true;
+    QTest::newRow("blanks around") << " 127.0.0.2:5000\t" << " 00:11:22:33:44:55 " << true;
+
+    QTest::newRow("other host after @") << "127.0.0.2:8080@127.0.0.9" << MAC << false;
+    QTest::newRow("user info") << "127.0.0.2@127.0.0.9:8080" << MAC << false;
+    QTest::newRow("user info first") << "x@127.0.0.2:8080" << MAC << false;
+    QTest::newRow("path") << "127.0.0.2:8080/x" << MAC << false;
+    QTest::newRow("query") << "127.0.0.2:8080?x" << MAC << false;
+    QTest::newRow("fragment") << "127.0.0.2:8080#x" << MAC << false;
+    QTest::newRow("scheme") << "http://127.0.0.2:8080" << MAC << false;
+    QTest::newRow("second colon") << "127.0.0.2:80:81" << MAC << false;
+    QTest::newRow("no port") << "127.0.0.2" << MAC << false;
+    QTest::newRow("empty port") << "127.0.0.2:" << MAC << false;
+    QTest::newRow("port 0") << "127.0.0.2:0" << MAC << false;
+    QTest::newRow("port 65536") << "127.0.0.2:65536" << MAC << false;
+    QTest::newRow("port wraps") << "127.0.0.2:4294972296" << MAC << false;
+    QTest::newRow("signed port") << "127.0.0.2:+80" << MAC << false;
+    QTest::newRow("hex port") << "127.0.0.2:0x50" << MAC << false;
+    QTest::newRow("leading zero port") << "127.0.0.2:080" << MAC << false;
+    QTest::newRow("other digits in port") << QString::fromUtf8("127.0.0.2:\xd9\xa8\xd9\xa0") << MAC << false;
+    QTest::newRow("blank before port") << "127.0.0.2: 80" << MAC << false;
+    QTest::newRow("blank inside") << "127.0.0.2:80 127.0.0.9" << MAC << false;
+    QTest::newRow("tab inside") << "127.0.0.2:80\t127.0.0.9:80" << MAC << false;
+    QTest::newRow("NUL inside") << "127.0.0.2:80" + nul + "@127.0.0.9" << MAC << false;
+    QTest::newRow("short form") << "127.2:5000" << MAC << false;
+    QTest::newRow("one number") << "2130706434:5000" << MAC << false;
+    QTest::newRow("leading zero") << "127.0.0.02:5000" << MAC << false;
+    QTest::newRow("octet over 255") << "127.0.0.258:5000" << MAC << false;
+    QTest::newRow("five octets") << "127.0.0.2.1:5000" << MAC << false;
+    QTest::newRow("empty octet") << "127..0.2:5000" << MAC << false;
+    QTest::newRow("name") << "localhost:5000" << MAC << false;
+    QTest::newRow("mapped IPv6") << "[::ffff:127.0.0.2]:5000" << MAC << false;
+    QTest::newRow("full-width digit") << QString::fromUtf8("127.0.0.\xef\xbc\x92:5000") << MAC << false;
+
+    QTest::newRow("NUL MAC") << "127.0.0.2:5000" << nul + nul + nul << false;
+    QTest::newRow("MAC then NUL") << "127.0.0.2:5000" << MAC + nul << false;
+    QTest::newRow("five pairs") << "127.0.0.2:5000" << "00:11:22:33:44" << false;
+    QTest::newRow("seven pairs") << "127.0.0.2:5000" << "00:11:22:33:44:55:66" << false;
+    QTest::newRow("no separators") << "127.0.0.2:5000" << "001122334455" << false;
+    QTest::newRow("dots") << "127.0.0.2:5000" << "0011.2233.4455" << false;
+    QTest::newRow("mixed separators") << "127.0.0.2:5000" << "00:11-22:33:44:55" << false;
+    QTest::newRow("not hex") << "127.0.0.2:5000" << "00:11:22:33:44:5g" << false;
+    QTest::newRow("single digit") << "127.0.0.2:5000" << "0:11:22:33:44:555" << false;
+    QTest::newRow("blank inside MAC") << "127.0.0.2:5000" << "00:11:22 33:44:55" << false;
+    QTest::newRow("full-width hex") << "127.0.0.2:5000" << QString::fromUtf8("00:11:22:33:44:\xef\xbc\x95\xef\xbc\x95")
+                                    << false;
+}
+
+void TestDeviceManager::hostileAnnouncements()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, mac);
+    QFETCH(bool, stored);
+
+    const QString text = QString("NOTIFY * HTTP/1.1\r\nNT: %1\r\nNTS: ssdp:alive\r\nLOCATION: %2\r\n"
+                                 "Mac-Addr: %3\r\nZu-Name: Living\r\nZu-Device: ZU-100\r\n\r\n")
+                             .arg(TestDiscovery::DEVICE_TYPE, location, mac);
+    DeviceManager manager;
+    QSignalSpy autos(&manager, &DeviceManager::SigAutoConnectDevice);
+    // Repeats would each add an entry if the MAC were not the device's own.
+    manager.SlotRespDeviceItem(text, "127.0.0.2");
+    manager.SlotRespDeviceItem(text, "127.0.0.2");
+    QCOMPARE(manager.GetDeviceList().ArraySize(), stored ? 1 : -1);
+    QCOMPARE(autos.count(), stored ? 1 : 0);
+    if (stored)
+    {
+        QCOMPARE(autos[0][0].toString(), mac.trimmed());
+        QCOMPARE(autos[0][1].toString(), location.trimmed());
     }
 }
 

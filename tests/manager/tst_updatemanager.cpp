@@ -58,7 +58,8 @@ private slots:
     void sizeRule_data();
     void sizeRule();
     void readsRecord();
-    void networkErrorReported();
+    void failedAnswerIsNoInformation_data();
+    void failedAnswerIsNoInformation();
     void certificateHostMismatchEndsRequest();
 
     void safeFileName_data();
@@ -169,21 +170,37 @@ void TestUpdateManager::readsRecord()
     QCOMPARE(info.win_file_size, qint64(52428800));
 }
 
-void TestUpdateManager::networkErrorReported()
+void TestUpdateManager::failedAnswerIsNoInformation_data()
 {
-    // An error page longer than 100 bytes is still read: its record has no
-    // signature, which the page rejects.
-    m_Server->SetRoute(kInfoPath, QByteArray(150, '<'), 500);
+    // Each body is a record longer than 100 bytes, which a 2xx answer would
+    // hand on; a failed answer reports its reason and nothing else.
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("stall");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not found") << 404 << false << "Not Found";
+    QTest::newRow("server error") << 500 << false << "Internal Server Error";
+    QTest::newRow("redirect") << 301 << false << "HTTP status 301 Moved Permanently";
+    QTest::newRow("stalls after the header") << 200 << true << "did not answer for 0.3 seconds";
+}
+
+void TestUpdateManager::failedAnswerIsNoInformation()
+{
+    QFETCH(int, status);
+    QFETCH(bool, stall);
+    QFETCH(QString, reason);
+    m_Server->SetRoute(kInfoPath, InfoOfSize(200), status, stall ? 0 : -1, stall);
 
     UpdateManager manager;
+    manager.SetTimeout(300);
     QSignalSpy response(&manager, &UpdateManager::sig_updateInfo_response);
     QSignalSpy error(&manager, &UpdateManager::sig_updateInfo_errorMessage);
     FetchInfo(manager);
 
     QCOMPARE(error.count(), 1);
-    QVERIFY(!error.at(0).at(0).toString().isEmpty());
-    QCOMPARE(response.count(), 1);
-    QCOMPARE(response.at(0).at(0).value<tUpdateInfo>().signature, QString());
+    QVERIFY2(error.at(0).at(0).toString().contains(reason), qPrintable(error.at(0).at(0).toString()));
+    QCOMPARE(response.count(), 0);
+    QTest::qWait(400);   // the time-out of a finished request stays quiet
+    QCOMPARE(error.count(), 1);
 }
 
 void TestUpdateManager::certificateHostMismatchEndsRequest()
@@ -281,21 +298,38 @@ void TestUpdateManager::failedDownloadKeepsOldInstaller_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("cutAfter");
-    QTest::newRow("connection cut") << 200 << 1000;
-    QTest::newRow("not found") << 404 << -1;
-    QTest::newRow("redirect not followed") << 301 << -1;
+    QTest::addColumn<bool>("stall");
+    QTest::addColumn<int>("size");       // of the body sent
+    QTest::addColumn<bool>("withLength");
+    QTest::addColumn<QString>("reason");
+    const int mb20 = 20 * 1000 * 1000;
+    QTest::newRow("connection cut") << 200 << 1000 << false << 50000 << true << "";
+    QTest::newRow("not found") << 404 << -1 << false << 50000 << true << "Not Found";
+    QTest::newRow("redirect not followed") << 301 << -1 << false << 50000 << true << "HTTP status 301";
+    QTest::newRow("stalls") << 200 << 1000 << true << 50000 << true << "did not answer for 0.3 seconds";
+    QTest::newRow("longer than announced") << 200 << -1 << false << mb20 << true << "larger than the announced 50000";
+    QTest::newRow("longer, no length") << 200 << -1 << false << mb20 << false << "larger than the announced 50000";
+    QTest::newRow("one byte over, no length") << 200 << -1 << false << 50001 << false
+                                              << "larger than the announced 50000";
 }
 
 void TestUpdateManager::failedDownloadKeepsOldInstaller()
 {
     QFETCH(int, status);
     QFETCH(int, cutAfter);
-    m_Server->SetRoute("/files/setup.exe", QByteArray(50000, 'n'), status, cutAfter);
+    QFETCH(bool, stall);
+    QFETCH(int, size);
+    QFETCH(bool, withLength);
+    QFETCH(QString, reason);
+    m_Server->SetRoute("/files/setup.exe", QByteArray(size, 'n'), status, cutAfter, stall);
+    if (!withLength)
+        m_Server->OmitLength("/files/setup.exe");
     m_Server->SetRoute(kInfoPath, InfoJson(m_Server->Url("/files/setup.exe"), "setup.exe", ",\"win_file_size\":50000"));
     QString target = m_Downloads->filePath("setup.exe");
     WriteAll(target, "old installer");
 
     UpdateManager manager;
+    manager.SetTimeout(300);
     QSignalSpy finished(&manager, &UpdateManager::sig_download_finished);
     QSignalSpy error(&manager, &UpdateManager::sig_updateInfo_errorMessage);
     FetchInfo(manager);
@@ -303,6 +337,7 @@ void TestUpdateManager::failedDownloadKeepsOldInstaller()
     QVERIFY(error.wait(10000));
 
     QVERIFY(!error.at(0).at(0).toString().isEmpty());
+    QVERIFY2(error.at(0).at(0).toString().contains(reason), qPrintable(error.at(0).at(0).toString()));
     QCOMPARE(finished.count(), 0);
     QCOMPARE(ReadAll(target), QByteArray("old installer"));
     QCOMPARE(QDir(m_Downloads->path()).entryList(QDir::Files), QStringList{"setup.exe"});

@@ -35,6 +35,8 @@ private slots:
     void coverArtNotStored_data();
     void coverArtNotStored();
     void coverArtCutWriteLeavesNoFile();
+    void coverArtLinksNeverFollowed_data();
+    void coverArtLinksNeverFollowed();
     void coverArtRefusesLocalAddresses_data();
     void coverArtRefusesLocalAddresses();
     void coverArtTimeout();
@@ -409,6 +411,70 @@ void TestTCPClient::coverArtCutWriteLeavesNoFile()
     QCOMPARE(device.ImageRequestCount(), 2);
     QCOMPARE(QImage(spy[0][0].toString()).size(), QSize(600, 600));
     QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files), QStringList{"Album_77.jpg"});
+}
+
+void TestTCPClient::coverArtLinksNeverFollowed_data()
+{
+    // A link planted in the cache folder, where the cover is written.
+    QTest::addColumn<QString>("linkName");
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("at the part file") << "Album_9.jpg.part" << false;
+    QTest::newRow("at the final name") << "Album_9.jpg" << false;
+    QTest::newRow("dangling at the final name") << "Album_9.jpg" << true;
+    QTest::newRow("search cover") << "Search1.jpg" << false;
+}
+
+void TestTCPClient::coverArtLinksNeverFollowed()
+{
+    QFETCH(QString, linkName);
+    QFETCH(bool, dangling);
+    QTemporaryDir outside;
+    const QString victim = outside.filePath("victim");
+    if (!dangling)
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("victim");
+    }
+    const QString dir = UtilQuillmer::GetCoverArtDir();
+    QVERIFY(QFile::link(victim, dir + "/" + linkName));
+
+    TestDevice device;
+    TCPClient client;
+    QSignalSpy covers(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy search(&client, &TCPClient::SigRespSearchCoverArt);
+    QString stored;
+    if (linkName.startsWith("Search"))
+    {
+        client.RequestSearchCoverArt("http://" + device.ImageAddr("Image/a"), 1);
+        QCOMPARE(search.count(), 1);
+        stored = search[0][0].toString();
+    }
+    else
+    {
+        // A link is no cached cover: the image is fetched and stored.
+        client.RequestCoverArt(device.ImageAddr("Album/9"), 0, 0);
+        QCOMPARE(covers.count(), 1);
+        stored = covers[0][0].toString();
+    }
+    QCOMPARE(device.ImageRequestCount(), 1);
+    const QString coverName = QString(linkName).remove(".part");
+    QCOMPARE(QFileInfo(stored).fileName(), coverName);
+    QVERIFY(!QFileInfo(stored).isSymLink());
+    QVERIFY(!QImage(stored).isNull());
+    if (dangling)
+        QVERIFY(!QFileInfo::exists(victim));
+    else
+    {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("victim"));
+    }
+    // Nothing but the cover (and a planted part link) is left in the folder.
+    QStringList left = QDir(dir).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    if (linkName != coverName)
+        left.removeAll(linkName);
+    QCOMPARE(left, QStringList{coverName});
 }
 
 void TestTCPClient::coverArtRefusesLocalAddresses_data()

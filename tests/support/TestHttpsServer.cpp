@@ -147,7 +147,8 @@ void TestHttpsServer::Answer(QSslSocket *socket)
     QByteArray body = route.body;
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status) + " " + Reason(route.status) + "\r\n";
     reply += "Content-Type: application/octet-stream\r\n";
-    reply += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    if (route.withLength)
+        reply += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (route.status == 301)
         reply += "Location: " + Url("/elsewhere").toUtf8() + "\r\n";
     reply += "Connection: close\r\n\r\n";

@@ -36,6 +36,10 @@ public:
     void SetRoute(const QString &path, const QByteArray &body, int status = 200, int cutAfter = -1,
                   bool holdOpen = false);
 
+    // After SetRoute: the answer for path carries no Content-Length, its
+    // body ends with the connection.
+    void OmitLength(const QString &path) { m_Routes[path].withLength = false; }
+
     // Paths asked for, in order.
     QStringList RequestedPaths() const { return m_Requested; }
 
@@ -53,6 +57,7 @@ private:
         QByteArray body;
         int cutAfter = -1;
         bool holdOpen = false;
+        bool withLength = true;
     };
 
     void Answer(QSslSocket *socket);

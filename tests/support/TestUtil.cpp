@@ -39,7 +39,7 @@ QStringList LogLines()
 
 void ClearLog()
 {
-    QFile::remove(LogFilePath());
+    RemoveLogFiles();
 }
 
 QString LogMessage(const QString &line)

@@ -251,18 +251,26 @@ void TestCJsonNode::copyAndBorrowSharing()
     QCOMPARE(holder.ToString(), QString("{\"sub\":{\"deep\":{\"z\":1}}}"));
 }
 
+namespace {
+
+CJsonNode MakeParent()
+{
+    CJsonNode parent;
+    parent.SetContent("{\"o\":{\"k\":\"v\"},\"a\":[{\"x\":1}]}");
+    return parent;
+}
+
+} // namespace
+
 void TestCJsonNode::borrowedOutlivesParent()
 {
-    CJsonNode child;
-    CJsonNode element;
-    {
-        CJsonNode parent;
-        QVERIFY(parent.SetContent("{\"o\":{\"k\":\"v\"},\"a\":[{\"x\":1}]}"));
-        child = parent.GetObject("o");
-        element = parent.GetArray("a").GetArrayAt(0);
-    }
+    // The child is the very view handed out (no copy is made), and the
+    // parent is a temporary that is gone at the end of each line.
+    CJsonNode child = MakeParent().GetObject("o");
+    CJsonNode element = MakeParent().GetArray("a").GetArrayAt(0);
     QCOMPARE(child.GetString("k"), QString("v"));
     QCOMPARE(element.GetInt("x"), 1);
+    QCOMPARE(child.ToString(), QString("{\"k\":\"v\"}"));
 }
 
 void TestCJsonNode::selfAssignment()

@@ -17,6 +17,8 @@ private slots:
     void outsideTextIsAnArgument();
     void sameMillisecondKeepsOrder();
     void hugeOutsideTextIsCut();
+    void fileIsRotated();
+    void removeLogFilesTakesBoth();
     void funcName_data();
     void funcName();
     void settingsRoundTrip();
@@ -83,6 +85,83 @@ void TestLog::hugeOutsideTextIsCut()
     QVERIFY(message.startsWith("not supported [" + QString(4000, 'a') + "bb"));
     QVERIFY(message.endsWith(QString(" ... [%1 more characters]").arg(4000 + 3000000 + 16 - 4096)));
     QVERIFY(QFileInfo(LogFilePath()).size() < 5000);
+}
+
+namespace {
+
+// Silences the console copy of the lines, which would only flood the output.
+void DropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// Numbered log lines of 4 KB until the file is moved; the count written.
+int WriteUntilRotated(int from)
+{
+    const QByteArray pad(4000, 'p');
+    int n = from;
+    for (; n < from + 2 * kLogMaxBytes / 4000; ++n)
+    {
+        WriteLog(256, __FILE__, "F", 1, "%d %s", n, pad.constData());
+        if (!QFile::exists(LogFilePath()))
+            return n + 1;
+    }
+    return -1;
+}
+
+int LineNumber(const QString &line)
+{
+    return TestUtil::LogMessage(line).section(' ', 0, 0).toInt();
+}
+
+} // namespace
+
+void TestLog::fileIsRotated()
+{
+    // A long session keeps at most the current file and the one before.
+    const QtMessageHandler old = qInstallMessageHandler(DropMessage);
+    {
+        QFile stale(LogOldFilePath());
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("stale\n");
+    }
+    const int first = WriteUntilRotated(0);
+    QVERIFY(first > 0);
+    QFile old1(LogOldFilePath());
+    QVERIFY(old1.size() > kLogMaxBytes && old1.size() < kLogMaxBytes + 5000);
+    QVERIFY(!QFile::exists(LogFilePath()));
+
+    // The next line opens a new file; the moved one ends just before it.
+    WriteLog(256, __FILE__, "F", 1, "%d next", first);
+    QCOMPARE(TestUtil::LogLines().size(), 1);
+    QCOMPARE(LineNumber(TestUtil::LogLines()[0]), first);
+    QFile moved(LogOldFilePath());
+    QVERIFY(moved.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList movedLines = QString::fromUtf8(moved.readAll()).split('\n', Qt::SkipEmptyParts);
+    moved.close();
+    QCOMPARE(movedLines.size(), first);
+    QCOMPARE(LineNumber(movedLines.first()), 0);
+    QCOMPARE(LineNumber(movedLines.last()), first - 1);
+
+    // A second turn replaces the older file: never a third one.
+    const int second = WriteUntilRotated(first + 1);
+    QVERIFY(second > first);
+    QVERIFY(moved.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(LineNumber(QString::fromUtf8(moved.readLine())), first);
+    moved.close();
+    qInstallMessageHandler(old);
+    const QStringList files = QFileInfo(LogFilePath()).dir().entryList({"log.txt*"}, QDir::Files);
+    QCOMPARE(files, QStringList{"log.txt.1"});
+}
+
+void TestLog::removeLogFilesTakesBoth()
+{
+    for (const QString &path : {LogFilePath(), LogOldFilePath()})
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x\n");
+    }
+    RemoveLogFiles();
+    QVERIFY(!QFile::exists(LogFilePath()));
+    QVERIFY(!QFile::exists(LogOldFilePath()));
 }
 
 void TestLog::funcName_data()

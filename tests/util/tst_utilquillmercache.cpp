@@ -16,6 +16,7 @@ private slots:
     void fileName_data();
     void fileName();
     void queryAddressesGetTheirOwnFile();
+    void longNameIsShortened_data();
     void longNameIsShortened();
     void flatPath_data();
     void flatPath();
@@ -114,14 +115,41 @@ void TestCoverArtCache::queryAddressesGetTheirOwnFile()
     QCOMPARE(UtilQuillmer::GetCoverArtFileName(addresses[0]), UtilQuillmer::GetCoverArtFileName(addresses[0]));
 }
 
+void TestCoverArtCache::longNameIsShortened_data()
+{
+    // Addresses far past any file name; the huge ones are what a hostile
+    // device can send, and must come out as quickly as short ones.
+    QTest::addColumn<QString>("tail");
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x8e\xb5");
+    QTest::newRow("two-byte letters") << QString(300, QChar(0x00e9));
+    QTest::newRow("cut inside a pair") << "x" + QString(300, QChar(0x00e9));
+    QTest::newRow("cut inside an emoji") << "xy" + emoji.repeated(100);
+    QTest::newRow("1 MB ASCII") << QString(1 << 20, 'a');
+    QTest::newRow("1 MB two-byte") << QString(1 << 19, QChar(0x00e9));
+    QTest::newRow("1 MB three-byte") << "x" + QString(350000, QChar(0x4e2d));
+    QTest::newRow("1 MB emoji") << "x" + emoji.repeated(1 << 18);
+}
+
 void TestCoverArtCache::longNameIsShortened()
 {
-    const QString a = "10.0.0.2:50006/File/mnt/" + QString(300, QChar(0x00e9)) + "/a";
-    const QString b = "10.0.0.2:50006/File/mnt/" + QString(300, QChar(0x00e9)) + "/b";
+    QFETCH(QString, tail);
+    const QString a = "10.0.0.2:50006/File/mnt/" + tail + "/a";
+    const QString b = "10.0.0.2:50006/File/mnt/" + tail + "/b";
     const QString nameA = UtilQuillmer::GetCoverArtFileName(a);
-    QVERIFY(nameA.toUtf8().size() <= 255);
-    QVERIFY(nameA.startsWith("File_mnt_"));
     QVERIFY(nameA != UtilQuillmer::GetCoverArtFileName(b));
+
+    // The longest whole-character head of the flat path that leaves room
+    // for "_" and the 8-digit hash in 240 bytes, then ".jpg".
+    const QRegularExpressionMatch match = QRegularExpression("^(.*)_[0-9a-f]{8}\\.jpg$").match(nameA);
+    QVERIFY(match.hasMatch());
+    const QString head = match.captured(1);
+    const QString flat = UtilQuillmer::GetCoverArtFlatPath(a);
+    QVERIFY(head.startsWith("File_mnt_"));
+    QVERIFY(flat.startsWith(head));
+    QVERIFY(head.toUtf8().size() <= 231);
+    const int next = flat.at(head.size()).isHighSurrogate() ? 2 : 1;
+    QVERIFY(flat.left(head.size() + next).toUtf8().size() > 231);
+    QVERIFY(nameA.toUtf8().size() <= 255);
     Touch(UtilQuillmer::GetCoverArtDir() + "/" + nameA);
 }
 
