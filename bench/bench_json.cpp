@@ -48,10 +48,15 @@ int main(int argc, char *argv[])
         std::function<int()> run;
     } ways[] = {{"project", project}, {"qjsondocument", qjson}, {"jansson", jansson}};
     for (const auto &way : ways) {
-        way.run(); // warm the allocator
-        timer.start();
-        const int got = way.run();
-        const double ms = timer.nsecsElapsed() / 1e6;
+        // The best of three: the first parse also warms the allocator.
+        double ms = 0;
+        int got = 0;
+        for (int round = 0; round < 3; ++round) {
+            timer.start();
+            got = way.run();
+            const double took = timer.nsecsElapsed() / 1e6;
+            ms = round == 0 ? took : qMin(ms, took);
+        }
         if (got != rows) {
             std::fprintf(stderr, "%s parsed %d of %d rows\n", way.name, got, rows);
             return 1;
