@@ -24,34 +24,29 @@ OUT=$(mktemp)
 trap 'rm -f "$OUT"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
-run() {
-    i=0
-    while [ "$i" -lt "$RUNS" ]; do
-        "$@" >>"$OUT" || { echo "failed: $*" >&2; exit 1; }
-        i=$((i + 1))
+# Every benchmark runs once per round, so that a change in the machine's
+# load falls on a figure and its baseline alike.
+round() {
+    for rows in 20000 200000; do "$B/bench_json" "$rows" || return 1; done
+    for rows in 10000 20000 40000 200000; do
+        for kind in icon bareicon table baretable; do
+            case "$kind$rows" in icon10000|icon40000|bareicon10000|bareicon40000) continue ;; esac
+            "$B/bench_views" "$kind" "$rows" || return 1
+        done
     done
-}
-startup() {
-    i=0
-    while [ "$i" -lt "$RUNS" ]; do
-        RYN_BENCH_T0=$(date +%s%N) "$1" >>"$OUT" || { echo "failed: $1" >&2; exit 1; }
-        i=$((i + 1))
-    done
+    "$B/bench_scroll" || return 1
+    "$B/bench_roundtrip" 100 || return 1
+    "$B/bench_events" 10000 || return 1
+    RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
+    RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
 }
 
 echo "Running each benchmark $RUNS times..." >&2
-for rows in 20000 200000; do run "$B/bench_json" "$rows"; done
-for rows in 10000 20000 40000 200000; do
-    for kind in icon bareicon table baretable; do
-        case "$kind$rows" in icon10000|icon40000|bareicon10000|bareicon40000) continue ;; esac
-        run "$B/bench_views" "$kind" "$rows"
-    done
+i=0
+while [ "$i" -lt "$RUNS" ]; do
+    round >>"$OUT" || { echo "a benchmark failed" >&2; exit 1; }
+    i=$((i + 1))
 done
-run "$B/bench_scroll"
-run "$B/bench_roundtrip" 100
-run "$B/bench_events" 10000
-startup "$B/bench_hello"
-startup "$B/bench_startup"
 
 python3 - "$OUT" "$RUNS" <<'PY'
 import sys, statistics
