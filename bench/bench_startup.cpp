@@ -3,12 +3,13 @@
 // settings live in a folder of their own and discovery stays on loopback.
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 
 #include "BenchUtil.h"
 #include "network/UDPClient.h"
-#include "support/TestUtil.h"
 #include "util/SettingIO.h"
 #include "widget/MainWindow.h"
 
@@ -39,7 +40,10 @@ private:
 
 int main(int argc, char *argv[])
 {
-    TestUtil::IsolateStandardPaths();
+    // Settings and caches of a fresh user, not the ones of whoever runs this.
+    QTemporaryDir home(QDir::tempPath() + "/ryn-bench-XXXXXX");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QStandardPaths::setTestModeEnabled(true);
     UDPClientHooks hooks;
     UDPInterfaceEntry entry;
     entry.iface = QNetworkInterface::interfaceFromName("lo");
