@@ -157,8 +157,14 @@ QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key
     QList<CJsonNode> list;
     const CJsonNode array = node.GetArray(key);
     const int count = array.ArraySize();
+    list.reserve(count);
+    // Each row is handed over as the reply's own element: a copy would
+    // build every row's object again, which cost more than the parse.
     for (int i = 0; i < count; ++i)
-        list << CJsonNode(array.GetArrayAt(i));
+    {
+        list.append(CJsonNode());
+        list.last() = array.GetArrayAt(i);
+    }
     return list;
 }
 

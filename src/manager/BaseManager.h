@@ -63,7 +63,8 @@ public:
     // The device's msg as shown to the user: its first 100 characters.
     static QString ShortMsg(const QString &msg);
 
-    // Every element of the array member key (copies that share their values).
+    // Every element of the array member key, sharing the reply's elements
+    // (a change through one reaches the reply; copies of it do not).
     static QList<CJsonNode> NodeList(const CJsonNode &node, const QString &key = QString("Result"));
 
 protected:

@@ -41,6 +41,25 @@ CJsonNode &CJsonNode::operator=(const CJsonNode &other)
     return *this;
 }
 
+CJsonNode::CJsonNode(CJsonNode &&other) noexcept : m_pValue(other.m_pValue), m_bOwn(other.m_bOwn)
+{
+    other.m_pValue = nullptr;
+    other.m_bOwn = false;
+}
+
+CJsonNode &CJsonNode::operator=(CJsonNode &&other) noexcept
+{
+    if (this != &other)
+    {
+        Release();
+        m_pValue = other.m_pValue;
+        m_bOwn = other.m_bOwn;
+        other.m_pValue = nullptr;
+        other.m_bOwn = false;
+    }
+    return *this;
+}
+
 CJsonNode::~CJsonNode()
 {
     Release();

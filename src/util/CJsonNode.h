@@ -22,6 +22,9 @@ public:
     explicit CJsonNode(int type);
     CJsonNode(const CJsonNode &other);
     CJsonNode &operator=(const CJsonNode &other);
+    // Moves hand the value over as it is: the same handle, no copy.
+    CJsonNode(CJsonNode &&other) noexcept;
+    CJsonNode &operator=(CJsonNode &&other) noexcept;
     ~CJsonNode();
 
     bool IsNull() const { return m_pValue == nullptr; }

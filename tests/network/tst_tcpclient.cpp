@@ -2,7 +2,11 @@
 #include <QBuffer>
 
 #include <csignal>
+#include <dirent.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
@@ -17,6 +21,7 @@ private slots:
     void init();
 
     void postsBodyAndContentType();
+    void keptConnectionSendsAtOnce();
     void rowIndex_data();
     void rowIndex();
     void nestedWhileWaiting();
@@ -86,6 +91,68 @@ void TestTCPClient::postsBodyAndContentType()
     const TestDevice::Request request = device.Requests().value(0);
     QCOMPARE(request.method, QByteArray("POST"));
     QCOMPARE(request.headers.value("content-type"), QByteArray("application/x-www-form-urlencoded"));
+}
+
+namespace {
+
+// TCP_NODELAY of each socket of this process connected to port on 127.0.0.x.
+QList<int> NoDelayOfSocketsTo(const QHostAddress &host, quint16 port)
+{
+    QList<int> out;
+    DIR *dir = opendir("/proc/self/fd");
+    if (!dir)
+        return out;
+    while (dirent *entry = readdir(dir)) {
+        bool ok = false;
+        const int fd = QByteArray(entry->d_name).toInt(&ok);
+        sockaddr_in peer;
+        socklen_t length = sizeof(peer);
+        if (!ok || getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0 || peer.sin_family != AF_INET)
+            continue;
+        if (ntohs(peer.sin_port) != port || QHostAddress(ntohl(peer.sin_addr.s_addr)) != host)
+            continue;
+        int on = 0;
+        socklen_t size = sizeof(on);
+        getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &size);
+        out << on;
+    }
+    closedir(dir);
+    return out;
+}
+
+} // namespace
+
+void TestTCPClient::keptConnectionSendsAtOnce()
+{
+    // Qt writes a POST's head and body apart. With Nagle on, the body of
+    // every command after the first on a kept-alive connection waited for
+    // the device's delayed ACK of the head (40 ms). The device must get the
+    // same bytes; only the socket option differs.
+    TestDevice device;
+    device.SetQuickAck(false);
+    device.SetReply("Etc", "{\"success\":true}");
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy spy(&client, &TCPClient::SigRespInfo);
+    const QByteArray body = "{\"Cmd0\":\"Etc\",\"Cmd1\":\"Volume\"}";
+    for (int i = 0; i < 3; ++i)
+        client.RequestCommand(body, 1, -1);
+    QCOMPARE(spy.count(), 3);
+
+    const QList<int> noDelay = NoDelayOfSocketsTo(QHostAddress(device.Host()), device.CommandPort());
+    QVERIFY(!noDelay.isEmpty());
+    QVERIFY2(!noDelay.contains(0), qPrintable(QString::number(noDelay.size())));
+    QCOMPARE(device.OpenCommandConnections(), 1);
+
+    const QList<TestDevice::Request> requests = device.Requests();
+    QCOMPARE(requests.size(), 3);
+    for (const TestDevice::Request &request : requests) {
+        QCOMPARE(request.method, QByteArray("POST"));
+        QCOMPARE(request.headers, requests.first().headers);
+        QCOMPARE(request.body, body);
+    }
+    QCOMPARE(requests.first().headers.value("content-length"), QByteArray::number(body.size()));
+    QCOMPARE(requests.first().headers.value("connection"), QByteArray("Keep-Alive"));
 }
 
 void TestTCPClient::rowIndex_data()

@@ -341,7 +341,8 @@ void TestDevice::OnReadyRead(QTcpSocket *socket, bool image)
     // The client writes a POST's head and body apart; acknowledging at once
     // spares each command the 40 ms that a delayed ACK would add to it.
     int quickAck = 1;
-    setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &quickAck, sizeof(quickAck));
+    if (m_bQuickAck)
+        setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &quickAck, sizeof(quickAck));
 #endif
     for (const QPointer<QTcpSocket> &events : qAsConst(m_EventSockets))
     {
@@ -379,8 +380,8 @@ void TestDevice::Respond(QTcpSocket *socket, int status, const QByteArray &body,
     head += "Content-Type: " + contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "Connection: keep-alive\r\n\r\n";
-    socket->write(head);
-    socket->write(body);
+    // One write per answer, as a device sends it.
+    socket->write(head + body);
 }
 
 void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)

@@ -87,6 +87,9 @@ public:
     void ClearBodies();              // also clears Requests()
     QList<Request> Requests() const; // method, path, headers and body of each command
     int OpenCommandConnections() const;
+    // On by default: every segment is acknowledged at once. Off, the kernel
+    // delays its ACKs as a real device's does on a kept-alive connection.
+    void SetQuickAck(bool on) { m_bQuickAck = on; }
 
     void SetReply(const QString &cmd0, const QByteArray &json);
     void SetReply(const QString &cmd0, const QString &cmd1, const QByteArray &json);
@@ -172,6 +175,7 @@ private:
     QMap<QString, Fault> m_Faults;
     int m_FaultStatus = 500;
     int m_HugeSize = 8 * 1024 * 1024;
+    bool m_bQuickAck = true;
 
     QMap<QString, QPair<QByteArray, QByteArray>> m_Images;
     Fault m_ImageFault = FaultNone;

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QScrollBar>
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,7 @@ private slots:
     void coverFromDevice();
     void coverFromSearch();
     void loadCountAndColumns();
+    void scrollAsksEachRowOnce();
 
 private:
     MusicDBWindow *NewPage(QWidget *parent = nullptr);
@@ -1436,6 +1438,58 @@ void TestMusicDBWindow::loadCountAndColumns()
     artists->SetCategoryPage(iMusicDBMode_Category, iCategory_Artist);
     QVERIFY(artists->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Album));
     QVERIFY(!artists->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));
+}
+
+// Scrolling a long genre list down and back: each row's cover and count
+// are asked once; going back over answered rows sends nothing to the device.
+void TestMusicDBWindow::scrollAsksEachRowOnce()
+{
+    m_Device->SetHandler("Query", [this](const CJsonNode &request) -> QByteArray {
+        const QString sql = request.GetString("Sql");
+        if (!sql.contains("Genre") || !sql.contains("limit 0, 1000") || sql.contains("DISTINCT"))
+            return m_DB->ReplyText(sql);
+        QByteArray rows;
+        for (int i = 1; i <= 1000; ++i)
+            rows += QString("%1{\"id\":%2,\"title\":\"G%2\",\"count\":\"%2\"}").arg(i > 1 ? "," : "").arg(i).toUtf8();
+        return "{\"success\":true,\"msg\":\"\",\"Result\":[" + rows + "]}";
+    });
+    WriteSetting("display_mode", 5);
+    WriteSetting("resize_item_value", 150);
+    m_Host->show();
+    MusicDBWindow *page = NewPage();
+    page->resize(1280, 800);
+    page->show();
+    page->SetCategoryPage(iMusicDBMode_Category, iCategory_Genre);
+    QCoreApplication::processEvents();
+    page->RequestCategory(-1, -1);
+    QCOMPARE(page->GetNodeList().size(), 1000);
+
+    QScrollBar *bar = page->GetIconTracks()->GetListView()->verticalScrollBar();
+    const int end = qMin(bar->maximum(), 4000);
+    for (int value = 0; value < end; value += 60)
+        bar->setValue(value);
+    bar->setValue(end);
+    auto counts = [this]() {
+        QStringList out;
+        for (const QString &sql : Sqls()) {
+            if (sql.contains("DISTINCT"))
+                out << sql;
+        }
+        return out;
+    };
+    const QStringList images = m_Device->ImagePaths();
+    const QStringList asked = counts();
+    QVERIFY2(images.size() > 40, qPrintable(QString::number(images.size())));
+    QCOMPARE(QSet<QString>(images.begin(), images.end()).size(), images.size());
+    QCOMPARE(QSet<QString>(asked.begin(), asked.end()).size(), asked.size());
+    QCOMPARE(asked.size(), images.size());
+
+    const int sent = m_Device->Bodies().size();
+    for (int value = end; value >= 0; value -= 60)
+        bar->setValue(value);
+    bar->setValue(0);
+    QCOMPARE(m_Device->Bodies().size(), sent);
+    QCOMPARE(m_Device->ImagePaths(), images);
 }
 
 QTEST_MAIN(TestMusicDBWindow)

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 // The scan asks for at most this many rows at a time.
@@ -106,6 +107,7 @@ void ItemViewBase::ConnectScrollBar(bool withRelease)
 void ItemViewBase::ClearNodeList()
 {
     ++m_nGeneration;
+    m_Asked.clear();
     if (m_bKeepColumns)
         m_Model->removeRows(0, m_Model->rowCount());
     else
@@ -133,12 +135,12 @@ void ItemViewBase::AppendNodeList(const QList<CJsonNode> &list, int type)
     for (const CJsonNode &node : list) {
         const QList<QStandardItem *> items = MakeRow(node, rowIndex);
         if (!items.isEmpty()) {
+            // Set before the row goes in: each change of a row already in
+            // the model is a notification that the view handles.
+            SetItemField(items, m_Select, false);
+            SetItemField(items, m_RowIndex, rowIndex);
             m_Model->appendRow(items);
             const int row = m_Model->rowCount() - 1;
-            if (m_Select.column >= 0)
-                SetFieldValue(row, m_Select, false);
-            if (m_RowIndex.column >= 0)
-                SetFieldValue(row, m_RowIndex, rowIndex);
             RowAdded(row);
             if (!m_bScan && !EmitRequest(m_Model->index(row, m_nCoverColumn)))
                 return;
@@ -220,9 +222,41 @@ void ItemViewBase::ScanVisibleRows()
         const int y = rect.top();
         if (y > bottom || y < m_nLowerBound)
             break;
+        // A row is asked once per filled list: its answer stays in the
+        // model, so scrolling back over it has nothing to ask.
+        if (row < m_Asked.size() && m_Asked.at(row))
+            continue;
+        if (m_Asked.size() < m_Model->rowCount())
+            m_Asked.resize(m_Model->rowCount());
+        m_Asked[row] = true;
         if (!EmitRequest(index) || m_bRescan)
             break;
     }
+}
+
+void ItemViewBase::QueueScan()
+{
+    if (!m_bScan || m_bScanQueued || m_Model->rowCount() == 0)
+        return;
+    // After the view has laid out its rows for the new size.
+    m_bScanQueued = true;
+    QTimer::singleShot(0, this, [this]() {
+        m_bScanQueued = false;
+        if (isVisible())
+            RunScan();
+    });
+}
+
+void ItemViewBase::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QueueScan();
+}
+
+void ItemViewBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    QueueScan();
 }
 
 void ItemViewBase::SlotScrollValueChanged(int value)
@@ -312,6 +346,15 @@ QVariant ItemViewBase::FieldValue(int row, const Cell &cell) const
     if (cell.column < 0)
         return QVariant();
     return m_Model->data(m_Model->index(row, cell.column), cell.role);
+}
+
+void ItemViewBase::SetItemField(const QList<QStandardItem *> &items, const Cell &cell, const QVariant &value)
+{
+    if (cell.column < 0)
+        return;
+    QStandardItem *item = items.value(cell.column);
+    if (item)
+        item->setData(value, cell.role);
 }
 
 void ItemViewBase::SetFieldValue(int row, const Cell &cell, const QVariant &value)

@@ -51,8 +51,9 @@ class QScrollBar;
  *     the node list, so the next row index goes on from it);
  *   - RowAdded(row): optional, for what a row needs once it is in the model;
  *   - RequestRow(index): emit the view's own cover-art (and count) request for
- *     one row. It is called by the scan for each row on screen, or, when the
- *     scan is off, once for each row as AppendNodeList adds it.
+ *     one row. It is called by the scan for each row on screen that it has
+ *     not asked for yet since the list was last cleared, or, when the scan
+ *     is off, once for each row as AppendNodeList adds it.
  *
  * The page writes late answers (cover paths, counts) through SetRowData, which
  * drops an answer for a row that no longer exists or that was cleared and
@@ -144,8 +145,13 @@ protected:
     // Called after each row is appended (and numbered), before its request.
     virtual void RowAdded(int row);
 
+    // Rows that come on screen by a show or a resize are asked for too.
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
     QVariant FieldValue(int row, const Cell &cell) const;
     void SetFieldValue(int row, const Cell &cell, const QVariant &value);
+    static void SetItemField(const QList<QStandardItem *> &items, const Cell &cell, const QVariant &value);
     int Generation() const { return m_nGeneration; }
 
     QAbstractItemView *m_View = nullptr;
@@ -173,15 +179,19 @@ private:
     Cell m_RowIndex = {-1, 0};
     Cell m_Select = {-1, 0};
     void ScanVisibleRows();
+    void QueueScan();
 
     bool m_bScan = false;
     bool m_bScanning = false;
     bool m_bRescan = false;
+    bool m_bScanQueued = false;
     bool m_bKeepColumns = false;
     int m_nLowerBound = 0;
     int m_nCoverColumn = 0;
     int m_nGeneration = 0;
     QVector<InFlight> m_InFlight;
+    // Rows of this list the scan has asked for (by model row).
+    QVector<bool> m_Asked;
 };
 
 #endif // ITEMVIEWBASE_H

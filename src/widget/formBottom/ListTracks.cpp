@@ -83,6 +83,9 @@ ListTracks::ListTracks(QWidget *parent)
     layout->addWidget(content);
 
     SetFields({0, ListTracksRole::Id}, {0, ListTracksRole::RowIndex}, {0, ListTracksRole::Select});
+    // Covers of the rows on screen only: a long playlist asked every cover
+    // while its rows went in.
+    EnableScan(-105, 0);
     ConnectScrollBar(false);
     connect(m_pDelegate, &ListTracksDelegate::SigSelectCheck, this, &ListTracks::SlotSelectCheck);
 }
@@ -132,8 +135,3 @@ void ListTracks::SetResize(int size)
     m_ListView->setGridSize(QSize(size, size));
 }
 
-void ListTracks::SlotScrollValueChanged(int value)
-{
-    if (value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0)
-        emit SigAppendList();
-}

@@ -25,9 +25,6 @@ public:
 signals:
     void SigReqCoverArt(QModelIndex modelIndex, int mode);
 
-public slots:
-    void SlotScrollValueChanged(int value) override;
-
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;

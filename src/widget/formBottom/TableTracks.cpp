@@ -82,12 +82,27 @@ protected:
     }
 };
 
+// The row headers show no numbers. Answered here rather than by a header
+// item per row: each new header item makes the view measure every row again.
+class TrackModel : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical && role == Qt::DisplayRole)
+            return QString();
+        return QStandardItemModel::headerData(section, orientation, role);
+    }
+};
+
 } // namespace
 
 TableTracks::TableTracks(QWidget *parent)
     : ItemViewBase(parent)
 {
-    QStandardItemModel *model = new QStandardItemModel(0, iTableTracks_Max);
+    QStandardItemModel *model = new TrackModel(0, iTableTracks_Max);
     m_pDelegate = new TableTracksDelegate;
     m_Menu = new QMenu(this);
     SetupUi();
@@ -261,12 +276,6 @@ QList<QStandardItem *> TableTracks::MakeRow(const CJsonNode &node, int)
     cells[iTableTracks_Menu]->setData(false, Qt::DisplayRole);
     // The base sets the check box (column 1) and the row index (column 25).
     return cells;
-}
-
-void TableTracks::RowAdded(int row)
-{
-    // An empty header item, so the row headers show no numbers.
-    m_Model->setVerticalHeaderItem(row, new QStandardItem(QString()));
 }
 
 void TableTracks::RequestRow(const QModelIndex &index)

@@ -83,7 +83,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
-    void RowAdded(int row) override;
 
 private:
     void SetupUi();

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QScrollBar>
 #include <QListView>
 
 #include "support/TestUtil.h"
@@ -38,6 +39,8 @@ private slots:
     void configuration();
     void requestsPerPageType_data();
     void requestsPerPageType();
+    void scrollAsksEachTileOnce_data() { requestsPerPageType_data(); }
+    void scrollAsksEachTileOnce();
     void droppedWhileACoverWaits();
     void hitAreas_data();
     void hitAreas();
@@ -128,6 +131,40 @@ void TestIconTracks::requestsPerPageType()
     const QStringList expected = counts ? QStringList{"cover 0 1", "count 0", "cover 1 1", "count 1"}
                                         : QStringList{"cover 0 1", "cover 1 1"};
     QCOMPARE(order, expected);
+}
+
+void TestIconTracks::scrollAsksEachTileOnce()
+{
+    // Each scroll step asked a cover and a count of every tile on screen
+    // again; on the music database pages every count is a device query.
+    QFETCH(int, type);
+    QFETCH(bool, counts);
+    IconTracks view;
+    view.resize(800, 600);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QMap<int, int> covers;
+    QMap<int, int> countsAsked;
+    connect(&view, &IconTracks::SigReqCoverArt, this, [&](const QModelIndex &index, int) { ++covers[index.row()]; });
+    connect(&view, &IconTracks::SigReqCount, this, [&](const QModelIndex &index) { ++countsAsked[index.row()]; });
+    QList<CJsonNode> list;
+    for (int i = 0; i < 400; ++i)
+        list << Node(kEntry);
+    view.SetNodeList(list, type);
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    for (int value = 0; value < 3000; value += 25)
+        bar->setValue(value);
+    bar->setValue(3000);
+    const int asked = covers.size();
+    QVERIFY(asked > 20);
+    for (int value = 3000; value >= 0; value -= 25)
+        bar->setValue(value);
+    QCOMPARE(covers.size(), asked);
+    for (int n : qAsConst(covers))
+        QCOMPARE(n, 1);
+    QCOMPARE(countsAsked.keys(), counts ? covers.keys() : QList<int>());
+    for (int n : qAsConst(countsAsked))
+        QCOMPARE(n, 1);
 }
 
 void TestIconTracks::droppedWhileACoverWaits()

@@ -96,6 +96,7 @@ private slots:
     void scanIsBoundedAndStartsAtScanPoint();
     void scanWithoutItemRequestsNothing();
     void scrollWhileRequestWaitsDoesNotNest();
+    void eachRowAskedOncePerList();
     void appendListAtEndOfRange();
     void requestPerRowWithoutScan();
     void lateAnswerForClearedRowIsDropped();
@@ -265,6 +266,50 @@ void TestItemViewBase::scrollWhileRequestWaitsDoesNotNest()
     };
     gone->SetNodeList(Nodes(50), 0);
     QVERIFY(gone.isNull());
+}
+
+void TestItemViewBase::eachRowAskedOncePerList()
+{
+    // Every scroll step asked again for every row on screen: scrolling a
+    // page back and forth asked the same covers (and counts) over and over.
+    Probe view(true);
+    view.resize(300, 100); // about 10 rows on screen
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetNodeList(Nodes(300), 0);
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    for (int value = 0; value < 1000; value += 30)
+        bar->setValue(value);
+    bar->setValue(1000);
+    QList<int> down = view.requested;
+    std::sort(down.begin(), down.end());
+    QCOMPARE(down, view.requested); // in order, none twice
+    QCOMPARE(down.first(), 0);
+    QVERIFY2(down.last() >= 109 && down.last() < 120, qPrintable(QString::number(down.last())));
+    QCOMPARE(down.size(), down.last() + 1);
+
+    // Back up over answered rows: nothing to ask.
+    for (int value = 1000; value >= 0; value -= 30)
+        bar->setValue(value);
+    bar->setValue(0);
+    view.SlotScrollReleased();
+    QCOMPARE(view.requested, down);
+
+    // Rows that come on screen by a resize are asked, and only those.
+    bar->setValue(1000);
+    QCOMPARE(view.requested, down);
+    view.resize(300, 200);
+    QTRY_VERIFY(view.requested.size() > down.size());
+    QCOMPARE(view.requested.mid(0, down.size()), down);
+    QVERIFY(view.requested.at(down.size()) > down.last());
+
+    // A list filled anew is asked again.
+    bar->setValue(0);
+    view.requested.clear();
+    view.ClearNodeList();
+    view.SetNodeList(Nodes(300), 0);
+    QVERIFY(!view.requested.isEmpty());
+    QCOMPARE(view.requested.first(), 0);
 }
 
 void TestItemViewBase::appendListAtEndOfRange()

@@ -237,12 +237,12 @@ void TestListBrowser::scanRequests()
     QCOMPARE(gotCover, coverArt);
     QCOMPARE(p.list->GetModel()->item(0)->data(ListBrowserRole::Bot).toString(), botAfter);
 
-    // A later scan asks for the line no more, but for the image again.
+    // A later scan over the answered row asks for nothing again.
     info.clear();
     cover.clear();
     p.list->SlotScrollReleased();
     QCOMPARE(info.count(), 0);
-    QCOMPARE(cover.count(), coverArt.size());
+    QCOMPARE(cover.count(), 0);
 }
 
 void TestListBrowser::infoBotAnswerStays()

@@ -88,21 +88,43 @@ void TestListTracks::roles()
 
 void TestListTracks::pagesAndCoverRequests()
 {
+    // A long playlist asked every row's cover while the rows went in; only
+    // the rows on screen are asked, each once per filled list.
     ListTracks list;
+    list.resize(400, 330); // about six rows of 50 px on screen
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
     QList<int> order;
     connect(&list, &ListTracks::SigReqCoverArt, &list, [&](QModelIndex index, int mode) {
         QCOMPARE(mode, 0);
-        // Asked at once, before the next row is built.
-        QCOMPARE(list.GetModel()->rowCount(), index.row() + 1);
         order << index.data(ListTracksRole::RowIndex).toInt();
     });
-    list.SetNodeList(JsonList({R"({"Track":"1"})", R"({"Track":"2"})"}), kAudioCD);
-    list.SetNodeList(JsonList({R"({"Track":"3"})"}), kAudioCD);
-    QCOMPARE(order, (QList<int>{0, 1, 2}));
-    QCOMPARE(list.GetNodeList().size(), 3);
+    QStringList tracks;
+    for (int i = 1; i <= 40; ++i)
+        tracks << QString(R"({"Track":"%1"})").arg(i);
+    list.SetNodeList(JsonList(tracks.mid(0, 30)), kAudioCD);
+    list.SetNodeList(JsonList(tracks.mid(30)), kAudioCD);
+    QCOMPARE(list.GetNodeList().size(), 40);
+    QVERIFY2(order.size() >= 5 && order.size() <= 8, qPrintable(QString::number(order.size())));
+    for (int i = 0; i < order.size(); ++i)
+        QCOMPARE(order.at(i), i);
+
+    QScrollBar *bar = list.GetListView()->verticalScrollBar();
+    for (int value = 0; value <= bar->maximum(); value += 20)
+        bar->setValue(value);
+    bar->setValue(bar->maximum());
+    QCOMPARE(order.last(), 39);
+    for (int value = bar->maximum(); value >= 0; value -= 20)
+        bar->setValue(value);
+    QList<int> all;
+    for (int i = 0; i < 40; ++i)
+        all << i;
+    QCOMPARE(order, all);
+
     list.ClearNodeList();
+    order.clear();
     list.SetNodeList(JsonList({R"({"Track":"9"})"}), kAudioCD);
-    QCOMPARE(order.last(), 0);
+    QCOMPARE(order, QList<int>{0});
 }
 
 void TestListTracks::unknownTypeKeepsNoNode()

@@ -1,0 +1,105 @@
+#!/bin/sh
+# Runs the benchmarks in bench/ (building them first if needed) RUNS times
+# each (default 5) and prints the median figures with their ratios against
+# the baselines measured in the same run.
+#   tools/bench.sh            all of them
+#   RUNS=9 tools/bench.sh     more runs
+#   BUILD=dir tools/bench.sh  another build folder (default build)
+#   BENCH_DIR=dir tools/bench.sh  benchmarks built elsewhere, e.g. of an older commit
+set -e
+cd "$(dirname "$0")/.."
+BUILD=${BUILD:-build}
+RUNS=${RUNS:-5}
+[ "$RUNS" -ge 5 ] 2>/dev/null || RUNS=5
+
+B=${BENCH_DIR:-$BUILD/bench}
+if [ -z "$BENCH_DIR" ]; then
+    if [ ! -f "$BUILD/build.ninja" ] && [ ! -f "$BUILD/Makefile" ]; then
+        cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    fi
+    cmake --build "$BUILD" --parallel 4 --target bench_json bench_views bench_scroll bench_roundtrip \
+        bench_events bench_startup bench_hello >/dev/null
+fi
+OUT=$(mktemp)
+trap 'rm -f "$OUT"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+# Every benchmark runs once per round, so that a change in the machine's
+# load falls on a figure and its baseline alike.
+round() {
+    for rows in 20000 200000; do "$B/bench_json" "$rows" || return 1; done
+    for rows in 10000 20000 40000 200000; do
+        for kind in icon bareicon table baretable; do
+            case "$kind$rows" in icon10000|icon40000|bareicon10000|bareicon40000) continue ;; esac
+            "$B/bench_views" "$kind" "$rows" || return 1
+        done
+    done
+    "$B/bench_scroll" || return 1
+    "$B/bench_roundtrip" 100 || return 1
+    "$B/bench_events" 10000 || return 1
+    RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
+    RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
+}
+
+echo "Running each benchmark $RUNS times..." >&2
+i=0
+while [ "$i" -lt "$RUNS" ]; do
+    round >>"$OUT" || { echo "a benchmark failed" >&2; exit 1; }
+    i=$((i + 1))
+done
+
+python3 - "$OUT" "$RUNS" <<'PY'
+import sys, statistics
+values = {}
+for line in open(sys.argv[1]):
+    parts = line.split()
+    if len(parts) == 2:
+        values.setdefault(parts[0], []).append(float(parts[1]))
+med = {k: statistics.median(v) for k, v in values.items()}
+
+def v(key):
+    return med.get(key, float('nan'))
+
+rows = []
+def ratio(label, key, base, target=None, unit='ms'):
+    a, b = v(key), v(base)
+    r = a / b if b else float('nan')
+    verdict = '' if target is None else ('ok' if r <= target else 'MISSED')
+    rows.append((label, '%.2f %s' % (a, unit), '%.2f %s' % (b, unit), '%.2fx' % r,
+                 '' if target is None else '<= %.1fx' % target, verdict))
+def value(label, key, target=None, unit=''):
+    a = v(key)
+    verdict = '' if target is None else ('ok' if a <= target else 'MISSED')
+    rows.append((label, ('%.2f %s' % (a, unit)).strip(), '', '', '' if target is None else '<= %g' % target, verdict))
+
+for n in ('20k', '200k'):
+    ratio('JSON %s: project vs raw Jansson' % n, 'json_project_%s_ms' % n, 'json_jansson_%s_ms' % n, 1.1)
+    ratio('JSON %s: QJsonDocument vs raw Jansson' % n, 'json_qjsondocument_%s_ms' % n, 'json_jansson_%s_ms' % n)
+for n in ('20k', '200k'):
+    ratio('IconTracks fill %s vs bare QListView' % n, 'fill_icon_%s_ms' % n, 'fill_bareicon_%s_ms' % n, 1.5)
+    ratio('  peak RSS added', 'fill_icon_%s_peak_rss_mb' % n, 'fill_bareicon_%s_peak_rss_mb' % n, unit='MB')
+for n in ('20k', '200k'):
+    ratio('TableTracks fill %s vs bare QTableView' % n, 'fill_table_%s_ms' % n, 'fill_baretable_%s_ms' % n, 1.5)
+    ratio('  peak RSS added', 'fill_table_%s_peak_rss_mb' % n, 'fill_baretable_%s_peak_rss_mb' % n, unit='MB')
+ga = v('fill_table_40k_ms') / v('fill_table_10k_ms')
+gb = v('fill_baretable_40k_ms') / v('fill_baretable_10k_ms')
+rows.append(('TableTracks growth 10k->40k vs bare', '%.2fx' % ga, '%.2fx' % gb, '%.2fx' % (ga / gb), '<= 1.5x',
+             'ok' if ga / gb <= 1.5 else 'MISSED'))
+value('Scroll 1,000-row grid: most requests per row', 'scroll_most_requests_per_row', 1)
+value('  cover requests in all', 'scroll_cover_requests')
+value('  count requests in all', 'scroll_count_requests')
+value('  rows asked', 'scroll_rows_asked')
+ratio('Command vs image GET round trip', 'roundtrip_command_ms', 'roundtrip_image_get_ms', 2.0)
+ratio('10,000 events: client+dispatcher vs bare Jansson', 'events_client_dispatch_ms', 'events_bare_jansson_ms', 3.0)
+value('  events lost', 'events_lost', 0)
+ratio('Start-up to first shown window vs hello world', 'startup_ryn_ms', 'startup_hello_ms')
+
+head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
+widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]
+def show(r):
+    print('  '.join(c.ljust(w) if i == 0 else c.rjust(w) for i, (c, w) in enumerate(zip(r, widths))).rstrip())
+show(head)
+print('-' * (sum(widths) + 10))
+for r in rows:
+    show(r)
+PY
