@@ -1,6 +1,7 @@
 #include "network/ObserverClient.h"
 #include "util/log.h"
 
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTcpSocket>
 #include <QTimer>
@@ -161,14 +162,19 @@ void ObserverClient::ScheduleDelivery()
 void ObserverClient::DeliverNext()
 {
     m_bDeliveryQueued = false;
-    if (m_Pending.isEmpty())
-        return;
-    const QString event = m_Pending.takeFirst();
-    // The next one is queued before this one is handed on, so it is
-    // delivered even while this one's receiver waits; events start in the
-    // order they came.
-    ScheduleDelivery();
-    emit SigConnect(QStringList{ event });
+    QPointer<ObserverClient> self(this);
+    while (!m_Pending.isEmpty())
+    {
+        const QString event = m_Pending.takeFirst();
+        // A delivery stays queued while this one is handed on, so the rest
+        // are delivered even while this one's receiver waits in a nested
+        // loop; events start in the order they came. One queued call serves
+        // a whole batch, so a burst costs no event-loop pass per event.
+        ScheduleDelivery();
+        emit SigConnect(QStringList{ event });
+        if (!self)
+            return;
+    }
 }
 
 static bool IsBlank(const QByteArray &bytes)
@@ -176,18 +182,41 @@ static bool IsBlank(const QByteArray &bytes)
     return bytes.trimmed().isEmpty();
 }
 
-// Value of the Content-Length header, -1 when there is none usable.
-static qint64 ContentLength(const QByteArray &header)
+static bool IsSpace(char c)
 {
-    const QList<QByteArray> lines = header.split('\n');
-    for (const QByteArray &line : lines)
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Value of the Content-Length header in data[begin, end), -1 when there is
+// none usable. Read in place: a burst of events must not cost a copy and a
+// split of every header.
+static qint64 ContentLength(const QByteArray &data, int begin, int end)
+{
+    static const char name[] = "content-length";
+    const int nameLen = int(sizeof(name)) - 1;
+    const char *text = data.constData();
+    for (int line = begin; line < end;)
     {
-        const int colon = line.indexOf(':');
-        if (colon <= 0 || line.left(colon).trimmed().toLower() != "content-length")
-            continue;
-        bool ok = false;
-        const qint64 value = line.mid(colon + 1).trimmed().toLongLong(&ok);
-        return ok && value >= 0 ? value : -1;
+        int lineEnd = data.indexOf('\n', line);
+        if (lineEnd < 0 || lineEnd > end)
+            lineEnd = end;
+        const int colon = data.indexOf(':', line);
+        if (colon > line && colon < lineEnd)
+        {
+            int a = line;
+            int b = colon;
+            while (a < b && IsSpace(text[a]))
+                ++a;
+            while (b > a && IsSpace(text[b - 1]))
+                --b;
+            if (b - a == nameLen && qstrnicmp(text + a, name, uint(nameLen)) == 0)
+            {
+                bool ok = false;
+                const qint64 value = data.mid(colon + 1, lineEnd - colon - 1).trimmed().toLongLong(&ok);
+                return ok && value >= 0 ? value : -1;
+            }
+        }
+        line = lineEnd + 1;
     }
     return -1;
 }
@@ -242,7 +271,7 @@ QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
         }
 
         const int bodyStart = headerEnd + 4;
-        const qint64 length = ContentLength(buffer.mid(pos, headerEnd - pos));
+        const qint64 length = ContentLength(buffer, pos, headerEnd);
         QByteArray body;
         if (length > MAX_BODY)
         {
