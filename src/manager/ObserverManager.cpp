@@ -49,16 +49,18 @@ void ObserverManager::SlotRespObserverInfo(QStringList jsonValueList)
             LogCritical("invalid json ..............");
             continue;
         }
-        const QString cmd0 = node.GetString("Cmd0");
+        const QString cmd0 = node.GetString(QStringLiteral("Cmd0"));
         if (cmd0.isEmpty())
             continue;
 
-        if (cmd0.contains("Dev"))
-            emit SigRespObserverInfo(node);
-        else if (cmd0.contains("Progress"))
-            emit SigEventProgress(node);
-        else if (cmd0.contains("NowPlaying"))
-            emit SigEventNowPlay(node);
+        // The node is not used again: hand it on without a deep copy, which
+        // would cost more than the parse in a burst of events.
+        if (cmd0.contains(QLatin1String("Dev")))
+            emit SigRespObserverInfo(std::move(node));
+        else if (cmd0.contains(QLatin1String("Progress")))
+            emit SigEventProgress(std::move(node));
+        else if (cmd0.contains(QLatin1String("NowPlaying")))
+            emit SigEventNowPlay(std::move(node));
         else if (cmd0.contains("FmRadio"))
             ParseFmRadioEvent(node);
         else if (cmd0.contains("Dab"))
