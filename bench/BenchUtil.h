@@ -2,6 +2,10 @@
 #define BENCHUTIL_H
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
@@ -44,6 +48,33 @@ inline qint64 WallNs()
     clock_gettime(CLOCK_REALTIME, &ts);
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
+
+// Prints the time from RYN_BENCH_T0 (ns, set by the shell right before the
+// start) to the end of the first window's first paint, then quits.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(const char *name) : m_pName(name) {}
+
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && object->isWindowType() && !m_bSeen) {
+            m_bSeen = true;
+            // The first expose paints the window at once; this runs after it.
+            const char *name = m_pName;
+            QTimer::singleShot(0, [name] {
+                const qint64 t0 = qgetenv("RYN_BENCH_T0").toLongLong();
+                Print(name, t0 ? (WallNs() - t0) / 1e6 : -1);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    const char *m_pName;
+    bool m_bSeen = false;
+};
 
 // A music-database "Result" reply of rows tracks, as the device sends it.
 inline QByteArray ResultReply(int rows)

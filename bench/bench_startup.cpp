@@ -13,31 +13,6 @@
 #include "util/SettingIO.h"
 #include "widget/MainWindow.h"
 
-namespace {
-
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Expose && object->isWindowType() && !m_bSeen) {
-            m_bSeen = true;
-            // The first expose paints the window at once; this runs after it.
-            QTimer::singleShot(0, [] {
-                const qint64 t0 = qgetenv("RYN_BENCH_T0").toLongLong();
-                BenchUtil::Print("startup_ryn_ms", t0 ? (BenchUtil::WallNs() - t0) / 1e6 : -1);
-                QCoreApplication::exit(0);
-            });
-        }
-        return false;
-    }
-
-private:
-    bool m_bSeen = false;
-};
-
-} // namespace
-
 int main(int argc, char *argv[])
 {
     // Settings and caches of a fresh user, not the ones of whoever runs this.
@@ -62,7 +37,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QObject::tr("QUILLMER"));
     QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
     QApplication app(argc, argv);
-    FirstPaint filter;
+    BenchUtil::FirstPaint filter("startup_ryn_ms");
     app.installEventFilter(&filter);
 
     SettingIO settings;

@@ -173,6 +173,7 @@ private slots:
 
 private:
     MusicDBWindow *NewPage(QWidget *parent = nullptr);
+    MusicDBWindow *OpenLongGenreList();
     MusicDBWindow *OpenCategory(int category);
     MusicDBWindow *LastPushed() const;
     // Bodies sent since the last clear, without the "Query" commands.
@@ -898,10 +899,9 @@ void TestMusicDBWindow::artistAlbumHeader()
     QVERIFY(m_Dialogs.isEmpty());
 }
 
-// Covers and counts only for the rows on screen, one request each.
-void TestMusicDBWindow::lazyCoversAndCounts()
+// A shown genre grid of 1000 entries, filled from the device.
+MusicDBWindow *TestMusicDBWindow::OpenLongGenreList()
 {
-    // A genre list of 3000 entries.
     m_Device->SetHandler("Query", [this](const CJsonNode &request) -> QByteArray {
         const QString sql = request.GetString("Sql");
         if (!sql.contains("Genre") || !sql.contains("limit 0, 1000") || sql.contains("DISTINCT"))
@@ -920,7 +920,14 @@ void TestMusicDBWindow::lazyCoversAndCounts()
     page->SetCategoryPage(iMusicDBMode_Category, iCategory_Genre);
     QCoreApplication::processEvents();
     page->RequestCategory(-1, -1);
-    QCOMPARE(page->GetNodeList().size(), 1000);
+    return page->GetNodeList().size() == 1000 ? page : nullptr;
+}
+
+// Covers and counts only for the rows on screen, one request each.
+void TestMusicDBWindow::lazyCoversAndCounts()
+{
+    MusicDBWindow *page = OpenLongGenreList();
+    QVERIFY(page);
 
     const QStringList images = m_Device->ImagePaths();
     QVERIFY2(images.size() > 0 && images.size() < 60, qPrintable(QString::number(images.size())));
@@ -1444,25 +1451,8 @@ void TestMusicDBWindow::loadCountAndColumns()
 // are asked once; going back over answered rows sends nothing to the device.
 void TestMusicDBWindow::scrollAsksEachRowOnce()
 {
-    m_Device->SetHandler("Query", [this](const CJsonNode &request) -> QByteArray {
-        const QString sql = request.GetString("Sql");
-        if (!sql.contains("Genre") || !sql.contains("limit 0, 1000") || sql.contains("DISTINCT"))
-            return m_DB->ReplyText(sql);
-        QByteArray rows;
-        for (int i = 1; i <= 1000; ++i)
-            rows += QString("%1{\"id\":%2,\"title\":\"G%2\",\"count\":\"%2\"}").arg(i > 1 ? "," : "").arg(i).toUtf8();
-        return "{\"success\":true,\"msg\":\"\",\"Result\":[" + rows + "]}";
-    });
-    WriteSetting("display_mode", 5);
-    WriteSetting("resize_item_value", 150);
-    m_Host->show();
-    MusicDBWindow *page = NewPage();
-    page->resize(1280, 800);
-    page->show();
-    page->SetCategoryPage(iMusicDBMode_Category, iCategory_Genre);
-    QCoreApplication::processEvents();
-    page->RequestCategory(-1, -1);
-    QCOMPARE(page->GetNodeList().size(), 1000);
+    MusicDBWindow *page = OpenLongGenreList();
+    QVERIFY(page);
 
     QScrollBar *bar = page->GetIconTracks()->GetListView()->verticalScrollBar();
     const int end = qMin(bar->maximum(), 4000);
