@@ -14,4 +14,6 @@ export UBSAN_OPTIONS="print_stacktrace=1"
 # the offscreen platform plugin, udev) leaves allocations that LeakSanitizer
 # reports at the exit of every test, with stacks that end inside Qt.
 export ASAN_OPTIONS="detect_leaks=0"
-ctest --output-on-failure --parallel "${JOBS:-$(nproc)}"
+# The web view dialog test is left to the plain suite: under ASan the web
+# engine's own start-up once hung it past the time-out on a loaded machine.
+ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" -E '^tst_x11_webengineviewdialog$'
