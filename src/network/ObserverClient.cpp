@@ -6,10 +6,13 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <cstring>
+
 static const int WAIT_MS = 3000;
 // Events are small; these only stop a broken peer from filling memory.
 static const int MAX_HEADER = 64 * 1024;
 static const qint64 MAX_BODY = 64 * 1024 * 1024;
+static const qint64 READ_CHUNK = 64 * 1024;
 
 ObserverClient::ObserverClient(QObject *parent)
     : QObject(parent)
@@ -25,6 +28,9 @@ ObserverClient::ObserverClient(QObject *parent)
     connect(m_pSocket, &QTcpSocket::disconnected, this, &ObserverClient::SlotDisconnect);
     connect(m_pSocket, &QTcpSocket::bytesWritten, this, &ObserverClient::SlotWrite);
     connect(m_pSocket, &QTcpSocket::readyRead, this, &ObserverClient::SlotRead);
+    // A burst is taken in bounded pieces, each handed on before the next is
+    // read, so it never sits in memory whole.
+    m_pSocket->setReadBufferSize(READ_CHUNK);
 }
 
 ObserverClient::~ObserverClient()
@@ -142,18 +148,29 @@ void ObserverClient::SlotRead()
     // read while any receiver waits.
     m_Buffer.append(m_pSocket->readAll());
     bool garbage = false;
-    const QStringList list = TakeEvents(m_Buffer, &garbage);
+    m_Spans.clear();
+    const int used = ScanEvents(m_Buffer, m_Spans, &garbage);
     if (garbage)
         LogCritical("## Parsing Error");
-    if (list.isEmpty())
-        return;
-    m_Pending.append(list);
+    // The bodies stay in the bytes read and become text only when handed on:
+    // turning a whole burst into strings at once keeps it all in memory twice
+    // and costs more than the parse.
+    for (const EventSpan &span : qAsConst(m_Spans))
+        m_Pending.push_back({ m_Buffer, span.start, span.length });
+    if (used > 0)
+        m_Buffer = m_Buffer.mid(used);
     ScheduleDelivery();
+}
+
+// A body's text ends at its first NUL, as a byte array's text does.
+static QString BodyText(const char *body, int length)
+{
+    return QString::fromUtf8(body, int(qstrnlen(body, uint(length))));
 }
 
 void ObserverClient::ScheduleDelivery()
 {
-    if (m_bDeliveryQueued || m_Pending.isEmpty())
+    if (m_bDeliveryQueued || m_Pending.empty())
         return;
     m_bDeliveryQueued = true;
     QMetaObject::invokeMethod(this, &ObserverClient::DeliverNext, Qt::QueuedConnection);
@@ -163,9 +180,11 @@ void ObserverClient::DeliverNext()
 {
     m_bDeliveryQueued = false;
     QPointer<ObserverClient> self(this);
-    while (!m_Pending.isEmpty())
+    while (!m_Pending.empty())
     {
-        const QString event = m_Pending.takeFirst();
+        const PendingEvent &next = m_Pending.front();
+        const QString event = BodyText(next.bytes.constData() + next.start, next.length);
+        m_Pending.pop_front();
         // A delivery stays queued while this one is handed on, so the rest
         // are delivered even while this one's receiver waits in a nested
         // loop; events start in the order they came. One queued call serves
@@ -177,14 +196,19 @@ void ObserverClient::DeliverNext()
     }
 }
 
-static bool IsBlank(const QByteArray &bytes)
-{
-    return bytes.trimmed().isEmpty();
-}
-
 static bool IsSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+static bool IsBlank(const char *text, int length)
+{
+    for (int i = 0; i < length; ++i)
+    {
+        if (!IsSpace(text[i]))
+            return false;
+    }
+    return true;
 }
 
 // Value of the Content-Length header in data[begin, end), -1 when there is
@@ -221,15 +245,15 @@ static qint64 ContentLength(const QByteArray &data, int begin, int end)
     return -1;
 }
 
-QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
+int ObserverClient::ScanEvents(const QByteArray &buffer, QVector<EventSpan> &spans, bool *garbage)
 {
     static const QByteArray marker("HTTP/");
-    QStringList result;
     bool dropped = false;
-    // Everything before pos is used up. The buffer is cut once at the end:
-    // cutting it per event would copy the rest again for every event, which
-    // makes a burst of many events in one read quadratic.
+    // Everything before pos is used up. The caller cuts the buffer once at
+    // the end: cutting it per event would copy the rest again for every
+    // event, which makes a burst of many events in one read quadratic.
     int pos = 0;
+    const char *text = buffer.constData();
 
     for (;;)
     {
@@ -241,20 +265,20 @@ QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
             int keep = 0;
             for (int n = qMin(marker.size() - 1, rest); n > 0; --n)
             {
-                if (marker.startsWith(buffer.right(n)))
+                if (memcmp(text + buffer.size() - n, marker.constData(), size_t(n)) == 0)
                 {
                     keep = n;
                     break;
                 }
             }
-            if (!IsBlank(buffer.mid(pos, rest - keep)))
+            if (!IsBlank(text + pos, rest - keep))
                 dropped = true;
             pos = buffer.size() - keep;
             break;
         }
         if (start > pos)
         {
-            if (!IsBlank(buffer.mid(pos, start - pos)))
+            if (!IsBlank(text + pos, start - pos))
                 dropped = true;
             pos = start;
         }
@@ -272,7 +296,7 @@ QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
 
         const int bodyStart = headerEnd + 4;
         const qint64 length = ContentLength(buffer, pos, headerEnd);
-        QByteArray body;
+        int bodyLength = 0;
         if (length > MAX_BODY)
         {
             dropped = true;
@@ -283,23 +307,32 @@ QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
         {
             if (buffer.size() - bodyStart < length)
                 break;
-            body = buffer.mid(bodyStart, (int)length);
-            pos = bodyStart + (int)length;
+            bodyLength = int(length);
         }
         else
         {
             // No length given: the body runs to the next message start.
             const int next = buffer.indexOf(marker, bodyStart);
-            const int end = next < 0 ? buffer.size() : next;
-            body = buffer.mid(bodyStart, end - bodyStart);
-            pos = end;
+            bodyLength = (next < 0 ? buffer.size() : next) - bodyStart;
         }
-        if (!IsBlank(body))
-            result.append(QString::fromUtf8(body));
+        pos = bodyStart + bodyLength;
+        if (!IsBlank(text + bodyStart, bodyLength))
+            spans.append({ bodyStart, bodyLength });
     }
 
-    buffer.remove(0, pos);
     if (garbage)
         *garbage = dropped;
+    return pos;
+}
+
+QStringList ObserverClient::TakeEvents(QByteArray &buffer, bool *garbage)
+{
+    QVector<EventSpan> spans;
+    const int used = ScanEvents(buffer, spans, garbage);
+    QStringList result;
+    result.reserve(spans.size());
+    for (const EventSpan &span : qAsConst(spans))
+        result.append(BodyText(buffer.constData() + span.start, span.length));
+    buffer.remove(0, used);
     return result;
 }

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+#include <deque>
 
 class QTcpSocket;
 
@@ -38,6 +41,22 @@ private slots:
     void SlotRead();
 
 private:
+    struct EventSpan
+    {
+        int start;
+        int length;
+    };
+    // A body still in the bytes it was read with.
+    struct PendingEvent
+    {
+        QByteArray bytes;
+        int start;
+        int length;
+    };
+
+    // Finds the complete events at the front of buffer and returns how many
+    // bytes they use up.
+    static int ScanEvents(const QByteArray &buffer, QVector<EventSpan> &spans, bool *garbage);
     bool Flush();
     void Fail();
     void ScheduleDelivery();
@@ -52,7 +71,8 @@ private:
     bool m_bConnecting;
     bool m_bLost;
     // Events read but not yet handed on, in stream order.
-    QStringList m_Pending;
+    std::deque<PendingEvent> m_Pending;
+    QVector<EventSpan> m_Spans;
     bool m_bDeliveryQueued;
 };
 

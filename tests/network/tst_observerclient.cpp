@@ -34,6 +34,7 @@ private slots:
     void framing_data();
     void framing();
     void eventsArriveWhileReceiverWaits();
+    void streamLargerThanOneReadArrivesWhole();
 };
 
 void TestObserverClient::handshakeBytes()
@@ -179,6 +180,32 @@ void TestObserverClient::eventsArriveWhileReceiverWaits()
     QCOMPARE(trace, (QStringList{"start {\"n\":1}", "start {\"n\":2}", "end {\"n\":2}", "start {\"n\":3}",
                                  "end {\"n\":3}", "start {\"n\":4}", "end {\"n\":4}", "end {\"n\":1}"}));
 
+}
+
+void TestObserverClient::streamLargerThanOneReadArrivesWhole()
+{
+    // The socket is read in bounded pieces: an event longer than a piece and
+    // a burst of several megabytes written at once still arrive whole, in
+    // order, and nothing is left unread.
+    TestDevice device;
+    ObserverClient client;
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+    QStringList got;
+    connect(&client, &ObserverClient::SigConnect, this, [&got](QStringList list) { got += list; });
+
+    QStringList sent;
+    QByteArray stream;
+    sent << "{\"Cmd0\":\"Dev\",\"big\":\"" + QString(300 * 1024, 'x') + "\"}";
+    stream += TestDevice::FrameEvent(sent.last().toUtf8());
+    for (int i = 0; i < 20000; ++i) {
+        sent << QString("{\"Cmd0\":\"Progress\",\"CurTime\":%1,\"Title\":\"Track %1\"}").arg(i);
+        stream += TestDevice::FrameEvent(sent.last().toUtf8());
+    }
+    QVERIFY(stream.size() > 2 * 1024 * 1024);
+    device.PushRaw(stream);
+    QTRY_COMPARE_WITH_TIMEOUT(got.size(), sent.size(), 20000);
+    QCOMPARE(got, sent);
 }
 
 QTEST_MAIN(TestObserverClient)
