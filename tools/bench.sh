@@ -21,7 +21,8 @@ if [ -z "$BENCH_DIR" ]; then
         bench_events bench_startup bench_hello >/dev/null
 fi
 OUT=$(mktemp)
-trap 'rm -f "$OUT"' EXIT
+ERR=$(mktemp)
+trap 'rm -f "$OUT" "$ERR"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
 # Every benchmark runs once per round, so that a change in the machine's
@@ -44,7 +45,8 @@ round() {
 echo "Running each benchmark $RUNS times..." >&2
 i=0
 while [ "$i" -lt "$RUNS" ]; do
-    round >>"$OUT" || { echo "a benchmark failed" >&2; exit 1; }
+    # The programs' own chatter would bury the table; it is shown on failure.
+    round >>"$OUT" 2>>"$ERR" || { cat "$ERR" >&2; echo "a benchmark failed" >&2; exit 1; }
     i=$((i + 1))
 done
 
