@@ -819,6 +819,12 @@ void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString d
     LogDebug("%s", kStarLine);
     if (mac.isEmpty())
         return;
+    // A device already heard is awake, and it is never announced as new, so
+    // waiting for it would wait for ever: connect as a pick in the list does.
+    if (m_pDeviceMgr->GetDeviceIndex(mac) >= 0) {
+        SlotDeviceAction(mac);
+        return;
+    }
 
     if (m_bConnect)
         DisconnectDevice();
