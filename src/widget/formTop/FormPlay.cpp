@@ -82,6 +82,7 @@ void FormPlay::SetupUi()
     m_BtnMenu = new QPushButton(this);
     m_BtnMenu->setObjectName("btnMenu");
     m_BtnMenu->setFixedSize(52, 52);
+    m_BtnMenu->setToolTip(tr("More"));
     m_BtnMenu->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true));
     row->addWidget(m_BtnMenu);

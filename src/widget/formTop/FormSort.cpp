@@ -10,6 +10,13 @@
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 
+namespace {
+// The text stays clear of the rounded ends and of the arrow drawn at the
+// right of the button image.
+const int kMenuPadLeft = 10;
+const int kMenuPadRight = 48;
+} // namespace
+
 FormSort::FormSort(QWidget *parent)
     : QWidget(parent)
 {
@@ -45,10 +52,12 @@ void FormSort::SetupUi()
     QFont font("Segoe UI");
     font.setPointSize(12);
     m_BtnMenu->setFont(font);
-    m_BtnMenu->setStyleSheet("QPushButton\n{\n  color: rgb(52, 174, 214);\n"
-                             "  border-image: url(\":/resource/top-btn150-sort-n.png\");\n"
-                             "  text-align: center;\n  padding-left: 10px;\n}\n\n"
-                             "QPushButton:hover\n{\n  color: rgb(255, 255, 255);\n"
+    m_BtnMenu->setStyleSheet(QString("QPushButton\n{\n  color: rgb(52, 174, 214);\n"
+                                     "  border-image: url(\":/resource/top-btn150-sort-n.png\");\n"
+                                     "  text-align: center;\n  padding-left: %1px;\n  padding-right: %2px;\n}\n\n")
+                                 .arg(kMenuPadLeft)
+                                 .arg(kMenuPadRight)
+                             + "QPushButton:hover\n{\n  color: rgb(255, 255, 255);\n"
                              "  border-image: url(\":/resource/top-btn150-sort-h.png\");\n}\n"
                              "QPushButton::menu-indicator\n{\n\timage:none;\n}");
     row->addWidget(m_BtnMenu);
@@ -56,6 +65,7 @@ void FormSort::SetupUi()
     m_LabelIncDec = new QLabel(this);
     m_LabelIncDec->setObjectName("labelIncDec");
     m_LabelIncDec->setFixedSize(22, 22);
+    m_LabelIncDec->setToolTip(tr("Sort order"));
     row->addWidget(m_LabelIncDec);
 
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -63,6 +73,7 @@ void FormSort::SetupUi()
     m_BtnResize = new QPushButton(this);
     m_BtnResize->setObjectName("btnResize");
     m_BtnResize->setFixedSize(22, 22);
+    m_BtnResize->setToolTip(tr("Item size"));
     m_BtnResize->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "top-bar22-iconsize-n.png",
                                                           "top-bar22-iconsize-n.png", true));
     row->addWidget(m_BtnResize);
@@ -99,7 +110,11 @@ void FormSort::ClearMenu()
 
 void FormSort::SetMenuTitle(QString title)
 {
-    m_BtnMenu->setText(title);
+    // A long name is cut with an ellipsis, whole in the tooltip.
+    const int room = m_BtnMenu->width() - kMenuPadLeft - kMenuPadRight;
+    const QString shown = m_BtnMenu->fontMetrics().elidedText(title, Qt::ElideRight, room);
+    m_BtnMenu->setText(shown);
+    m_BtnMenu->setToolTip(shown == title ? QString() : title);
 }
 
 void FormSort::SetIncDec(bool bIncrease)

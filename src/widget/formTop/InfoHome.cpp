@@ -168,6 +168,7 @@ void InfoHome::SetupUi()
     m_BtnMenu->setObjectName("btnMenu");
     m_BtnMenu->setFixedSize(52, 52);
     m_BtnMenu->setIconSize(QSize(16, 16));
+    m_BtnMenu->setToolTip(tr("More"));
     m_BtnMenu->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true));
     FormGrid(menuFrame, "gridLayout_2", QMargins(0, 0, 0, 0))->addWidget(m_BtnMenu, 0, 0);

@@ -22,6 +22,7 @@ private slots:
     void resizePopup_data();
     void resizePopup();
     void menuStyle();
+    void longTitleStaysLeftOfTheArrow();
 };
 
 void TestFormSort::startsHidden()
@@ -118,6 +119,27 @@ void TestFormSort::resizePopup()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 120);
     QCOMPARE(form.GetResize(), 120);
+}
+
+// The arrow is drawn from 125/150 of the button image on; a title that does
+// not fit before it is cut with an ellipsis and given whole as the tooltip.
+void TestFormSort::longTitleStaysLeftOfTheArrow()
+{
+    FormSort form;
+    form.ShowMenu(true);
+    form.show();
+    QPushButton *button = form.findChild<QPushButton *>("btnMenu");
+    // Left of the arrow, less the left padding and a small gap.
+    const int room = button->width() * 125 / 150 - 14;
+    const QString title = "Sorted by imported date, then by the album artist";
+    form.SetMenuTitle(title);
+    QVERIFY(button->text().endsWith(QChar(0x2026)));
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= room);
+    QCOMPARE(button->toolTip(), title);
+
+    form.SetMenuTitle("Year");
+    QCOMPARE(button->text(), QString("Year"));
+    QCOMPARE(button->toolTip(), QString());
 }
 
 void TestFormSort::menuStyle()
