@@ -226,6 +226,8 @@ void TopWindow::SetDeviceName(QString name)
 {
     m_strDeviceName = name;
     // The button is narrow: a long name is cut with an ellipsis, whole in the tooltip.
+    // Measured in the style sheet's font, which the button has once polished.
+    m_BtnDeviceMenu->ensurePolished();
     const int room = m_BtnDeviceMenu->width() - 2 * (2 + 6);   // border and padding
     m_BtnDeviceMenu->setText(m_BtnDeviceMenu->fontMetrics().elidedText(name, Qt::ElideRight, room));
     m_BtnDeviceMenu->setToolTip(name);
