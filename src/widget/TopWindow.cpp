@@ -100,7 +100,8 @@ void TopWindow::SetupUi()
         "\tbackground-color: rgb(52, 174, 214);\n\tborder: 2px solid rgb(255, 255, 255);\n"
         "\tborder-radius: 6px;\n\tpadding: 0px 6px 0px 6px;\n}\n"
         "QPushButton:hover, QPushButton:focus\n{\n\tborder: 2px solid rgb(84, 84, 84);\n}\n"
-        "QPushButton::menu-indicator\n{\n\timage: none;\n}\n");
+        // No arrow, and no room kept for one.
+        "QPushButton::menu-indicator\n{\n\timage: none;\n\twidth: 0px;\n}\n");
     left->addWidget(m_BtnDeviceMenu);
     layout->addWidget(m_Frame);
 
