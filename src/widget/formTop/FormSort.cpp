@@ -11,10 +11,13 @@
 #include "util/StyleSheetUtil.h"
 
 namespace {
-// The text stays clear of the rounded ends and of the arrow drawn at the
-// right of the button image.
-const int kMenuPadLeft = 10;
-const int kMenuPadRight = 48;
+// The button image, stretched to the button, draws its arrow from 125/150 of
+// its width on. The text is centred on the whole button, so it may take
+// twice the distance from the centre to a little left of the arrow.
+int MenuTextRoom(int width)
+{
+    return 2 * (width * 125 / 150 - 4) - width;
+}
 } // namespace
 
 FormSort::FormSort(QWidget *parent)
@@ -26,6 +29,7 @@ FormSort::FormSort(QWidget *parent)
     m_LabelIncDec->hide();
     m_BtnResize->hide();
     m_LabelIncDec->installEventFilter(this);
+    m_BtnMenu->installEventFilter(this);
     m_BtnMenu->setMenu(m_Menu);
     m_Menu->setStyleSheet(StyleSheetUtil::MenuStyle(40, false));
     connect(m_Menu, &QMenu::triggered, this, &FormSort::SlotMenu);
@@ -52,14 +56,12 @@ void FormSort::SetupUi()
     QFont font("Segoe UI");
     font.setPointSize(12);
     m_BtnMenu->setFont(font);
-    m_BtnMenu->setStyleSheet(QString("QPushButton\n{\n  color: rgb(52, 174, 214);\n"
-                                     "  border-image: url(\":/resource/top-btn150-sort-n.png\");\n"
-                                     "  text-align: center;\n  padding-left: %1px;\n  padding-right: %2px;\n}\n\n")
-                                 .arg(kMenuPadLeft)
-                                 .arg(kMenuPadRight)
-                             + "QPushButton:hover\n{\n  color: rgb(255, 255, 255);\n"
+    m_BtnMenu->setStyleSheet("QPushButton\n{\n  color: rgb(52, 174, 214);\n"
+                             "  border-image: url(\":/resource/top-btn150-sort-n.png\");\n"
+                             "  text-align: center;\n  padding-left: 10px;\n}\n\n"
+                             "QPushButton:hover\n{\n  color: rgb(255, 255, 255);\n"
                              "  border-image: url(\":/resource/top-btn150-sort-h.png\");\n}\n"
-                             "QPushButton::menu-indicator\n{\n\timage:none;\n}");
+                             "QPushButton::menu-indicator\n{\n\timage:none;\n\twidth: 0px;\n}");
     row->addWidget(m_BtnMenu);
 
     m_LabelIncDec = new QLabel(this);
@@ -110,11 +112,19 @@ void FormSort::ClearMenu()
 
 void FormSort::SetMenuTitle(QString title)
 {
-    // A long name is cut with an ellipsis, whole in the tooltip.
-    const int room = m_BtnMenu->width() - kMenuPadLeft - kMenuPadRight;
-    const QString shown = m_BtnMenu->fontMetrics().elidedText(title, Qt::ElideRight, room);
+    m_strMenuTitle = title;
+    ShowMenuTitle();
+}
+
+// A long name is cut with an ellipsis, whole in the tooltip; cut again when
+// the page's style sheets give the button another font.
+void FormSort::ShowMenuTitle()
+{
+    m_BtnMenu->ensurePolished();
+    const int room = MenuTextRoom(m_BtnMenu->width());
+    const QString shown = m_BtnMenu->fontMetrics().elidedText(m_strMenuTitle, Qt::ElideRight, room);
     m_BtnMenu->setText(shown);
-    m_BtnMenu->setToolTip(shown == title ? QString() : title);
+    m_BtnMenu->setToolTip(shown == m_strMenuTitle ? QString() : m_strMenuTitle);
 }
 
 void FormSort::SetIncDec(bool bIncrease)
@@ -163,5 +173,7 @@ bool FormSort::eventFilter(QObject *object, QEvent *event)
         SetIncDec(!m_bIncrease);
         emit SigIncDec(m_bIncrease);
     }
+    if (object == m_BtnMenu && event->type() == QEvent::FontChange && !m_strMenuTitle.isEmpty())
+        ShowMenuTitle();
     return QWidget::eventFilter(object, event);
 }

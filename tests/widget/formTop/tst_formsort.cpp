@@ -129,14 +129,21 @@ void TestFormSort::longTitleStaysLeftOfTheArrow()
     form.ShowMenu(true);
     form.show();
     QPushButton *button = form.findChild<QPushButton *>("btnMenu");
-    // Left of the arrow, less the left padding and a small gap.
-    const int room = button->width() * 125 / 150 - 14;
+    // Centred on the button, its right end stays a little left of the arrow.
+    const int room = 2 * (button->width() * 125 / 150 - 4) - button->width();
     const QString title = "Sorted by imported date, then by the album artist";
     form.SetMenuTitle(title);
     QVERIFY(button->text().endsWith(QChar(0x2026)));
     QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= room);
     QCOMPARE(button->toolTip(), title);
 
+    // A page's style sheet that makes the text larger cuts it again.
+    form.SetMenuTitle("Sorted by imported date");
+    form.setStyleSheet("QPushButton { font-size: 16pt; }");
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= room);
+    QCOMPARE(button->toolTip(), QString("Sorted by imported date"));
+
+    form.setStyleSheet(QString());
     form.SetMenuTitle("Year");
     QCOMPARE(button->text(), QString("Year"));
     QCOMPARE(button->toolTip(), QString());
