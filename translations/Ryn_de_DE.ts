@@ -532,6 +532,18 @@
         <source>More</source>
         <translation>Mehr</translation>
     </message>
+    <message>
+        <source>Play all</source>
+        <translation>Alle abspielen</translation>
+    </message>
+    <message>
+        <source>Shuffle play</source>
+        <translation>Zufallswiedergabe</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favoriten</translation>
+    </message>
 </context>
 <context>
     <name>FormSort</name>

@@ -532,6 +532,18 @@
         <source>More</source>
         <translation>More</translation>
     </message>
+    <message>
+        <source>Play all</source>
+        <translation>Play all</translation>
+    </message>
+    <message>
+        <source>Shuffle play</source>
+        <translation>Shuffle play</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Favorite</translation>
+    </message>
 </context>
 <context>
     <name>FormSort</name>

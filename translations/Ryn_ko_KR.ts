@@ -532,6 +532,18 @@
         <source>More</source>
         <translation>더 보기</translation>
     </message>
+    <message>
+        <source>Play all</source>
+        <translation>모두 재생</translation>
+    </message>
+    <message>
+        <source>Shuffle play</source>
+        <translation>셔플 재생</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>즐겨찾기</translation>
+    </message>
 </context>
 <context>
     <name>FormSort</name>

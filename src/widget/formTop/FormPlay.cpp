@@ -47,18 +47,19 @@ void FormPlay::SetupUi()
     row->setSpacing(6);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto imageLabel = [&](const char *name, const char *image) {
+    auto imageLabel = [&](const char *name, const char *image, const QString &tip) {
         QLabel *label = new QLabel(this);
         label->setObjectName(name);
         label->setFixedSize(52, 52);
+        label->setToolTip(tip);
         label->setStyleSheet(StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image),
                                                         QString("%1-h.png").arg(image)));
         row->addWidget(label);
         return label;
     };
-    m_LabelPlayAll = imageLabel("labelPlayAll", "top-btn52-play");
-    m_LabelPlayRandom = imageLabel("labelPlayRandom", "top-btn52-random");
-    m_LabelFavorite = imageLabel("labelFavorite", "play-btn52-like");
+    m_LabelPlayAll = imageLabel("labelPlayAll", "top-btn52-play", tr("Play all"));
+    m_LabelPlayRandom = imageLabel("labelPlayRandom", "top-btn52-random", tr("Shuffle play"));
+    m_LabelFavorite = imageLabel("labelFavorite", "play-btn52-like", tr("Favorite"));
 
     m_FrameRating = new QFrame(this);
     m_FrameRating->setObjectName("frameRating");

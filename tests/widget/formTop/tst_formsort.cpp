@@ -30,6 +30,8 @@ void TestFormSort::startsHidden()
     FormSort form;
     for (const char *name : {"btnMenu", "btnResize"})
         QVERIFY(!form.findChild<QWidget *>(name)->isVisibleTo(&form));
+    QCOMPARE(form.findChild<QWidget *>("labelIncDec")->toolTip(), QString("Sort order"));
+    QCOMPARE(form.findChild<QWidget *>("btnResize")->toolTip(), QString("Item size"));
     QVERIFY(!form.findChild<QLabel *>("labelIncDec")->isVisibleTo(&form));
     form.ShowMenu(true);
     form.ShowIncDec(true);
