@@ -37,6 +37,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Ryn developers <ryn@quillmer.com>" CACHE ST
 set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Without a Hangul font the Korean interface draws boxes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-nanum)
 # The summary above becomes the first line of the description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ryn finds the music servers and network players on the local network, wakes
 a sleeping one and drives it from the desktop: the music database, playlists

@@ -43,4 +43,7 @@ done
 for field in Maintainer Section Description; do
     [ -n "$(dpkg-deb -f "$deb" $field)" ] || fail "no $field"
 done
+# The Korean interface needs a Hangul font.
+dpkg-deb -f "$deb" Recommends | grep -qw "fonts-nanum" || fail "Recommends lacks fonts-nanum"
+
 echo "check_install: $(basename "$deb") and the staged install are complete"

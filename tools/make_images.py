@@ -1140,6 +1140,14 @@ APP_ICON_DIR = os.path.join(OUT, "icons")
 
 
 def draw_app_icon(d, s):
+    if s < 24:
+        # Three thick bars on whole pixels: the finer drawing below smears
+        # at this size.
+        u = s / 16
+        d.rrect(0, 0, s, s, 3 * u, fill="accent")
+        for x, top in ((3, 8), (7, 4), (11, 6)):
+            d.rect(x * u, top * u, (x + 3) * u, 13 * u, "white")
+        return
     m = s * (0.03 if s < 32 else 0.06)
     r = s * 0.12
     band = s >= 48

@@ -496,6 +496,10 @@
         <source>Form</source>
         <translation>폼</translation>
     </message>
+    <message>
+        <source>Filter</source>
+        <translation>필터</translation>
+    </message>
 </context>
 <context>
     <name>FormCoverArt</name>
@@ -524,12 +528,36 @@
         <source>Form</source>
         <translation>폼</translation>
     </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
+    <message>
+        <source>Play all</source>
+        <translation>모두 재생</translation>
+    </message>
+    <message>
+        <source>Shuffle play</source>
+        <translation>셔플 재생</translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>즐겨찾기</translation>
+    </message>
 </context>
 <context>
     <name>FormSort</name>
     <message>
         <source>Form</source>
         <translation>폼</translation>
+    </message>
+    <message>
+        <source>Sort order</source>
+        <translation>정렬 순서</translation>
+    </message>
+    <message>
+        <source>Item size</source>
+        <translation>항목 크기</translation>
     </message>
 </context>
 <context>
@@ -663,6 +691,10 @@
     <message>
         <source>Genre</source>
         <translation>장르</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>더 보기</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1099,37 @@
     <message>
         <source>Artist</source>
         <translation>아티스트</translation>
+    </message>
+</context>
+<context>
+    <name>PlayWindow</name>
+    <message>
+        <source>Previous</source>
+        <translation>이전 곡</translation>
+    </message>
+    <message>
+        <source>Play or pause</source>
+        <translation>재생 또는 일시 정지</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음 곡</translation>
+    </message>
+    <message>
+        <source>Repeat mode</source>
+        <translation>반복 모드</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>볼륨</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>녹음</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +1985,10 @@
         <source>Form</source>
         <translation>폼</translation>
     </message>
+    <message>
+        <source>Not available</source>
+        <translation>사용할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>SearchWindow</name>
@@ -2286,6 +2353,26 @@
     <message>
         <source>Please enter a search term of at least 2 characters</source>
         <translation>검색어를 2자 이상 입력하세요</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>메뉴</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
     </message>
 </context>
 <context>

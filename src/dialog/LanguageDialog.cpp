@@ -12,6 +12,8 @@
 namespace {
 
 const char *const kPrefix = "Ryn_";
+// The language the interface texts are written in.
+const char *const kSourceLanguage = "en_US";
 
 // Tried in this order; a file's code matches the first one it contains.
 const struct { const char *code; const char *name; } kLanguages[] = {
@@ -94,6 +96,11 @@ void LanguageDialog::SetLanguage(QString code)
             return;
         }
     }
+    // Nothing stored, or no file for it: no translation was loaded, so the
+    // interface shows its English source texts.
+    const int english = m_ComboBox->findData(QString(kSourceLanguage));
+    if (english >= 0)
+        m_ComboBox->setCurrentIndex(english);
 }
 
 QString LanguageDialog::GetLanguage() const

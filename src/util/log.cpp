@@ -3,16 +3,29 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QString>
 #include <QTextStream>
 #include <cstdarg>
 
 static const int kMaxLogMessage = 4096;
 
+QString LogFolderFor(const QString &programFolder)
+{
+    const QFileInfo folder(programFolder);
+    if (folder.isDir() && folder.isWritable())
+        return programFolder;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data;
+}
+
 QString LogFilePath()
 {
-    return QCoreApplication::applicationDirPath() + "/log.txt";
+    return LogFolderFor(QCoreApplication::applicationDirPath()) + "/log.txt";
 }
 
 QString LogOldFilePath()

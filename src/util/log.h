@@ -11,7 +11,9 @@ enum LogLevel
     LOG_CRITICAL = 259
 };
 
-// One log line to the debug console and to "log.txt" beside the executable.
+// One log line to the debug console and to "log.txt" beside the executable,
+// or, where the program's folder cannot be written (installed under /usr),
+// in the per-user data folder beside "ryn.ini".
 // Outside text is only ever passed as a "%s" argument (UTF-8), never as fmt.
 void WriteLog(int level, const char *file, const char *func, int line, const char *fmt, ...)
 #if defined(__GNUC__)
@@ -25,6 +27,8 @@ QByteArray LogFuncName(const char *prettyFunction);
 // Path of the log file, and of the older one it is moved to once it passes
 // kLogMaxBytes; so the log never takes much more than twice that.
 QString LogFilePath();
+// The folder the log goes to for a program in programFolder.
+QString LogFolderFor(const QString &programFolder);
 QString LogOldFilePath();
 const qint64 kLogMaxBytes = 5 * 1024 * 1024;
 

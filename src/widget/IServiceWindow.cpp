@@ -602,8 +602,9 @@ void IServiceWindow::SelectRecommendForQobuz(int nType, CJsonNode node)
                 child->m_pQobuzMgr->RequestRecommend(0x520, id, 0, kPageCount, genreID);
             });
         } else if (m_bGenre) {
-            // A sub-genre: its charts, without asking the device.
-            m_bGenre = false;
+            // A sub-genre: its charts, without asking the device. The list
+            // stays one of sub-genres (its reply set the flag), so after Back
+            // the next choice on it does the same.
             ShowQobuzGenreChartMenu(id);
         } else {
             IServiceWindow *child = OpenQobuzList();

@@ -493,6 +493,13 @@ void MainWindow::ReadSettings()
     const QByteArray geometry = settings.value("geometry").toByteArray();
     if (!geometry.isNull())
         restoreGeometry(geometry);
+    // restoreGeometry places the window by its frame, which a window
+    // manager adds only later: the window came back lower by the title bar.
+    // The client area, put back as it was, lands in place with a manager or
+    // without one.
+    const QRect area = settings.value("window_area").toRect();
+    if (area.isValid() && !isMaximized() && !isFullScreen())
+        setGeometry(area);
     m_strMac = settings.value("recent_device").toString();
     m_strAddr = settings.value("recent_addr").toString();
     m_strLanguage = settings.value("ryn_language").toString();
@@ -522,6 +529,7 @@ void MainWindow::WriteSettings()
     SettingIO settings;
     settings.beginGroup("MainWindow");
     settings.setValue("geometry", saveGeometry());
+    settings.setValue("window_area", normalGeometry());
     if (!m_strMac.isEmpty()) {
         LogDebug("%s", kStarLine);
         LogDebug("mac write [%s]", m_strMac.toUtf8().constData());
@@ -819,6 +827,12 @@ void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString d
     LogDebug("%s", kStarLine);
     if (mac.isEmpty())
         return;
+    // A device already heard is awake, and it is never announced as new, so
+    // waiting for it would wait for ever: connect as a pick in the list does.
+    if (m_pDeviceMgr->GetDeviceIndex(mac) >= 0) {
+        SlotDeviceAction(mac);
+        return;
+    }
 
     if (m_bConnect)
         DisconnectDevice();

@@ -458,10 +458,26 @@ void MusicDBWindow::StopBusy()
     }
 }
 
+void MusicDBWindow::BeginLoad()
+{
+    ++m_nLoadDepth;
+}
+
+void MusicDBWindow::EndLoad()
+{
+    if (--m_nLoadDepth > 0)
+        return;
+    const QString errMsg = m_strLoadError;
+    m_strLoadError.clear();
+    if (!errMsg.isEmpty())
+        ShowError(errMsg);
+}
+
 void MusicDBWindow::RequestCategory(int id1, int id2)
 {
     if (m_nKind > iMusicDBMode_PickCategory)
         return;
+    BeginLoad();
     StartBusy();
     // The overview feeds the header's counts and filter menus.
     m_pManager->RequestMusicOverview();
@@ -507,12 +523,14 @@ void MusicDBWindow::RequestCategory(int id1, int id2)
     // Requests return after their reply; one that brought no answer leaves
     // no overlay behind.
     StopBusy();
+    EndLoad();
 }
 
 void MusicDBWindow::RequestTrack(int id, int id1, int id2)
 {
     if (m_nKind <= iMusicDBMode_PickCategory)
         return;
+    BeginLoad();
     StartBusy();
     m_nItemID = id;
     m_nID1 = id1;
@@ -542,6 +560,7 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
         break;
     }
     StopBusy();
+    EndLoad();
 }
 
 void MusicDBWindow::SlotAppendList()
@@ -773,6 +792,16 @@ void MusicDBWindow::SlotRespError(QString errMsg)
     }
     if (notFound || lower.contains("ok"))
         return;
+    if (m_nLoadDepth > 0) {
+        if (m_strLoadError.isEmpty())
+            m_strLoadError = errMsg;
+        return;
+    }
+    ShowError(errMsg);
+}
+
+void MusicDBWindow::ShowError(const QString &errMsg)
+{
     CommonDialog dialog(this, QString(), errMsg);
     DialogRunner::Exec(&dialog);
 }

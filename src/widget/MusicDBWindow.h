@@ -227,6 +227,11 @@ private:
     int ShownViewType() const;
     void StartBusy();
     void StopBusy();
+    // A load sends several queries, which fail alike when the device does;
+    // errors during a load are told once, when it ends.
+    void BeginLoad();
+    void EndLoad();
+    void ShowError(const QString &errMsg);
     QString HostAddr() const;
     QString HomeTitleFor(int kind) const;
     MusicDBWindow *NewPage();
@@ -251,6 +256,8 @@ private:
     IconTracks *m_pIconTracks = nullptr;
     TableTracks *m_pTableTracks = nullptr;
     QPointer<Loading> m_pLoading;
+    int m_nLoadDepth = 0;
+    QString m_strLoadError;
 
     QList<CJsonNode> m_NodeList;
     QMap<int, QString> m_TopMenuMap;

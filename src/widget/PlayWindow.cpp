@@ -75,7 +75,8 @@ QString ResourceName(const QString &path)
 
 QString ImageButtonSheet(const QString &image)
 {
-    return StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png");
+    return StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png")
+           + StyleSheetUtil::FocusImage("QPushButton", image + "-h.png");
 }
 
 } // namespace
@@ -160,20 +161,22 @@ void PlayWindow::SetupUi()
     buttons->setSpacing(30);
     buttons->setContentsMargins(0, 10, 0, 10);
     buttons->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto makeButton = [&](const char *name, int size, const QString &image) {
+    // Buttons take focus by Tab only, so a click leaves the focus where it was.
+    auto makeButton = [&](const char *name, int size, const QString &image, const QString &tip) {
         QPushButton *button = new QPushButton(player);
         button->setObjectName(name);
         button->setFixedSize(size, size);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setToolTip(tip);
         button->setStyleSheet(ImageButtonSheet(image));
         buttons->addWidget(button);
         return button;
     };
-    m_BtnPrev = makeButton("btnPrev", 26, "btm-btn26-rew");
-    m_BtnPlay = makeButton("btnPlay", 30, "btm-btn40-play");
-    m_BtnStop = makeButton("btnStop", 30, "btm-btn40-stop");
-    m_BtnNext = makeButton("btnNext", 26, "btm-btn26-ff");
-    m_BtnRandom = makeButton("btnRandom", 26, "btm-btn26-random");
+    m_BtnPrev = makeButton("btnPrev", 26, "btm-btn26-rew", tr("Previous"));
+    m_BtnPlay = makeButton("btnPlay", 30, "btm-btn40-play", tr("Play or pause"));
+    m_BtnStop = makeButton("btnStop", 30, "btm-btn40-stop", tr("Stop"));
+    m_BtnNext = makeButton("btnNext", 26, "btm-btn26-ff", tr("Next"));
+    m_BtnRandom = makeButton("btnRandom", 26, "btm-btn26-random", tr("Repeat mode"));
     buttons->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     rows->addLayout(buttons);
 
@@ -218,9 +221,11 @@ void PlayWindow::SetupUi()
     m_BtnVolume = new QPushButton(frameVolume);
     m_BtnVolume->setObjectName("btnVolume");
     m_BtnVolume->setFixedSize(30, 30);
-    m_BtnVolume->setFocusPolicy(Qt::NoFocus);
+    m_BtnVolume->setFocusPolicy(Qt::TabFocus);
+    m_BtnVolume->setToolTip(tr("Volume"));
     m_BtnVolume->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "btm-btn30-volume-n.png", "btm-btn30-volume-h.png", true)
+        + StyleSheetUtil::FocusImage("QPushButton", "btm-btn30-volume-h.png")
         + "\nQPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 10pt \"Segoe UI Semilight\";\n}\n");
     volume->addWidget(m_BtnVolume);
     layout->addWidget(frameVolume);
@@ -281,12 +286,14 @@ void PlayWindow::DoNowPlay(CJsonNode node)
     UpdatePlayButton();
 
     if (m_bRecordable) {
+        m_BtnRandom->setToolTip(tr("Record"));
         if (m_bRecord) {
             m_BtnRandom->setStyleSheet(StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png"));
             m_BtnStop->hide();
         } else {
             m_BtnRandom->setStyleSheet(
-                StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png", "internets-btn28-record-h.png"));
+                StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png", "internets-btn28-record-h.png")
+                + StyleSheetUtil::FocusImage("QPushButton", "internets-btn28-record-h.png"));
         }
     } else {
         SetRepeatMode(m_Repeat);
@@ -416,9 +423,11 @@ void PlayWindow::SetRepeatMode(QString mode)
     // A text the device vocabulary does not know keeps the mode shown, so
     // that the button never loses its image.
     m_nRepeatMode = RepeatModeFromText(mode, m_nRepeatMode);
+    const QString hover = ResourceName(RepeatModeImage(m_nRepeatMode, true));
     m_BtnRandom->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton",
-                                                          ResourceName(RepeatModeImage(m_nRepeatMode, false)),
-                                                          ResourceName(RepeatModeImage(m_nRepeatMode, true))));
+                                                          ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
+                               + StyleSheetUtil::FocusImage("QPushButton", hover));
+    m_BtnRandom->setToolTip(tr("Repeat mode"));
 }
 
 void PlayWindow::ClearPlayInfo()

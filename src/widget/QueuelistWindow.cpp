@@ -421,7 +421,9 @@ void QueuelistWindow::SetPosition(int total, int current)
         m_LabelSlash->show();
         m_LabelTotalCount->show();
         m_LabelCurPlay->setText(QString::number(current + 1));
-        m_LabelTotalCount->setText(QString::number(m_pQueueTrack->GetTotal()));
+        // The event is newer than the list shown: a deletion changes the total.
+        m_pQueueTrack->SetTotal(total);
+        m_LabelTotalCount->setText(QString::number(total));
         m_pQueueTrack->SetCurrentIndex(current);
     } else {
         m_LabelCurPlay->hide();

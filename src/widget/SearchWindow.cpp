@@ -62,6 +62,12 @@ void SearchWindow::Search(QString keyword)
     m_pMgr->RequestAlbumList(keyword);
     m_pMgr->RequestArtistList(keyword);
     m_pMgr->RequestTrackList(keyword);
+    // Nothing found anywhere: say so rather than leave the page blank.
+    if (m_pAlbum->isHidden() && m_pArtist->isHidden() && m_pTrack->isHidden()) {
+        PlaceSection(m_pTrack, m_FrameTrack);
+        m_pTrack->SetTitle(tr("Track"));
+        m_pTrack->ShowEmptyFrame(true);
+    }
 }
 
 void SearchWindow::SetKeyword(QString keyword)

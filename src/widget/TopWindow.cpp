@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,30 +73,35 @@ void TopWindow::SetupUi()
     m_Frame->setFixedWidth(300);
     QHBoxLayout *left = new QHBoxLayout(m_Frame);
     left->setContentsMargins(0, 0, 0, 0);
-    auto imageButton = [&](const char *name, const QString &image, bool noIndicator) {
+    // Buttons take focus by Tab only, so a click leaves the focus where it was.
+    auto imageButton = [&](const char *name, const QString &image, bool noIndicator, const QString &tip) {
         QPushButton *button = new QPushButton(m_Frame);
         button->setObjectName(name);
         button->setFixedSize(40, 40);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(Qt::TabFocus);
+        button->setToolTip(tip);
         button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png",
-                                                         noIndicator));
+                                                         noIndicator)
+                              + StyleSheetUtil::FocusImage("QPushButton", image + "-h.png"));
         left->addWidget(button);
         return button;
     };
-    m_BtnSideMenu = imageButton("btnSideMenu", "top-btn40-menu", true);
-    m_BtnHome = imageButton("btnHome", "top-btn40-home", false);
-    m_BtnPrev = imageButton("btnPrev", "top-btn40-rew", false);
-    m_BtnNext = imageButton("btnNext", "top-btn40-ff", false);
+    m_BtnSideMenu = imageButton("btnSideMenu", "top-btn40-menu", true, tr("Menu"));
+    m_BtnHome = imageButton("btnHome", "top-btn40-home", false, tr("Home"));
+    m_BtnPrev = imageButton("btnPrev", "top-btn40-rew", false, tr("Back"));
+    m_BtnNext = imageButton("btnNext", "top-btn40-ff", false, tr("Forward"));
     m_BtnDeviceMenu = new QPushButton(m_Frame);
     m_BtnDeviceMenu->setObjectName("btnDeviceMenu");
     m_BtnDeviceMenu->setFixedSize(100, 30);
-    m_BtnDeviceMenu->setFocusPolicy(Qt::NoFocus);
+    m_BtnDeviceMenu->setFocusPolicy(Qt::TabFocus);
+    // Padding keeps the name off the rounded border.
     m_BtnDeviceMenu->setStyleSheet(
         "QPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n"
         "\tbackground-color: rgb(52, 174, 214);\n\tborder: 2px solid rgb(255, 255, 255);\n"
-        "\tborder-radius: 6px;\n}\n"
-        "QPushButton:hover\n{\n\tborder: 2px solid rgb(84, 84, 84);\n}\n"
-        "QPushButton::menu-indicator\n{\n\timage: none;\n}\n");
+        "\tborder-radius: 6px;\n\tpadding: 0px 6px 0px 6px;\n}\n"
+        "QPushButton:hover, QPushButton:focus\n{\n\tborder: 2px solid rgb(84, 84, 84);\n}\n"
+        // No arrow, and no room kept for one.
+        "QPushButton::menu-indicator\n{\n\timage: none;\n\twidth: 0px;\n}\n");
     left->addWidget(m_BtnDeviceMenu);
     layout->addWidget(m_Frame);
 
@@ -131,9 +137,11 @@ void TopWindow::SetupUi()
     m_BtnSearch = new QPushButton(m_Frame3);
     m_BtnSearch->setObjectName("btnSearch");
     m_BtnSearch->setFixedSize(52, 52);
-    m_BtnSearch->setFocusPolicy(Qt::NoFocus);
+    m_BtnSearch->setFocusPolicy(Qt::TabFocus);
+    m_BtnSearch->setToolTip(tr("Search"));
     m_BtnSearch->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "top-searchbar52-off.png",
-                                                          "top-btn52-search-h.png"));
+                                                          "top-btn52-search-h.png")
+                               + StyleSheetUtil::FocusImage("QPushButton", "top-btn52-search-h.png"));
     right->addWidget(m_BtnSearch, 0, 2);
     layout->addWidget(m_Frame3);
 }
@@ -219,7 +227,9 @@ void TopWindow::SetDeviceName(QString name)
 {
     m_strDeviceName = name;
     // The button is narrow: a long name is cut with an ellipsis, whole in the tooltip.
-    const int room = m_BtnDeviceMenu->width() - 12;
+    // Measured in the style sheet's font, which the button has once polished.
+    m_BtnDeviceMenu->ensurePolished();
+    const int room = m_BtnDeviceMenu->width() - 2 * (2 + 6);   // border and padding
     m_BtnDeviceMenu->setText(m_BtnDeviceMenu->fontMetrics().elidedText(name, Qt::ElideRight, room));
     m_BtnDeviceMenu->setToolTip(name);
 }
@@ -261,8 +271,10 @@ void TopWindow::ShowSearch(bool show)
 {
     if (show) {
         m_CbSearch->show();
-        // Typing goes straight into the box.
+        // Typing goes straight into the box and replaces the last word.
         m_CbSearch->setFocus(Qt::OtherFocusReason);
+        if (QLineEdit *edit = m_CbSearch->lineEdit())
+            edit->selectAll();
         return;
     }
 

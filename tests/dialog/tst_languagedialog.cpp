@@ -84,8 +84,13 @@ void TestLanguageDialog::selection_data()
     QTest::addColumn<QString>("chosen");
     const QStringList two{ "Ryn_en_US.qm", "Ryn_ko_KR.qm" };
     QTest::newRow("korean") << two << "ko_KR" << "ko_KR";
-    QTest::newRow("empty keeps the first") << two << "" << "en_US";
-    QTest::newRow("unknown keeps the first") << two << "xx_XX" << "en_US";
+    // With no translation loaded the interface is English, whatever comes first.
+    const QStringList three{ "Ryn_de_DE.qm", "Ryn_en_US.qm", "Ryn_ko_KR.qm" };
+    QTest::newRow("nothing stored is english") << three << "" << "en_US";
+    QTest::newRow("unknown is english") << three << "xx_XX" << "en_US";
+    QTest::newRow("german") << three << "de_DE" << "de_DE";
+    QTest::newRow("no english file keeps the first") << QStringList{ "Ryn_de_DE.qm", "Ryn_ko_KR.qm" } << ""
+                                                     << "de_DE";
     QTest::newRow("code inside the text") << two << "Ryn_ko_KR" << "ko_KR";
     QTest::newRow("case-sensitive") << two << "ko_kr" << "en_US";
     // "Ryn_.qm" has an empty code, which must not match every code.

@@ -19,6 +19,7 @@ private slots:
     void hugeOutsideTextIsCut();
     void fileIsRotated();
     void removeLogFilesTakesBoth();
+    void folderThatCannotBeWritten();
     void funcName_data();
     void funcName();
     void settingsRoundTrip();
@@ -162,6 +163,29 @@ void TestLog::removeLogFilesTakesBoth()
     RemoveLogFiles();
     QVERIFY(!QFile::exists(LogFilePath()));
     QVERIFY(!QFile::exists(LogOldFilePath()));
+}
+
+// Installed under /usr the program's folder is not the user's: the log goes
+// beside the settings file instead.
+void TestLog::folderThatCannotBeWritten()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QCOMPARE(LogFolderFor(temp.path()), temp.path());
+
+    // Below a plain file nothing can be made, not even by root.
+    QFile plain(temp.filePath("plain"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString settingsFolder = QFileInfo(SettingIO::FilePath()).absolutePath();
+    QDir(settingsFolder).removeRecursively();
+    const QString folder = LogFolderFor(plain.fileName() + "/lib/ryn");
+    QCOMPARE(folder, settingsFolder);
+    QVERIFY(QFileInfo(folder).isDir());
+    QFile log(folder + "/log.txt");
+    QVERIFY(log.open(QIODevice::Append));
+    log.close();
+    log.remove();
 }
 
 void TestLog::funcName_data()

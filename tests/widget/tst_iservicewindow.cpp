@@ -650,9 +650,17 @@ void TestIServiceWindow::qobuzGenres()
     QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Recommend\",\"Type\":1312,\"ID\":"
                                            "\"best-sellers\",\"Start\":0,\"count\":50,\"GenreID\":\"101\"}"));
 
-    // ... and the next choice on that list asks for sub-genres again.
+    // ... and so does another one after Back: the list is still one of
+    // sub-genres.
+    m_Device->ClearBodies();
     Press(subGenres, 1);
-    QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Genre\",\"ID\":\"102\"}"));
+    charts = Last();
+    QCOMPARE(m_Device->Bodies(), QStringList());
+    QCOMPARE(Header(charts), QString("Genre"));
+    QCOMPARE(Titles(charts).size(), 6);
+    Press(charts, 0);
+    QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Recommend\",\"Type\":1312,\"ID\":"
+                                           "\"best-sellers\",\"Start\":0,\"count\":50,\"GenreID\":\"102\"}"));
 }
 
 void TestIServiceWindow::qobuzListView_data()

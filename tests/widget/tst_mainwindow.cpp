@@ -95,6 +95,7 @@ private slots:
     void switchingDevices();
     void settings();
     void powerOff();
+    void powerOnToAwakeDevice();
     void progress();
 
 private:
@@ -770,6 +771,37 @@ void TestMainWindow::powerOff()
     m_Dialogs.clear();
     window.SlotMenuAction(iSideMenu_PowerOn);
     QCOMPARE(m_Dialogs, QStringList{ "No devices found" });
+}
+
+// Power on to a remembered device that is already heard: it announces
+// nothing new, so the program connects to it as a pick in the list does.
+void TestMainWindow::powerOnToAwakeDevice()
+{
+    TestDevice first, second;
+    for (TestDevice *d : { &first, &second })
+        d->SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    first.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    second.SetReply("Etc", "AppInfo", DeviceInfo(OTHER_MAC, "1.0.1720", "uuid-2", second.Host()));
+    TestDiscovery disc1(first.Host(), first.Addr(), MAC, "One");
+    TestDiscovery disc2(second.Host(), second.Addr(), OTHER_MAC, "Two");
+    MainWindow window;
+    QVERIFY(ConnectTo(window, first, disc1));
+    QVERIFY(Announce(window, disc2));
+    window.GetDeviceManager()->AddAppDevice(OTHER_MAC, second.Host(), "1.0.1720", "uuid-2");
+    second.ClearBodies();
+
+    window.SlotMenuAction(iSideMenu_PowerOn);
+    DeviceListWindow *page = qobject_cast<DeviceListWindow *>(window.GetStack()->currentWidget());
+    QVERIFY(page && page != window.GetDeviceListWindow());
+    QSignalSpy observed(&second, &TestDevice::SigObserved);
+    emit page->SigSelectDevice(OTHER_MAC, QString(), "Two", QString());
+
+    QCOMPARE(second.Bodies().value(0), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"AppInfo\"}"));
+    QVERIFY(window.IsConnected());
+    QCOMPARE(window.GetMac(), OTHER_MAC);
+    QCOMPARE(window.GetAddr(), second.Addr());
+    QCOMPARE(window.GetTopWindow()->GetDeviceName(), QString("Two"));
+    QVERIFY(second.HasEventConnection() || observed.wait(3000));
 }
 
 void TestMainWindow::progress()

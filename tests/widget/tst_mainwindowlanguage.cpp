@@ -26,6 +26,7 @@ private slots:
     void about();
     void language_data();
     void language();
+    void comesBackWhereItWas();
 };
 
 void TestMainWindowLanguage::initTestCase()
@@ -120,6 +121,28 @@ void TestMainWindowLanguage::language()
     QCOMPARE(settings.value("ryn_language").toString(), stored);
     settings.endGroup();
     QCOMPARE(launched, restarted ? QStringList{ QCoreApplication::applicationFilePath() } : QStringList());
+}
+
+// After the language restart the window is where it was, by its client
+// area (the frame a window manager adds is not the window's to place).
+void TestMainWindowLanguage::comesBackWhereItWas()
+{
+    SettingIO().clear();
+    AppRestarter::ScopedLauncher launcher([](const QString &, const QStringList &) { return true; });
+    DialogRunner::ScopedScript script([](QDialog *dialog) { return qobject_cast<LanguageDialog *>(dialog) ? 1 : 0; });
+    const QRect area(123, 145, 1300, 820);
+    {
+        MainWindow window;
+        window.setGeometry(area);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.SlotMenuAction(iSideMenu_Language);
+    }
+    MainWindow window;
+    QCOMPARE(window.geometry(), area);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), area);
 }
 
 QTEST_MAIN(TestMainWindowLanguage)

@@ -694,7 +694,7 @@ void TestMusicDBWindow::contextMenu()
 
 void TestMusicDBWindow::errors_data()
 {
-    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("reply");   // empty: the device answers HTTP 500
     QTest::addColumn<bool>("emptyFrame");
     QTest::addColumn<QStringList>("dialogs");
 
@@ -707,6 +707,7 @@ void TestMusicDBWindow::errors_data()
     QTest::newRow("other message") << QByteArray("{\"success\":false,\"msg\":\"Disk error\"}") << false
                                    << QStringList{"CommonDialog:Disk error"};
     QTest::newRow("no JSON") << QByteArray("<html>") << false << QStringList{"CommonDialog:invalid data"};
+    QTest::newRow("http error") << QByteArray() << false << QStringList{"CommonDialog:Network error"};
 }
 
 // Device errors: an empty list shows the empty frames, a message the dialog.
@@ -717,7 +718,10 @@ void TestMusicDBWindow::errors()
     QFETCH(QStringList, dialogs);
 
     m_Device->ClearReplies();
-    m_Device->SetReply("Query", reply);
+    if (reply.isEmpty())
+        m_Device->SetFault(TestDevice::FaultHttpError, "Query");
+    else
+        m_Device->SetReply("Query", reply);
     m_Host->show();
     MusicDBWindow *page = NewPage();
     page->show();
@@ -725,11 +729,9 @@ void TestMusicDBWindow::errors()
     page->RequestCategory(-1, -1);
     QCOMPARE(page->GetIconTracks()->findChild<QFrame *>("frameEmpty")->isVisible(), emptyFrame);
     QCOMPARE(page->GetIconTracks()->GetListView()->isVisible(), !emptyFrame);
-    // Overview and list each fail; a dialog for each that has a message.
-    QStringList expected;
-    for (const QString &dialog : dialogs)
-        expected << dialog << dialog;
-    QCOMPARE(m_Dialogs, expected);
+    // Overview and list both fail: one failure, one message.
+    QCOMPARE(Sqls().size(), 2);
+    QCOMPARE(m_Dialogs, dialogs);
     // The busy overlay ran on the page's parent and is stopped again.
     QVERIFY(m_Host->findChild<Loading *>());
     QCOMPARE(m_Host->findChild<Loading *>()->startCount(), 0);

@@ -206,7 +206,14 @@ void TestPlayWindow::commands()
         QCOMPARE(m_Window->findChild<QLabel *>("labelVolume")->text(), QString("17"));
         QCOMPARE(m_Window->GetVolume(), 10);
     } else {
-        Button(action.toLatin1().constData())->click();
+        QPushButton *button = Button(action.toLatin1().constData());
+        button->click();
+        QCOMPARE(m_Device->Bodies(), QStringList{ body });
+        // From the keyboard: Tab reaches it, Space sends the same; and it says what it is.
+        QCOMPARE(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+        QVERIFY(!button->toolTip().isEmpty());
+        m_Device->ClearBodies();
+        QTest::keyClick(button, Qt::Key_Space);
     }
     QCOMPARE(m_Device->Bodies(), QStringList{ body });
 }

@@ -208,7 +208,8 @@ void TestQueuelistWindow::playInfo_data()
     QTest::addColumn<QString>("info");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("mqa");
-    QTest::addColumn<QString>("position");   // current / total, or <hidden>
+    // current / total, or <hidden>; the event's total is newer than the list's
+    QTest::addColumn<QString>("position");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("time");
     QTest::addColumn<int>("trackID");
@@ -218,16 +219,16 @@ void TestQueuelistWindow::playInfo_data()
     QTest::newRow("music db, first entry")
         << queue << "{\"Src\":\"Music DB\",\"Album\":\"Autumn Lines\",\"MQA\":\"mqa BLUE\",\"Format\":\"FLAC 24/96\","
                     "\"CurrPlay\":0,\"Total\":3,\"ID\":\"2\"}"
-        << "Autumn Lines" << "mqa_blue" << "1 / 250" << "Play Queue" << "03:00" << 2 << 0;
+        << "Autumn Lines" << "mqa_blue" << "1 / 3" << "Play Queue" << "03:00" << 2 << 0;
     QTest::newRow("music db in lower case, id no number")
         << queue << "{\"Src\":\"music db\",\"Album\":\"A\",\"MQA\":\"Green\",\"CurrPlay\":2,\"Total\":3,\"ID\":\"x\"}"
-        << "A" << "mqa_green" << "3 / 250" << "Play Queue" << "03:00" << 0 << 2;
+        << "A" << "mqa_green" << "3 / 3" << "Play Queue" << "03:00" << 0 << 2;
     QTest::newRow("audio cd, nothing playing")
         << queue << "{\"Src\":\"Audio CD\",\"Album\":\"Disc\",\"MQA\":\"\",\"CurrPlay\":-1,\"Total\":3}"
         << "Disc" << "" << "<hidden>" << "<hidden>" << "03:00" << -1 << -1;
     QTest::newRow("service, blue wins over green")
         << queue << "{\"Src\":\"TIDAL\",\"Album\":\"Stream\",\"MQA\":\"Green Blue\",\"CurrPlay\":1,\"Total\":3}"
-        << "Stream" << "mqa_blue" << "2 / 250" << "Play Queue" << "03:00" << -1 << 1;
+        << "Stream" << "mqa_blue" << "2 / 3" << "Play Queue" << "03:00" << -1 << 1;
     QTest::newRow("no position")
         << queue << "{\"Src\":\"File\",\"Album\":\"F\"}"
         << "F" << "" << "<hidden>" << "<hidden>" << "03:00" << -1 << -1;

@@ -155,12 +155,21 @@ void TestSearchWindow::searchShowsSectionsWithResults()
         {f.page->GetTrackSection(), tracks, "frameTrack", "Track"},
     };
     int errors = 0;
+    const bool none = albums.isEmpty() && artists.isEmpty() && tracks.isEmpty();
     for (const Section &s : sections) {
-        QCOMPARE(s.view->isVisibleTo(f.page), !s.ids.isEmpty());
         if (s.ids.isEmpty()) {
             ++errors;
+            // No hits at all: the track section stands with its empty frame.
+            const bool emptyFrame = none && s.view == f.page->GetTrackSection();
+            QCOMPARE(s.view->isVisibleTo(f.page), emptyFrame);
+            if (emptyFrame) {
+                QVERIFY(s.view->findChild<QFrame *>("frameEmpty")->isVisibleTo(f.page));
+                QVERIFY(!s.view->GetListView()->isVisibleTo(f.page));
+            }
             continue;
         }
+        QCOMPARE(s.view->isVisibleTo(f.page), true);
+        QVERIFY(!s.view->findChild<QFrame *>("frameEmpty") || !s.view->findChild<QFrame *>("frameEmpty")->isVisibleTo(f.page));
         QCOMPARE(s.view->parentWidget()->objectName(), QString(s.frame));
         QCOMPARE(Ids(s.view), s.ids);
         QCOMPARE(s.view->findChild<QLabel *>("labelTitle")->text(), s.title);

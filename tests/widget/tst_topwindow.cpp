@@ -23,10 +23,12 @@ private slots:
     void search_data();
     void search();
     void returnSubmits();
+    void newWordReplacesTheLast();
     void searchHistoryIsCapped();
     void deviceMenu();
     void sideMenu();
     void titles();
+    void keyboardAndTooltips();
 };
 
 void TestTopWindow::search_data()
@@ -91,6 +93,24 @@ void TestTopWindow::returnSubmits()
     box->setEditText("davis");
     QTest::keyClick(box, Qt::Key_Enter);
     QCOMPARE(keyword.count(), 2);
+}
+
+void TestTopWindow::newWordReplacesTheLast()
+{
+    TopWindow top;
+    top.show();
+    QVERIFY(QTest::qWaitForWindowActive(&top));
+    QSignalSpy keyword(&top, &TopWindow::SigSearchKeyword);
+    QComboBox *box = top.GetSearchBox();
+    top.ShowSearch(true);
+    QTest::keyClicks(box, "zzz");
+    QTest::keyClick(box, Qt::Key_Return);
+    top.ShowSearch(true);
+    QCOMPARE(box->currentText(), QString("zzz"));
+    QTest::keyClicks(box, "night");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(keyword.count(), 2);
+    QCOMPARE(keyword[1][0].toString(), QString("night"));
 }
 
 void TestTopWindow::searchHistoryIsCapped()
@@ -192,6 +212,37 @@ void TestTopWindow::titles()
     top.RemoveTitle(0);
     top.RemoveLastTitle();
     QCOMPARE(top.GetTitles(), QStringList{ "B" });
+}
+
+// Tab walks the bar from left to right; every button says what it is.
+void TestTopWindow::keyboardAndTooltips()
+{
+    TopWindow top;
+    top.show();
+    top.ShowSearch(true);
+    QList<QWidget *> chain;
+    QWidget *widget = top.GetBtnSideMenu();
+    do {
+        // The search box's line edit stands for the box.
+        QWidget *stop = top.GetSearchBox()->isAncestorOf(widget) ? top.GetSearchBox() : widget;
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&top) && top.isAncestorOf(widget)
+            && !chain.contains(stop))
+            chain << stop;
+        widget = widget->nextInFocusChain();
+    } while (widget != top.GetBtnSideMenu());
+    QCOMPARE(chain, (QList<QWidget *>{top.GetBtnSideMenu(), top.GetBtnHome(), top.GetBtnPrev(), top.GetBtnNext(),
+                                      top.GetBtnDeviceMenu(), top.GetSearchBox(), top.GetBtnSearch()}));
+    const QStringList tips{"Menu", "Home", "Back", "Forward", "Search"};
+    QStringList shown;
+    for (QPushButton *button : {top.GetBtnSideMenu(), top.GetBtnHome(), top.GetBtnPrev(), top.GetBtnNext(),
+                                top.GetBtnSearch()})
+        shown << button->toolTip();
+    QCOMPARE(shown, tips);
+
+    // Space on a focused button is its click.
+    QSignalSpy search(top.GetBtnSearch(), &QPushButton::clicked);
+    QTest::keyClick(top.GetBtnSearch(), Qt::Key_Space);
+    QCOMPARE(search.count(), 1);
 }
 
 QTEST_MAIN(TestTopWindow)

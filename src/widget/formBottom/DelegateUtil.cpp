@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -45,6 +46,22 @@ QPixmap Load(const QString &key, const QString &path)
     return pixmap;
 }
 
+// The built-in image drawn for a device pixel ratio: most come in double
+// and triple resolution too ("name@2x.png", "name@3x.png"), which are
+// sharper than the single one scaled up.
+QString ResourceForRatio(const QString &path, qreal dpr)
+{
+    const int dot = path.lastIndexOf('.');
+    if (dpr <= 1.0 || dot < 0)
+        return path;
+    for (int factor = dpr > 2.0 ? 3 : 2; factor >= 2; --factor) {
+        const QString variant = path.left(dot) + QString("@%1x").arg(factor) + path.mid(dot);
+        if (QFile::exists(variant))
+            return variant;
+    }
+    return path;
+}
+
 } // namespace
 
 QPixmap DelegateUtil::CachedPixmap(const QString &path)
@@ -71,7 +88,8 @@ QPixmap DelegateUtil::CachedPixmap(const QString &path, const QSize &size, qreal
         return scaled;
     if (path.startsWith(':')) {
         // Built-in images are small and drawn at several sizes: keep the source.
-        const QPixmap source = Load(key, path);
+        const QString file = ResourceForRatio(path, dpr);
+        const QPixmap source = Load(file, file);
         if (source.isNull())
             return QPixmap();
         scaled = source.size() == device

@@ -19,6 +19,11 @@ IconService::IconService(QWidget *parent)
     connect(m_pDelegate, &IconServiceDelegate::SigSelectCheck, this, &IconService::SlotSelectCheck);
 }
 
+QPoint IconService::OpenPoint(const QRect &rect, const QModelIndex &) const
+{
+    return IconServiceDelegate::Layout(rect, m_pDelegate->GetType()).image.center();
+}
+
 IconService::~IconService() = default;
 
 int IconService::SetNodeList(QList<CJsonNode> list, int type)

@@ -42,6 +42,7 @@ public slots:
 
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
+    QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
 
 private:
     IconServiceDelegate *m_pDelegate;

@@ -29,6 +29,11 @@ IconTracks::IconTracks(QWidget *parent)
 
 IconTracks::~IconTracks() = default;
 
+QPoint IconTracks::OpenPoint(const QRect &rect, const QModelIndex &index) const
+{
+    return IconTracksDelegate::Layout(rect, index.data(iIconTracksRole_Count).toString()).cover.center();
+}
+
 void IconTracks::SetNodeList(QList<CJsonNode> list, int type)
 {
     AppendNodeList(list, type);

@@ -48,6 +48,7 @@ signals:
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
+    QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
 
 private:
     IconTracksDelegate *m_pDelegate = nullptr;

@@ -3,7 +3,10 @@
 #include <QAbstractItemDelegate>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -11,7 +14,26 @@
 namespace {
 // The scan asks for at most this many rows at a time.
 const int kScanRows = 100;
-}
+
+// The delegates paint every item alike; with the keyboard in the view its
+// current item needs a mark.
+class FocusListView : public QListView
+{
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QListView::paintEvent(event);
+        const QModelIndex current = currentIndex();
+        if (!hasFocus() || !current.isValid())
+            return;
+        QPainter painter(viewport());
+        QPen pen(QColor(52, 174, 214));
+        pen.setWidth(2);
+        painter.setPen(pen);
+        painter.drawRect(visualRect(current).adjusted(1, 1, -2, -2));
+    }
+};
+} // namespace
 
 ItemViewBase::ItemViewBase(QWidget *parent)
     : QWidget(parent)
@@ -54,7 +76,8 @@ QFrame *ItemViewBase::BuildEmptyFrame(const QString &text)
 QListView *ItemViewBase::CreateListView(QAbstractItemDelegate *delegate, QListView::ViewMode mode,
                                         const QSize &grid, bool interactive)
 {
-    m_ListView = new QListView;
+    m_ListView = new FocusListView;
+    m_ListView->installEventFilter(this);
     m_View = m_ListView;
     m_Model = new QStandardItemModel;
     m_Delegate = delegate;
@@ -81,6 +104,37 @@ void ItemViewBase::AdoptView(QAbstractItemView *view, QStandardItemModel *model,
     m_Model = model;
     m_Delegate = delegate;
     m_ScrollBar = view->verticalScrollBar();
+}
+
+bool ItemViewBase::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_View && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex current = m_View->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            ActivateItem(current);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+void ItemViewBase::ActivateItem(const QModelIndex &index)
+{
+    const QRect rect = m_View->visualRect(index);
+    const QPoint point = OpenPoint(rect, index);
+    if (point.isNull() || !m_Delegate)
+        return;
+    QStyleOptionViewItem option;
+    option.initFrom(m_View->viewport());
+    option.rect = rect;
+    QMouseEvent press(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    m_Delegate->editorEvent(&press, m_Model, option, index);
+}
+
+QPoint ItemViewBase::OpenPoint(const QRect &, const QModelIndex &) const
+{
+    return QPoint();
 }
 
 void ItemViewBase::SetFields(Cell id, Cell rowIndex, Cell select)

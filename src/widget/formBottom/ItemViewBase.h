@@ -140,6 +140,14 @@ protected:
     // Returns false when the list was cleared while the request ran.
     bool EmitRequest(const QModelIndex &index);
 
+    // Return and Enter on the current item: by default a press at
+    // OpenPoint, so the keys do exactly what a click there does.
+    virtual void ActivateItem(const QModelIndex &index);
+    // Where a click opens the item (its title or cover) within its rect; a
+    // null point (the default) leaves the keys without effect.
+    virtual QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const;
+    bool eventFilter(QObject *object, QEvent *event) override;
+
     virtual QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex);
     virtual void RequestRow(const QModelIndex &index);
     // Called after each row is appended (and numbered), before its request.

@@ -57,6 +57,13 @@ ListBrowser::ListBrowser(QWidget *parent)
     m_ListView->show();
 }
 
+QPoint ListBrowser::OpenPoint(const QRect &rect, const QModelIndex &index) const
+{
+    const QRect title = ListBrowserDelegate::Layout(rect, m_pDelegate->GetType(),
+                                                    index.data(ListBrowserRole::Type).toInt(), false).title;
+    return title.isEmpty() ? QPoint() : title.center();
+}
+
 ListBrowser::~ListBrowser() = default;
 
 int ListBrowser::SetNodeList(QList<CJsonNode> list, int type)

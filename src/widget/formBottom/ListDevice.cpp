@@ -18,6 +18,12 @@ ListDevice::ListDevice(QWidget *parent)
 
 ListDevice::~ListDevice() = default;
 
+void ListDevice::ActivateItem(const QModelIndex &index)
+{
+    emit m_pDelegate->SigSelectDevice(index.data(Qt::UserRole + 0).toString(), index.data(Qt::UserRole + 1).toString(),
+                                      index.data(Qt::UserRole + 2).toString(), index.data(Qt::UserRole + 3).toString());
+}
+
 void ListDevice::SetNodeList(QList<CJsonNode> list)
 {
     QWidget *page = parentWidget() ? parentWidget()->parentWidget() : nullptr;

@@ -18,6 +18,10 @@ public:
     void SetNodeList(QList<CJsonNode> list);
     ListDeviceDelegate *GetDelegate() const { return m_pDelegate; }
 
+protected:
+    // A row is one editor widget; Return picks it as a press on its name does.
+    void ActivateItem(const QModelIndex &index) override;
+
 private:
     ListDeviceDelegate *m_pDelegate = nullptr;
 };

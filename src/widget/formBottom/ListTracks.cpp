@@ -90,6 +90,11 @@ ListTracks::ListTracks(QWidget *parent)
     connect(m_pDelegate, &ListTracksDelegate::SigSelectCheck, this, &ListTracks::SlotSelectCheck);
 }
 
+QPoint ListTracks::OpenPoint(const QRect &rect, const QModelIndex &) const
+{
+    return ListTracksDelegate::Layout(rect).title.center();
+}
+
 ListTracks::~ListTracks() = default;
 
 void ListTracks::SetNodeList(QList<CJsonNode> list, int type)

@@ -28,6 +28,7 @@ signals:
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
+    QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
 
 private:
     ListTracksDelegate *m_pDelegate;

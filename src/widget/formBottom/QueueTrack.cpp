@@ -215,6 +215,10 @@ void QueueTrack::SlotRespQueueList(CJsonNode node)
     if (!node.GetInt(QueueKey::Index, next))
         next = request.start + rows.size();
     m_nIndex = next;
+    // A reload after a deletion carries the new length of the queue.
+    int total = 0;
+    if (node.GetInt(QueueKey::Total, total))
+        m_nTotal = total;
     m_nTimeStamp = QueueTimeStamp(node);
     const int sum = SetNodeList(rows, m_pDelegate->GetSource());
     emit SigUpdateTimeStamp(m_nTimeStamp, m_nTotal, sum);

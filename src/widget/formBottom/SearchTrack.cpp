@@ -43,7 +43,8 @@ SearchTrack::SearchTrack(QWidget *parent)
     inner->setObjectName("gridLayout");
     inner->setSpacing(0);
     inner->setContentsMargins(0, 0, 0, 0);
-    inner->addWidget(CreateListView(m_pDelegate, QListView::ListMode, QSize(100, 80)), 0, 0);
+    inner->addWidget(BuildEmptyFrame(tr("Not available")), 0, 0);
+    inner->addWidget(CreateListView(m_pDelegate, QListView::ListMode, QSize(100, 80)), 1, 0);
     grid->addWidget(frame2, 1, 0);
 
     SetFields({0, iSearchRole_ID}, {-1, 0}, {-1, 0});

@@ -160,6 +160,9 @@ void TableTracks::SetupUi()
     m_TableView = new QTableView(this);
     m_TableView->setObjectName("tableView");
     m_TableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A click on any cell, the menu's too, marks the track: the whole row.
+    m_TableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_TableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_TableView->setShowGrid(false);
     m_TableView->setMouseTracking(true);
     m_TableView->setStyleSheet("QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n}\n"

@@ -90,6 +90,7 @@ void FormClassify::SetupUi()
     m_BtnClassify = new QPushButton(this);
     m_BtnClassify->setObjectName("btnClassify");
     m_BtnClassify->setFixedSize(81, 22);
+    m_BtnClassify->setToolTip(tr("Filter"));
     m_BtnClassify->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "top-btn82-classify-n.png",
                                                             "top-btn82-classify-h.png", true));
     row->addWidget(m_BtnClassify);

@@ -47,18 +47,19 @@ void FormPlay::SetupUi()
     row->setSpacing(6);
     row->setContentsMargins(0, 0, 0, 0);
 
-    auto imageLabel = [&](const char *name, const char *image) {
+    auto imageLabel = [&](const char *name, const char *image, const QString &tip) {
         QLabel *label = new QLabel(this);
         label->setObjectName(name);
         label->setFixedSize(52, 52);
+        label->setToolTip(tip);
         label->setStyleSheet(StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image),
                                                         QString("%1-h.png").arg(image)));
         row->addWidget(label);
         return label;
     };
-    m_LabelPlayAll = imageLabel("labelPlayAll", "top-btn52-play");
-    m_LabelPlayRandom = imageLabel("labelPlayRandom", "top-btn52-random");
-    m_LabelFavorite = imageLabel("labelFavorite", "play-btn52-like");
+    m_LabelPlayAll = imageLabel("labelPlayAll", "top-btn52-play", tr("Play all"));
+    m_LabelPlayRandom = imageLabel("labelPlayRandom", "top-btn52-random", tr("Shuffle play"));
+    m_LabelFavorite = imageLabel("labelFavorite", "play-btn52-like", tr("Favorite"));
 
     m_FrameRating = new QFrame(this);
     m_FrameRating->setObjectName("frameRating");
@@ -82,6 +83,7 @@ void FormPlay::SetupUi()
     m_BtnMenu = new QPushButton(this);
     m_BtnMenu->setObjectName("btnMenu");
     m_BtnMenu->setFixedSize(52, 52);
+    m_BtnMenu->setToolTip(tr("More"));
     m_BtnMenu->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true));
     row->addWidget(m_BtnMenu);

@@ -10,6 +10,16 @@
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 
+namespace {
+// The button image, stretched to the button, draws its arrow from 125/150 of
+// its width on. The text is centred on the whole button, so it may take
+// twice the distance from the centre to a little left of the arrow.
+int MenuTextRoom(int width)
+{
+    return 2 * (width * 125 / 150 - 4) - width;
+}
+} // namespace
+
 FormSort::FormSort(QWidget *parent)
     : QWidget(parent)
 {
@@ -19,6 +29,7 @@ FormSort::FormSort(QWidget *parent)
     m_LabelIncDec->hide();
     m_BtnResize->hide();
     m_LabelIncDec->installEventFilter(this);
+    m_BtnMenu->installEventFilter(this);
     m_BtnMenu->setMenu(m_Menu);
     m_Menu->setStyleSheet(StyleSheetUtil::MenuStyle(40, false));
     connect(m_Menu, &QMenu::triggered, this, &FormSort::SlotMenu);
@@ -50,12 +61,13 @@ void FormSort::SetupUi()
                              "  text-align: center;\n  padding-left: 10px;\n}\n\n"
                              "QPushButton:hover\n{\n  color: rgb(255, 255, 255);\n"
                              "  border-image: url(\":/resource/top-btn150-sort-h.png\");\n}\n"
-                             "QPushButton::menu-indicator\n{\n\timage:none;\n}");
+                             "QPushButton::menu-indicator\n{\n\timage:none;\n\twidth: 0px;\n}");
     row->addWidget(m_BtnMenu);
 
     m_LabelIncDec = new QLabel(this);
     m_LabelIncDec->setObjectName("labelIncDec");
     m_LabelIncDec->setFixedSize(22, 22);
+    m_LabelIncDec->setToolTip(tr("Sort order"));
     row->addWidget(m_LabelIncDec);
 
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -63,6 +75,7 @@ void FormSort::SetupUi()
     m_BtnResize = new QPushButton(this);
     m_BtnResize->setObjectName("btnResize");
     m_BtnResize->setFixedSize(22, 22);
+    m_BtnResize->setToolTip(tr("Item size"));
     m_BtnResize->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "top-bar22-iconsize-n.png",
                                                           "top-bar22-iconsize-n.png", true));
     row->addWidget(m_BtnResize);
@@ -99,7 +112,19 @@ void FormSort::ClearMenu()
 
 void FormSort::SetMenuTitle(QString title)
 {
-    m_BtnMenu->setText(title);
+    m_strMenuTitle = title;
+    ShowMenuTitle();
+}
+
+// A long name is cut with an ellipsis, whole in the tooltip; cut again when
+// the page's style sheets give the button another font.
+void FormSort::ShowMenuTitle()
+{
+    m_BtnMenu->ensurePolished();
+    const int room = MenuTextRoom(m_BtnMenu->width());
+    const QString shown = m_BtnMenu->fontMetrics().elidedText(m_strMenuTitle, Qt::ElideRight, room);
+    m_BtnMenu->setText(shown);
+    m_BtnMenu->setToolTip(shown == m_strMenuTitle ? QString() : m_strMenuTitle);
 }
 
 void FormSort::SetIncDec(bool bIncrease)
@@ -148,5 +173,7 @@ bool FormSort::eventFilter(QObject *object, QEvent *event)
         SetIncDec(!m_bIncrease);
         emit SigIncDec(m_bIncrease);
     }
+    if (object == m_BtnMenu && event->type() == QEvent::FontChange && !m_strMenuTitle.isEmpty())
+        ShowMenuTitle();
     return QWidget::eventFilter(object, event);
 }

@@ -51,6 +51,8 @@ private:
 
     QMenu *m_Menu = nullptr;
     bool m_bIncrease = false;
+    QString m_strMenuTitle;
+    void ShowMenuTitle();
     // Until a page sets them: the grid's own default size, and a smallest
     // size at which a tile still shows its cover.
     int m_nResizeMin = 80;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +35,31 @@ QFrame *Panel(QWidget *parent, const char *name, bool raised = false)
         frame->setFrameShadow(QFrame::Raised);
     return frame;
 }
+
+// A tile's name: should the header still be too narrow for it (long
+// translations), it is cut with an ellipsis and given whole as the tooltip,
+// rather than clipped mid-word.
+class ElidingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        setToolTip(Shown() == text() ? QString() : text());
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect(), int(alignment()) | Qt::TextSingleLine, Shown());
+    }
+
+private:
+    QString Shown() const { return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width()); }
+};
 
 QGridLayout *FormGrid(QFrame *frame, const char *name, const QMargins &margins)
 {
@@ -92,7 +118,7 @@ QFrame *InfoHome::Tile(const char *name, const char *icon, const char *nameLabel
     QVBoxLayout *texts = new QVBoxLayout;
     texts->setSpacing(0);
     texts->setContentsMargins(0, 0, 0, 0);
-    QLabel *label = new QLabel(text, tile);
+    QLabel *label = new ElidingLabel(text, tile);
     label->setObjectName(nameLabel);
     label->setFont(SegoeUi(16, true));
     texts->addWidget(label);
@@ -130,7 +156,9 @@ void InfoHome::SetupUi()
     top->setContentsMargins(0, 0, 0, 0);
 
     QFrame *titleFrame = Panel(frame, "frameFormTitle");
-    titleFrame->setFixedWidth(180);
+    // The title scrolls on hover, so it gives way first to long tile names.
+    titleFrame->setMinimumWidth(110);
+    titleFrame->setMaximumWidth(180);
     QVBoxLayout *titles = new QVBoxLayout(titleFrame);
     titles->setObjectName("verticalLayout_2");
     titles->setSpacing(0);
@@ -168,6 +196,7 @@ void InfoHome::SetupUi()
     m_BtnMenu->setObjectName("btnMenu");
     m_BtnMenu->setFixedSize(52, 52);
     m_BtnMenu->setIconSize(QSize(16, 16));
+    m_BtnMenu->setToolTip(tr("More"));
     m_BtnMenu->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true));
     FormGrid(menuFrame, "gridLayout_2", QMargins(0, 0, 0, 0))->addWidget(m_BtnMenu, 0, 0);

@@ -44,6 +44,8 @@ private slots:
     void droppedWhileACoverWaits();
     void hitAreas_data();
     void hitAreas();
+    void returnOpensTheCurrentItem_data();
+    void returnOpensTheCurrentItem();
     void textSize_data();
     void textSize();
 };
@@ -229,6 +231,36 @@ void TestIconTracks::hitAreas()
     QMouseEvent right(QEvent::MouseButtonPress, point, Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     base.editorEvent(&right, &model, Option(QRect(10, 20, 170, 200)), model.index(0, 0));
     QCOMPARE(seen.size(), signal.isEmpty() ? 0 : 1);
+}
+
+void TestIconTracks::returnOpensTheCurrentItem_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+}
+
+// The keys do what a click on the cover does, on the item the view marks.
+void TestIconTracks::returnOpensTheCurrentItem()
+{
+    QFETCH(int, key);
+    IconTracks view;
+    view.resize(800, 600);
+    view.SetNodeList({Node(kEntry), Node(kEntry), Node(kEntry)}, 0x100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QListView *list = view.GetListView();
+    QCOMPARE(list->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QSignalSpy title(view.GetDelegate(), &IconTracksDelegate::SigSelectTitle);
+    QSignalSpy play(view.GetDelegate(), &IconTracksDelegate::SigSelectPlay);
+    QSignalSpy check(view.GetDelegate(), &IconTracksDelegate::SigSelectCheck);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Right);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(title.count(), 1);
+    QCOMPARE(title.at(0).at(0).value<QModelIndex>().row(), 1);
+    QCOMPARE(play.count() + check.count(), 0);
 }
 
 void TestIconTracks::textSize_data()

@@ -101,6 +101,8 @@ private slots:
     void requestPerRowWithoutScan();
     void lateAnswerForClearedRowIsDropped();
     void pixmapCacheFollowsFileChanges();
+    void builtInImageForTheRatio_data();
+    void builtInImageForTheRatio();
     void screenOfCoversStaysCached();
     void elidedTextOfAnyLength();
 };
@@ -374,6 +376,50 @@ void TestItemViewBase::lateAnswerForClearedRowIsDropped()
     QVERIFY(!view.SetRowData(other.index(0, 0), kCover, "x.jpg"));
     view.ClearNodeList();
     QVERIFY(!view.SetRowData(0, 0, kCover, "x.jpg"));
+}
+
+void TestItemViewBase::builtInImageForTheRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QString>("file");
+    const QString base = ":/resource/play-btn28-like-h";
+    QTest::newRow("1") << qreal(1.0) << base + ".png";
+    QTest::newRow("1.5") << qreal(1.5) << base + "@2x.png";
+    QTest::newRow("2") << qreal(2.0) << base + "@2x.png";
+    QTest::newRow("3") << qreal(3.0) << base + "@3x.png";
+    // A device file never has variants.
+    QTest::newRow("none for a file") << qreal(2.0) << QString();
+}
+
+// At ratio 2 the pixels drawn are those of the @2x file, not the single one
+// scaled up.
+void TestItemViewBase::builtInImageForTheRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    QString path = ":/resource/play-btn28-like-h.png";
+    if (file.isEmpty()) {
+        // A file whose name looks like a built-in one's, with a @2x beside it.
+        path = dir.filePath("like.png");
+        file = path;
+        QImage one(28, 28, QImage::Format_RGB32), two(56, 56, QImage::Format_RGB32);
+        one.fill(Qt::red);
+        two.fill(Qt::blue);
+        QVERIFY(one.save(path) && two.save(dir.filePath("like@2x.png")));
+    }
+    QImage want = QImage(file).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!want.isNull());
+    const QPixmap drawn = DelegateUtil::CachedPixmap(path, QSize(28, 28), ratio);
+    QCOMPARE(drawn.devicePixelRatio(), ratio);
+    QImage got = drawn.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Only the pixels count here.
+    got.setDevicePixelRatio(1.0);
+    want.setDevicePixelRatio(1.0);
+    if (want.size() == got.size())
+        QCOMPARE(got, want);
+    else
+        QCOMPARE(got, want.scaled(got.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void TestItemViewBase::pixmapCacheFollowsFileChanges()

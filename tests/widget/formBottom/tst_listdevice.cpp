@@ -38,6 +38,7 @@ private slots:
 
     void rowsAreLiveEditors();
     void pressSelects();
+    void returnSelects();
     void newListReplaces();
 };
 
@@ -84,6 +85,24 @@ void TestListDevice::pressSelects()
     QCOMPARE(spy.at(1).at(3).toString(), QString("ZuServer"));
     QTest::mousePress(editors.at(0)->GetLabelCancel(), Qt::LeftButton);
     QCOMPARE(cancel.count(), 1);
+}
+
+// From the keyboard: arrows move the current row, Return picks it.
+void TestListDevice::returnSelects()
+{
+    ListDevice view;
+    view.resize(900, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetNodeList({Device("00:11:22:33:44:01", "Living room", "ZuServer"), Device("00:11:22:33:44:02", "Study")});
+    QSignalSpy spy(view.GetDelegate(), &ListDeviceDelegate::SigSelectDevice);
+    QListView *list = view.GetListView();
+    list->setCurrentIndex(view.GetModel()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0), (QList<QVariant>{"00:11:22:33:44:02", "127.0.0.2:02", "Study", QString()}));
 }
 
 void TestListDevice::newListReplaces()

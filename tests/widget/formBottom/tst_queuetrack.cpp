@@ -439,6 +439,7 @@ void TestQueueTrack::deleteReloadsFromStart()
     f.PressMenu(7);
     f.device.ClearBodies();
     f.stamp = 777;
+    f.total = 249;
     f.Choose(33);
     QCOMPARE(f.device.Bodies(),
              (QStringList{QString(R"({"Cmd0":"Play","Cmd1":"Del","EventID":%1,"Indexes":[7]})").arg(kEventID),
@@ -446,7 +447,9 @@ void TestQueueTrack::deleteReloadsFromStart()
     QCOMPARE(f.RowIndexes(), Range(0, 100));
     QCOMPARE(stamps.count(), 1);
     QCOMPARE(stamps.first().at(0).toUInt(), 777u);
-    QCOMPARE(f.view->GetTotal(), 250);
+    // The header and the paging take the new length from the reload.
+    QCOMPARE(stamps.first().at(1).toInt(), 249);
+    QCOMPARE(f.view->GetTotal(), 249);
 
     // Paging goes on from the reloaded rows.
     QVERIFY(f.ScrollToEnd());

@@ -55,6 +55,7 @@ private slots:
     void clicks();
     void selection();
     void menu();
+    void menuClickMarksTheRow();
     void scanUsesCoverColumn();
     void delegateImages_data();
     void delegateImages();
@@ -227,6 +228,26 @@ void TestTableTracks::menu()
     menu->actions().at(0)->trigger();
     QCOMPARE(spy.count(), 1);
     menu->hide();
+}
+
+void TestTableTracks::menuClickMarksTheRow()
+{
+    TableTracks table;
+    table.resize(1200, 300);
+    table.SetNodeList({Node(kTrack), Node(kTrack), Node(kTrack)}, 0);
+    table.SetMenuMap({{1, "Play now"}});
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QTableView *view = table.findChild<QTableView *>("tableView");
+    const QModelIndex menuCell = table.GetModel()->index(1, TableTracks::iTableTracks_Menu);
+    view->scrollTo(menuCell);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(menuCell).center());
+    QTRY_VERIFY(table.GetMenu()->isVisible());
+    table.GetMenu()->hide();
+    const QModelIndexList rows = view->selectionModel()->selectedRows();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().row(), 1);
+    QVERIFY(view->selectionModel()->isSelected(table.GetModel()->index(1, TableTracks::iTableTracks_Title)));
 }
 
 void TestTableTracks::scanUsesCoverColumn()

@@ -26,6 +26,11 @@ void TestFormPlay::startsHidden()
     FormPlay form;
     for (const char *name : {"labelPlayAll", "labelPlayRandom", "labelFavorite", "frameRating", "btnMenu"})
         QVERIFY(!form.findChild<QWidget *>(name)->isVisibleTo(&form));
+    // The icons say what they do.
+    QStringList tips;
+    for (const char *name : {"labelPlayAll", "labelPlayRandom", "labelFavorite", "btnMenu"})
+        tips << form.findChild<QWidget *>(name)->toolTip();
+    QCOMPARE(tips, (QStringList{"Play all", "Shuffle play", "Favorite", "More"}));
     form.ShowPlayAll(true);
     form.ShowFavorite(true);
     form.ShowRating(true);

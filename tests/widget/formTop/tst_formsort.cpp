@@ -22,6 +22,7 @@ private slots:
     void resizePopup_data();
     void resizePopup();
     void menuStyle();
+    void longTitleStaysLeftOfTheArrow();
 };
 
 void TestFormSort::startsHidden()
@@ -29,6 +30,8 @@ void TestFormSort::startsHidden()
     FormSort form;
     for (const char *name : {"btnMenu", "btnResize"})
         QVERIFY(!form.findChild<QWidget *>(name)->isVisibleTo(&form));
+    QCOMPARE(form.findChild<QWidget *>("labelIncDec")->toolTip(), QString("Sort order"));
+    QCOMPARE(form.findChild<QWidget *>("btnResize")->toolTip(), QString("Item size"));
     QVERIFY(!form.findChild<QLabel *>("labelIncDec")->isVisibleTo(&form));
     form.ShowMenu(true);
     form.ShowIncDec(true);
@@ -118,6 +121,34 @@ void TestFormSort::resizePopup()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 120);
     QCOMPARE(form.GetResize(), 120);
+}
+
+// The arrow is drawn from 125/150 of the button image on; a title that does
+// not fit before it is cut with an ellipsis and given whole as the tooltip.
+void TestFormSort::longTitleStaysLeftOfTheArrow()
+{
+    FormSort form;
+    form.ShowMenu(true);
+    form.show();
+    QPushButton *button = form.findChild<QPushButton *>("btnMenu");
+    // Centred on the button, its right end stays a little left of the arrow.
+    const int room = 2 * (button->width() * 125 / 150 - 4) - button->width();
+    const QString title = "Sorted by imported date, then by the album artist";
+    form.SetMenuTitle(title);
+    QVERIFY(button->text().endsWith(QChar(0x2026)));
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= room);
+    QCOMPARE(button->toolTip(), title);
+
+    // A page's style sheet that makes the text larger cuts it again.
+    form.SetMenuTitle("Sorted by imported date");
+    form.setStyleSheet("QPushButton { font-size: 16pt; }");
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= room);
+    QCOMPARE(button->toolTip(), QString("Sorted by imported date"));
+
+    form.setStyleSheet(QString());
+    form.SetMenuTitle("Year");
+    QCOMPARE(button->text(), QString("Year"));
+    QCOMPARE(button->toolTip(), QString());
 }
 
 void TestFormSort::menuStyle()

@@ -21,6 +21,7 @@ private slots:
     void tiles();
     void categoryMenu();
     void texts();
+    void narrowTileNameIsElided();
 };
 
 void TestInfoHome::forms()
@@ -117,6 +118,35 @@ void TestInfoHome::texts()
     QVERIFY2(wide.minimumSizeHint().width() <= width + 4 * 200,
              qPrintable(QString::number(wide.minimumSizeHint().width())));
     QCOMPARE(wide.findChild<QLabel *>("labelAlbumCnt")->text(), huge);
+}
+
+// Long names (German "Albumkünstler") in a narrow header: cut with an
+// ellipsis, whole in the tooltip, never clipped mid-word.
+void TestInfoHome::narrowTileNameIsElided()
+{
+    // Inside a page, as it is used: only a window keeps its layout's minimum.
+    QWidget page;
+    page.resize(2400, 200);
+    InfoHome *pane = new InfoHome(&page);
+    pane->setGeometry(0, 0, 700, 200);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QStringList names{"labelAlbum", "labelAlbumArtist", "labelArtist", "labelGenre"};
+    int cut = 0;
+    for (const QString &objectName : names) {
+        QLabel *name = pane->findChild<QLabel *>(objectName);
+        const bool fits = name->width() >= name->fontMetrics().horizontalAdvance(name->text());
+        cut += fits ? 0 : 1;
+        QCOMPARE(name->toolTip(), fits ? QString() : name->text());
+    }
+    QVERIFY(cut > 0);
+
+    pane->resize(2400, 200);
+    for (const QString &objectName : names) {
+        QLabel *name = pane->findChild<QLabel *>(objectName);
+        QTRY_VERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->text()));
+        QCOMPARE(name->toolTip(), QString());
+    }
 }
 
 QTEST_MAIN(TestInfoHome)
