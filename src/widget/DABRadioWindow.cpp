@@ -32,7 +32,7 @@ QList<CJsonNode> ForGrid(QList<CJsonNode> list)
 
 DABRadioWindow::DABRadioWindow(QWidget *parent, const QString &addr)
     : QWidget(parent)
-    , m_pMgr(new DabRadioManager)
+    , m_pMgr(new DabRadioManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pIconService(new IconService(this))
 {

@@ -41,7 +41,7 @@ QList<CJsonNode> WithCoverArt(QList<CJsonNode> list)
 
 FMRadioWindow::FMRadioWindow(QWidget *parent, const QString &addr, const int &eventID)
     : QWidget(parent)
-    , m_pMgr(new FmRadioManager)
+    , m_pMgr(new FmRadioManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pIconService(new IconService(this))
     , m_pProgress(new ProgressFmDialog(this))

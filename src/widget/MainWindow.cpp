@@ -20,8 +20,11 @@
 #include "manager/DeviceManager.h"
 #include "manager/ObserverManager.h"
 #include "manager/PlayManager.h"
+#include "network/TCPClient.h"
 #include "util/AppRestarter.h"
+#include "util/DeviceSession.h"
 #include "util/DialogRunner.h"
+#include "util/PageState.h"
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
@@ -231,11 +234,27 @@ void MainWindow::SlotAddWidget(QWidget *widget, QString title)
         return;
     QStackedWidget *stack = ui->stackMain;
 
-    // A page made by another page relays its requests through it; that
-    // page may leave the history first.
+    // Late answers of a page that has left, and code that resumes in an
+    // ended session, push nothing.
     QObject *opener = widget->parent();
-    if (opener && opener != this && opener != stack)
-        m_Openers.append(qMakePair(QPointer<QWidget>(widget), QPointer<QObject>(opener)));
+    if (widget != m_pDeviceListWin
+        && (DeviceSession::RunningEnded() || PageState::HasLeft(sender()) || PageState::HasLeft(opener))) {
+        LogWarning("a push from a page or session that is over");
+        if (stack->indexOf(widget) < 0)
+            RetirePage(widget);
+        return;
+    }
+
+    // A page made by another page talks to the window itself from its first
+    // push on: its opener may leave the history before it.
+    if (opener && opener != this && opener != stack) {
+        for (const char *signal : { "SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)" }) {
+            const int index = widget->metaObject()->indexOfSignal(signal);
+            if (index >= 0)
+                disconnect(widget, widget->metaObject()->method(index), opener, QMetaMethod());
+        }
+        PageLink::Connect(widget, this);
+    }
 
     // A page that is already on the stack moves to the top rather than
     // standing twice.
@@ -322,26 +341,10 @@ void MainWindow::RetirePage(QWidget *widget)
     if (widget == m_pQueuelistWin.data())
         return;
 
-    // Pages that relayed their requests through this one talk to the
-    // window from now on.
-    for (auto it = m_Openers.begin(); it != m_Openers.end();) {
-        QWidget *page = it->first.data();
-        if (!page || !it->second || page == widget) {
-            it = m_Openers.erase(it);
-            continue;
-        }
-        if (it->second == widget) {
-            for (const char *signal : { "SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)" }) {
-                const int index = page->metaObject()->indexOfSignal(signal);
-                if (index >= 0)
-                    disconnect(page, page->metaObject()->method(index), widget, QMetaMethod());
-            }
-            PageLink::Connect(page, this);
-            it = m_Openers.erase(it);
-            continue;
-        }
-        ++it;
-    }
+    // Muted from now on; what it still waits for is given up.
+    PageState::SetLeft(widget);
+    for (TCPClient *client : widget->findChildren<TCPClient *>())
+        client->AbortAll();
 
     if (!m_Retired.contains(widget))
         m_Retired.append(widget);

@@ -189,8 +189,6 @@ private:
     QList<QPointer<QWidget>> m_Retired;
     // Deepest event loop level at which nothing waits.
     int m_nIdleLevel = 1;
-    // Pages made by another page, which relays their push and pop requests.
-    QList<QPair<QPointer<QWidget>, QPointer<QObject>>> m_Openers;
 
     Ui_MainWindow *ui = nullptr;
 };

@@ -79,6 +79,9 @@ private slots:
     void logoutOpensServices();
     void navigationCycle();
     void eventsWhileAQueryWaits();
+    void albumReplacedWhileItWaits();
+    void lateAnswersOfLeftPages_data();
+    void lateAnswersOfLeftPages();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -87,6 +90,8 @@ private:
     // event pushed before it has been handled by then.
     bool Settle(const QString &top);
     bool Connect();
+    // Plays and opens the Now-play page from the bar.
+    QueuelistWindow *OpenQueue();
     QStringList Bodies(const QString &prefix) const;
 
     TestDevice *m_Device = nullptr;
@@ -334,7 +339,8 @@ void TestMainWindowPages::nowPlayTimeStamp()
     QVERIFY(second && second != page);
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().count("Now play"), 1);
 
-    // A stop takes the page away, and the album page opened from it.
+    // A stop takes the page away; the album page opened from it, which the
+    // user looks at, stays and still opens pages.
     emit second->GetQueueTrack()->SigGoToAlbum(1);
     QPointer<QWidget> album = m_Window->GetStack()->currentWidget();
     QCOMPARE(QString(album->metaObject()->className()), QString("MusicDBWindow"));
@@ -342,9 +348,15 @@ void TestMainWindowPages::nowPlayTimeStamp()
     m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Stop\",\"Src\":\"Music DB\"}");
     QTRY_VERIFY(!m_Window->GetQueuelistWindow());
     QTRY_VERIFY(!second);
-    QTRY_VERIFY(!album);
+    QVERIFY(album);
+    QCOMPARE(m_Window->GetStack()->currentWidget(), album.data());
+    QCOMPARE(m_Window->GetTopWindow()->GetShownTitle(), QString("Music DB"));
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().count("Now play"), 0);
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().size(), m_Window->GetStack()->count());
+    QLabel *label = new QLabel;
+    emit qobject_cast<MusicDBWindow *>(album.data())->SigAddWidget(label, "Next");
+    QCOMPARE(m_Window->GetStack()->currentWidget(), static_cast<QWidget *>(label));
+    m_Window->SlotBtnPrev();
 
     // The window may also go while a dropped page still waits for its delete.
     bar->SlotBtnInfo();
@@ -573,6 +585,115 @@ void TestMainWindowPages::eventsWhileAQueryWaits()
     QVERIFY(!bar->IsTicking());
     QCOMPARE(title->text().trimmed(), QString());
     QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetDeviceListWindow());
+}
+
+QueuelistWindow *TestMainWindowPages::OpenQueue()
+{
+    m_Device->SetHandler("Play", "List", [](const CJsonNode &) {
+        return QString("{\"success\":true,\"Src\":\"Music DB\",\"TS\":1,\"Index\":3,\"Total\":3,\"Result\":%1}")
+            .arg(Entries(0, 3)).toUtf8();
+    });
+    m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song 1\","
+                        "\"CurrPlay\":0,\"Total\":3,\"ID\":\"1\",\"TS\":1}");
+    if (!Settle("Song 1"))
+        return nullptr;
+    m_Window->GetPlayWindow()->SlotBtnInfo();
+    return m_Window->GetQueuelistWindow();
+}
+
+// The queue page's album page is replaced while its first query waits: the
+// first page is freed only once that wait is over.
+void TestMainWindowPages::albumReplacedWhileItWaits()
+{
+    QVERIFY(Connect());
+    QueuelistWindow *queue = OpenQueue();
+    QVERIFY(queue);
+    m_Device->SetDelay(500, "Query");
+    QPointer<QWidget> first;
+    bool firstReturned = false;
+    bool freedInsideItsWait = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (first || !body.startsWith("{\"Cmd0\":\"Query\""))
+            return;
+        first = m_Window->GetStack()->currentWidget();
+        connect(first, &QObject::destroyed, this, [&]() { freedInsideItsWait = !firstReturned; });
+        // The user's second click, while the first page waits.
+        QTimer::singleShot(0, this, [queue]() { emit queue->GetQueueTrack()->SigGoToAlbum(2); });
+    });
+    emit queue->GetQueueTrack()->SigGoToAlbum(1);
+    firstReturned = true;
+    QVERIFY(first);
+    QVERIFY(!freedInsideItsWait);
+    QWidget *second = m_Window->GetStack()->currentWidget();
+    QVERIFY(second != first);
+    QCOMPARE(queue->GetSubPage(), qobject_cast<MusicDBWindow *>(second));
+    QTRY_VERIFY(!first);
+    QCOMPARE(m_Window->GetTopWindow()->GetTitles().count("Music DB"), 1);
+    QCOMPARE(m_Window->GetTopWindow()->GetTitles().size(), m_Window->GetStack()->count());
+}
+
+void TestMainWindowPages::lateAnswersOfLeftPages_data()
+{
+    QTest::addColumn<bool>("logout");   // else the service tile's first request
+    QTest::addColumn<bool>("loss");     // the device goes, else the user opens Setup
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("auth, then setup") << false << false << "SetupWindow";
+    QTest::newRow("auth, then loss") << false << true << "DeviceListWindow";
+    QTest::newRow("logout, then setup") << true << false << "SetupWindow";
+    QTest::newRow("logout, then loss") << true << true << "DeviceListWindow";
+}
+
+// A services page waits for the device; meanwhile the user leaves it or the
+// device is lost. Its answer, when it comes, pushes no page and sends nothing.
+void TestMainWindowPages::lateAnswersOfLeftPages()
+{
+    QFETCH(bool, logout);
+    QFETCH(bool, loss);
+    QFETCH(QString, shown);
+    using namespace IServiceTestUtil;
+    m_Device->SetReply("Airable", "Auth", Ok());
+    m_Device->SetHandler("Airable", "Url", [](const CJsonNode &request) {
+        return request.GetString("Url") == "bye" ? Ok() : Page({ Item(0x100, "Log out", "bye") });
+    });
+    QVERIFY(Connect());
+    QStackedWidget *stack = m_Window->GetStack();
+    m_Window->SlotMenuAction(iSideMenu_IService);
+    IServiceWindow *services = qobject_cast<IServiceWindow *>(stack->currentWidget());
+    QVERIFY(services);
+    services->SetServiceList({ DelegateTestUtil::Json("{\"Type\":4,\"Name\":\"S\"}") });
+    IServiceWindow *service = nullptr;
+    if (logout) {
+        PressTile(services, 0);
+        service = qobject_cast<IServiceWindow *>(stack->currentWidget());
+        QVERIFY(service && service != services);
+    }
+
+    m_Device->SetDelay(1500, "Airable");
+    const QString waited = logout ? "\"Url\":\"bye\"" : "\"Cmd1\":\"Auth\"";
+    int sentBefore = -1;
+    int pages = -1;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (sentBefore >= 0 || !body.contains(waited))
+            return;
+        sentBefore = m_Device->Bodies().size();
+        if (loss) {
+            m_Device->CloseEvents();
+            QTRY_VERIFY(!m_Window->IsConnected() || stack->currentWidget() == m_Window->GetDeviceListWindow());
+        } else {
+            m_Window->SlotBtnPrev();
+            m_Window->SlotMenuAction(iSideMenu_Setup);
+        }
+        pages = stack->count();
+    });
+    if (logout)
+        Press(service, 0);
+    else
+        PressTile(services, 0);
+    QVERIFY(sentBefore >= 0);
+    QTest::qWait(300);
+    QCOMPARE(QString(stack->currentWidget()->metaObject()->className()), shown);
+    QCOMPARE(stack->count(), pages);
+    QCOMPARE(m_Device->Bodies().mid(sentBefore), QStringList{});
 }
 
 QTEST_MAIN(TestMainWindowPages)

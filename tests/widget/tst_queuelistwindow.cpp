@@ -393,7 +393,9 @@ void TestQueuelistWindow::albumAndArtist()
     QVERIFY(second && second != first);
     QCOMPARE(m_Host->titles, (QStringList{"Music DB", "Music DB"}));
     QCOMPARE(m_Host->removed, QList<QWidget *>{firstPage});
-    QTRY_VERIFY(!first);
+    // Freeing it is the history's business, not the opener's.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first);
 
     // Closing the page takes the sub page with it.
     QSignalSpy closing(m_Page, &QueuelistWindow::SigRemoveQueueWidget);
