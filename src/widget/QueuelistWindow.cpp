@@ -349,6 +349,7 @@ void QueuelistWindow::SetPlayInfo(CJsonNode node)
 
     m_strSrc = node.GetString("Src");
     const QString cover = node.GetString("CoverArt");
+    m_strCoverArtUrl = cover;
     if (!cover.isEmpty())
         m_pMgr->RequestCoverArt(cover, -1, -1);
 
@@ -522,6 +523,9 @@ void QueuelistWindow::SlotCoverArtUpdate(QString fileName, int nIndex, int mode)
 {
     Q_UNUSED(nIndex)
     Q_UNUSED(mode)
+    // A later play information may have come while this cover loaded.
+    if (fileName != UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(m_strCoverArtUrl))
+        return;
     m_strCoverArt = fileName;
     m_pFormCoverArt->SetCoverArt(m_strCoverArt);
 }

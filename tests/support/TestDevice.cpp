@@ -529,7 +529,24 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
     emit SigImageRequest(target);
     if (!alive)
         return;
+    const int delay = m_ImageDelays.value(target, m_ImageDelays.value(QString()));
+    if (delay > 0)
+        QTimer::singleShot(delay, alive, [this, alive, request]() { AnswerImage(alive, request); });
+    else
+        AnswerImage(socket, request);
+}
 
+void TestDevice::SetImageDelay(int ms, const QString &path)
+{
+    if (ms <= 0)
+        m_ImageDelays.remove(path);
+    else
+        m_ImageDelays[path] = ms;
+}
+
+void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
+{
+    const QString target = QString::fromUtf8(request.path);
     switch (m_ImageFault)
     {
     case FaultNoAnswer:
