@@ -82,6 +82,8 @@ private slots:
     void albumReplacedWhileItWaits();
     void lateAnswersOfLeftPages_data();
     void lateAnswersOfLeftPages();
+    void lateFailureOpensNoBox_data();
+    void lateFailureOpensNoBox();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -694,6 +696,41 @@ void TestMainWindowPages::lateAnswersOfLeftPages()
     QCOMPARE(QString(stack->currentWidget()->metaObject()->className()), shown);
     QCOMPARE(stack->count(), pages);
     QCOMPARE(m_Device->Bodies().mid(sentBefore), QStringList{});
+}
+
+void TestMainWindowPages::lateFailureOpensNoBox_data()
+{
+    QTest::addColumn<bool>("loss");   // else the user goes home
+    QTest::newRow("device lost") << true;
+    QTest::newRow("home") << false;
+}
+
+// An audio CD page's request fails after the page left: no error box.
+void TestMainWindowPages::lateFailureOpensNoBox()
+{
+    QFETCH(bool, loss);
+    QVERIFY(Connect());
+    m_Device->SetDelay(1500, "AudioCd");
+    m_Device->SetFault(TestDevice::FaultHttpError, "AudioCd");
+    bool left = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (left || !body.startsWith("{\"Cmd0\":\"AudioCd\",\"Cmd1\":\"List\""))
+            return;
+        left = true;
+        QTimer::singleShot(0, this, [&]() {
+            if (loss)
+                m_Device->CloseEvents();
+            else
+                m_Window->SlotBtnHome();
+        });
+    });
+    m_Dialogs.clear();
+    m_Window->SlotMenuAction(iSideMenu_AudioCD);
+    QVERIFY(left);
+    QTest::qWait(300);
+    QCOMPARE(m_Dialogs, QStringList{});
+    QCOMPARE(QString(m_Window->GetStack()->currentWidget()->metaObject()->className()),
+             QString(loss ? "DeviceListWindow" : "MusicDBWindow"));
 }
 
 QTEST_MAIN(TestMainWindowPages)
