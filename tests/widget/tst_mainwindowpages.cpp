@@ -84,6 +84,7 @@ private slots:
     void lateAnswersOfLeftPages();
     void lateFailureOpensNoBox_data();
     void lateFailureOpensNoBox();
+    void homeTwiceWhileItLoads();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -731,6 +732,35 @@ void TestMainWindowPages::lateFailureOpensNoBox()
     QCOMPARE(m_Dialogs, QStringList{});
     QCOMPARE(QString(m_Window->GetStack()->currentWidget()->metaObject()->className()),
              QString(loss ? "DeviceListWindow" : "MusicDBWindow"));
+}
+
+// Home pressed again while the first home page waits for its first query:
+// that page stops its chain of requests, and one page is left.
+void TestMainWindowPages::homeTwiceWhileItLoads()
+{
+    QVERIFY(Connect());
+    QVERIFY(Settle("connected"));
+    QPushButton *home = m_Window->GetTopWindow()->GetBtnHome();
+    m_Device->ClearBodies();
+    home->click();
+    const QStringList one = m_Device->Bodies();
+    QVERIFY(one.size() > 1);
+
+    m_Device->SetDelay(300, "Query");
+    m_Device->ClearBodies();
+    bool again = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&]() {
+        if (again)
+            return;
+        again = true;
+        QTimer::singleShot(0, this, [home]() { home->click(); });
+    });
+    home->click();
+    QVERIFY(again);
+    QTest::qWait(500);
+    QCOMPARE(m_Device->Bodies(), QStringList{ one.first() } + one);
+    QCOMPARE(m_Window->GetStack()->count(), 1);
+    QCOMPARE(LivePages(), 2);
 }
 
 QTEST_MAIN(TestMainWindowPages)
