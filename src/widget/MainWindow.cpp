@@ -203,8 +203,12 @@ void MainWindow::ConnectSigToSlot()
 
     connect(m_pDeviceMgr, &DeviceManager::SigDeviceItem, this, &MainWindow::SlotDeviceItem);
     connect(m_pDeviceMgr, &DeviceManager::SigAutoConnectDevice, this, &MainWindow::SlotAutoConnectDevice);
-    connect(m_pAppMgr, &AppManager::SigRespError, this, [this]() { m_bInfoPending = false; });
-    connect(m_pAppMgr, &AppManager::SigRespError, this, &MainWindow::SlotRespError);
+    // A failed information request is told as unreadable information once
+    // it returns; other failures as they come.
+    connect(m_pAppMgr, &AppManager::SigRespError, this, [this](QString errMsg) {
+        if (!m_bInfoPending)
+            SlotRespError(errMsg);
+    });
     connect(m_pAppMgr, &AppManager::SigRespTaskList, this, &MainWindow::SlotRespTaskList);
     connect(m_pAppMgr, &AppManager::SigRespDeviceInfo, this, &MainWindow::SlotRespDeviceInfo);
     connect(m_pObsMgr, &ObserverManager::SigDisconnectObserver, this, &MainWindow::SlotDisconnectObserver);
@@ -614,8 +618,8 @@ void MainWindow::SlotSelectDevice(QString mac, QString addr, QString val, QStrin
     ui->widgetTop->SetDeviceName(val);
     m_strDeviceName = val;
 
-    // The reply (or the failure, which is told on its own) arrives before
-    // the request returns; an empty one brings nothing at all.
+    // The reply arrives before the request returns; a failure, on the wire
+    // or from the device, and an empty reply bring nothing at all.
     const int session = m_nSession;
     m_bInfoPending = true;
     m_pAppMgr->RequestDeviceInfo();
