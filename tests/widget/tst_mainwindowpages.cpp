@@ -12,6 +12,7 @@
 #include <QUdpSocket>
 
 #include "dialog/ProgressDialog.h"
+#include "dialog/ProgressFmDialog.h"
 #include "manager/AirableManager.h"
 #include "manager/DeviceManager.h"
 #include "manager/ObserverManager.h"
@@ -74,6 +75,9 @@ private slots:
     void nowPlayTimeStamp();
     void radioEventsOnePage_data();
     void radioEventsOnePage();
+    void radioMessagesInTurn_data();
+    void radioMessagesInTurn();
+    void seekEndsOnEveryPage();
     void ejectOnce_data();
     void ejectOnce();
     void logoutOpensServices();
@@ -122,10 +126,6 @@ void TestMainWindowPages::initTestCase()
     hooks.ssdpPort = 0;
     UDPClient::SetHooks(hooks);
 
-    DialogRunner::SetScript([this](QDialog *dialog) {
-        m_Dialogs << dialog->metaObject()->className();
-        return int(QDialog::Rejected);
-    });
     // The update check stays on loopback: a closed port.
     UpdateWindow::SetManagerSetup([](UpdateManager *manager) { manager->SetUpdateHost("127.0.0.1:9"); });
 }
@@ -135,6 +135,11 @@ void TestMainWindowPages::init()
     SettingIO settings;
     settings.clear();
     m_Dialogs.clear();
+    // Set for each case: one may run a script of its own.
+    DialogRunner::SetScript([this](QDialog *dialog) {
+        m_Dialogs << dialog->metaObject()->className();
+        return int(QDialog::Rejected);
+    });
 
     m_Device = new TestDevice;
     m_Device->SetReply("Etc", "AppInfo",
@@ -426,16 +431,15 @@ void TestMainWindowPages::radioEventsOnePage()
     QVERIFY(Settle("after the event"));
     QCOMPARE(m_Dialogs, QStringList{ "CommonDialog" });
 
-    // The page on screen answers, not the last one opened.
+    // A list reaches every radio page in the history.
     m_Window->SlotBtnPrev();
     m_Window->SlotBtnPrev();
     m_Device->PushEvent(oneRow);
     QVERIFY(Settle("after the rows"));
     for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(rows(pages.at(i)), i == 2 ? 1 : 0);
+        QCOMPARE(rows(pages.at(i)), 1);
 
-    // Away from the radio, the most recent radio page in the history answers
-    // (the push cut the two above it).
+    // Away from the radio too; the pages the push cut hear nothing.
     const int open = oneRow.indexOf('['), close = oneRow.lastIndexOf(']');
     const QByteArray row = oneRow.mid(open + 1, close - open - 1);
     const QByteArray twoRows = oneRow.left(open + 1) + row + "," + row + oneRow.mid(close);
@@ -443,8 +447,12 @@ void TestMainWindowPages::radioEventsOnePage()
     m_Device->PushEvent(twoRows);
     QVERIFY(Settle("after two rows"));
     QVERIFY(!pages.at(3) && !pages.at(4));
-    QCOMPARE(rows(pages.at(2)), 2);
-    QCOMPARE(rows(pages.at(1)) + rows(pages.at(0)), 0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(rows(pages.at(i)), 2);
+    m_Dialogs.clear();
+    m_Device->PushEvent(noRows);
+    QVERIFY(Settle("away"));
+    QCOMPARE(m_Dialogs, QStringList{ "CommonDialog" });
 
     // Pages out of the history hear nothing.
     m_Window->SlotBtnHome();
@@ -453,6 +461,68 @@ void TestMainWindowPages::radioEventsOnePage()
     m_Device->PushEvent(noRows);
     QVERIFY(Settle("after home"));
     QVERIFY(m_Dialogs.isEmpty());
+}
+
+void TestMainWindowPages::radioMessagesInTurn_data()
+{
+    QTest::addColumn<int>("menuID");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("fm") << int(iSideMenu_FmRadio) << R"({"Cmd0":"FmRadio","Cmd1":"Add","msg":"%1"})";
+    QTest::newRow("dab") << int(iSideMenu_DabRadio) << R"({"Cmd0":"Dab","Cmd1":"Del","msg":"%1"})";
+}
+
+// Two events without rows, the second while the first one's box is open:
+// one box at a time, in the order of the events; the bar keeps moving.
+void TestMainWindowPages::radioMessagesInTurn()
+{
+    QFETCH(int, menuID);
+    QFETCH(QString, event);
+    QVERIFY(Connect());
+    m_Window->SlotMenuAction(menuID);
+    int open = 0, most = 0;
+    bool pushed = false;
+    QStringList order;
+    QString barMeanwhile;
+    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+        most = qMax(most, ++open);
+        if (!pushed) {
+            pushed = true;
+            m_Device->PushEvent(event.arg("second").toUtf8());
+            Settle("meanwhile");
+            barMeanwhile = m_Window->GetPlayWindow()->findChild<QLabel *>("labelTitle")->text();
+        }
+        order << dialog->findChild<QLabel *>("labelContent")->text();
+        --open;
+        return int(QDialog::Accepted);
+    });
+    m_Device->PushEvent(event.arg("first").toUtf8());
+    QTRY_COMPARE(order.size(), 2);
+    QCOMPARE(order, QStringList({ "first", "second" }));
+    QCOMPARE(most, 1);
+    QCOMPARE(barMeanwhile, QString("meanwhile"));
+}
+
+// A scan starts on one FM page; the user opens another; the scan's end
+// closes the scan window of the first as well.
+void TestMainWindowPages::seekEndsOnEveryPage()
+{
+    QVERIFY(Connect());
+    QStackedWidget *stack = m_Window->GetStack();
+    m_Window->SlotMenuAction(iSideMenu_FmRadio);
+    FMRadioWindow *first = qobject_cast<FMRadioWindow *>(stack->currentWidget());
+    QVERIFY(first);
+    m_Device->PushEvent(R"({"Cmd0":"FmRadio","Cmd1":"Progress","Name":"Seeking..."})");
+    QVERIFY(Settle("seeking"));
+    QVERIFY(first->GetProgress()->isVisible());
+    m_Window->SlotMenuAction(iSideMenu_FmRadio);
+    FMRadioWindow *second = qobject_cast<FMRadioWindow *>(stack->currentWidget());
+    QVERIFY(second && second != first);
+    m_Device->PushEvent(R"({"Cmd0":"FmRadio","Cmd1":"SeekStop","Result":[{"Left":"93.40","Right":"New"}]})");
+    QVERIFY(Settle("stopped"));
+    QVERIFY(first->GetProgress()->isHidden());
+    QVERIFY(second->GetProgress()->isHidden());
+    QCOMPARE(first->GetNodeList().size(), 1);
+    QCOMPARE(second->GetNodeList().size(), 1);
 }
 
 void TestMainWindowPages::ejectOnce_data()
