@@ -169,12 +169,14 @@ void TCPClient::EndSession()
 
 bool TCPClient::CanSend() const
 {
-    return m_nSession == DeviceSession::Current() && !PageState::HasLeft(this);
+    return m_nSession == DeviceSession::Current() && !DeviceSession::RunningEnded() && !PageState::HasLeft(this);
 }
 
 bool TCPClient::CheckCanSend(const char *func) const
 {
-    if (m_nSession != DeviceSession::Current()) {
+    // Code that resumed in an ended session sends through no client, not
+    // even one of the new session.
+    if (m_nSession != DeviceSession::Current() || DeviceSession::RunningEnded()) {
         WriteLog(LOG_WARNING, __FILE__, func, __LINE__, "the device session has ended");
         return false;
     }

@@ -427,18 +427,25 @@ void TestTCPClient::clientsMadeAfterTheEnd()
     TCPClient client;
     client.SetAddr(device.Addr());
     bool ended = false;
-    connect(&device, &TestDevice::SigRequest, this, [&ended]() {
-        if (!ended)
-            TCPClient::EndSession();
+    TCPClient current;
+    connect(&device, &TestDevice::SigRequest, this, [&]() {
+        if (ended)
+            return;
         ended = true;
+        TCPClient::EndSession();
+        // Made by the new session while the old request still waits.
+        current.SetAddr(device.Addr());
     });
     client.RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
     QVERIFY(DeviceSession::RunningEnded());
 
+    // The resumed code sends through neither a client it makes nor one of
+    // the new session.
     TCPClient resumed;
     resumed.SetAddr(device.Addr());
     QSignalSpy resumedInfo(&resumed, &TCPClient::SigRespInfo);
     resumed.RequestCommand("{\"Cmd0\":\"Resumed\"}", 1, -1);
+    current.RequestCommand("{\"Cmd0\":\"Resumed\"}", 1, -1);
     QCOMPARE(resumedInfo.count(), 0);
 
     bool answered = false;
@@ -447,9 +454,11 @@ void TestTCPClient::clientsMadeAfterTheEnd()
         later.SetAddr(device.Addr());
         connect(&later, &TCPClient::SigRespInfo, this, [&]() { answered = true; });
         later.RequestCommand("{\"Cmd0\":\"Later\"}", 1, -1);
+        current.RequestCommand("{\"Cmd0\":\"Current\"}", 1, -1);
     });
     QTRY_VERIFY(answered);
-    QCOMPARE(device.Bodies(), QStringList({ "{\"Cmd0\":\"Task\"}", "{\"Cmd0\":\"Later\"}" }));
+    QCOMPARE(device.Bodies(),
+             QStringList({ "{\"Cmd0\":\"Task\"}", "{\"Cmd0\":\"Later\"}", "{\"Cmd0\":\"Current\"}" }));
 }
 
 void TestTCPClient::coverArtFetchedOnceThenCached()
