@@ -7,12 +7,11 @@
 #include <climits>
 
 AirableManager::AirableManager(QObject *parent)
-    : BaseManager(nullptr)
+    : BaseManager(parent)
     , m_ServiceType(-1)
     , m_bSaveAuth(false)
     , m_NextToken(0)
 {
-    Q_UNUSED(parent)
     TCPClient *client = GetTcpClient();
     connect(client, &TCPClient::SigRespInfo, this, &AirableManager::SlotRespInfo);
     connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),

@@ -7,14 +7,9 @@
 #include <QMetaMethod>
 #include <QMetaObject>
 
-namespace {
-int s_nSession = 0;
-} // namespace
-
 BaseManager::BaseManager(QObject *parent)
     : QObject(parent)
     , m_pTcpClient(new TCPClient(this))
-    , m_nSession(s_nSession)
 {
     // Wire failures go to whatever SigRespError the subclass declares; the
     // lookup happens when one arrives, when the object is complete.
@@ -34,12 +29,11 @@ QString BaseManager::GetAddr()
 
 void BaseManager::EndSession()
 {
-    ++s_nSession;
+    TCPClient::EndSession();
 }
 
 void BaseManager::SetAddr(QString addr)
 {
-    m_nSession = s_nSession;
     if (m_pTcpClient)
         m_pTcpClient->SetAddr(addr);
 }
@@ -59,11 +53,6 @@ void BaseManager::RequestCommand(CJsonNode node, int nCmdID, int nIndex)
     if (!m_pTcpClient)
     {
         LogCritical("todo is not ready");
-        return;
-    }
-    if (m_nSession != s_nSession)
-    {
-        LogWarning("the device session has ended");
         return;
     }
     m_pTcpClient->RequestCommand(node.ToByteArray(true), nCmdID, nIndex);

@@ -39,9 +39,10 @@ public:
     void RequestCoverArt(QString fullPath, int nIndex, int mode) override;
     void RequestSearchCoverArt(QString url, int index);
 
-    // Ends the device session: managers made (or given an address) before
-    // send no more commands, so one that resumes after a long wait stays
-    // silent. SetAddr joins the session of its moment.
+    // Ends the device session: every request of it is aborted, its answers
+    // and errors dropped, and managers made (or given an address) in it send
+    // nothing more. SetAddr joins the session of the running code, so one
+    // made by code that resumes after the end stays silent too.
     static void EndSession();
 
     enum ReplyState
@@ -76,7 +77,6 @@ protected:
 
 private:
     TCPClient *m_pTcpClient;
-    int m_nSession;
 };
 
 #endif // BASEMANAGER_H

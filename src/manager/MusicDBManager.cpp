@@ -44,10 +44,9 @@ CJsonNode CoverArt(const QString &imageUrl, const QString &thumUrl)
 } // namespace
 
 MusicDBManager::MusicDBManager(QObject *parent)
-    : BaseManager(nullptr)
+    : BaseManager(parent)
     , m_pSql(new SQLManager)
 {
-    Q_UNUSED(parent)
     connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &MusicDBManager::SlotRespInfo);
     connect(GetTcpClient(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),
             this, &MusicDBManager::SlotRespCoverArt);

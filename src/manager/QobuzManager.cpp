@@ -32,9 +32,8 @@ CJsonNode TrackArray(const QMap<int, CJsonNode> &items)
 } // namespace
 
 QobuzManager::QobuzManager(QObject *parent)
-    : BaseManager(nullptr)
+    : BaseManager(parent)
 {
-    Q_UNUSED(parent)
     connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &QobuzManager::SlotRespInfo);
 }
 

@@ -3,9 +3,8 @@
 #include "network/TCPClient.h"
 
 SearchCoverArtResultManager::SearchCoverArtResultManager(QObject *parent)
-    : BaseManager(nullptr)
+    : BaseManager(parent)
 {
-    Q_UNUSED(parent)
     connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &SearchCoverArtResultManager::SlotRespInfo);
     connect(GetTcpClient(), &TCPClient::SigRespSearchCoverArt,
             this, &SearchCoverArtResultManager::SlotRespSearchCoverArt);

@@ -4,8 +4,8 @@
 #include "manager/SQLManager.h"
 #include "network/TCPClient.h"
 
-SearchManager::SearchManager()
-    : BaseManager(nullptr)
+SearchManager::SearchManager(QObject *parent)
+    : BaseManager(parent)
     , m_pSql(new SQLManager)
 {
     connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &SearchManager::SlotRespInfo);

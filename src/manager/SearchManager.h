@@ -15,7 +15,7 @@ class SearchManager : public BaseManager
 {
     Q_OBJECT
 public:
-    SearchManager();
+    explicit SearchManager(QObject *parent = nullptr);
     ~SearchManager() override;
 
     void RequestAlbumList(QString keyword);

@@ -1,5 +1,7 @@
 #include "network/TCPClient.h"
 
+#include "util/DeviceSession.h"
+#include "util/PageState.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 
@@ -99,17 +101,29 @@ void SetNoDelayTo(const QUrl &)
 
 #define CLIENT_LOG(func, fmt, ...) WriteLog(LOG_CRITICAL, __FILE__, func, __LINE__, fmt, ##__VA_ARGS__)
 
+const char *kAborted = "rynAborted";
+
+// Every live client, so that a session end reaches them all.
+QList<TCPClient *> &Clients()
+{
+    static QList<TCPClient *> clients;
+    return clients;
+}
+
 } // namespace
 
 TCPClient::TCPClient(QObject *parent)
     : QObject(parent)
     , m_pManager(new QNetworkAccessManager)
+    , m_nSession(DeviceSession::Running())
 {
+    Clients().append(this);
     UtilQuillmer::MakeCoverArtDir();
 }
 
 TCPClient::~TCPClient()
 {
+    Clients().removeAll(this);
     // Deleting the manager deletes every waiting reply; each waiting loop
     // wakes up on that and returns without touching this object.
     delete m_pManager;
@@ -124,6 +138,53 @@ QString TCPClient::GetAddr()
 void TCPClient::SetAddr(QString addr)
 {
     m_Addr = addr;
+    // Code that resumes in an ended session stays in it.
+    m_nSession = DeviceSession::Running();
+}
+
+void TCPClient::AbortAll()
+{
+    // Each waiting request wakes up, sees the mark and returns in silence.
+    const QList<QNetworkReply *> replies = m_CommandReplies + m_ImageReplies;
+    for (QNetworkReply *reply : replies) {
+        if (!reply)
+            continue;
+        reply->setProperty(kAborted, true);
+        reply->abort();
+    }
+}
+
+void TCPClient::EndSession()
+{
+    const int ended = DeviceSession::Current();
+    DeviceSession::Advance();
+    QList<QPointer<TCPClient>> clients;
+    for (TCPClient *client : Clients())
+        clients << client;
+    for (const QPointer<TCPClient> &client : clients) {
+        if (client && client->m_nSession <= ended)
+            client->AbortAll();
+    }
+}
+
+bool TCPClient::CanSend() const
+{
+    return m_nSession == DeviceSession::Current() && !DeviceSession::RunningEnded() && !PageState::HasLeft(this);
+}
+
+bool TCPClient::CheckCanSend(const char *func) const
+{
+    // Code that resumed in an ended session sends through no client, not
+    // even one of the new session.
+    if (m_nSession != DeviceSession::Current() || DeviceSession::RunningEnded()) {
+        WriteLog(LOG_WARNING, __FILE__, func, __LINE__, "the device session has ended");
+        return false;
+    }
+    if (PageState::HasLeft(this)) {
+        WriteLog(LOG_WARNING, __FILE__, func, __LINE__, "the page has left");
+        return false;
+    }
+    return true;
 }
 
 TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 maxBytes)
@@ -156,6 +217,7 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
         });
         if (timeout > 0)
             timer.start(timeout);
+        DeviceSession::Waiting waiting;
         loop.exec();
     }
     if (!self || !guard)
@@ -186,6 +248,8 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
         CLIENT_LOG(func, "url is invalid");
         return;
     }
+    if (!CheckCanSend(func))
+        return;
 
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
@@ -200,6 +264,11 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
         return;
     }
     m_CommandReplies.removeAll(reply);
+    if (reply->property(kAborted).toBool())
+    {
+        delete reply;
+        return;
+    }
     SetNoDelayTo(url);
 
     const int index = nIndex < 0 ? -1 : nIndex;
@@ -248,6 +317,8 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         CLIENT_LOG(func, "url is refused [%s]", url.toUtf8().constData());
         return false;
     }
+    if (!CheckCanSend(func))
+        return false;
 
     QNetworkRequest request(target);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -263,6 +334,12 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         return false;
     }
 
+    if (reply->property(kAborted).toBool())
+    {
+        delete reply;
+        ReleaseImageSlot(slot);
+        return false;
+    }
     bool failed = reply->error() != QNetworkReply::NoError;
     QString errorText = failed ? ErrorText(reply) : QString();
     QByteArray data = failed ? QByteArray() : reply->readAll();

@@ -24,12 +24,23 @@ public:
     ~TCPClient() override;
 
     QString GetAddr();
+    // Also binds the client to the session of the running code.
     void SetAddr(QString addr);
 
     void RequestCommand(QByteArray body, int nCmdID, int nIndex);
     void RequestCoverArt(QString fullPath);
     void RequestCoverArt(QString fullPath, int nIndex, int mode);
     void RequestSearchCoverArt(QString url, int index);
+
+    // Aborts every outstanding command and image request of this client;
+    // their answers and errors are dropped.
+    void AbortAll();
+    // Ends the device session: every client bound to it aborts what it has
+    // outstanding and sends nothing more.
+    static void EndSession();
+    // True while the client may send: its session is the current one and
+    // its page has not left.
+    bool CanSend() const;
 
     // Longest silence on the wire before a request is given up.
     void SetCommandTimeout(int msec) { m_CommandTimeout = msec; }
@@ -64,11 +75,15 @@ private:
     bool CoverArtFile(const QString &fullPath, QString &path);
     int TakeImageSlot(QNetworkReply *reply);
     void ReleaseImageSlot(int slot);
+    // Logs why the client may not send; false then.
+    bool CheckCanSend(const char *func) const;
 
     QNetworkAccessManager *m_pManager;
     QList<QNetworkReply *> m_CommandReplies;
     QList<QNetworkReply *> m_ImageReplies;
     QString m_Addr;
+    // The device session the client was made in or last given an address in.
+    int m_nSession = 0;
     int m_CommandTimeout = 60000;
     int m_ImageTimeout = 30000;
     qint64 m_CommandMaxBytes = kMaxCommandBytes;

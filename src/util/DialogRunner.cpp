@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+#include "util/DeviceSession.h"
+#include "util/PageState.h"
+#include "util/log.h"
+
 namespace {
 DialogRunner::Script &Installed()
 {
@@ -12,6 +16,12 @@ DialogRunner::Script &Installed()
 
 int DialogRunner::Exec(QDialog *dialog)
 {
+    // A page the user has left opens no box.
+    if (PageState::HasLeft(dialog)) {
+        LogWarning("the page has left");
+        return QDialog::Rejected;
+    }
+    DeviceSession::Waiting waiting;
     if (Installed()) {
         // Copy first: the script may install another one for nested dialogs.
         Script script = Installed();

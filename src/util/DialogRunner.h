@@ -13,6 +13,9 @@ class QDialog;
 //
 //   DialogRunner::ScopedScript script([](QDialog *d) { return QDialog::Accepted; });
 //
+// A dialog whose page has left the history is not run: Exec returns
+// Rejected at once.
+//
 // Popup menus use QMenu::popup() (not blocking), which tests drive by
 // triggering the menu's actions.
 class DialogRunner

@@ -59,7 +59,7 @@ QString SourceTitle(const QString &entry)
 
 AudioCDWindow::AudioCDWindow(QWidget *parent, const QString &addr, const int &eventID)
     : QWidget(parent)
-    , m_pMgr(new AudioCDManager)
+    , m_pMgr(new AudioCDManager(this))
     , m_pInfoTracks(new InfoTracks(this))
     , m_pIconTracks(new IconTracks(this))
     , m_pListTracks(new ListTracks(this))

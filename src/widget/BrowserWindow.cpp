@@ -96,7 +96,7 @@ private:
 
 BrowserWindow::BrowserWindow(QWidget *parent, const QString &addr, const int &eventID, QString path)
     : QWidget(parent)
-    , m_pMgr(new BrowserManager)
+    , m_pMgr(new BrowserManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pInfoBrowser(new InfoBrowser(this))
     , m_pIconService(new IconService(this))

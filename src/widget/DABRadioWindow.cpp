@@ -32,7 +32,7 @@ QList<CJsonNode> ForGrid(QList<CJsonNode> list)
 
 DABRadioWindow::DABRadioWindow(QWidget *parent, const QString &addr)
     : QWidget(parent)
-    , m_pMgr(new DabRadioManager)
+    , m_pMgr(new DabRadioManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pIconService(new IconService(this))
 {
@@ -104,14 +104,19 @@ void DABRadioWindow::SlotRespError(QString errMsg)
 
 void DABRadioWindow::SlotRespList(CJsonNode node)
 {
-    const QList<CJsonNode> rows = BaseManager::NodeList(node);
-    if (rows.isEmpty()) {
+    if (!RefreshList(node))
         ShowMessage(BaseManager::ShortMsg(node.GetString("msg")));
-        return;
-    }
+}
+
+bool DABRadioWindow::RefreshList(CJsonNode node)
+{
+    const QList<CJsonNode> rows = BaseManager::NodeList(node);
+    if (rows.isEmpty())
+        return false;
     m_bRecordList = false;
     m_pInfoService->SetTitle("DAB Radio");
     m_pIconService->SetNodeList(ForGrid(rows), iIconService_DabRadio);
+    return true;
 }
 
 void DABRadioWindow::SlotRespRecordList(QList<CJsonNode> list)

@@ -25,6 +25,9 @@ public:
 
     void AddWidgetItem();
     void RequestList();
+    // A list the device pushed, shown when it has rows; false when it has
+    // none (then only the page that answers the event tells its message).
+    bool RefreshList(CJsonNode node);
 
     // For the page's tests and screenshots.
     InfoService *GetInfoService() const { return m_pInfoService; }

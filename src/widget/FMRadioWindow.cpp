@@ -41,7 +41,7 @@ QList<CJsonNode> WithCoverArt(QList<CJsonNode> list)
 
 FMRadioWindow::FMRadioWindow(QWidget *parent, const QString &addr, const int &eventID)
     : QWidget(parent)
-    , m_pMgr(new FmRadioManager)
+    , m_pMgr(new FmRadioManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pIconService(new IconService(this))
     , m_pProgress(new ProgressFmDialog(this))
@@ -123,11 +123,15 @@ void FMRadioWindow::SlotRespError(QString errMsg)
 
 void FMRadioWindow::SlotRespList(CJsonNode node)
 {
-    const QList<CJsonNode> rows = BaseManager::NodeList(node);
-    if (rows.isEmpty()) {
+    if (!RefreshList(node))
         ShowMessage(BaseManager::ShortMsg(node.GetString("msg")));
-        return;
-    }
+}
+
+bool FMRadioWindow::RefreshList(CJsonNode node)
+{
+    const QList<CJsonNode> rows = BaseManager::NodeList(node);
+    if (rows.isEmpty())
+        return false;
 
     // Events that leave a limit out keep the one the page knows.
     int value = 0;
@@ -141,6 +145,13 @@ void FMRadioWindow::SlotRespList(CJsonNode node)
     m_NodeList = WithCoverArt(rows);
     m_pInfoService->SetTitle("FM Radio");
     m_pIconService->SetNodeList(m_NodeList, iIconService_FmRadio);
+    return true;
+}
+
+void FMRadioWindow::CloseSeek()
+{
+    if (!m_pProgress->isHidden())
+        m_pProgress->hide();
 }
 
 void FMRadioWindow::SlotEventFmSeeking(CJsonNode node)
@@ -153,8 +164,7 @@ void FMRadioWindow::SlotEventFmSeeking(CJsonNode node)
 
 void FMRadioWindow::SlotEventFmSeekStop(CJsonNode node)
 {
-    if (!m_pProgress->isHidden())
-        m_pProgress->hide();
+    CloseSeek();
     SlotRespList(node);
 }
 

@@ -28,6 +28,11 @@ public:
 
     void AddWidgetItem();
     void RequestList();
+    // A list the device pushed, shown when it has rows; false when it has
+    // none (then only the page that answers the event tells its message).
+    bool RefreshList(CJsonNode node);
+    // The scan ended: its window goes.
+    void CloseSeek();
 
     // For the page's tests and screenshots.
     InfoService *GetInfoService() const { return m_pInfoService; }

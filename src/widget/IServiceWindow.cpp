@@ -85,8 +85,8 @@ const QString kEmpty = QString("");
 
 IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &eventID)
     : QWidget(parent)
-    , m_pAirableMgr(new AirableManager)
-    , m_pQobuzMgr(new QobuzManager)
+    , m_pAirableMgr(new AirableManager(this))
+    , m_pQobuzMgr(new QobuzManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pInfoBrowser(new InfoBrowser(this))
     , m_pIconService(new IconService(this))

@@ -13,7 +13,7 @@
 
 InputWindow::InputWindow(QWidget *parent, const QString &addr)
     : QWidget(parent)
-    , m_pMgr(new InputManager)
+    , m_pMgr(new InputManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pIconService(new IconService(this))
 {

@@ -20,8 +20,11 @@
 #include "manager/DeviceManager.h"
 #include "manager/ObserverManager.h"
 #include "manager/PlayManager.h"
+#include "network/TCPClient.h"
 #include "util/AppRestarter.h"
+#include "util/DeviceSession.h"
 #include "util/DialogRunner.h"
+#include "util/PageState.h"
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
@@ -96,6 +99,8 @@ const char *kStarLine = "*****************************************";
 // The side-menu id of the page kind whose device events a page answers.
 const char *kAnswersEvents = "rynAnswersEvents";
 const int kFirmwareMin = 1720;
+// The turn of the device's own events, apart from the radio pages' kinds.
+const int kTurnDevice = -1;
 
 // The reply's text under key, or empty when it is absent or no text.
 bool ReadText(const CJsonNode &node, const char *key, QString &out)
@@ -200,12 +205,19 @@ void MainWindow::ConnectSigToSlot()
 
     connect(m_pDeviceMgr, &DeviceManager::SigDeviceItem, this, &MainWindow::SlotDeviceItem);
     connect(m_pDeviceMgr, &DeviceManager::SigAutoConnectDevice, this, &MainWindow::SlotAutoConnectDevice);
-    connect(m_pAppMgr, &AppManager::SigRespError, this, [this]() { m_bInfoPending = false; });
-    connect(m_pAppMgr, &AppManager::SigRespError, this, &MainWindow::SlotRespError);
+    // A failed information request is told as unreadable information once
+    // it returns; other failures as they come.
+    connect(m_pAppMgr, &AppManager::SigRespError, this, [this](QString errMsg) {
+        if (!m_bInfoPending)
+            SlotRespError(errMsg);
+    });
     connect(m_pAppMgr, &AppManager::SigRespTaskList, this, &MainWindow::SlotRespTaskList);
     connect(m_pAppMgr, &AppManager::SigRespDeviceInfo, this, &MainWindow::SlotRespDeviceInfo);
     connect(m_pObsMgr, &ObserverManager::SigDisconnectObserver, this, &MainWindow::SlotDisconnectObserver);
-    connect(m_pObsMgr, &ObserverManager::SigRespObserverInfo, this, &MainWindow::SlotRespObserverInfo);
+    // Each "Dev" event opens a page: one after the other.
+    connect(m_pObsMgr, &ObserverManager::SigRespObserverInfo, this, [this](CJsonNode node) {
+        TakeTurn(kTurnDevice, [this, node]() { SlotRespObserverInfo(node); });
+    });
     connect(m_pObsMgr, &ObserverManager::SigEventProgress, this, &MainWindow::SlotEventProgress);
     connect(m_pObsMgr, &ObserverManager::SigEventNowPlay, play, &PlayWindow::SlotEventNowPlay);
     connect(m_pDeviceListWin, &DeviceListWindow::SigSelectDevice, this, &MainWindow::SlotSelectDevice);
@@ -231,11 +243,27 @@ void MainWindow::SlotAddWidget(QWidget *widget, QString title)
         return;
     QStackedWidget *stack = ui->stackMain;
 
-    // A page made by another page relays its requests through it; that
-    // page may leave the history first.
+    // Late answers of a page that has left, and code that resumes in an
+    // ended session, push nothing.
     QObject *opener = widget->parent();
-    if (opener && opener != this && opener != stack)
-        m_Openers.append(qMakePair(QPointer<QWidget>(widget), QPointer<QObject>(opener)));
+    if (widget != m_pDeviceListWin
+        && (DeviceSession::RunningEnded() || PageState::HasLeft(sender()) || PageState::HasLeft(opener))) {
+        LogWarning("a push from a page or session that is over");
+        if (stack->indexOf(widget) < 0)
+            RetirePage(widget);
+        return;
+    }
+
+    // A page made by another page talks to the window itself from its first
+    // push on: its opener may leave the history before it.
+    if (opener && opener != this && opener != stack) {
+        for (const char *signal : { "SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)" }) {
+            const int index = widget->metaObject()->indexOfSignal(signal);
+            if (index >= 0)
+                disconnect(widget, widget->metaObject()->method(index), opener, QMetaMethod());
+        }
+        PageLink::Connect(widget, this);
+    }
 
     // A page that is already on the stack moves to the top rather than
     // standing twice.
@@ -322,26 +350,10 @@ void MainWindow::RetirePage(QWidget *widget)
     if (widget == m_pQueuelistWin.data())
         return;
 
-    // Pages that relayed their requests through this one talk to the
-    // window from now on.
-    for (auto it = m_Openers.begin(); it != m_Openers.end();) {
-        QWidget *page = it->first.data();
-        if (!page || !it->second || page == widget) {
-            it = m_Openers.erase(it);
-            continue;
-        }
-        if (it->second == widget) {
-            for (const char *signal : { "SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)" }) {
-                const int index = page->metaObject()->indexOfSignal(signal);
-                if (index >= 0)
-                    disconnect(page, page->metaObject()->method(index), widget, QMetaMethod());
-            }
-            PageLink::Connect(page, this);
-            it = m_Openers.erase(it);
-            continue;
-        }
-        ++it;
-    }
+    // Muted from now on; what it still waits for is given up.
+    PageState::SetLeft(widget);
+    for (TCPClient *client : widget->findChildren<TCPClient *>())
+        client->AbortAll();
 
     if (!m_Retired.contains(widget))
         m_Retired.append(widget);
@@ -619,8 +631,8 @@ void MainWindow::SlotSelectDevice(QString mac, QString addr, QString val, QStrin
     ui->widgetTop->SetDeviceName(val);
     m_strDeviceName = val;
 
-    // The reply (or the failure, which is told on its own) arrives before
-    // the request returns; an empty one brings nothing at all.
+    // The reply arrives before the request returns; a failure, on the wire
+    // or from the device, and an empty reply bring nothing at all.
     const int session = m_nSession;
     m_bInfoPending = true;
     m_pAppMgr->RequestDeviceInfo();
@@ -1115,31 +1127,88 @@ void MainWindow::EjectCD()
 
 void MainWindow::ConnectRadioEvents()
 {
-    // Each radio event may open a message or the scan window, or change
-    // the list: one page answers it, the one the user sees or saw last.
-    const auto fm = [this](void (FMRadioWindow::*slot)(CJsonNode)) {
+    // A list the device pushes reaches every radio page of its kind in the
+    // history, and the end of a scan closes the scan window of each. What
+    // opens a message or a window goes to one page, the one the user sees
+    // or saw last, and a message waits its turn behind the previous one.
+    const auto fmOne = [this](void (FMRadioWindow::*slot)(CJsonNode)) {
         return [this, slot](CJsonNode node) {
             if (FMRadioWindow *page = qobject_cast<FMRadioWindow *>(AnswerPage(iSideMenu_FmRadio)))
                 (page->*slot)(node);
         };
     };
+    const auto fm = [this](void (FMRadioWindow::*slot)(CJsonNode), bool seekEnds) {
+        return [this, slot, seekEnds](CJsonNode node) {
+            bool rows = false;
+            for (QWidget *widget : PagesOfKind(iSideMenu_FmRadio)) {
+                FMRadioWindow *page = qobject_cast<FMRadioWindow *>(widget);
+                if (seekEnds)
+                    page->CloseSeek();
+                rows = page->RefreshList(node) || rows;
+            }
+            QPointer<FMRadioWindow> one = qobject_cast<FMRadioWindow *>(AnswerPage(iSideMenu_FmRadio));
+            if (!rows && one)
+                TakeTurn(iSideMenu_FmRadio, [one, slot, node]() {
+                    if (one)
+                        (one.data()->*slot)(node);
+                });
+        };
+    };
     const auto dab = [this](void (DABRadioWindow::*slot)(CJsonNode)) {
         return [this, slot](CJsonNode node) {
-            if (DABRadioWindow *page = qobject_cast<DABRadioWindow *>(AnswerPage(iSideMenu_DabRadio)))
-                (page->*slot)(node);
+            bool rows = false;
+            for (QWidget *widget : PagesOfKind(iSideMenu_DabRadio))
+                rows = qobject_cast<DABRadioWindow *>(widget)->RefreshList(node) || rows;
+            QPointer<DABRadioWindow> one = qobject_cast<DABRadioWindow *>(AnswerPage(iSideMenu_DabRadio));
+            if (!rows && one)
+                TakeTurn(iSideMenu_DabRadio, [one, slot, node]() {
+                    if (one)
+                        (one.data()->*slot)(node);
+                });
         };
     };
     ObserverManager *obs = m_pObsMgr;
-    connect(obs, &ObserverManager::SigEventFmSeeking, this, fm(&FMRadioWindow::SlotEventFmSeeking));
-    connect(obs, &ObserverManager::SigEventFmSeek, this, fm(&FMRadioWindow::SlotEventFmSeek));
-    connect(obs, &ObserverManager::SigEventFmSeekStop, this, fm(&FMRadioWindow::SlotEventFmSeekStop));
-    connect(obs, &ObserverManager::SigEventFmAdd, this, fm(&FMRadioWindow::SlotEventFmAdd));
-    connect(obs, &ObserverManager::SigEventFmDel, this, fm(&FMRadioWindow::SlotEventFmDel));
-    connect(obs, &ObserverManager::SigEventFmSet, this, fm(&FMRadioWindow::SlotEventFmSet));
+    connect(obs, &ObserverManager::SigEventFmSeeking, this, fmOne(&FMRadioWindow::SlotEventFmSeeking));
+    connect(obs, &ObserverManager::SigEventFmSeek, this, fm(&FMRadioWindow::SlotEventFmSeek, false));
+    connect(obs, &ObserverManager::SigEventFmSeekStop, this, fm(&FMRadioWindow::SlotEventFmSeekStop, true));
+    connect(obs, &ObserverManager::SigEventFmAdd, this, fm(&FMRadioWindow::SlotEventFmAdd, false));
+    connect(obs, &ObserverManager::SigEventFmDel, this, fm(&FMRadioWindow::SlotEventFmDel, false));
+    connect(obs, &ObserverManager::SigEventFmSet, this, fm(&FMRadioWindow::SlotEventFmSet, false));
     connect(obs, &ObserverManager::SigEventDabSeek, this, dab(&DABRadioWindow::SlotEventDabSeek));
     connect(obs, &ObserverManager::SigEventDabSeekStop, this, dab(&DABRadioWindow::SlotEventDabSeekStop));
     connect(obs, &ObserverManager::SigEventDabDel, this, dab(&DABRadioWindow::SlotEventDabDel));
     connect(obs, &ObserverManager::SigEventDabSet, this, dab(&DABRadioWindow::SlotEventDabSet));
+}
+
+QList<QWidget *> MainWindow::PagesOfKind(int kind) const
+{
+    QList<QWidget *> pages;
+    QStackedWidget *stack = ui->stackMain;
+    for (int i = 0; i < stack->count(); ++i) {
+        if (stack->widget(i)->property(kAnswersEvents).toInt() == kind)
+            pages << stack->widget(i);
+    }
+    return pages;
+}
+
+void MainWindow::TakeTurn(int receiver, std::function<void()> handler)
+{
+    // Handlers of an ended session lapse while they wait.
+    const int session = DeviceSession::Current();
+    m_Turns[receiver].append([session, handler]() {
+        if (session == DeviceSession::Current())
+            handler();
+    });
+    if (m_TurnBusy.contains(receiver))
+        return;
+    m_TurnBusy.insert(receiver);
+    QPointer<MainWindow> self(this);
+    while (self && !m_Turns[receiver].isEmpty()) {
+        const std::function<void()> next = m_Turns[receiver].takeFirst();
+        next();
+    }
+    if (self)
+        m_TurnBusy.remove(receiver);
 }
 
 void MainWindow::SlotRespTaskList(CJsonNode node)

@@ -2,11 +2,14 @@
 #define MAINWINDOW_H
 
 #include <QList>
+#include <QSet>
 #include <QPair>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 #include "util/CJsonNode.h"
 #include "widget/SideMenuId.h"
@@ -135,6 +138,12 @@ private:
     // the current page when it is one, else the most recent one in the history.
     QWidget *AnswerPage(int kind) const;
     void ConnectRadioEvents();
+    // The pages in the history opened as kind, oldest first.
+    QList<QWidget *> PagesOfKind(int kind) const;
+    // Runs handler once the previous one of the same receiver has returned:
+    // handlers that open a modal window or a page start in stream order,
+    // while the events themselves keep coming.
+    void TakeTurn(int receiver, std::function<void()> handler);
     // Tells that the chosen device's information could not be read and
     // goes back to the device list.
     void DeviceInfoUnreadable();
@@ -189,8 +198,10 @@ private:
     QList<QPointer<QWidget>> m_Retired;
     // Deepest event loop level at which nothing waits.
     int m_nIdleLevel = 1;
-    // Pages made by another page, which relays their push and pop requests.
-    QList<QPair<QPointer<QWidget>, QPointer<QObject>>> m_Openers;
+
+    // Handlers waiting for their turn, and the receivers with one running.
+    QMap<int, QList<std::function<void()>>> m_Turns;
+    QSet<int> m_TurnBusy;
 
     Ui_MainWindow *ui = nullptr;
 };

@@ -47,7 +47,7 @@ bool IsItemCategory(int category)
 
 MusicDBWindow::MusicDBWindow(QWidget *parent, const QString &addr, const int &eventID)
     : QWidget(parent)
-    , m_pManager(new MusicDBManager)
+    , m_pManager(new MusicDBManager(this))
     , m_nEventID(eventID)
 {
     m_pInfoHome = new InfoHome(this);

@@ -546,6 +546,10 @@ void PlayWindow::SlotUpdateTimeStamp(uint timestamp)
 
 void PlayWindow::SlotCoverArtUpdate(QString fileName)
 {
+    // The fetch waits, and a later track may have come meanwhile: only the
+    // cover of what plays now is shown.
+    if (fileName != UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(m_CoverArt))
+        return;
     m_pFormCoverArt->SetCoverArt(fileName);
 }
 

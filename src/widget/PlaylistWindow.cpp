@@ -48,7 +48,7 @@ const int kIconRoleIndex = Qt::UserRole + 8;
 
 PlaylistWindow::PlaylistWindow(QWidget *parent, const QString &addr)
     : QWidget(parent)
-    , m_pMgr(new PlaylistManager)
+    , m_pMgr(new PlaylistManager(this))
 {
     m_pInfoService = new InfoService(this);
     m_pInfoTracks = new InfoTracks(this);

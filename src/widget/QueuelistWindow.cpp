@@ -107,8 +107,8 @@ QFrame *Frame(QWidget *parent, const char *name)
 
 QueuelistWindow::QueuelistWindow(QWidget *parent, const QString &addr, const int &eventID)
     : QWidget(parent)
-    , m_pMgr(new QueuelistManager)
-    , m_pPlaylistMgr(new PlaylistManager)
+    , m_pMgr(new QueuelistManager(this))
+    , m_pPlaylistMgr(new PlaylistManager(this))
     , m_pQueueLyrics(new QueueLyrics(this))
     , m_pQueueArtist(new QueueArtist(this))
     , m_Menu(new QMenu(this))
@@ -140,11 +140,7 @@ QueuelistWindow::QueuelistWindow(QWidget *parent, const QString &addr, const int
 
 QueuelistWindow::~QueuelistWindow()
 {
-    // Pages pushed from here belong to the stack now: take them off it with
-    // their titles before they go.
-    RemoveSubPage();
-    RemovePickPage();
-
+    // Pages pushed from here belong to the history now and stay in it.
     delete m_pMgr;
     m_pMgr = nullptr;
     delete m_pPlaylistMgr;
@@ -353,6 +349,7 @@ void QueuelistWindow::SetPlayInfo(CJsonNode node)
 
     m_strSrc = node.GetString("Src");
     const QString cover = node.GetString("CoverArt");
+    m_strCoverArtUrl = cover;
     if (!cover.isEmpty())
         m_pMgr->RequestCoverArt(cover, -1, -1);
 
@@ -487,9 +484,8 @@ void QueuelistWindow::RemoveSubPage()
     m_pSubPage.clear();
     if (!page)
         return;
+    // The history frees it, once none of its requests waits.
     emit SigRemoveWidget(page);
-    // It may be inside one of its own requests.
-    page->deleteLater();
 }
 
 void QueuelistWindow::RemovePickPage()
@@ -499,7 +495,6 @@ void QueuelistWindow::RemovePickPage()
     if (!page)
         return;
     emit SigRemoveWidget(page);
-    page->deleteLater();
 }
 
 // --- replies ---
@@ -530,6 +525,9 @@ void QueuelistWindow::SlotCoverArtUpdate(QString fileName, int nIndex, int mode)
 {
     Q_UNUSED(nIndex)
     Q_UNUSED(mode)
+    // A later play information may have come while this cover loaded.
+    if (fileName != UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(m_strCoverArtUrl))
+        return;
     m_strCoverArt = fileName;
     m_pFormCoverArt->SetCoverArt(m_strCoverArt);
 }

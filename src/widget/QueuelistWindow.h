@@ -111,6 +111,8 @@ private:
     int m_nEventID = -1;
     QString m_strTitle;
     QString m_strCoverArt;
+    // The address of the cover the last play information asked for.
+    QString m_strCoverArtUrl;
     QString m_strSrc;
     int m_nTotalTime = 0;
     int m_nID = -1;

@@ -24,7 +24,7 @@
 
 SearchWindow::SearchWindow(QWidget *parent, const QString &addr)
     : QWidget(parent)
-    , m_pMgr(new SearchManager)
+    , m_pMgr(new SearchManager(this))
 {
     m_pAlbum = new SearchCategory(this);
     m_pArtist = new SearchCategory(this);

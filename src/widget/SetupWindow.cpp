@@ -96,7 +96,7 @@ bool RunForm(const CJsonNode &form, CJsonNode &data)
 
 SetupWindow::SetupWindow(QWidget *parent, const QString &addr)
     : QWidget(parent)
-    , m_pMgr(new SetupManager)
+    , m_pMgr(new SetupManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pListSetup(new ListSetup(this))
     , m_Menu(new QMenu(this))

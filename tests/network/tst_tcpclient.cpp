@@ -11,6 +11,7 @@
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/DeviceSession.h"
 #include "util/UtilQuillmer.h"
 
 class TestTCPClient : public QObject
@@ -34,6 +35,9 @@ private slots:
     void addressChecks_data();
     void addressChecks();
     void ownerDeletedWhileWaiting();
+    void sessionEndAbortsWaits_data();
+    void sessionEndAbortsWaits();
+    void clientsMadeAfterTheEnd();
 
     void coverArtFetchedOnceThenCached();
     void coverArtBothSignalForms();
@@ -58,6 +62,11 @@ void TestTCPClient::initTestCase()
 
 void TestTCPClient::init()
 {
+    // Each case starts the way the program's code does, from an event, so
+    // it is in the current device session.
+    bool started = false;
+    QTimer::singleShot(0, this, [&started]() { started = true; });
+    QTRY_VERIFY(started);
     TestUtil::ClearLog();
     UtilQuillmer::RemoveCoverArtDir();
     UtilQuillmer::MakeCoverArtDir();
@@ -361,6 +370,95 @@ void TestTCPClient::ownerDeletedWhileWaiting()
     client->RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
     QVERIFY(client.isNull());
     QCOMPARE(answers, 0);
+}
+
+void TestTCPClient::sessionEndAbortsWaits_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("command") << false;
+    QTest::newRow("cover art") << true;
+}
+
+// The session ends while a request waits for a device that never answers:
+// the request gives up at once, reports nothing, and the client sends no more.
+void TestTCPClient::sessionEndAbortsWaits()
+{
+    QFETCH(bool, image);
+    TestDevice device;
+    device.SetFault(TestDevice::FaultNoAnswer);
+    device.SetImageFault(TestDevice::FaultNoAnswer);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    // Far below the default, so that a missing abort fails in seconds.
+    client.SetCommandTimeout(4000);
+    client.SetImageTimeout(4000);
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    connect(&device, &TestDevice::SigRequest, this, []() { TCPClient::EndSession(); });
+    connect(&device, &TestDevice::SigImageRequest, this, []() { TCPClient::EndSession(); });
+
+    const QString path = device.ImageAddr("Album/1");
+    if (image)
+        client.RequestCoverArt(path);
+    else
+        client.RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
+    QCOMPARE(info.count() + error.count() + cover.count(), 0);
+    QVERIFY2(!CommandMessages().contains("Network Error"), qPrintable(CommandMessages()));
+    QVERIFY(!client.CanSend());
+
+    device.SetFault(TestDevice::FaultNone);
+    device.SetImageFault(TestDevice::FaultNone);
+    device.SetDefaultReply("{\"success\":true}");
+    client.RequestCommand("{\"Cmd0\":\"Task\"}", 2, -1);
+    client.RequestCoverArt(device.ImageAddr("Album/2"));
+    QCOMPARE(device.Bodies().size(), image ? 0 : 1);
+    QCOMPARE(device.ImageRequestCount(), image ? 1 : 0);
+    QCOMPARE(info.count() + error.count() + cover.count(), 0);
+}
+
+// A client made by code that resumes after the session ended belongs to the
+// ended one; one made by a later event belongs to the new one.
+void TestTCPClient::clientsMadeAfterTheEnd()
+{
+    TestDevice device;
+    device.SetDefaultReply("{\"success\":true}");
+    device.SetDelay(200);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    bool ended = false;
+    TCPClient current;
+    connect(&device, &TestDevice::SigRequest, this, [&]() {
+        if (ended)
+            return;
+        ended = true;
+        TCPClient::EndSession();
+        // Made by the new session while the old request still waits.
+        current.SetAddr(device.Addr());
+    });
+    client.RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
+    QVERIFY(DeviceSession::RunningEnded());
+
+    // The resumed code sends through neither a client it makes nor one of
+    // the new session.
+    TCPClient resumed;
+    resumed.SetAddr(device.Addr());
+    QSignalSpy resumedInfo(&resumed, &TCPClient::SigRespInfo);
+    resumed.RequestCommand("{\"Cmd0\":\"Resumed\"}", 1, -1);
+    current.RequestCommand("{\"Cmd0\":\"Resumed\"}", 1, -1);
+    QCOMPARE(resumedInfo.count(), 0);
+
+    bool answered = false;
+    QTimer::singleShot(0, this, [&]() {
+        TCPClient later;
+        later.SetAddr(device.Addr());
+        connect(&later, &TCPClient::SigRespInfo, this, [&]() { answered = true; });
+        later.RequestCommand("{\"Cmd0\":\"Later\"}", 1, -1);
+        current.RequestCommand("{\"Cmd0\":\"Current\"}", 1, -1);
+    });
+    QTRY_VERIFY(answered);
+    QCOMPARE(device.Bodies(),
+             QStringList({ "{\"Cmd0\":\"Task\"}", "{\"Cmd0\":\"Later\"}", "{\"Cmd0\":\"Current\"}" }));
 }
 
 void TestTCPClient::coverArtFetchedOnceThenCached()

@@ -356,13 +356,16 @@ void TestDevice::OnReadyRead(QTcpSocket *socket, bool image)
     buffer += socket->readAll();
     Request request;
     bool bad = false;
+    // A test's slot on SigRequest may run nested loops in which the client
+    // drops the connection and the socket goes.
+    QPointer<QTcpSocket> alive(socket);
     while (m_Buffers.contains(socket) && TakeRequest(m_Buffers[socket], request, bad))
     {
         if (image)
             HandleImage(socket, request);
         else
             HandleCommand(socket, request);
-        if (socket->state() != QAbstractSocket::ConnectedState)
+        if (!alive || socket->state() != QAbstractSocket::ConnectedState)
             return;
         for (const QPointer<QTcpSocket> &events : qAsConst(m_EventSockets))
             if (events == socket)
@@ -398,9 +401,11 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
         emit SigObserved();
         return;
     }
-    emit SigRequest(text);
-
     QPointer<QTcpSocket> target(socket);
+    emit SigRequest(text);
+    if (!target)
+        return;
+
     std::function<void()> answer;
     const QString cmd0 = parsed ? node.GetString("Cmd0") : QString();
     const Fault fault = m_Faults.contains(cmd0) ? m_Faults.value(cmd0) : m_Faults.value(QString(), FaultNone);
@@ -438,7 +443,7 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
 
     const int delay = m_Delays.contains(cmd0) ? m_Delays.value(cmd0) : m_Delays.value(QString());
     if (delay > 0)
-        QTimer::singleShot(delay, socket, answer);
+        QTimer::singleShot(delay, target, answer);
     else
         answer();
 }
@@ -520,8 +525,28 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
 {
     const QString target = QString::fromUtf8(request.path);
     m_ImagePaths << target;
+    QPointer<QTcpSocket> alive(socket);
     emit SigImageRequest(target);
+    if (!alive)
+        return;
+    const int delay = m_ImageDelays.value(target, m_ImageDelays.value(QString()));
+    if (delay > 0)
+        QTimer::singleShot(delay, alive, [this, alive, request]() { AnswerImage(alive, request); });
+    else
+        AnswerImage(socket, request);
+}
 
+void TestDevice::SetImageDelay(int ms, const QString &path)
+{
+    if (ms <= 0)
+        m_ImageDelays.remove(path);
+    else
+        m_ImageDelays[path] = ms;
+}
+
+void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
+{
+    const QString target = QString::fromUtf8(request.path);
     switch (m_ImageFault)
     {
     case FaultNoAnswer:

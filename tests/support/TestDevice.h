@@ -130,6 +130,9 @@ public:
     // --- images ---
     void SetImage(const QString &path, const QByteArray &data, const QByteArray &contentType = "image/jpeg");
     void SetImageFault(Fault fault);      // NoAnswer, Close, HttpError (404 for HttpError)
+    // Delays the answer to a GET of path ("/Album/1", as in ImagePaths()), or
+    // to every GET when path is empty, by ms milliseconds; 0 removes it.
+    void SetImageDelay(int ms, const QString &path = QString());
     int ImageRequestCount() const { return m_ImagePaths.size(); }
     QStringList ImagePaths() const { return m_ImagePaths; }   // path and query of each GET
     void ClearImageRequests() { m_ImagePaths.clear(); }
@@ -156,6 +159,7 @@ private:
     bool TakeRequest(QByteArray &buffer, Request &request, bool &bad);
     void HandleCommand(QTcpSocket *socket, const Request &request);
     void HandleImage(QTcpSocket *socket, const Request &request);
+    void AnswerImage(QTcpSocket *socket, const Request &request);
     QByteArray ReplyFor(const CJsonNode &node);
     static QString Key(const QString &cmd0, const QString &cmd1 = QString(), const QString &cmd2 = QString());
     static void Respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType);
@@ -179,6 +183,7 @@ private:
 
     QMap<QString, QPair<QByteArray, QByteArray>> m_Images;
     Fault m_ImageFault = FaultNone;
+    QMap<QString, int> m_ImageDelays;
     QStringList m_ImagePaths;
 };
 

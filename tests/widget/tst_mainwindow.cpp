@@ -15,6 +15,7 @@
 #include "manager/AppManager.h"
 #include "manager/DeviceManager.h"
 #include "manager/SSDPManager.h"
+#include "network/TCPClient.h"
 #include "network/UDPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestDiscovery.h"
@@ -468,24 +469,35 @@ void TestMainWindow::firmware_data()
     QTest::addColumn<bool>("connected");
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<bool>("backToList");
+    QTest::addColumn<int>("fault");
 
     const QStringList unreadable{ "The information of Zu could not be read." };
     QTest::newRow("1719 refused") << DeviceInfo(MAC, "ZU-2.1719") << false
                                   << QStringList{ "Update to the latest firmware (current version: ZU-2.1719)" }
-                                  << false;
-    QTest::newRow("1720 connects") << DeviceInfo(MAC, "ZU-2.1720") << true << QStringList{} << false;
+                                  << false << int(TestDevice::FaultNone);
+    QTest::newRow("1720 connects") << DeviceInfo(MAC, "ZU-2.1720")
+        << true << QStringList{} << false << int(TestDevice::FaultNone);
     QTest::newRow("letters refused") << DeviceInfo(MAC, "abcd") << false
                                      << QStringList{ "Update to the latest firmware (current version: abcd)" }
-                                     << false;
-    QTest::newRow("empty UUID") << DeviceInfo(MAC, "ZU-2.1720", "") << false << unreadable << true;
+                                     << false << int(TestDevice::FaultNone);
+    QTest::newRow("empty UUID") << DeviceInfo(MAC, "ZU-2.1720", "")
+        << false << unreadable << true << int(TestDevice::FaultNone);
     QTest::newRow("no Mac")
         << QByteArray("{\"success\":true,\"Version\":\"1.1720\",\"WolAddr\":\"x\",\"UUID\":\"u\"}") << false
-        << unreadable << true;
+        << unreadable << true << int(TestDevice::FaultNone);
     QTest::newRow("no Version")
         << QByteArray("{\"success\":true,\"Mac\":\"00:11:22:33:44:55\",\"WolAddr\":\"x\",\"UUID\":\"u\"}")
-        << false << unreadable << true;
-    QTest::newRow("nothing but success") << QByteArray("{\"success\":true}") << false << unreadable << true;
-    QTest::newRow("empty reply") << QByteArray("") << false << unreadable << true;
+        << false << unreadable << true << int(TestDevice::FaultNone);
+    QTest::newRow("nothing but success") << QByteArray("{\"success\":true}")
+        << false << unreadable << true << int(TestDevice::FaultNone);
+    QTest::newRow("empty reply") << QByteArray("") << false << unreadable << true << int(TestDevice::FaultNone);
+    // Failures on the wire and refusals are told the same way.
+    const QByteArray any = DeviceInfo(MAC, "ZU-2.1720");
+    QTest::newRow("connection closed") << any << false << unreadable << true << int(TestDevice::FaultClose);
+    QTest::newRow("time-out") << any << false << unreadable << true << int(TestDevice::FaultNoAnswer);
+    QTest::newRow("http error") << any << false << unreadable << true << int(TestDevice::FaultHttpError);
+    QTest::newRow("refused") << QByteArray("{\"success\":false,\"msg\":\"busy\"}")
+        << false << unreadable << true << int(TestDevice::FaultNone);
 }
 
 void TestMainWindow::firmware()
@@ -494,12 +506,15 @@ void TestMainWindow::firmware()
     QFETCH(bool, connected);
     QFETCH(QStringList, dialogs);
     QFETCH(bool, backToList);
+    QFETCH(int, fault);
 
     TestDevice device;
     device.SetHandler("Etc", "AppInfo", [reply](const CJsonNode &) { return reply.isNull() ? QByteArray("") : reply; });
     device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    device.SetFault(TestDevice::Fault(fault), "Etc");
     TestDiscovery disc(device.Host(), device.Addr(), MAC);
     MainWindow window;
+    window.GetAppManager()->GetTcpClient()->SetCommandTimeout(1000);
     QVERIFY(Announce(window, disc));
     emit window.GetDeviceListWindow()->SigSelectDevice(MAC, device.Addr(), "Zu", "ZU-100");
 
@@ -513,7 +528,11 @@ void TestMainWindow::firmware()
     QVERIFY(window.GetVersion().isEmpty());
     QVERIFY(window.GetUuid().isEmpty());
     QVERIFY(!device.HasEventConnection());
-    QCOMPARE(device.Bodies().size(), 1);
+    // Nothing but the information request (which Qt posts again once when
+    // the device drops the connection unanswered).
+    QStringList bodies = device.Bodies();
+    bodies.removeDuplicates();
+    QCOMPARE(bodies.size(), 1);
     if (backToList) {
         // Unreadable information is told, and the user can pick again.
         QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());

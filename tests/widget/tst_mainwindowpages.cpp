@@ -12,6 +12,7 @@
 #include <QUdpSocket>
 
 #include "dialog/ProgressDialog.h"
+#include "dialog/ProgressFmDialog.h"
 #include "manager/AirableManager.h"
 #include "manager/DeviceManager.h"
 #include "manager/ObserverManager.h"
@@ -74,11 +75,20 @@ private slots:
     void nowPlayTimeStamp();
     void radioEventsOnePage_data();
     void radioEventsOnePage();
+    void radioMessagesInTurn_data();
+    void radioMessagesInTurn();
+    void seekEndsOnEveryPage();
     void ejectOnce_data();
     void ejectOnce();
     void logoutOpensServices();
     void navigationCycle();
     void eventsWhileAQueryWaits();
+    void albumReplacedWhileItWaits();
+    void lateAnswersOfLeftPages_data();
+    void lateAnswersOfLeftPages();
+    void lateFailureOpensNoBox_data();
+    void lateFailureOpensNoBox();
+    void homeTwiceWhileItLoads();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -87,6 +97,8 @@ private:
     // event pushed before it has been handled by then.
     bool Settle(const QString &top);
     bool Connect();
+    // Plays and opens the Now-play page from the bar.
+    QueuelistWindow *OpenQueue();
     QStringList Bodies(const QString &prefix) const;
 
     TestDevice *m_Device = nullptr;
@@ -114,10 +126,6 @@ void TestMainWindowPages::initTestCase()
     hooks.ssdpPort = 0;
     UDPClient::SetHooks(hooks);
 
-    DialogRunner::SetScript([this](QDialog *dialog) {
-        m_Dialogs << dialog->metaObject()->className();
-        return int(QDialog::Rejected);
-    });
     // The update check stays on loopback: a closed port.
     UpdateWindow::SetManagerSetup([](UpdateManager *manager) { manager->SetUpdateHost("127.0.0.1:9"); });
 }
@@ -127,6 +135,11 @@ void TestMainWindowPages::init()
     SettingIO settings;
     settings.clear();
     m_Dialogs.clear();
+    // Set for each case: one may run a script of its own.
+    DialogRunner::SetScript([this](QDialog *dialog) {
+        m_Dialogs << dialog->metaObject()->className();
+        return int(QDialog::Rejected);
+    });
 
     m_Device = new TestDevice;
     m_Device->SetReply("Etc", "AppInfo",
@@ -334,7 +347,8 @@ void TestMainWindowPages::nowPlayTimeStamp()
     QVERIFY(second && second != page);
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().count("Now play"), 1);
 
-    // A stop takes the page away, and the album page opened from it.
+    // A stop takes the page away; the album page opened from it, which the
+    // user looks at, stays and still opens pages.
     emit second->GetQueueTrack()->SigGoToAlbum(1);
     QPointer<QWidget> album = m_Window->GetStack()->currentWidget();
     QCOMPARE(QString(album->metaObject()->className()), QString("MusicDBWindow"));
@@ -342,9 +356,15 @@ void TestMainWindowPages::nowPlayTimeStamp()
     m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Stop\",\"Src\":\"Music DB\"}");
     QTRY_VERIFY(!m_Window->GetQueuelistWindow());
     QTRY_VERIFY(!second);
-    QTRY_VERIFY(!album);
+    QVERIFY(album);
+    QCOMPARE(m_Window->GetStack()->currentWidget(), album.data());
+    QCOMPARE(m_Window->GetTopWindow()->GetShownTitle(), QString("Music DB"));
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().count("Now play"), 0);
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().size(), m_Window->GetStack()->count());
+    QLabel *label = new QLabel;
+    emit qobject_cast<MusicDBWindow *>(album.data())->SigAddWidget(label, "Next");
+    QCOMPARE(m_Window->GetStack()->currentWidget(), static_cast<QWidget *>(label));
+    m_Window->SlotBtnPrev();
 
     // The window may also go while a dropped page still waits for its delete.
     bar->SlotBtnInfo();
@@ -411,16 +431,15 @@ void TestMainWindowPages::radioEventsOnePage()
     QVERIFY(Settle("after the event"));
     QCOMPARE(m_Dialogs, QStringList{ "CommonDialog" });
 
-    // The page on screen answers, not the last one opened.
+    // A list reaches every radio page in the history.
     m_Window->SlotBtnPrev();
     m_Window->SlotBtnPrev();
     m_Device->PushEvent(oneRow);
     QVERIFY(Settle("after the rows"));
     for (int i = 0; i < pages.size(); ++i)
-        QCOMPARE(rows(pages.at(i)), i == 2 ? 1 : 0);
+        QCOMPARE(rows(pages.at(i)), 1);
 
-    // Away from the radio, the most recent radio page in the history answers
-    // (the push cut the two above it).
+    // Away from the radio too; the pages the push cut hear nothing.
     const int open = oneRow.indexOf('['), close = oneRow.lastIndexOf(']');
     const QByteArray row = oneRow.mid(open + 1, close - open - 1);
     const QByteArray twoRows = oneRow.left(open + 1) + row + "," + row + oneRow.mid(close);
@@ -428,8 +447,12 @@ void TestMainWindowPages::radioEventsOnePage()
     m_Device->PushEvent(twoRows);
     QVERIFY(Settle("after two rows"));
     QVERIFY(!pages.at(3) && !pages.at(4));
-    QCOMPARE(rows(pages.at(2)), 2);
-    QCOMPARE(rows(pages.at(1)) + rows(pages.at(0)), 0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(rows(pages.at(i)), 2);
+    m_Dialogs.clear();
+    m_Device->PushEvent(noRows);
+    QVERIFY(Settle("away"));
+    QCOMPARE(m_Dialogs, QStringList{ "CommonDialog" });
 
     // Pages out of the history hear nothing.
     m_Window->SlotBtnHome();
@@ -438,6 +461,68 @@ void TestMainWindowPages::radioEventsOnePage()
     m_Device->PushEvent(noRows);
     QVERIFY(Settle("after home"));
     QVERIFY(m_Dialogs.isEmpty());
+}
+
+void TestMainWindowPages::radioMessagesInTurn_data()
+{
+    QTest::addColumn<int>("menuID");
+    QTest::addColumn<QString>("event");
+    QTest::newRow("fm") << int(iSideMenu_FmRadio) << R"({"Cmd0":"FmRadio","Cmd1":"Add","msg":"%1"})";
+    QTest::newRow("dab") << int(iSideMenu_DabRadio) << R"({"Cmd0":"Dab","Cmd1":"Del","msg":"%1"})";
+}
+
+// Two events without rows, the second while the first one's box is open:
+// one box at a time, in the order of the events; the bar keeps moving.
+void TestMainWindowPages::radioMessagesInTurn()
+{
+    QFETCH(int, menuID);
+    QFETCH(QString, event);
+    QVERIFY(Connect());
+    m_Window->SlotMenuAction(menuID);
+    int open = 0, most = 0;
+    bool pushed = false;
+    QStringList order;
+    QString barMeanwhile;
+    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+        most = qMax(most, ++open);
+        if (!pushed) {
+            pushed = true;
+            m_Device->PushEvent(event.arg("second").toUtf8());
+            Settle("meanwhile");
+            barMeanwhile = m_Window->GetPlayWindow()->findChild<QLabel *>("labelTitle")->text();
+        }
+        order << dialog->findChild<QLabel *>("labelContent")->text();
+        --open;
+        return int(QDialog::Accepted);
+    });
+    m_Device->PushEvent(event.arg("first").toUtf8());
+    QTRY_COMPARE(order.size(), 2);
+    QCOMPARE(order, QStringList({ "first", "second" }));
+    QCOMPARE(most, 1);
+    QCOMPARE(barMeanwhile, QString("meanwhile"));
+}
+
+// A scan starts on one FM page; the user opens another; the scan's end
+// closes the scan window of the first as well.
+void TestMainWindowPages::seekEndsOnEveryPage()
+{
+    QVERIFY(Connect());
+    QStackedWidget *stack = m_Window->GetStack();
+    m_Window->SlotMenuAction(iSideMenu_FmRadio);
+    FMRadioWindow *first = qobject_cast<FMRadioWindow *>(stack->currentWidget());
+    QVERIFY(first);
+    m_Device->PushEvent(R"({"Cmd0":"FmRadio","Cmd1":"Progress","Name":"Seeking..."})");
+    QVERIFY(Settle("seeking"));
+    QVERIFY(first->GetProgress()->isVisible());
+    m_Window->SlotMenuAction(iSideMenu_FmRadio);
+    FMRadioWindow *second = qobject_cast<FMRadioWindow *>(stack->currentWidget());
+    QVERIFY(second && second != first);
+    m_Device->PushEvent(R"({"Cmd0":"FmRadio","Cmd1":"SeekStop","Result":[{"Left":"93.40","Right":"New"}]})");
+    QVERIFY(Settle("stopped"));
+    QVERIFY(first->GetProgress()->isHidden());
+    QVERIFY(second->GetProgress()->isHidden());
+    QCOMPARE(first->GetNodeList().size(), 1);
+    QCOMPARE(second->GetNodeList().size(), 1);
 }
 
 void TestMainWindowPages::ejectOnce_data()
@@ -573,6 +658,179 @@ void TestMainWindowPages::eventsWhileAQueryWaits()
     QVERIFY(!bar->IsTicking());
     QCOMPARE(title->text().trimmed(), QString());
     QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetDeviceListWindow());
+}
+
+QueuelistWindow *TestMainWindowPages::OpenQueue()
+{
+    m_Device->SetHandler("Play", "List", [](const CJsonNode &) {
+        return QString("{\"success\":true,\"Src\":\"Music DB\",\"TS\":1,\"Index\":3,\"Total\":3,\"Result\":%1}")
+            .arg(Entries(0, 3)).toUtf8();
+    });
+    m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song 1\","
+                        "\"CurrPlay\":0,\"Total\":3,\"ID\":\"1\",\"TS\":1}");
+    if (!Settle("Song 1"))
+        return nullptr;
+    m_Window->GetPlayWindow()->SlotBtnInfo();
+    return m_Window->GetQueuelistWindow();
+}
+
+// The queue page's album page is replaced while its first query waits: the
+// first page is freed only once that wait is over.
+void TestMainWindowPages::albumReplacedWhileItWaits()
+{
+    QVERIFY(Connect());
+    QueuelistWindow *queue = OpenQueue();
+    QVERIFY(queue);
+    m_Device->SetDelay(500, "Query");
+    QPointer<QWidget> first;
+    bool firstReturned = false;
+    bool freedInsideItsWait = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (first || !body.startsWith("{\"Cmd0\":\"Query\""))
+            return;
+        first = m_Window->GetStack()->currentWidget();
+        connect(first, &QObject::destroyed, this, [&]() { freedInsideItsWait = !firstReturned; });
+        // The user's second click, while the first page waits.
+        QTimer::singleShot(0, this, [queue]() { emit queue->GetQueueTrack()->SigGoToAlbum(2); });
+    });
+    emit queue->GetQueueTrack()->SigGoToAlbum(1);
+    firstReturned = true;
+    QVERIFY(first);
+    QVERIFY(!freedInsideItsWait);
+    QWidget *second = m_Window->GetStack()->currentWidget();
+    QVERIFY(second != first);
+    QCOMPARE(queue->GetSubPage(), qobject_cast<MusicDBWindow *>(second));
+    QTRY_VERIFY(!first);
+    QCOMPARE(m_Window->GetTopWindow()->GetTitles().count("Music DB"), 1);
+    QCOMPARE(m_Window->GetTopWindow()->GetTitles().size(), m_Window->GetStack()->count());
+}
+
+void TestMainWindowPages::lateAnswersOfLeftPages_data()
+{
+    QTest::addColumn<bool>("logout");   // else the service tile's first request
+    QTest::addColumn<bool>("loss");     // the device goes, else the user opens Setup
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("auth, then setup") << false << false << "SetupWindow";
+    QTest::newRow("auth, then loss") << false << true << "DeviceListWindow";
+    QTest::newRow("logout, then setup") << true << false << "SetupWindow";
+    QTest::newRow("logout, then loss") << true << true << "DeviceListWindow";
+}
+
+// A services page waits for the device; meanwhile the user leaves it or the
+// device is lost. Its answer, when it comes, pushes no page and sends nothing.
+void TestMainWindowPages::lateAnswersOfLeftPages()
+{
+    QFETCH(bool, logout);
+    QFETCH(bool, loss);
+    QFETCH(QString, shown);
+    using namespace IServiceTestUtil;
+    m_Device->SetReply("Airable", "Auth", Ok());
+    m_Device->SetHandler("Airable", "Url", [](const CJsonNode &request) {
+        return request.GetString("Url") == "bye" ? Ok() : Page({ Item(0x100, "Log out", "bye") });
+    });
+    QVERIFY(Connect());
+    QStackedWidget *stack = m_Window->GetStack();
+    m_Window->SlotMenuAction(iSideMenu_IService);
+    IServiceWindow *services = qobject_cast<IServiceWindow *>(stack->currentWidget());
+    QVERIFY(services);
+    services->SetServiceList({ DelegateTestUtil::Json("{\"Type\":4,\"Name\":\"S\"}") });
+    IServiceWindow *service = nullptr;
+    if (logout) {
+        PressTile(services, 0);
+        service = qobject_cast<IServiceWindow *>(stack->currentWidget());
+        QVERIFY(service && service != services);
+    }
+
+    m_Device->SetDelay(1500, "Airable");
+    const QString waited = logout ? "\"Url\":\"bye\"" : "\"Cmd1\":\"Auth\"";
+    int sentBefore = -1;
+    int pages = -1;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (sentBefore >= 0 || !body.contains(waited))
+            return;
+        sentBefore = m_Device->Bodies().size();
+        if (loss) {
+            m_Device->CloseEvents();
+            QTRY_VERIFY(!m_Window->IsConnected() || stack->currentWidget() == m_Window->GetDeviceListWindow());
+        } else {
+            m_Window->SlotBtnPrev();
+            m_Window->SlotMenuAction(iSideMenu_Setup);
+        }
+        pages = stack->count();
+    });
+    if (logout)
+        Press(service, 0);
+    else
+        PressTile(services, 0);
+    QVERIFY(sentBefore >= 0);
+    QTest::qWait(300);
+    QCOMPARE(QString(stack->currentWidget()->metaObject()->className()), shown);
+    QCOMPARE(stack->count(), pages);
+    QCOMPARE(m_Device->Bodies().mid(sentBefore), QStringList{});
+}
+
+void TestMainWindowPages::lateFailureOpensNoBox_data()
+{
+    QTest::addColumn<bool>("loss");   // else the user goes home
+    QTest::newRow("device lost") << true;
+    QTest::newRow("home") << false;
+}
+
+// An audio CD page's request fails after the page left: no error box.
+void TestMainWindowPages::lateFailureOpensNoBox()
+{
+    QFETCH(bool, loss);
+    QVERIFY(Connect());
+    m_Device->SetDelay(1500, "AudioCd");
+    m_Device->SetFault(TestDevice::FaultHttpError, "AudioCd");
+    bool left = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (left || !body.startsWith("{\"Cmd0\":\"AudioCd\",\"Cmd1\":\"List\""))
+            return;
+        left = true;
+        QTimer::singleShot(0, this, [&]() {
+            if (loss)
+                m_Device->CloseEvents();
+            else
+                m_Window->SlotBtnHome();
+        });
+    });
+    m_Dialogs.clear();
+    m_Window->SlotMenuAction(iSideMenu_AudioCD);
+    QVERIFY(left);
+    QTest::qWait(300);
+    QCOMPARE(m_Dialogs, QStringList{});
+    QCOMPARE(QString(m_Window->GetStack()->currentWidget()->metaObject()->className()),
+             QString(loss ? "DeviceListWindow" : "MusicDBWindow"));
+}
+
+// Home pressed again while the first home page waits for its first query:
+// that page stops its chain of requests, and one page is left.
+void TestMainWindowPages::homeTwiceWhileItLoads()
+{
+    QVERIFY(Connect());
+    QVERIFY(Settle("connected"));
+    QPushButton *home = m_Window->GetTopWindow()->GetBtnHome();
+    m_Device->ClearBodies();
+    home->click();
+    const QStringList one = m_Device->Bodies();
+    QVERIFY(one.size() > 1);
+
+    m_Device->SetDelay(300, "Query");
+    m_Device->ClearBodies();
+    bool again = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&]() {
+        if (again)
+            return;
+        again = true;
+        QTimer::singleShot(0, this, [home]() { home->click(); });
+    });
+    home->click();
+    QVERIFY(again);
+    QTest::qWait(500);
+    QCOMPARE(m_Device->Bodies(), QStringList{ one.first() } + one);
+    QCOMPARE(m_Window->GetStack()->count(), 1);
+    QCOMPARE(LivePages(), 2);
 }
 
 QTEST_MAIN(TestMainWindowPages)

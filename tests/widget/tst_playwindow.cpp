@@ -9,7 +9,9 @@
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
 #include "util/DialogRunner.h"
+#include "util/UtilQuillmer.h"
 #include "widget/PlayWindow.h"
+#include "widget/formTop/FormCoverArt.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ private slots:
     void openQueue_data();
     void openQueue();
     void tick();
+    void coverOfTheLatestTrack();
 
 private:
     QPushButton *Button(const char *name) { return m_Window->findChild<QPushButton *>(name); }
@@ -340,6 +343,29 @@ void TestPlayWindow::tick()
     QCOMPARE(m_Window->GetPlayTime(), 6000);
     QCOMPARE(m_Window->findChild<QLabel *>("labelCurTime")->text(), QString("00:00:06"));
     QTRY_COMPARE_WITH_TIMEOUT(m_Window->GetPlayTime(), 7000, 2500);
+}
+
+// Track A's cover is slow, B comes while it loads and its cover is quick:
+// A's cover, when it lands, does not replace B's.
+void TestPlayWindow::coverOfTheLatestTrack()
+{
+    const QString slow = m_Device->ImageAddr("Album/9101");
+    const QString quick = m_Device->ImageAddr("Album/9102");
+    m_Device->SetImageDelay(800, "/Album/9101");
+    bool second = false;
+    connect(m_Device, &TestDevice::SigImageRequest, this, [&](QString path) {
+        if (second || path != "/Album/9101")
+            return;
+        second = true;
+        QTimer::singleShot(0, this, [&]() {
+            m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"CoverArt\":\"" + quick + "\"")));
+        });
+    });
+    m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"CoverArt\":\"" + slow + "\"")));
+    QVERIFY(second);
+    QCOMPARE(m_Device->ImageRequestCount(), 2);
+    const QString shown = m_Window->findChild<FormCoverArt *>()->GetCoverArt();
+    QCOMPARE(shown, UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(quick));
 }
 
 QTEST_MAIN(TestPlayWindow)

@@ -19,6 +19,7 @@
 #include "widget/QueuelistWindow.h"
 #include "widget/formBottom/QueueTrack.h"
 #include "widget/formBottom/QueueTrackDelegate.h"
+#include "util/UtilQuillmer.h"
 #include "widget/formTop/FormCoverArt.h"
 
 // Stands for the main window: receives the page chain's pushes and pops.
@@ -297,6 +298,22 @@ void TestQueuelistWindow::coverArt()
     QCOMPARE(m_Device->ImageRequestCount(), 1);
     QVERIFY(QFile::exists(m_Page->GetCoverArt()));
     QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
+
+    // A slow cover lands after the next track's quick one: the later stays.
+    const QString quick = m_Device->ImageAddr("Album/3");
+    m_Device->SetImageDelay(800, "/Album/2");
+    connect(m_Device, &TestDevice::SigImageRequest, this, [&](QString path) {
+        if (path != "/Album/2")
+            return;
+        QTimer::singleShot(0, this, [&]() {
+            m_Page->SetPlayInfo(Parse(QString("{\"Src\":\"File\",\"Album\":\"B\",\"CoverArt\":\"%1\"}").arg(quick)));
+        });
+    });
+    m_Page->SetPlayInfo(Parse(QString("{\"Src\":\"File\",\"Album\":\"A\",\"CoverArt\":\"%1\"}")
+                                  .arg(m_Device->ImageAddr("Album/2"))));
+    QCOMPARE(m_Device->ImageRequestCount(), 3);
+    QCOMPARE(QFileInfo(m_Page->GetCoverArt()).fileName(), UtilQuillmer::GetCoverArtFileName(quick));
+    QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
 }
 
 // The list pages itself in; the page hands each new time stamp to the bar.
@@ -394,7 +411,9 @@ void TestQueuelistWindow::albumAndArtist()
     QVERIFY(second && second != first);
     QCOMPARE(m_Host->titles, (QStringList{"Music DB", "Music DB"}));
     QCOMPARE(m_Host->removed, QList<QWidget *>{firstPage});
-    QTRY_VERIFY(!first);
+    // Freeing it is the history's business, not the opener's.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(first);
 
     // Closing the page takes the sub page with it.
     QSignalSpy closing(m_Page, &QueuelistWindow::SigRemoveQueueWidget);

@@ -57,7 +57,7 @@ double Megahertz(const CJsonNode &node)
 
 QueueTrack::QueueTrack(QWidget *parent, QString addr, const int &eventID)
     : ItemViewBase(parent)
-    , m_pManager(new QueuelistManager)
+    , m_pManager(new QueuelistManager(this))
     , m_pDelegate(new QueueTrackDelegate)
     , m_nEventID(eventID)
     , m_Menu(new QMenu(this))
