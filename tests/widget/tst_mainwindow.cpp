@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QUdpSocket>
 
 #include "dialog/CommonDialog.h"
 #include "dialog/PowerOffDialog.h"
@@ -15,7 +14,6 @@
 #include "manager/AppManager.h"
 #include "manager/DeviceManager.h"
 #include "manager/SSDPManager.h"
-#include "network/UDPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestDiscovery.h"
 #include "support/TestUtil.h"
@@ -112,19 +110,7 @@ void TestMainWindow::initTestCase()
 {
     TestUtil::IsolateStandardPaths();
 
-    // Discovery listens on an ephemeral loopback port and never joins a group.
-    UDPClientHooks hooks;
-    UDPInterfaceEntry entry;
-    entry.iface = QNetworkInterface::interfaceFromName("lo");
-    entry.valid = true;
-    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
-    entry.addresses << QHostAddress("192.168.77.1");
-    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{ entry }; };
-    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
-    hooks.leaveGroup = hooks.joinGroup;
-    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
-    hooks.ssdpPort = 0;
-    UDPClient::SetHooks(hooks);
+    TestDiscovery::ListenOnLoopback();
 
     DialogRunner::SetScript([this](QDialog *dialog) {
         m_Dialogs << DialogText(dialog);
