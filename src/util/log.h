@@ -23,7 +23,8 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
 QByteArray LogFuncName(const char *prettyFunction);
 
 // Path of the log file, and of the older one it is moved to once it passes
-// kLogMaxBytes; so the log never takes much more than twice that.
+// kLogMaxBytes; so the log never takes much more than twice that (a
+// deliberate bound: only the previous file is kept).
 QString LogFilePath();
 QString LogOldFilePath();
 const qint64 kLogMaxBytes = 5 * 1024 * 1024;
