@@ -49,14 +49,11 @@ bool IsStreamTo(int fd, const Peer &peer)
         return false;
     QHostAddress address;
     quint16 port = 0;
-    if (addr.ss_family == AF_INET)
-    {
+    if (addr.ss_family == AF_INET) {
         const sockaddr_in *in = reinterpret_cast<const sockaddr_in *>(&addr);
         address.setAddress(ntohl(in->sin_addr.s_addr));
         port = ntohs(in->sin_port);
-    }
-    else if (addr.ss_family == AF_INET6)
-    {
+    } else if (addr.ss_family == AF_INET6) {
         const sockaddr_in6 *in6 = reinterpret_cast<const sockaddr_in6 *>(&addr);
         address.setAddress(in6->sin6_addr.s6_addr);
         port = ntohs(in6->sin6_port);
@@ -74,8 +71,7 @@ bool IsNoDelay(int fd)
 // Still a set stream socket to the peer, so not closed or replaced since.
 bool AllStillSet(const QVector<int> &fds, const Peer &peer)
 {
-    for (int fd : fds)
-    {
+    for (int fd : fds) {
         if (!IsNoDelay(fd) || !IsStreamTo(fd, peer))
             return false;
     }
@@ -89,8 +85,7 @@ QVector<int> SetAll(const Peer &peer)
     DIR *dir = opendir("/proc/self/fd");
     if (!dir)
         return set;
-    while (dirent *entry = readdir(dir))
-    {
+    while (dirent *entry = readdir(dir)) {
         bool ok = false;
         const int fd = QByteArray(entry->d_name).toInt(&ok);
         if (!ok || fd == dirfd(dir) || !IsStreamTo(fd, peer))
@@ -121,8 +116,7 @@ void CommandSocketOption::SetNoDelayTo(const void *owner, const QUrl &url, bool 
         return;
     known.insert(owner, Known{peer, SetAll(peer)});
     // Owners that are gone leave closed sockets behind; forget them.
-    for (auto entry = known.begin(); entry != known.end();)
-    {
+    for (auto entry = known.begin(); entry != known.end();) {
         if (entry.key() != owner && !AllStillSet(entry->fds, entry->peer))
             entry = known.erase(entry);
         else

@@ -53,8 +53,7 @@ void BrowserFileOperations::MakeFolder() const
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.GetName();
-    if (!IsPlainName(name))
-    {
+    if (!IsPlainName(name)) {
         LogWarning("please input name");
         return;
     }
@@ -77,8 +76,7 @@ void BrowserFileOperations::ScanDB(const QString &item, bool scan) const
 
 void BrowserFileOperations::Rename(const QString &item) const
 {
-    if (item.isEmpty())
-    {
+    if (item.isEmpty()) {
         LogWarning("item without a path");
         return;
     }
@@ -88,8 +86,7 @@ void BrowserFileOperations::Rename(const QString &item) const
     const QString source = FullPath(m_strFolder, item);
     const QString newName = dialog.GetName();
     // A new name stays in the item's folder.
-    if (!IsPlainName(newName))
-    {
+    if (!IsPlainName(newName)) {
         LogWarning("please input name");
         return;
     }
