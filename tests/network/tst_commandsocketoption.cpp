@@ -13,7 +13,7 @@ class TestCommandSocketOption : public QObject
 {
     Q_OBJECT
 private slots:
-    void setsStreamSocketsToThePeerOnly();
+    void setsTheDevicesCommandSocketsOnly();
     void scansOnlyWhileAConnectionMayBeNew_data();
     void scansOnlyWhileAConnectionMayBeNew();
 };
@@ -42,7 +42,7 @@ QUrl UrlOf(const TestDevice &device)
 
 } // namespace
 
-void TestCommandSocketOption::setsStreamSocketsToThePeerOnly()
+void TestCommandSocketOption::setsTheDevicesCommandSocketsOnly()
 {
     TestDevice device;
     QObject sockets;
