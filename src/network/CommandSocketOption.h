@@ -20,7 +20,7 @@ public:
     // owner tells apart the connection pools (one per command client).
     static void SetNoDelayTo(const void *owner, const QUrl &url, bool mayHaveNewConnection);
 
-    // How many full scans have run; for benchmarks.
+    // How many descriptor scans have run (tests count them).
     static int ScanCount();
 };
 
