@@ -1,10 +1,15 @@
 // One command against one image GET on loopback, against the test device
 // with delayed ACKs as a device's kernel makes them, each answer in one write.
+// Also the command socket option once a connection is set, against the scan
+// of every descriptor it does while a connection may be new.
 #include <QCoreApplication>
 #include <QFile>
+#include <QTcpSocket>
+#include <QUrl>
 #include <algorithm>
 
 #include "BenchUtil.h"
+#include "network/CommandSocketOption.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
@@ -66,5 +71,24 @@ int main(int argc, char *argv[])
     }
     BenchUtil::Print("roundtrip_command_ms", Median(commands));
     BenchUtil::Print("roundtrip_image_get_ms", Median(gets));
+
+    // A program with many pages open holds many sockets; the scan visits each.
+    QObject others;
+    for (int i = 0; i < 40; ++i) {
+        QTcpSocket *socket = new QTcpSocket(&others);
+        socket->connectToHost(device.Host(), device.ImagePort());
+        socket->waitForConnected(5000);
+    }
+    const QUrl url = QUrl::fromUserInput(device.Addr());
+    QVector<double> settled;
+    QVector<double> scans;
+    for (int i = 0; i < 2000; ++i) {
+        const bool scan = i % 2;
+        timer.start();
+        CommandSocketOption::SetNoDelayTo(&client, url, scan);
+        (scan ? scans : settled) << timer.nsecsElapsed() / 1e3;
+    }
+    BenchUtil::Print("nodelay_settled_us", Median(settled));
+    BenchUtil::Print("nodelay_scan_us", Median(scans));
     return 0;
 }

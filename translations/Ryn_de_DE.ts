@@ -1808,10 +1808,6 @@
 <context>
     <name>QueueArtist</name>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>coming soon~ artist!</source>
         <translation>Künstlerinfos folgen bald!</translation>
     </message>
@@ -1819,12 +1815,15 @@
 <context>
     <name>QueueLyrics</name>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>coming soon~ lyrics!</source>
         <translation>Liedtexte folgen bald!</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePlaceholder</name>
+    <message>
+        <source>Form</source>
+        <translation>Formular</translation>
     </message>
 </context>
 <context>

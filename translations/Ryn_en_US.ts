@@ -1808,10 +1808,6 @@
 <context>
     <name>QueueArtist</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>coming soon~ artist!</source>
         <translation>coming soon~ artist!</translation>
     </message>
@@ -1819,12 +1815,15 @@
 <context>
     <name>QueueLyrics</name>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>coming soon~ lyrics!</source>
         <translation>coming soon~ lyrics!</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePlaceholder</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>

@@ -1808,10 +1808,6 @@
 <context>
     <name>QueueArtist</name>
     <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
         <source>coming soon~ artist!</source>
         <translation>아티스트 정보는 곧 제공됩니다!</translation>
     </message>
@@ -1819,12 +1815,15 @@
 <context>
     <name>QueueLyrics</name>
     <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
         <source>coming soon~ lyrics!</source>
         <translation>가사는 곧 제공됩니다!</translation>
+    </message>
+</context>
+<context>
+    <name>QueuePlaceholder</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
     </message>
 </context>
 <context>

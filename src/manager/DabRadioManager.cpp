@@ -1,19 +1,6 @@
 #include "manager/DabRadioManager.h"
 #include "network/TCPClient.h"
 
-namespace {
-
-// An array of the integers given; [] when there are none.
-CJsonNode IntArray(const QList<int> &values)
-{
-    CJsonNode array(CJsonNode::Array);
-    for (int v : values)
-        array.AppendArray(v);
-    return array;
-}
-
-} // namespace
-
 DabRadioManager::DabRadioManager(QObject *parent)
     : BaseManager(parent)
 {
@@ -50,7 +37,7 @@ void DabRadioManager::RequestSeek(bool clear)
 void DabRadioManager::RequestDelete(QMap<int, bool> selection)
 {
     CJsonNode node(CJsonNode::Object);
-    node.Add("Indexes", IntArray(selection.keys()));
+    node.Add("Indexes", CJsonNode::IntArray(selection.keys()));
     node.Add("Cmd0", "Dab");
     node.Add("Cmd1", "Del");
     RequestCommand(node, DAB_DELETE, -1);

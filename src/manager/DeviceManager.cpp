@@ -26,6 +26,8 @@ void DeviceManager::StartDiscovery()
             this, &DeviceManager::SlotRespDeviceItem);
 }
 
+// Strict on purpose (anyone on the network may announce): a value not exactly as expected drops the announcement.
+
 // Decimal digits 0-9 only, no sign, no leading zero; false past max.
 static bool ParseNumber(const QStringRef &text, int max, int *value)
 {

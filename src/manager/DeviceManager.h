@@ -35,7 +35,7 @@ public:
 
     static QString ParseValue(QString line, QString prefix);
 
-    // Bounds of the heard list: in all, and announced by one host.
+    // Deliberate bounds of the heard list: in all, and announced by one host.
     static const int kMaxDevices = 256;
     static const int kMaxDevicesPerHost = 4;
 

@@ -1,19 +1,6 @@
 #include "manager/FmRadioManager.h"
 #include "network/TCPClient.h"
 
-namespace {
-
-// An array of the integers given; [] when there are none.
-CJsonNode IntArray(const QList<int> &values)
-{
-    CJsonNode array(CJsonNode::Array);
-    for (int v : values)
-        array.AppendArray(v);
-    return array;
-}
-
-} // namespace
-
 FmRadioManager::FmRadioManager(QObject *parent)
     : BaseManager(parent)
 {
@@ -60,7 +47,7 @@ void FmRadioManager::RequestAdd(QString name, qint64 freq)
 void FmRadioManager::RequestDelete(QMap<int, bool> selection)
 {
     CJsonNode node(CJsonNode::Object);
-    node.Add("Indexes", IntArray(selection.keys()));
+    node.Add("Indexes", CJsonNode::IntArray(selection.keys()));
     node.Add("Cmd0", "FmRadio");
     node.Add("Cmd1", "Del");
     RequestCommand(node, FM_DELETE, -1);

@@ -19,10 +19,7 @@ QString TableName(int category)
 // The selection's ids in row order.
 CJsonNode IdArray(const QMap<int, int> &idMap)
 {
-    CJsonNode array(CJsonNode::Array);
-    for (int id : idMap)
-        array.AppendArray(id);
-    return array;
+    return CJsonNode::IntArray(idMap.values());
 }
 
 CJsonNode CatOrder(const QString &name)

@@ -5,18 +5,9 @@
 
 namespace {
 
-// An array of the integers given; [] when there are none.
-CJsonNode IntArray(const QList<int> &values)
-{
-    CJsonNode array(CJsonNode::Array);
-    for (int v : values)
-        array.AppendArray(v);
-    return array;
-}
-
 CJsonNode ValueArray(const QMap<int, int> &ids)
 {
-    return IntArray(ids.values());
+    return CJsonNode::IntArray(ids.values());
 }
 
 bool IsNotFound(const QString &msg)

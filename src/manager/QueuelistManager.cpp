@@ -2,19 +2,6 @@
 #include "manager/SQLManager.h"
 #include "network/TCPClient.h"
 
-namespace {
-
-// An array of the integers given; [] when there are none.
-CJsonNode IntArray(const QList<int> &values)
-{
-    CJsonNode array(CJsonNode::Array);
-    for (int v : values)
-        array.AppendArray(v);
-    return array;
-}
-
-} // namespace
-
 QueuelistManager::QueuelistManager(QObject *parent)
     : BaseManager(parent)
     , m_pSql(new SQLManager)
@@ -77,7 +64,7 @@ void QueuelistManager::RequestAddToPlaylist(int playlistID, QMap<int, bool> ids)
     node.Add("PlsID", playlistID);
     node.Add("SongOrder", 0);
     node.Add("Cmd2", "Song");
-    node.Add("IDs", IntArray(ids.keys()));
+    node.Add("IDs", CJsonNode::IntArray(ids.keys()));
     RequestCommand(node, QUEUE_ADD_TO_PLAYLIST, -1);
 }
 
@@ -98,7 +85,7 @@ void QueuelistManager::RequestDeleteQueue(int index, int eventID)
     node.Add("Cmd0", "Play");
     node.Add("Cmd1", "Del");
     node.Add("EventID", eventID);
-    node.Add("Indexes", IntArray({index}));
+    node.Add("Indexes", CJsonNode::IntArray({index}));
     RequestCommand(node, QUEUE_DELETE, -1);
 }
 
@@ -116,7 +103,7 @@ void QueuelistManager::RequestSet(QString name, qint64 freq, int index)
 void QueuelistManager::RequestDeleteFmRadio(QMap<int, bool> rows)
 {
     CJsonNode node(CJsonNode::Object);
-    node.Add("Indexes", IntArray(rows.keys()));
+    node.Add("Indexes", CJsonNode::IntArray(rows.keys()));
     node.Add("Cmd0", "FmRadio");
     node.Add("Cmd1", "Del");
     RequestCommand(node, QUEUE_FM_DELETE, -1);

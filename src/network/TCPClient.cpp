@@ -2,6 +2,7 @@
 
 #include "util/DeviceSession.h"
 #include "util/PageState.h"
+#include "network/CommandSocketOption.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 
@@ -22,14 +23,6 @@
 #include <QTimer>
 #include <QUrl>
 
-#ifdef Q_OS_LINUX
-#include <arpa/inet.h>
-#include <dirent.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <sys/socket.h>
-#endif
-
 namespace {
 
 // Images larger than this many pixels are not decoded.
@@ -45,59 +38,6 @@ QString NetworkErrorText()
 {
     return QCoreApplication::translate("QObject", "Network error");
 }
-
-#ifdef Q_OS_LINUX
-// Qt writes a POST's head and its body apart and leaves Nagle on, so on a
-// kept-alive connection the body waits for the device's delayed ACK of the
-// head: 40 ms on every command. Qt offers no way to the socket, so the
-// option is set on this process's sockets to the device (the same bytes
-// go out, without the wait). A new connection needs none: its first ACKs
-// come at once.
-void SetNoDelayTo(const QUrl &url)
-{
-    const QHostAddress host(url.host());
-    const int port = url.port(80);
-    if (host.isNull() || port <= 0)
-        return;
-    DIR *dir = opendir("/proc/self/fd");
-    if (!dir)
-        return;
-    while (dirent *entry = readdir(dir))
-    {
-        bool ok = false;
-        const int fd = QByteArray(entry->d_name).toInt(&ok);
-        if (!ok || fd == dirfd(dir))
-            continue;
-        sockaddr_storage peer;
-        socklen_t length = sizeof(peer);
-        if (getpeername(fd, reinterpret_cast<sockaddr *>(&peer), &length) != 0)
-            continue;
-        QHostAddress address;
-        quint16 peerPort = 0;
-        if (peer.ss_family == AF_INET)
-        {
-            const sockaddr_in *in = reinterpret_cast<const sockaddr_in *>(&peer);
-            address.setAddress(ntohl(in->sin_addr.s_addr));
-            peerPort = ntohs(in->sin_port);
-        }
-        else if (peer.ss_family == AF_INET6)
-        {
-            const sockaddr_in6 *in6 = reinterpret_cast<const sockaddr_in6 *>(&peer);
-            address.setAddress(in6->sin6_addr.s6_addr);
-            peerPort = ntohs(in6->sin6_port);
-        }
-        if (peerPort != port || !address.isEqual(host, QHostAddress::ConvertV4MappedToIPv4))
-            continue;
-        int on = 1;
-        setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-    }
-    closedir(dir);
-}
-#else
-void SetNoDelayTo(const QUrl &)
-{
-}
-#endif
 
 #define CLIENT_LOG(func, fmt, ...) WriteLog(LOG_CRITICAL, __FILE__, func, __LINE__, fmt, ##__VA_ARGS__)
 
@@ -253,6 +193,8 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
 
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    // A command beside another one of this client may open a second connection.
+    const bool overlapped = !m_CommandReplies.isEmpty();
     QNetworkReply *reply = m_pManager->post(request, body);
     m_CommandReplies << reply;
 
@@ -269,7 +211,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
         delete reply;
         return;
     }
-    SetNoDelayTo(url);
+    CommandSocketOption::SetNoDelayTo(this, url, overlapped || !m_CommandReplies.isEmpty());
 
     const int index = nIndex < 0 ? -1 : nIndex;
     bool failed = reply->error() != QNetworkReply::NoError;

@@ -42,7 +42,7 @@ class UDPClient : public QObject
 public:
     static const quint16 SSDP_PORT = 1900;
     static const quint16 WOL_PORT = 9;
-    // Datagrams read in one go before the event loop gets its turn.
+    // Deliberate bound: datagrams read in one go before the event loop gets its turn.
     static const int DATAGRAM_BATCH = 64;
 
     explicit UDPClient(QObject *parent = nullptr);

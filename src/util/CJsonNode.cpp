@@ -154,6 +154,14 @@ bool CJsonNode::Add(QString key, QList<int> values)
     return SetMember(key, array);
 }
 
+CJsonNode CJsonNode::IntArray(const QList<int> &values)
+{
+    CJsonNode array(Array);
+    for (int v : values)
+        array.AppendArray(v);
+    return array;
+}
+
 bool CJsonNode::Add(QString key, QStringList values)
 {
     if (!m_pValue || key.isEmpty() || values.isEmpty())

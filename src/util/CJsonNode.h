@@ -68,6 +68,10 @@ public:
     int GetStringList(QString key, QStringList &out) const;
     QStringList GetStringList(QString key) const;
 
+    // An array of the integers given; [] when there are none (where
+    // Add(key, QList<int>) adds no key at all).
+    static CJsonNode IntArray(const QList<int> &values);
+
     bool SetContent(QString json);
     QByteArray ToByteArray(bool compact = true) const;
     QString ToString(bool compact = true) const;

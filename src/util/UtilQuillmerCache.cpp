@@ -12,6 +12,8 @@
 #include <sys/types.h>
 #endif
 
+// Deliberate: cover files are never used through a link; a link in the cache's place is removed, not followed.
+
 namespace {
 
 // Longest entry name we write; file systems commonly stop at 255 bytes.

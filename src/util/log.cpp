@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <cstdarg>
 
+// Deliberate bound: a message keeps its first 4096 characters.
 static const int kMaxLogMessage = 4096;
 
 QString LogFolderFor(const QString &programFolder)

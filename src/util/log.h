@@ -25,7 +25,8 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
 QByteArray LogFuncName(const char *prettyFunction);
 
 // Path of the log file, and of the older one it is moved to once it passes
-// kLogMaxBytes; so the log never takes much more than twice that.
+// kLogMaxBytes; so the log never takes much more than twice that (a
+// deliberate bound: only the previous file is kept).
 QString LogFilePath();
 // The folder the log goes to for a program in programFolder.
 QString LogFolderFor(const QString &programFolder);

@@ -14,10 +14,8 @@
 #include "dialog/BrowserDialog.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/ConfirmCoverArtDialog.h"
-#include "dialog/InputNameDialog.h"
 #include "dialog/SearchCoverArtDialog.h"
 #include "dialog/SearchCoverArtResultDialog.h"
-#include "dialog/SelectFormatDialog.h"
 #include "dialog/TrackInfoDialog.h"
 #include "manager/BrowserManager.h"
 #include "manager/MusicDBTypes.h"
@@ -27,6 +25,7 @@
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
+#include "widget/BrowserFileOperations.h"
 #include "widget/MenuIds.h"
 #include "widget/PageLink.h"
 #include "widget/formBottom/IconService.h"
@@ -68,14 +67,6 @@ void CopyMember(const CJsonNode &from, CJsonNode &to, const QString &key)
         to.Add(key, value.toBool());
 }
 
-// One name typed by the user for a file or folder in the page's folder: a
-// name that reaches into another folder is no name.
-bool IsPlainName(const QString &name)
-{
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')
-           && !name.contains(QChar(0));
-}
-
 // The busy overlay for the time a request runs (requests block their caller).
 class BusyScope
 {
@@ -97,6 +88,7 @@ private:
 BrowserWindow::BrowserWindow(QWidget *parent, const QString &addr, const int &eventID, QString path)
     : QWidget(parent)
     , m_pMgr(new BrowserManager(this))
+    , m_pFiles(new BrowserFileOperations(m_pMgr, path, eventID))
     , m_pInfoService(new InfoService(this))
     , m_pInfoBrowser(new InfoBrowser(this))
     , m_pIconService(new IconService(this))
@@ -123,6 +115,8 @@ BrowserWindow::~BrowserWindow()
     delete m_Menu;
     m_Menu = nullptr;
 
+    delete m_pFiles;
+    m_pFiles = nullptr;
     delete m_pMgr;
     m_pMgr = nullptr;
     delete m_pInfoService;
@@ -282,9 +276,7 @@ bool BrowserWindow::IsPicker() const
 
 QString BrowserWindow::FullPath(const QString &itemPath) const
 {
-    if (m_strPath.isEmpty())
-        return itemPath;
-    return m_strPath + "/" + itemPath;
+    return BrowserFileOperations::FullPath(m_strPath, itemPath);
 }
 
 QString BrowserWindow::DeviceHost() const
@@ -884,7 +876,7 @@ void BrowserWindow::SlotTopMenuAction(int menuID)
         m_pMgr->SetOverwrite(!m_pMgr->GetOverwrite());
         break;
     case iTopMenu_MakeFolder:
-        DoTopMenuMakeFolder();
+        m_pFiles->MakeFolder();
         break;
     case iTopMenu_Move:
         DoTopMenuCopy(true);
@@ -1019,25 +1011,25 @@ void BrowserWindow::SlotOptionMenuAction(CJsonNode node, int type, int menuID)
         DoOptionMenuPlay(node, type, iPlayWhere_Clear);
         break;
     case iOptionMenu_GainSet:
-        DoOptionMenuReplayGain(path, type, "Set");
+        m_pFiles->ReplayGain(GetItemPaths(path, type), "Set");
         break;
     case iOptionMenu_GainClear:
-        DoOptionMenuReplayGain(path, type, "Clear");
+        m_pFiles->ReplayGain(GetItemPaths(path, type), "Clear");
         break;
     case iOptionMenu_ScanMusicDB:
-        DoOptionMenuScanDB(path, true);
+        m_pFiles->ScanDB(path, true);
         break;
     case iOptionMenu_RemoveMusicDB:
-        DoOptionMenuScanDB(path, false);
+        m_pFiles->ScanDB(path, false);
         break;
     case iOptionMenu_ConvertFormat:
-        DoOptionMenuConvert(path, type);
+        m_pFiles->Convert([this, path, type]() { return GetItemPaths(path, type); });
         break;
     case iOptionMenu_Rename:
-        DoOptionMenuRename(path);
+        m_pFiles->Rename(path);
         break;
     case iOptionMenu_Delete:
-        m_pMgr->RequestDelete(m_strPath, GetItemPaths(path, type), m_nEventID);
+        m_pFiles->Delete(GetItemPaths(path, type));
         break;
     case iOptionMenu_Overwrite:
         m_pMgr->SetOverwrite(!m_pMgr->GetOverwrite());
@@ -1069,19 +1061,10 @@ void BrowserWindow::SlotOptionMenuAction(CJsonNode node, int type, int menuID)
 
 void BrowserWindow::DoTopMenuConvert()
 {
-    SelectFormatDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
-        return;
-    SetSelectPathList();
-    m_pMgr->RequestConvert(m_strPath, m_PathList, dialog.GetFormat(), m_nEventID);
-}
-
-void BrowserWindow::DoOptionMenuConvert(QString path, int type)
-{
-    SelectFormatDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
-        return;
-    m_pMgr->RequestConvert(m_strPath, GetItemPaths(path, type), dialog.GetFormat(), m_nEventID);
+    m_pFiles->Convert([this]() {
+        SetSelectPathList();
+        return m_PathList;
+    });
 }
 
 void BrowserWindow::DoTopMenuDelete()
@@ -1094,62 +1077,13 @@ void BrowserWindow::DoTopMenuDelete()
         LogWarning("nothing selected to delete");
         return;
     }
-    m_pMgr->RequestDelete(m_strPath, m_PathList, m_nEventID);
-}
-
-void BrowserWindow::DoTopMenuMakeFolder()
-{
-    InputNameDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
-        return;
-    const QString name = dialog.GetName();
-    if (!IsPlainName(name))
-    {
-        LogWarning("please input name");
-        return;
-    }
-    m_pMgr->RequestCreateFolder(FullPath(name));
+    m_pFiles->Delete(m_PathList);
 }
 
 void BrowserWindow::DoTopMenuReplayGain(QString action)
 {
     SetSelectPathList();
-    m_pMgr->RequestReplayGain(m_strPath, m_PathList, action, m_nEventID);
-}
-
-void BrowserWindow::DoOptionMenuReplayGain(QString path, int type, QString action)
-{
-    m_pMgr->RequestReplayGain(m_strPath, GetItemPaths(path, type), action, m_nEventID);
-}
-
-void BrowserWindow::DoOptionMenuScanDB(QString path, bool scan)
-{
-    const QString fullPath = FullPath(path);
-    if (scan)
-        m_pMgr->RequestScanDB(fullPath, m_nEventID);
-    else
-        m_pMgr->RequestRemoveDB(fullPath, m_nEventID);
-}
-
-void BrowserWindow::DoOptionMenuRename(QString name)
-{
-    if (name.isEmpty())
-    {
-        LogWarning("item without a path");
-        return;
-    }
-    InputNameDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
-        return;
-    const QString source = FullPath(name);
-    const QString newName = dialog.GetName();
-    // A new name stays in the item's folder.
-    if (!IsPlainName(newName))
-    {
-        LogWarning("please input name");
-        return;
-    }
-    m_pMgr->RequestRename(source, "/" + newName);
+    m_pFiles->ReplayGain(m_PathList, action);
 }
 
 // --- copy and move targets --------------------------------------------------
@@ -1226,7 +1160,7 @@ void BrowserWindow::SlotCopyHere(bool move, QString dstPath, QString path, int t
         SetSelectPathList();
         sources = m_PathList;
     }
-    m_pMgr->RequestCopy(m_strPath, sources, dstPath, move, m_nEventID);
+    m_pFiles->Copy(sources, dstPath, move);
 }
 
 // --- network shares ---------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include "util/CJsonNode.h"
 
+class BrowserFileOperations;
 class BrowserManager;
 class FormPlay;
 class IconService;
@@ -32,7 +33,9 @@ class QVBoxLayout;
 // picker (an extension filter).
 //
 // Commands name files by the page's folder and the items' "Path" values,
-// never by their shown titles.
+// never by their shown titles. The file operations themselves (convert,
+// delete, new folder, ReplayGain, database scan, rename, copy) live in
+// BrowserFileOperations; the page picks the items and targets they act on.
 class BrowserWindow : public QWidget
 {
     Q_OBJECT
@@ -144,12 +147,7 @@ private:
     void SetOptionMenu(int type);
     void DoTopMenuConvert();
     void DoTopMenuDelete();
-    void DoTopMenuMakeFolder();
     void DoTopMenuReplayGain(QString action);
-    void DoOptionMenuConvert(QString path, int type);
-    void DoOptionMenuRename(QString name);
-    void DoOptionMenuReplayGain(QString path, int type, QString action);
-    void DoOptionMenuScanDB(QString path, bool scan);
 
     void DoOptionMenuCopy(QString path, int type, bool move);
     void DoTopMenuCopy(bool move);
@@ -165,6 +163,7 @@ private:
     void DoSetCoverArtFile(QString path, const QStringList &songFiles);
 
     BrowserManager *m_pMgr;
+    BrowserFileOperations *m_pFiles;
 
     InfoService *m_pInfoService;
     InfoBrowser *m_pInfoBrowser;

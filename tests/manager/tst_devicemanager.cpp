@@ -1,5 +1,4 @@
 #include <QtTest>
-#include <QUdpSocket>
 
 #include "manager/DeviceManager.h"
 #include "manager/ObserverManager.h"
@@ -58,18 +57,7 @@ void TestDeviceManager::initTestCase()
     TestUtil::IsolateStandardPaths();
     QVERIFY(m_Dev1.IsReady() && m_Dev2.IsReady());
 
-    UDPClientHooks hooks;
-    UDPInterfaceEntry entry;
-    entry.iface = QNetworkInterface::interfaceFromName("lo");
-    entry.valid = true;
-    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
-    entry.addresses << QHostAddress("192.168.77.1");
-    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{ entry }; };
-    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
-    hooks.leaveGroup = hooks.joinGroup;
-    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
-    hooks.ssdpPort = 0;
-    UDPClient::SetHooks(hooks);
+    TestDiscovery::ListenOnLoopback();
 }
 
 void TestDeviceManager::announcements_data()

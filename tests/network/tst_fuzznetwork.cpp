@@ -3,13 +3,11 @@
 #include <QtTest>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QUdpSocket>
 
 #include "manager/DeviceManager.h"
 #include "manager/SSDPManager.h"
 #include "network/ObserverClient.h"
 #include "network/TCPClient.h"
-#include "network/UDPClient.h"
 #include "support/FuzzInput.h"
 #include "support/TestDevice.h"
 #include "support/TestDiscovery.h"
@@ -93,19 +91,7 @@ private slots:
 void TestFuzzNetwork::initTestCase()
 {
     TestUtil::IsolateStandardPaths();
-    UDPClientHooks hooks;
-    UDPInterfaceEntry entry;
-    entry.iface = QNetworkInterface::interfaceFromName("lo");
-    entry.valid = true;
-    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
-    entry.addresses << QHostAddress("192.168.77.1");
-    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{entry}; };
-    // No group is ever joined: the listener sits on a loopback port of its own.
-    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
-    hooks.leaveGroup = hooks.joinGroup;
-    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
-    hooks.ssdpPort = 0;
-    UDPClient::SetHooks(hooks);
+    TestDiscovery::ListenOnLoopback();
 }
 
 void TestFuzzNetwork::eventsSurviveRandomSplits()

@@ -23,6 +23,7 @@ private slots:
 
     void postsBodyAndContentType();
     void keptConnectionSendsAtOnce();
+    void nestedConnectionsSendAtOnce();
     void rowIndex_data();
     void rowIndex();
     void nestedWhileWaiting();
@@ -162,6 +163,35 @@ void TestTCPClient::keptConnectionSendsAtOnce()
     }
     QCOMPARE(requests.first().headers.value("content-length"), QByteArray::number(body.size()));
     QCOMPARE(requests.first().headers.value("connection"), QByteArray("Keep-Alive"));
+}
+
+void TestTCPClient::nestedConnectionsSendAtOnce()
+{
+    // Once the first connection is set the option is not looked at again, but
+    // a command nested in another one opens a second connection, kept alive
+    // from then on: it must be set too.
+    TestDevice device;
+    device.SetQuickAck(false);
+    device.SetDefaultReply("{\"success\":true}");
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    for (int i = 0; i < 2; ++i)
+        client.RequestCommand("{\"Cmd0\":\"Etc\"}", 1, -1);
+    bool nested = false;
+    connect(&device, &TestDevice::SigRequest, &client, [&client, &nested](QString body) {
+        if (body.contains("Outer") && !nested) {
+            nested = true;
+            QTimer::singleShot(0, &client, [&client]() { client.RequestCommand("{\"Cmd0\":\"Inner\"}", 2, -1); });
+        }
+    });
+    device.SetDelay(200, "Outer");
+    client.RequestCommand("{\"Cmd0\":\"Outer\"}", 1, -1);
+    QVERIFY(nested);
+    QCOMPARE(device.OpenCommandConnections(), 2);
+
+    const QList<int> noDelay = NoDelayOfSocketsTo(QHostAddress(device.Host()), device.CommandPort());
+    QCOMPARE(noDelay.size(), 2);
+    QVERIFY(!noDelay.contains(0));
 }
 
 void TestTCPClient::rowIndex_data()

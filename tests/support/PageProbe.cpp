@@ -10,21 +10,6 @@
 #include "util/DialogRunner.h"
 #include "widget/formTop/FormPlay.h"
 
-PageProbe::PageProbe(QWidget *parent)
-    : QWidget(parent)
-{
-}
-
-void PageProbe::SlotAddWidget(QWidget *widget, QString title)
-{
-    pushes.append({widget, title});
-}
-
-void PageProbe::SlotRemoveWidget(QWidget *widget)
-{
-    removes.append(widget);
-}
-
 DialogProbe::DialogProbe()
 {
     DialogRunner::SetScript([this](QDialog *dialog) {

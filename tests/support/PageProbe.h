@@ -2,33 +2,14 @@
 #define PAGEPROBE_H
 
 #include <QList>
-#include <QPair>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
 class FormPlay;
 class QDialog;
 class QListView;
-
-// The parent a page under test hangs on: it stands for the main window's
-// page stack and records every push and pop that climbs the page chain.
-class PageProbe : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit PageProbe(QWidget *parent = nullptr);
-
-    QList<QPair<QPointer<QWidget>, QString>> pushes;
-    QList<QPointer<QWidget>> removes;
-
-public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
-};
 
 // Records every dialog that a page runs through DialogRunner: the text of
 // its message label (empty for other dialogs) or its class name, and lets

@@ -1,10 +1,29 @@
 #include "support/TestDiscovery.h"
 #include "support/TestDevice.h"
 
+#include "network/UDPClient.h"
+
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QUdpSocket>
 
 const char *TestDiscovery::DEVICE_TYPE = "urn:schemas-marrowquintel-com:device:ZuWebServer:1";
+
+void TestDiscovery::ListenOnLoopback()
+{
+    UDPClientHooks hooks;
+    UDPInterfaceEntry entry;
+    entry.iface = QNetworkInterface::interfaceFromName("lo");
+    entry.valid = true;
+    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
+    entry.addresses << QHostAddress("192.168.77.1");
+    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{entry}; };
+    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
+    hooks.leaveGroup = hooks.joinGroup;
+    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
+    hooks.ssdpPort = 0;
+    UDPClient::SetHooks(hooks);
+}
 
 TestDiscovery::TestDiscovery(QString host, QString location, QString mac, QString name, QString kind,
                              QObject *parent)

@@ -25,6 +25,11 @@ class TestDiscovery : public QObject
 public:
     static const char *DEVICE_TYPE;
 
+    // Makes discovery listen on an ephemeral loopback port behind one made-up
+    // interface, and pretend to join and leave the group: no group is ever
+    // joined on a real interface. Call once before the listener starts.
+    static void ListenOnLoopback();
+
     // host: the device's own address ("127.0.0.N"); location: what it
     // announces ("127.0.0.N:port").
     TestDiscovery(QString host, QString location, QString mac, QString name = "Test Zu",

@@ -1,7 +1,7 @@
 #include "support/TestPageHost.h"
 
 TestPageHost::TestPageHost(QWidget *parent)
-    : QWidget(parent)
+    : QStackedWidget(parent)
 {
 }
 
@@ -9,14 +9,44 @@ void TestPageHost::SlotAddWidget(QWidget *widget, QString title)
 {
     pages << widget;
     titles << title;
+    if (stackPages) {
+        addWidget(widget);
+        setCurrentWidget(widget);
+    }
 }
 
 void TestPageHost::SlotRemoveWidget(QWidget *widget)
 {
     removed << widget;
+    if (stackPages)
+        removeWidget(widget);
 }
 
 void TestPageHost::SlotRespAirableLogout()
 {
     ++logouts;
+}
+
+void TestPageHost::SlotRemoveQueueWidget()
+{
+    ++queueCloses;
+}
+
+void TestPageHost::SlotUpdateFavoriteParent(int id, int favorite)
+{
+    favorites << qMakePair(id, favorite);
+}
+
+void TestPageHost::SlotUpdateRatingParent(int, int)
+{
+}
+
+void TestPageHost::SlotBrowserPath(QString path)
+{
+    paths << path;
+}
+
+void TestPageHost::SlotCopyHere(bool, QString, QString, int)
+{
+    ++copies;
 }

@@ -2,23 +2,32 @@
 #define TESTPAGEHOST_H
 
 #include <QList>
+#include <QPair>
 #include <QPointer>
+#include <QStackedWidget>
 #include <QStringList>
-#include <QWidget>
 
 // Stands for the main window at the top of a chain of pages: records every
-// page pushed (with its title), every removal and every service logout that
-// climbs the chain.
-class TestPageHost : public QWidget
+// page pushed (with its title), every removal and every other request that
+// pages send up the chain by slot name. Pages stay plain children unless
+// stackPages is set; then, like the main window, the host shows each pushed
+// page in its stack and takes removed ones off it.
+class TestPageHost : public QStackedWidget
 {
     Q_OBJECT
 public:
     explicit TestPageHost(QWidget *parent = nullptr);
 
+    bool stackPages = false;
+
     QList<QPointer<QWidget>> pages;
     QStringList titles;
-    QList<QPointer<QWidget>> removed;
-    int logouts = 0;
+    QList<QWidget *> removed;         // compared, never followed: may be gone
+    int logouts = 0;                  // service logouts
+    int queueCloses = 0;              // the queue page asked to go
+    QList<QPair<int, int>> favorites; // (id, favourite) handed up
+    QStringList paths;                // file paths a picker chose
+    int copies = 0;                   // copy/move targets chosen
 
     // The last page pushed, as T (nullptr when none or of another class).
     template <typename T>
@@ -31,6 +40,11 @@ public slots:
     void SlotAddWidget(QWidget *widget, QString title);
     void SlotRemoveWidget(QWidget *widget);
     void SlotRespAirableLogout();
+    void SlotRemoveQueueWidget();
+    void SlotUpdateFavoriteParent(int id, int favorite);
+    void SlotUpdateRatingParent(int id, int rating);
+    void SlotBrowserPath(QString path);
+    void SlotCopyHere(bool move, QString dstPath, QString path, int type);
 };
 
 #endif // TESTPAGEHOST_H

@@ -214,6 +214,10 @@ void TestCJsonNode::setters()
     QVERIFY(array.GetArrayAt(2).IsNull());
     QVERIFY(array.GetArrayAt(-1).IsNull());
     QVERIFY(!array.Add("k", "v"));   // not an object
+
+    // Unlike Add(key, QList<int>), an empty list still makes an array.
+    QCOMPARE(CJsonNode::IntArray({}).ToString(), QString("[]"));
+    QCOMPARE(CJsonNode::IntArray({3, -1, 2}).ToString(), QString("[3,-1,2]"));
 }
 
 void TestCJsonNode::copyAndBorrowSharing()

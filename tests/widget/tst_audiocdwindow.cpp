@@ -14,6 +14,7 @@
 #include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
+#include "support/TestPageHost.h"
 #include "support/TestUtil.h"
 #include "util/Loading.h"
 #include "util/SettingIO.h"
@@ -126,7 +127,7 @@ private:
 
     TestDevice *m_pDevice = nullptr;
     TestMusicDB *m_pDB = nullptr;
-    PageProbe *m_pHost = nullptr;
+    TestPageHost *m_pHost = nullptr;
     DialogProbe *m_pDialogs = nullptr;
     int m_nEventID = kEventID;
 };
@@ -146,7 +147,7 @@ void TestAudioCDWindow::init()
     m_pDevice->SetDefaultReply(R"({"success":true,"msg":""})");
     m_pDevice->SetReply("AudioCd", "List", TrackList());
     m_pDevice->SetReply("AudioCd", "RipInfo", kRipInfo);
-    m_pHost = new PageProbe;
+    m_pHost = new TestPageHost;
     m_pHost->resize(1400, 900);
     m_pDialogs = new DialogProbe;
 }
@@ -540,13 +541,13 @@ void TestAudioCDWindow::eject()
     m_pDevice->ClearBodies();
     QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_EjectCD));
     QCOMPARE(m_pDevice->Bodies(), QStringList{CdBody("Eject")});
-    QCOMPARE(m_pHost->removes.size(), 1);
-    QCOMPARE(m_pHost->removes.first().data(), static_cast<QWidget *>(page));
+    QCOMPARE(m_pHost->removed.size(), 1);
+    QCOMPARE(m_pHost->removed.first(), static_cast<QWidget *>(page));
 
     // The main window's eject (end of a rip) does the same.
     page->SlotEjectCD();
     QCOMPARE(m_pDevice->Bodies().size(), 2);
-    QCOMPARE(m_pHost->removes.size(), 2);
+    QCOMPARE(m_pHost->removed.size(), 2);
 }
 
 void TestAudioCDWindow::errors()

@@ -23,6 +23,7 @@
 #include "manager/BrowserManager.h"
 #include "support/DelegateTestUtil.h"
 #include "support/TestDevice.h"
+#include "support/TestPageHost.h"
 #include "support/TestUtil.h"
 #include "util/DeviceTypes.h"
 #include "util/DialogRunner.h"
@@ -103,34 +104,6 @@ QByteArray FolderReply(const QString &path)
     return folders.value(path, "{\"success\":true,\"msg\":\"Not Found\",\"Result\":[]}");
 }
 
-// What a page host (the main window, the setup page) does with the chain.
-class PageHost : public QStackedWidget
-{
-    Q_OBJECT
-public:
-    QList<QWidget *> pushed;
-    QStringList titles;
-    QList<QWidget *> removed;
-    QStringList paths;
-    int copies = 0;
-
-public slots:
-    void SlotAddWidget(QWidget *widget, QString title)
-    {
-        pushed << widget;
-        titles << title;
-        addWidget(widget);
-        setCurrentWidget(widget);
-    }
-    void SlotRemoveWidget(QWidget *widget)
-    {
-        removed << widget;
-        removeWidget(widget);
-    }
-    void SlotBrowserPath(QString path) { paths << path; }
-    void SlotCopyHere(bool, QString, QString, int) { ++copies; }
-};
-
 QString DialogText(QDialog *dialog)
 {
     QStringList texts;
@@ -180,8 +153,8 @@ private slots:
 private:
     BrowserWindow *Root(const QString &ext = QString());
     BrowserWindow *Folder(const QString &path);
-    BrowserWindow *Page(int index) const { return qobject_cast<BrowserWindow *>(m_Host->pushed.value(index)); }
-    BrowserWindow *Last() const { return Page(m_Host->pushed.size() - 1); }
+    BrowserWindow *Page(int index) const { return qobject_cast<BrowserWindow *>(m_Host->pages.value(index)); }
+    BrowserWindow *Last() const { return Page(m_Host->pages.size() - 1); }
     static QModelIndex Row(BrowserWindow *page, const QString &path);
     static void ClickIcon(BrowserWindow *page, const QString &path);
     static void ClickList(BrowserWindow *page, const QString &path, bool play);
@@ -193,7 +166,7 @@ private:
     QStringList Sent() const;
 
     TestDevice *m_Device = nullptr;
-    PageHost *m_Host = nullptr;
+    TestPageHost *m_Host = nullptr;
     QStringList m_Dialogs;
     QMap<QString, int> m_Answers;       // dialog class -> result
     std::function<void(QDialog *)> m_Work;
@@ -221,7 +194,8 @@ void TestBrowserWindow::init()
     m_Device->SetReply("Browser", "Info", "Bot", "{\"success\":true,\"Bot\":\"Artist X\",\"Duration\":125}");
     UtilQuillmer::RemoveCoverArtDir();
     UtilQuillmer::MakeCoverArtDir();
-    m_Host = new PageHost;
+    m_Host = new TestPageHost;
+    m_Host->stackPages = true;
     m_Host->resize(1100, 700);
     m_Host->show();
     m_Dialogs.clear();
@@ -395,7 +369,7 @@ void TestBrowserWindow::navigateAndPlay()
     QVERIFY(root->GetFolderType() & iFolderType_Mask_Root);
 
     ClickIcon(root, "HDD1");
-    QCOMPARE(m_Host->pushed.size(), 2);
+    QCOMPARE(m_Host->pages.size(), 2);
     QCOMPARE(m_Host->titles.last(), QString("Browser"));
     BrowserWindow *hdd = Last();
     QCOMPARE(hdd->GetFolderPath(), QString("HDD1"));
@@ -420,7 +394,7 @@ void TestBrowserWindow::navigateAndPlay()
     ClickList(music, "a.flac", false);
     QCOMPARE(Sent().size(), 1);
     QVERIFY(Sent().first().contains("\"Files\":[\"a.flac\"]"));
-    QCOMPARE(m_Host->pushed.size(), 3);
+    QCOMPARE(m_Host->pages.size(), 3);
 }
 
 void TestBrowserWindow::listingShapes_data()
@@ -675,7 +649,7 @@ void TestBrowserWindow::copyChain()
     BrowserWindow *music = Folder("HDD1/Music");
     Act(music, start);
     QCOMPARE(m_Dialogs, QStringList{"CommonDialog:Select target storage"});
-    QCOMPARE(m_Host->pushed.size(), 2);
+    QCOMPARE(m_Host->pages.size(), 2);
     BrowserWindow *root = Last();
     QCOMPARE(Sent().last(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":true,\"Image\":false}"));
     ClickIcon(root, "USB1");
@@ -683,7 +657,7 @@ void TestBrowserWindow::copyChain()
     ClickList(Last(), "Backup", false);
     BrowserWindow *target = Last();
     QCOMPARE(target->GetFolderPath(), QString("USB1/Backup"));
-    QCOMPARE(m_Host->pushed.size(), 4);
+    QCOMPARE(m_Host->pages.size(), 4);
     QCOMPARE(target->GetPickMode(), root->GetPickMode());
 
     m_Device->ClearBodies();
@@ -947,7 +921,7 @@ void TestBrowserWindow::nameOperations()
     Act(music, odd ? action.mid(4) : action);
     if (odd) {
         // A copy pick may start, but its target sends nothing either.
-        if (m_Host->pushed.size() > 1) {
+        if (m_Host->pages.size() > 1) {
             ClickIcon(Last(), "USB1");
             Last()->SlotTopMenuAction(iTopMenu_CopyHere);
         }

@@ -5,6 +5,7 @@
 
 #include "support/PageProbe.h"
 #include "support/TestDevice.h"
+#include "support/TestPageHost.h"
 #include "support/TestUtil.h"
 #include "util/UtilQuillmer.h"
 #include "widget/InputWindow.h"
@@ -43,7 +44,7 @@ private slots:
 
 void TestInputWindow::showsInputs()
 {
-    PageProbe host;
+    TestPageHost host;
     InputWindow *page = new InputWindow(&host, "127.0.0.1:1");
     const QList<CJsonNode> given = Inputs(R"([{"Right":"COAXIAL","ID":"9"},{"Right":"Bluetooth"},{"Right":"Tape"}])");
     page->SetInputList(given);
@@ -83,7 +84,7 @@ void TestInputWindow::switchesByPosition()
     TestDevice device;
     device.SetDefaultReply(R"({"success":true})");
     DialogProbe dialogs;
-    PageProbe host;
+    TestPageHost host;
     host.resize(1200, 800);
     InputWindow *page = new InputWindow(&host, device.Addr());
     page->setGeometry(host.rect());
@@ -100,7 +101,7 @@ void TestInputWindow::switchesByPosition()
     QCOMPARE(device.Bodies().size(), 1);
     QVERIFY(page->GetIconService()->GetSelectMap().isEmpty());
     QVERIFY(dialogs.seen.isEmpty());
-    QVERIFY(host.pushes.isEmpty());
+    QVERIFY(host.pages.isEmpty());
 }
 
 void TestInputWindow::refusedSwitchIsShown()
@@ -108,7 +109,7 @@ void TestInputWindow::refusedSwitchIsShown()
     TestDevice device;
     device.SetReply("Play", "Input", R"({"success":false,"msg":"Input not available"})");
     DialogProbe dialogs;
-    PageProbe host;
+    TestPageHost host;
     InputWindow *page = new InputWindow(&host, device.Addr());
     page->SetInputList(Inputs(R"([{"Right":"AES"}])"));
     page->SlotSelectTitle(0);

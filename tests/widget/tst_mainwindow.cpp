@@ -7,7 +7,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QUdpSocket>
 
 #include "dialog/CommonDialog.h"
 #include "dialog/PowerOffDialog.h"
@@ -114,19 +113,7 @@ void TestMainWindow::initTestCase()
 {
     TestUtil::IsolateStandardPaths();
 
-    // Discovery listens on an ephemeral loopback port and never joins a group.
-    UDPClientHooks hooks;
-    UDPInterfaceEntry entry;
-    entry.iface = QNetworkInterface::interfaceFromName("lo");
-    entry.valid = true;
-    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
-    entry.addresses << QHostAddress("192.168.77.1");
-    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{ entry }; };
-    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
-    hooks.leaveGroup = hooks.joinGroup;
-    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
-    hooks.ssdpPort = 0;
-    UDPClient::SetHooks(hooks);
+    TestDiscovery::ListenOnLoopback();
 
     DialogRunner::SetScript([this](QDialog *dialog) {
         m_Dialogs << DialogText(dialog);

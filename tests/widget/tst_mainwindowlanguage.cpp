@@ -2,12 +2,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTextEdit>
-#include <QUdpSocket>
 
 #include "dialog/AboutDialog.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/LanguageDialog.h"
-#include "network/UDPClient.h"
+#include "support/TestDiscovery.h"
 #include "support/TestUtil.h"
 #include "util/AppRestarter.h"
 #include "util/DialogRunner.h"
@@ -32,19 +31,7 @@ private slots:
 void TestMainWindowLanguage::initTestCase()
 {
     TestUtil::IsolateStandardPaths();
-    // Discovery on loopback only, never a multicast group.
-    UDPClientHooks hooks;
-    UDPInterfaceEntry entry;
-    entry.iface = QNetworkInterface::interfaceFromName("lo");
-    entry.valid = true;
-    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
-    entry.addresses << QHostAddress("192.168.77.1");
-    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{ entry }; };
-    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
-    hooks.leaveGroup = hooks.joinGroup;
-    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
-    hooks.ssdpPort = 0;
-    UDPClient::SetHooks(hooks);
+    TestDiscovery::ListenOnLoopback();
 
     QDir().mkpath(LanguageDialog::TranslationFolder());
     for (const char *name : { "Ryn_en_US.qm", "Ryn_ko_KR.qm" }) {

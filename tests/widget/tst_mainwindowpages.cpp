@@ -9,7 +9,6 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QUdpSocket>
 
 #include "dialog/ProgressDialog.h"
 #include "dialog/ProgressFmDialog.h"
@@ -18,7 +17,6 @@
 #include "manager/ObserverManager.h"
 #include "manager/SSDPManager.h"
 #include "manager/UpdateManager.h"
-#include "network/UDPClient.h"
 #include "support/IServiceTestUtil.h"
 #include "support/TestDevice.h"
 #include "support/TestDiscovery.h"
@@ -112,19 +110,7 @@ void TestMainWindowPages::initTestCase()
 {
     TestUtil::IsolateStandardPaths();
 
-    // Discovery listens on an ephemeral loopback port and never joins a group.
-    UDPClientHooks hooks;
-    UDPInterfaceEntry entry;
-    entry.iface = QNetworkInterface::interfaceFromName("lo");
-    entry.valid = true;
-    entry.flags = QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanMulticast;
-    entry.addresses << QHostAddress("192.168.77.1");
-    hooks.interfaces = [entry]() { return QList<UDPInterfaceEntry>{entry}; };
-    hooks.joinGroup = [](QUdpSocket *, const QHostAddress &, const QNetworkInterface &) { return true; };
-    hooks.leaveGroup = hooks.joinGroup;
-    hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
-    hooks.ssdpPort = 0;
-    UDPClient::SetHooks(hooks);
+    TestDiscovery::ListenOnLoopback();
 
     // The update check stays on loopback: a closed port.
     UpdateWindow::SetManagerSetup([](UpdateManager *manager) { manager->SetUpdateHost("127.0.0.1:9"); });

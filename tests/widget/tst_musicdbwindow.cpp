@@ -25,6 +25,7 @@
 #include "manager/MusicDBTypes.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
+#include "support/TestPageHost.h"
 #include "support/TestUtil.h"
 #include "util/DialogRunner.h"
 #include "util/Loading.h"
@@ -42,27 +43,6 @@
 #include "widget/formTop/FormSort.h"
 #include "widget/formTop/InfoHome.h"
 #include "widget/formTop/InfoTracks.h"
-
-// Stands for the main window: receives the pushes and pops of the page chain.
-class PageHost : public QWidget
-{
-    Q_OBJECT
-public:
-    QList<QWidget *> pushed;
-    QStringList titles;
-    QList<QWidget *> removed;
-    QList<QPair<int, int>> favorites;
-
-public slots:
-    void SlotAddWidget(QWidget *widget, QString title)
-    {
-        pushed << widget;
-        titles << title;
-    }
-    void SlotRemoveWidget(QWidget *widget) { removed << widget; }
-    void SlotUpdateFavoriteParent(int id, int favorite) { favorites << qMakePair(id, favorite); }
-    void SlotUpdateRatingParent(int, int) {}
-};
 
 using PageAction = std::function<void(MusicDBWindow *)>;
 using IdMap = QMap<int, int>;
@@ -183,7 +163,7 @@ private:
 
     TestDevice *m_Device = nullptr;
     TestMusicDB *m_DB = nullptr;
-    PageHost *m_Host = nullptr;
+    TestPageHost *m_Host = nullptr;
     QStringList m_Dialogs;
     // Stands for the user in each dialog; none rejects them all.
     std::function<int(QDialog *)> m_Script;
@@ -209,7 +189,7 @@ void TestMusicDBWindow::init()
     m_Device->SetDefaultReply(kOk);
     m_DB = new TestMusicDB;
     m_DB->Serve(*m_Device);
-    m_Host = new PageHost;
+    m_Host = new TestPageHost;
     m_Host->resize(1280, 800);
     m_Dialogs.clear();
     m_Script = nullptr;
@@ -239,7 +219,7 @@ MusicDBWindow *TestMusicDBWindow::OpenCategory(int category)
 
 MusicDBWindow *TestMusicDBWindow::LastPushed() const
 {
-    return m_Host->pushed.isEmpty() ? nullptr : qobject_cast<MusicDBWindow *>(m_Host->pushed.last());
+    return m_Host->pages.isEmpty() ? nullptr : qobject_cast<MusicDBWindow *>(m_Host->pages.last());
 }
 
 QStringList TestMusicDBWindow::Commands() const
@@ -407,16 +387,16 @@ void TestMusicDBWindow::drillDown()
     WriteSetting("display_mode", displayMode);
     MusicDBWindow *page = OpenCategory(category);
     for (const QString &title : clicks) {
-        const int before = m_Host->pushed.size();
+        const int before = m_Host->pages.size();
         const QModelIndex index = RowByTitle(page, title);
         QVERIFY2(index.isValid(), qPrintable(title));
         if (page->IsTableMode())
             emit page->GetTableTracks()->SigSelectTitle(index);
         else
             emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(index);
-        if (m_Host->pushed.size() == before)
+        if (m_Host->pages.size() == before)
             continue; // a disc list turned the same page
-        QCOMPARE(m_Host->pushed.size(), before + 1);
+        QCOMPARE(m_Host->pages.size(), before + 1);
         QCOMPARE(m_Host->titles.last(), QString("Music DB"));
         QCOMPARE(LastPushed()->parent(), page);
         page = LastPushed();
@@ -542,10 +522,10 @@ void TestMusicDBWindow::commands()
         QVERIFY(page);
     }
     m_Device->ClearBodies();
-    const int pushed = m_Host->pushed.size();
+    const int pushed = m_Host->pages.size();
     action(page);
     QCOMPARE(Commands(), expected);
-    QCOMPARE(m_Host->pushed.size(), pushed);
+    QCOMPARE(m_Host->pages.size(), pushed);
     QVERIFY(m_Dialogs.isEmpty());
 }
 
@@ -1040,7 +1020,7 @@ void TestMusicDBWindow::addToPlaylist()
     } else {
         emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, row), iOptionMenu_AddToPlaylist);
     }
-    PlaylistWindow *playlists = qobject_cast<PlaylistWindow *>(m_Host->pushed.last());
+    PlaylistWindow *playlists = qobject_cast<PlaylistWindow *>(m_Host->pages.last());
     QVERIFY(playlists);
     QCOMPARE(m_Host->titles.last(), QString("Playlist"));
     QCOMPARE(playlists->parent(), page);

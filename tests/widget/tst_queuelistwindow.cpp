@@ -12,6 +12,7 @@
 #include "dialog/InputNameDialog.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
+#include "support/TestPageHost.h"
 #include "support/TestUtil.h"
 #include "util/DialogRunner.h"
 #include "widget/MusicDBWindow.h"
@@ -21,26 +22,6 @@
 #include "widget/formBottom/QueueTrackDelegate.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formTop/FormCoverArt.h"
-
-// Stands for the main window: receives the page chain's pushes and pops.
-class PageHost : public QWidget
-{
-    Q_OBJECT
-public:
-    QList<QPointer<QWidget>> pushed;
-    QStringList titles;
-    QList<QWidget *> removed;
-    int closed = 0;
-
-public slots:
-    void SlotAddWidget(QWidget *widget, QString title)
-    {
-        pushed << widget;
-        titles << title;
-    }
-    void SlotRemoveWidget(QWidget *widget) { removed << widget; }
-    void SlotRemoveQueueWidget() { ++closed; }
-};
 
 namespace {
 
@@ -104,7 +85,7 @@ private:
 
     TestDevice *m_Device = nullptr;
     TestMusicDB *m_DB = nullptr;
-    PageHost *m_Host = nullptr;
+    TestPageHost *m_Host = nullptr;
     QueuelistWindow *m_Page = nullptr;
     QStringList m_Dialogs;
     std::function<int(QDialog *)> m_Answer;
@@ -125,7 +106,7 @@ void TestQueuelistWindow::init()
     m_Device->SetDefaultReply(kOk);
     m_DB = new TestMusicDB;
     m_DB->Serve(*m_Device);
-    m_Host = new PageHost;
+    m_Host = new TestPageHost;
     const int eventID = 7;
     m_Page = new QueuelistWindow(m_Host, m_Device->Addr(), eventID);
     m_Page->resize(1127, 638);
@@ -383,7 +364,7 @@ void TestQueuelistWindow::addToPlaylist()
     m_Page->SetPlayInfo(Parse("{\"Src\":\"Music DB\",\"ID\":\"9\"}"));
     emit m_Page->GetQueueTrack()->SigAddToPlaylist(5);
     QCOMPARE(m_Host->titles, QStringList{"Playlist"});
-    PlaylistWindow *picker = qobject_cast<PlaylistWindow *>(m_Host->pushed.value(0).data());
+    PlaylistWindow *picker = qobject_cast<PlaylistWindow *>(m_Host->pages.value(0).data());
     QVERIFY(picker);
     QCOMPARE(picker, m_Page->GetPickPage());
 
@@ -403,7 +384,7 @@ void TestQueuelistWindow::albumAndArtist()
     QPointer<MusicDBWindow> first = m_Page->GetSubPage();
     QWidget *firstPage = first.data();
     QVERIFY(first);
-    QCOMPARE(m_Host->pushed.value(0).data(), static_cast<QWidget *>(first.data()));
+    QCOMPARE(m_Host->pages.value(0).data(), static_cast<QWidget *>(first.data()));
 
     // A second one replaces the first, which leaves the stack.
     emit list->SigGoToArtist(2);
@@ -419,7 +400,7 @@ void TestQueuelistWindow::albumAndArtist()
     QSignalSpy closing(m_Page, &QueuelistWindow::SigRemoveQueueWidget);
     m_Page->findChild<QPushButton *>("btnClose")->click();
     QCOMPARE(closing.size(), 1);
-    QCOMPARE(m_Host->closed, 1);
+    QCOMPARE(m_Host->queueCloses, 1);
     QCOMPARE(m_Host->removed.last(), static_cast<QWidget *>(second.data()));
     QVERIFY(!m_Page->GetSubPage());
 }

@@ -11,6 +11,7 @@
 #include "manager/ObserverManager.h"
 #include "support/PageProbe.h"
 #include "support/TestDevice.h"
+#include "support/TestPageHost.h"
 #include "support/TestUtil.h"
 #include "util/Clock.h"
 #include "util/UtilQuillmer.h"
@@ -96,7 +97,7 @@ private:
     void Show(QWidget *page);
 
     TestDevice *m_pDevice = nullptr;
-    PageProbe *m_pHost = nullptr;
+    TestPageHost *m_pHost = nullptr;
     DialogProbe *m_pDialogs = nullptr;
     int m_nEventID = kEventID;
 };
@@ -114,7 +115,7 @@ void TestRadioWindows::init()
     m_pDevice->SetReply("FmRadio", "List", kFmList);
     m_pDevice->SetReply("FmRadio", "RecordList", kFmRecords);
     m_pDevice->SetReply("Dab", "List", kDabList);
-    m_pHost = new PageProbe;
+    m_pHost = new TestPageHost;
     m_pHost->resize(1400, 900);
     m_pDialogs = new DialogProbe;
 }
@@ -209,8 +210,8 @@ void TestRadioWindows::fmTopMenu()
     FMRadioWindow *page = OpenFm();
     if (recordPage) {
         QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_ReservationList));
-        QCOMPARE(m_pHost->pushes.size(), 1);
-        page = qobject_cast<FMRadioWindow *>(m_pHost->pushes.first().first.data());
+        QCOMPARE(m_pHost->pages.size(), 1);
+        page = qobject_cast<FMRadioWindow *>(m_pHost->pages.first().data());
         QVERIFY(page && page->IsRecordPage());
         Show(page);
     }
@@ -357,10 +358,10 @@ void TestRadioWindows::fmRecordings()
     QCOMPARE(m_pDevice->Bodies(), QStringList{R"({"Cmd0":"FmRadio","Cmd1":"RecordList","EventID":5})"});
 
     // The answer opens a recording page, pushed through this page's relay.
-    QCOMPARE(m_pHost->pushes.size(), 1);
-    FMRadioWindow *records = qobject_cast<FMRadioWindow *>(m_pHost->pushes.first().first.data());
+    QCOMPARE(m_pHost->pages.size(), 1);
+    FMRadioWindow *records = qobject_cast<FMRadioWindow *>(m_pHost->pages.first().data());
     QVERIFY(records && records != page);
-    QCOMPARE(m_pHost->pushes.first().second, QString("FM radio"));
+    QCOMPARE(m_pHost->titles.first(), QString("FM radio"));
     QCOMPARE(Title(records), QString("Reserved record list"));
     IconService *grid = records->GetIconService();
     QCOMPARE(grid->GetDelegate()->GetType(), int(iIconService_FmRecord));
@@ -390,7 +391,7 @@ void TestRadioWindows::fmRecordings()
              (QStringList{R"({"ID":"7","Name":"Beta","Active":true,"Time":"2024-05-01 20:30","Duration":65,)"
                           R"("EventID":5,"Cmd0":"FmRadio","Cmd1":"RecordSet"})",
                           R"({"Cmd0":"FmRadio","Cmd1":"RecordList","EventID":5})"}));
-    QCOMPARE(m_pHost->pushes.size(), 1);
+    QCOMPARE(m_pHost->pages.size(), 1);
 
     // Edit from the menu finds the recording by its id.
     m_pDevice->ClearBodies();
@@ -401,8 +402,8 @@ void TestRadioWindows::fmRecordings()
     // Saving from the station page opens another recording page.
     ClickTile(page->GetIconService()->GetListView(), 1, TileCheck);
     QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_SetupReservation));
-    QCOMPARE(m_pHost->pushes.size(), 2);
-    QVERIFY(m_pHost->pushes.last().first != records);
+    QCOMPARE(m_pHost->pages.size(), 2);
+    QVERIFY(m_pHost->pages.last() != records);
 }
 
 void TestRadioWindows::fmEvents_data()
@@ -589,10 +590,10 @@ void TestRadioWindows::dabRecordGridDeletesNothing()
     m_pDevice->ClearBodies();
     QMetaObject::invokeMethod(page, "SlotTopMenuAction", Q_ARG(int, int(iTopMenu_ReservationList)));
     QCOMPARE(m_pDevice->Bodies(), QStringList{R"({"Cmd0":"Dab","Cmd1":"RecordList"})"});
-    QCOMPARE(m_pHost->pushes.size(), 1);
-    DABRadioWindow *records = qobject_cast<DABRadioWindow *>(m_pHost->pushes.first().first.data());
+    QCOMPARE(m_pHost->pages.size(), 1);
+    DABRadioWindow *records = qobject_cast<DABRadioWindow *>(m_pHost->pages.first().data());
     QVERIFY(records);
-    QCOMPARE(m_pHost->pushes.first().second, QString("DAB radio"));
+    QCOMPARE(m_pHost->titles.first(), QString("DAB radio"));
     QCOMPARE(Title(records), QString("Reserved record list"));
     QCOMPARE(records->GetIconService()->GetDelegate()->GetType(), int(iIconService_DabRecord));
     Show(records);

@@ -8,6 +8,7 @@
 
 #include "dialog/setup/MaxVolumeDialog.h"
 #include "support/TestDevice.h"
+#include "support/TestPageHost.h"
 #include "support/TestUtil.h"
 #include "util/DialogRunner.h"
 #include "util/SettingIO.h"
@@ -15,24 +16,6 @@
 #include "widget/SetupWindow.h"
 #include "widget/formBottom/ListSetup.h"
 #include "widget/formTop/InfoService.h"
-
-// Stands for the main window: receives the page chain's pushes and pops.
-class PageHost : public QWidget
-{
-    Q_OBJECT
-public:
-    QList<QPointer<QWidget>> pushed;
-    QStringList titles;
-    QList<QWidget *> removed;
-
-public slots:
-    void SlotAddWidget(QWidget *widget, QString title)
-    {
-        pushed << widget;
-        titles << title;
-    }
-    void SlotRemoveWidget(QWidget *widget) { removed << widget; }
-};
 
 namespace {
 
@@ -115,7 +98,7 @@ private:
     QStringList SetupBodies() const;
 
     TestDevice *m_Device = nullptr;
-    PageHost *m_Host = nullptr;
+    TestPageHost *m_Host = nullptr;
     SetupWindow *m_Page = nullptr;
     QString m_Items;
     QStringList m_SetReplies;
@@ -149,7 +132,7 @@ void TestSetupWindow::init()
     m_Device->SetHandler("Setup", "Set", [this](const CJsonNode &) {
         return m_SetReplies.isEmpty() ? kOk : m_SetReplies.takeFirst().toUtf8();
     });
-    m_Host = new PageHost;
+    m_Host = new TestPageHost;
     m_Host->resize(1127, 638);
     m_Page = new SetupWindow(m_Host, m_Device->Addr());
     m_Page->resize(1127, 638);
@@ -483,7 +466,7 @@ void TestSetupWindow::filePicker()
                       "{\"ID\":\"AUD_OTHER\",\"Type\":1,\"Values\":[\"x\"]}]"));
     Click(m_Page->GetListSetup()->GetListViewSub(), 0);
     QCOMPARE(m_Host->titles, QStringList{"Browser"});
-    BrowserWindow *picker = qobject_cast<BrowserWindow *>(m_Host->pushed.value(0).data());
+    BrowserWindow *picker = qobject_cast<BrowserWindow *>(m_Host->pages.value(0).data());
     QVERIFY(picker);
 
     // Another item clicked meanwhile does not take the path.

@@ -1,25 +1,14 @@
 #ifndef QUEUEARTIST_H
 #define QUEUEARTIST_H
 
-#include <QWidget>
-
-class QLabel;
+#include "widget/formBottom/QueuePlaceholder.h"
 
 // Placeholder pane of the "Now play" page.
-class QueueArtist : public QWidget
+class QueueArtist : public QueuePlaceholder
 {
     Q_OBJECT
 public:
     explicit QueueArtist(QWidget *parent = nullptr);
-    ~QueueArtist() override;
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void RetranslateUi();
-
-    QLabel *m_Label;
 };
 
 #endif // QUEUEARTIST_H
