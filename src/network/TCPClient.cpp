@@ -1,9 +1,10 @@
 #include "network/TCPClient.h"
 
+#include "network/CoverImage.h"
+
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 
-#include <QBuffer>
 #include <QHostAddress>
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -19,6 +19,8 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
+
+#include <climits>
 
 #ifdef Q_OS_LINUX
 #include <arpa/inet.h>
@@ -30,8 +32,9 @@
 
 namespace {
 
-// Images larger than this many pixels are not decoded.
-const qint64 kMaxImagePixels = 40LL * 1000 * 1000;
+// A request ends this many silence time-outs after it started, even while
+// bytes still come.
+const int kDeadlineFactor = 4;
 
 bool IsWebUrl(const QUrl &url)
 {
@@ -154,8 +157,20 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
             }
             timer.start(timeout);
         });
+        // Silence alone is not enough: a peer that sends a byte now and then
+        // would keep the request alive for ever. Past the deadline it ends
+        // as a time-out however much is still coming.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, reply, [reply]() {
+            reply->setProperty("rynTimedOut", true);
+            reply->abort();
+        });
         if (timeout > 0)
+        {
             timer.start(timeout);
+            deadline.start(int(qMin<qint64>(qint64(timeout) * kDeadlineFactor, INT_MAX)));
+        }
         loop.exec();
     }
     if (!self || !guard)
@@ -283,14 +298,8 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         return false;
     }
 
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > kMaxImagePixels)
-        return false;
-    QImage image;
-    if (!reader.read(&image))
+    const QImage image = CoverImage::Decode(data);
+    if (image.isNull())
         return false;
     return StoreImage(image, path);
 }
