@@ -494,6 +494,7 @@ void MainWindow::ReadSettings()
     if (!geometry.isNull())
         restoreGeometry(geometry);
     m_strMac = settings.value("recent_device").toString();
+    m_pDeviceMgr->SetRememberedDevice(m_strMac);
     m_strAddr = settings.value("recent_addr").toString();
     m_strLanguage = settings.value("ryn_language").toString();
 
@@ -527,6 +528,7 @@ void MainWindow::WriteSettings()
         LogDebug("mac write [%s]", m_strMac.toUtf8().constData());
         LogDebug("%s", kStarLine);
         settings.setValue("recent_device", m_strMac);
+        m_pDeviceMgr->SetRememberedDevice(m_strMac);
     }
     if (!m_strAddr.isEmpty())
         settings.setValue("recent_addr", m_strAddr);
