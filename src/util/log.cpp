@@ -9,6 +9,12 @@
 #include <cstdarg>
 
 static const int kMaxLogMessage = 4096;
+static bool g_LogToFile = true;
+
+void SetLogToFile(bool on)
+{
+    g_LogToFile = on;
+}
 
 QString LogFilePath()
 {
@@ -87,6 +93,8 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
         logger.debug() << message << "\n";
     }
 
+    if (!g_LogToFile)
+        return;
     QFile out(LogFilePath());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;

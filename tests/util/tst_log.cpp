@@ -19,6 +19,7 @@ private slots:
     void hugeOutsideTextIsCut();
     void fileIsRotated();
     void removeLogFilesTakesBoth();
+    void fileCanBeTurnedOff();
     void funcName_data();
     void funcName();
     void settingsRoundTrip();
@@ -162,6 +163,16 @@ void TestLog::removeLogFilesTakesBoth()
     RemoveLogFiles();
     QVERIFY(!QFile::exists(LogFilePath()));
     QVERIFY(!QFile::exists(LogOldFilePath()));
+}
+
+void TestLog::fileCanBeTurnedOff()
+{
+    SetLogToFile(false);
+    WriteLog(LOG_CRITICAL, __FILE__, "T::f", 1, "%s", "not kept");
+    SetLogToFile(true);
+    QVERIFY(!QFile::exists(LogFilePath()));
+    WriteLog(LOG_CRITICAL, __FILE__, "T::f", 2, "%s", "kept");
+    QVERIFY(QFile::exists(LogFilePath()));
 }
 
 void TestLog::funcName_data()
