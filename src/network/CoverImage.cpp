@@ -49,3 +49,10 @@ QImage CoverImage::Decode(const QByteArray &data)
         return QImage();
     return image;
 }
+
+bool CoverImage::OverBound(const QString &path)
+{
+    // Only the header is read.
+    const QSize size = QImageReader(path).size();
+    return size.isValid() && (size.width() > kMaxEdge || size.height() > kMaxEdge);
+}

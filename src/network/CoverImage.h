@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
+#include <QString>
 
 // Turns the bytes of a cover from outside (the device, an Internet service,
 // the cover search) into a picture fit to keep. Only the formats covers come
@@ -22,6 +23,9 @@ public:
     static QByteArray Format(const QByteArray &data);
     // size shrunk, aspect kept, until no edge is over kMaxEdge.
     static QSize Bounded(const QSize &size);
+    // Whether the cached cover at path is larger than a cover is stored
+    // (one kept before covers were bounded): such a one is fetched again.
+    static bool OverBound(const QString &path);
 };
 
 #endif // COVERIMAGE_H

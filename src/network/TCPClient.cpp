@@ -343,7 +343,7 @@ bool TCPClient::CoverArtFile(const QString &fullPath, QString &path)
     }
     // Only a regular file of our own is a cached cover, never a link.
     const QFileInfo cached(path);
-    if (cached.isFile() && !cached.isSymLink())
+    if (cached.isFile() && !cached.isSymLink() && !CoverImage::OverBound(path))
         return true;
     bool gone = false;
     return FetchImage(fullPath, path, func, &gone) && !gone;

@@ -57,6 +57,15 @@ private:
     QString CommandMessages() const;
 };
 
+static QByteArray Encoded(const QImage &image, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return data;
+}
+
 void TestTCPClient::initTestCase()
 {
     TestUtil::IsolateStandardPaths();
@@ -418,6 +427,16 @@ void TestTCPClient::coverArtFetchedOnceThenCached()
     QCOMPARE(spy[1][0].toString(), expected);
     QCOMPARE(spy[1][1].toInt(), 5);
     QCOMPARE(device.ImageRequestCount(), 1);   // answered from the cache
+
+    // A cover cached at a size no longer stored is fetched again, bounded.
+    QImage large(2000, 1000, QImage::Format_RGB32);
+    large.fill(Qt::gray);
+    QVERIFY(large.save(expected, "jpg"));
+    device.SetImage("Album/1234", Encoded(large, "JPG"));
+    client.RequestCoverArt(addr, 6, 2);
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(device.ImageRequestCount(), 2);
+    QCOMPARE(QImage(expected).size(), QSize(1200, 600));
 }
 
 void TestTCPClient::coverArtBothSignalForms()
@@ -611,14 +630,6 @@ void TestTCPClient::coverArtTimeout()
     QVERIFY(CommandMessages().startsWith("Network Error : [timed out]"));
 }
 
-static QByteArray Encoded(const QImage &image, const char *format)
-{
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return data;
-}
 
 // An icon whose one directory entry says 16x16 while the PNG inside it is
 // far larger: the header size of the icon says nothing about the decode.
