@@ -34,7 +34,7 @@ namespace {
 
 // A request ends this many silence time-outs after it started, even while
 // bytes still come.
-const int kDeadlineFactor = 4;
+const int kDeadlineFactor = 3;
 
 bool IsWebUrl(const QUrl &url)
 {
