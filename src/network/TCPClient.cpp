@@ -144,7 +144,8 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
             reply->setProperty("rynTimedOut", true);
             reply->abort();
         });
-        // The time-out counts silence, so a long transfer that keeps moving lives on.
+        // The time-out counts silence, so a long transfer that keeps moving
+        // lives on, up to the deadline below.
         connect(reply, &QNetworkReply::uploadProgress, &timer, [&timer, timeout](qint64, qint64) {
             timer.start(timeout);
         });
