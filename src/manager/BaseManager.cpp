@@ -141,11 +141,11 @@ BaseManager::ReplyState BaseManager::ParseReply(const QString &json, CJsonNode &
     return ReplyOk;
 }
 
-QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key)
+QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key, int maxRows)
 {
     QList<CJsonNode> list;
     const CJsonNode array = node.GetArray(key);
-    const int count = array.ArraySize();
+    const int count = maxRows >= 0 ? qMin(maxRows, array.ArraySize()) : array.ArraySize();
     list.reserve(count);
     // Each row is handed over as the reply's own element: a copy would
     // build every row's object again, which cost more than the parse.

@@ -65,8 +65,10 @@ public:
     static QString ShortMsg(const QString &msg);
 
     // Every element of the array member key, sharing the reply's elements
-    // (a change through one reaches the reply; copies of it do not).
-    static QList<CJsonNode> NodeList(const CJsonNode &node, const QString &key = QString("Result"));
+    // (a change through one reaches the reply; copies of it do not); only
+    // the first maxRows when maxRows is not negative.
+    static QList<CJsonNode> NodeList(const CJsonNode &node, const QString &key = QString("Result"),
+                                     int maxRows = -1);
 
 protected:
     // ParseReply, emitting SigRespError on invalid data and failures.

@@ -152,7 +152,7 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
     {
         if (index < 0)
         {
-            if (!HasRoomFor(senderAddr))
+            if (!MakeRoomFor(mac, senderAddr))
             {
                 LogWarning("announcement of [%s] from [%s] ignored: too many devices", mac.toUtf8().constData(),
                            senderAddr.toUtf8().constData());
@@ -178,21 +178,49 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
     }
 }
 
-bool DeviceManager::HasRoomFor(const QString &senderAddr) const
+bool DeviceManager::MakeRoomFor(const QString &mac, const QString &senderAddr)
 {
     // One host is one device (a few, when one is swapped for another under
     // the same address). Without a bound, a host that announces ever new
     // MACs would grow the list, and the device page with it, without end.
-    const int count = m_DeviceList.ArraySize();
+    // A remembered device is never kept out by such entries: it takes the
+    // place of the oldest one that is not remembered.
+    const bool remembered = IsRemembered(mac);
+    int count = m_DeviceList.ArraySize();
     if (count >= kMaxDevices)
-        return false;
+    {
+        if (!remembered || !DropUnremembered(QString()))
+            return false;
+        count = m_DeviceList.ArraySize();
+    }
     int fromHost = 0;
     for (int i = 0; i < count; ++i)
     {
-        if (SameHost(m_DeviceList.GetArrayAt(i).GetString("Addr"), senderAddr) && ++fromHost >= kMaxDevicesPerHost)
-            return false;
+        if (SameHost(m_DeviceList.GetArrayAt(i).GetString("Addr"), senderAddr))
+            ++fromHost;
     }
-    return true;
+    if (fromHost < kMaxDevicesPerHost)
+        return true;
+    return remembered && DropUnremembered(senderAddr);
+}
+
+bool DeviceManager::IsRemembered(const QString &mac) const
+{
+    return (!m_Remembered.isEmpty() && mac == m_Remembered) || GetAppDeviceIndex(mac) >= 0;
+}
+
+bool DeviceManager::DropUnremembered(const QString &senderAddr)
+{
+    const int count = m_DeviceList.ArraySize();
+    for (int i = 0; i < count; ++i)
+    {
+        const CJsonNode entry = m_DeviceList.GetArrayAt(i);
+        if (!senderAddr.isEmpty() && !SameHost(entry.GetString("Addr"), senderAddr))
+            continue;
+        if (!IsRemembered(entry.GetString("Mac")))
+            return RemoveDevice(i);
+    }
+    return false;
 }
 
 QString DeviceManager::ParseValue(QString line, QString prefix)

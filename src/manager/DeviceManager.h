@@ -33,6 +33,10 @@ public:
 
     void SendWol(QString ip, QString mac, quint16 port = UDPClient::WOL_PORT);
 
+    // The device last connected to. It and the devices remembered for waking
+    // are let in ahead of unknown ones when the heard list is full.
+    void SetRememberedDevice(const QString &mac) { m_Remembered = mac; }
+
     static QString ParseValue(QString line, QString prefix);
 
     // Deliberate bounds of the heard list: in all, and announced by one host.
@@ -49,13 +53,17 @@ public slots:
     void SlotRespDeviceItem(QString deviceData, QString senderAddr);
 
 private:
-    bool HasRoomFor(const QString &senderAddr) const;
+    bool MakeRoomFor(const QString &mac, const QString &senderAddr);
+    bool IsRemembered(const QString &mac) const;
+    // Drops the oldest entry not remembered (of that host, when given).
+    bool DropUnremembered(const QString &senderAddr);
     static int IndexOf(const CJsonNode &list, const QString &mac);
     static QString ValueOf(const CJsonNode &list, const QString &mac, const QString &key);
 
     SSDPManager *m_pSsdpManager;
     CJsonNode m_DeviceList;
     CJsonNode m_AppDeviceList;
+    QString m_Remembered;
 };
 
 #endif // DEVICEMANAGER_H

@@ -38,6 +38,16 @@ CJsonNode CoverArt(const QString &imageUrl, const QString &thumUrl)
     return cover;
 }
 
+// The rows a list query asks for, as its LIMIT says: the most played count
+// when given, else the page's count, else any number (-1). A list request
+// carries it as its index, so its reply is cut to it.
+int RowBound(int mostPlayed, int count)
+{
+    if (mostPlayed >= 0)
+        return mostPlayed;
+    return count > 0 ? count : -1;
+}
+
 } // namespace
 
 MusicDBManager::MusicDBManager(QObject *parent)
@@ -85,7 +95,7 @@ void MusicDBManager::RequestCategoryList(int category, int sortType, bool ascend
 {
     RequestQuery(m_pSql->GetQueryCategoryList(category, sortType, ascending, artistID, genreID, composerID, format,
                                               mostPlayed, favorite, rating, offset, count),
-                 MUSICDB_CATEGORY_LIST);
+                 MUSICDB_CATEGORY_LIST, RowBound(mostPlayed, count));
 }
 
 void MusicDBManager::RequestAlbumList(int category, int sortType, bool ascending,
@@ -95,7 +105,7 @@ void MusicDBManager::RequestAlbumList(int category, int sortType, bool ascending
 {
     RequestQuery(m_pSql->GetQueryAlbumList(category, sortType, ascending, artistID, genreID, composerID, format,
                                            mostPlayed, favorite, rating, offset, count, itemID),
-                 MUSICDB_CATEGORY_LIST);
+                 MUSICDB_CATEGORY_LIST, RowBound(mostPlayed, count));
 }
 
 void MusicDBManager::RequestArtistAlbumList(int category, int sortType, bool ascending,
@@ -106,7 +116,7 @@ void MusicDBManager::RequestArtistAlbumList(int category, int sortType, bool asc
     RequestQuery(m_pSql->GetQueryArtistAlbumList(category, sortType, ascending, artistID, genreID, composerID,
                                                  format, mostPlayed, favorite, rating, offset, count, itemID,
                                                  artistItemID),
-                 MUSICDB_CATEGORY_LIST);
+                 MUSICDB_CATEGORY_LIST, RowBound(mostPlayed, count));
 }
 
 void MusicDBManager::RequestArtistList(int category, int sortType, bool ascending,
@@ -116,7 +126,7 @@ void MusicDBManager::RequestArtistList(int category, int sortType, bool ascendin
 {
     RequestQuery(m_pSql->GetQueryArtistList(category, sortType, ascending, artistID, genreID, composerID, format,
                                             mostPlayed, favorite, rating, offset, count, itemID),
-                 MUSICDB_CATEGORY_LIST);
+                 MUSICDB_CATEGORY_LIST, RowBound(mostPlayed, count));
 }
 
 void MusicDBManager::RequestCategoryOverview(int id, int category)
@@ -132,14 +142,14 @@ void MusicDBManager::RequestTrackList(int id, int category, int sortType, bool a
     Q_UNUSED(rating)
     RequestQuery(m_pSql->GetQueryTrackList(id, category, sortType, ascending, artistID, genreID, composerID, format,
                                            mostPlayed, favorite, -1, offset, count, cdNumber),
-                 MUSICDB_TRACK_LIST);
+                 MUSICDB_TRACK_LIST, RowBound(mostPlayed, count));
 }
 
 void MusicDBManager::RequestAlbumTrackList(int albumID, int category, int sortType, bool ascending,
                                            int offset, int count, QString itemID)
 {
     RequestQuery(m_pSql->GetQueryAlbumTrackList(albumID, category, sortType, ascending, offset, count, itemID),
-                 MUSICDB_TRACK_LIST);
+                 MUSICDB_TRACK_LIST, RowBound(-1, count));
 }
 
 void MusicDBManager::RequestArtistAlbumTrackList(int albumID, int category, int sortType, bool ascending,
@@ -147,7 +157,7 @@ void MusicDBManager::RequestArtistAlbumTrackList(int albumID, int category, int 
 {
     RequestQuery(m_pSql->GetQueryArtistAlbumTrackList(albumID, category, sortType, ascending, offset, count,
                                                       itemID, artistItemID),
-                 MUSICDB_TRACK_LIST);
+                 MUSICDB_TRACK_LIST, RowBound(-1, count));
 }
 
 void MusicDBManager::RequestTrackListForEditTag(int id, int category, int sortType, bool ascending,
@@ -157,7 +167,7 @@ void MusicDBManager::RequestTrackListForEditTag(int id, int category, int sortTy
     Q_UNUSED(sortType)
     RequestQuery(m_pSql->GetQueryTrackList(id, category, -1, ascending, "", "", "", "", -1, -1, -1,
                                            offset, count, -1),
-                 MUSICDB_TRACK_LIST_FOR_EDIT_TAG);
+                 MUSICDB_TRACK_LIST_FOR_EDIT_TAG, RowBound(-1, count));
 }
 
 void MusicDBManager::RequestItemAction(QString action, QMap<int, int> idMap, int where, int category,
@@ -506,7 +516,11 @@ void MusicDBManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
         break;
     }
 
-    const QList<CJsonNode> rows = NodeList(node);
+    // A list is never longer than its query asked for, however long the
+    // reply: every row costs a view row and its widgets.
+    const bool bounded = nCmdID == MUSICDB_CATEGORY_LIST || nCmdID == MUSICDB_TRACK_LIST
+                         || nCmdID == MUSICDB_TRACK_LIST_FOR_EDIT_TAG;
+    const QList<CJsonNode> rows = NodeList(node, QString("Result"), bounded ? nIndex : -1);
     if (rows.isEmpty())
     {
         emit SigRespError(ShortMsg(msg));

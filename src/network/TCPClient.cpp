@@ -3,10 +3,10 @@
 #include "util/DeviceSession.h"
 #include "util/PageState.h"
 #include "network/CommandSocketOption.h"
+#include "network/CoverImage.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 
-#include <QBuffer>
 #include <QHostAddress>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -23,10 +22,13 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <climits>
+
 namespace {
 
-// Images larger than this many pixels are not decoded.
-const qint64 kMaxImagePixels = 40LL * 1000 * 1000;
+// A request ends this many silence time-outs after it started, even while
+// bytes still come.
+const int kDeadlineFactor = 3;
 
 bool IsWebUrl(const QUrl &url)
 {
@@ -142,7 +144,8 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
             reply->setProperty("rynTimedOut", true);
             reply->abort();
         });
-        // The time-out counts silence, so a long transfer that keeps moving lives on.
+        // The time-out counts silence, so a long transfer that keeps moving
+        // lives on, up to the deadline below.
         connect(reply, &QNetworkReply::uploadProgress, &timer, [&timer, timeout](qint64, qint64) {
             timer.start(timeout);
         });
@@ -155,8 +158,20 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
             }
             timer.start(timeout);
         });
+        // Silence alone is not enough: a peer that sends a byte now and then
+        // would keep the request alive for ever. Past the deadline it ends
+        // as a time-out however much is still coming.
+        QTimer deadline;
+        deadline.setSingleShot(true);
+        connect(&deadline, &QTimer::timeout, reply, [reply]() {
+            reply->setProperty("rynTimedOut", true);
+            reply->abort();
+        });
         if (timeout > 0)
+        {
             timer.start(timeout);
+            deadline.start(int(qMin<qint64>(qint64(timeout) * kDeadlineFactor, INT_MAX)));
+        }
         DeviceSession::Waiting waiting;
         loop.exec();
     }
@@ -302,14 +317,8 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         return false;
     }
 
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > kMaxImagePixels)
-        return false;
-    QImage image;
-    if (!reader.read(&image))
+    const QImage image = CoverImage::Decode(data);
+    if (image.isNull())
         return false;
     return StoreImage(image, path);
 }
@@ -353,7 +362,7 @@ bool TCPClient::CoverArtFile(const QString &fullPath, QString &path)
     }
     // Only a regular file of our own is a cached cover, never a link.
     const QFileInfo cached(path);
-    if (cached.isFile() && !cached.isSymLink())
+    if (cached.isFile() && !cached.isSymLink() && !CoverImage::OverBound(path))
         return true;
     bool gone = false;
     return FetchImage(fullPath, path, func, &gone) && !gone;

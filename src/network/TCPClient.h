@@ -42,7 +42,8 @@ public:
     // its page has not left.
     bool CanSend() const;
 
-    // Longest silence on the wire before a request is given up.
+    // Longest silence on the wire before a request is given up; a request
+    // that keeps trickling is given up at a few times this after its start.
     void SetCommandTimeout(int msec) { m_CommandTimeout = msec; }
     void SetImageTimeout(int msec) { m_ImageTimeout = msec; }
     int CommandTimeout() const { return m_CommandTimeout; }
@@ -52,9 +53,10 @@ public:
 
     // Largest image body accepted.
     static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
-    // Largest command reply accepted by default: far above the biggest
-    // library listing, but a peer that never stops cannot fill memory.
-    static const qint64 kMaxCommandBytes = 256 * 1024 * 1024;
+    // Largest command reply accepted by default: well above the biggest
+    // library listing (200,000 rows are about 6 MB). A reply parses into
+    // many times its size, so the bound stays near what a reply can be.
+    static const qint64 kMaxCommandBytes = 16 * 1024 * 1024;
 
 signals:
     void SigRespInfo(QString jsonData, int nCmdID = -1, int nIndex = -1);

@@ -7,6 +7,9 @@ WidgetMarqueeLabel::WidgetMarqueeLabel(QWidget *parent)
 {
     Q_UNUSED(parent)
     connect(&m_timer, &QTimer::timeout, this, &WidgetMarqueeLabel::refreshLabel);
+    // The texts are titles from the device: never markup, whose images
+    // would be loaded for the size hint.
+    setTextFormat(Qt::PlainText);
     updateCoordinates();
     setAlignment(Qt::AlignVCenter);
 }

@@ -13,6 +13,12 @@
 
 // Deliberate bound: a message keeps its first 4096 characters.
 static const int kMaxLogMessage = 4096;
+static bool g_LogToFile = true;
+
+void SetLogToFile(bool on)
+{
+    g_LogToFile = on;
+}
 
 QString LogFolderFor(const QString &programFolder)
 {
@@ -101,6 +107,8 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
         logger.debug() << message << "\n";
     }
 
+    if (!g_LogToFile)
+        return;
     QFile out(LogFilePath());
     if (!out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;

@@ -36,6 +36,10 @@ const qint64 kLogMaxBytes = 5 * 1024 * 1024;
 // Deletes both log files (at start-up).
 void RemoveLogFiles();
 
+// On by default. Off, lines still go to the console but no longer to the
+// log file: for programs that run the code over and over (the fuzz targets).
+void SetLogToFile(bool on);
+
 #define RYN_LOG(level, fmt, ...) \
     WriteLog(level, __FILE__, LogFuncName(__PRETTY_FUNCTION__).constData(), __LINE__, fmt, ##__VA_ARGS__)
 #define LogDebug(fmt, ...) RYN_LOG(LOG_DEBUG, fmt, ##__VA_ARGS__)

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QList>
+#include <QTimer>
 
 #include "widget/formBottom/ListDevice.h"
 #include "widget/formBottom/ListDeviceDelegate.h"
@@ -11,8 +12,18 @@
 DeviceListWindow::DeviceListWindow(QWidget *parent)
     : QWidget(parent)
     , m_pListDevice(new ListDevice(this))
+    , m_pRebuildTimer(new QTimer(this))
 {
     SetupUi();
+    m_pRebuildTimer->setSingleShot(true);
+    m_pRebuildTimer->setInterval(kRebuildMs);
+    connect(m_pRebuildTimer, &QTimer::timeout, this, [this]() {
+        if (!m_bRebuildPending)
+            return;
+        m_bRebuildPending = false;
+        Rebuild();
+        m_pRebuildTimer->start();
+    });
     connect(m_pListDevice->GetDelegate(), &ListDeviceDelegate::SigSelectDevice,
             this, &DeviceListWindow::SlotSelectDevice);
     connect(m_pListDevice->GetDelegate(), &ListDeviceDelegate::SigSelectCancel,
@@ -70,9 +81,25 @@ void DeviceListWindow::SetupUi()
 
 void DeviceListWindow::SetDeviceList(CJsonNode list)
 {
+    // Each announcement of a new device changes the list, and a rebuild
+    // makes an editor widget per row. In a burst of announcements the page
+    // is rebuilt at once for the first and then at most once per interval,
+    // with the latest list, so the window keeps answering.
+    m_PendingList = list;
+    if (m_pRebuildTimer->isActive())
+    {
+        m_bRebuildPending = true;
+        return;
+    }
+    Rebuild();
+    m_pRebuildTimer->start();
+}
+
+void DeviceListWindow::Rebuild()
+{
     QList<CJsonNode> nodes;
-    for (int i = 0; i < list.ArraySize(); ++i)
-        nodes.append(list.GetArrayAt(i));
+    for (int i = 0; i < m_PendingList.ArraySize(); ++i)
+        nodes.append(m_PendingList.GetArrayAt(i));
     m_pListDevice->SetNodeList(nodes);
 }
 

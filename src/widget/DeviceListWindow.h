@@ -8,6 +8,7 @@
 
 class ListDevice;
 class QLabel;
+class QTimer;
 
 // The page on which the user picks a device: the discovered devices to
 // connect to, or the remembered ones to wake. It shows a title and a list and
@@ -34,9 +35,16 @@ public slots:
 
 private:
     void SetupUi();
+    void Rebuild();
+
+    // Shortest time between two rebuilds of the list.
+    static const int kRebuildMs = 250;
 
     ListDevice *m_pListDevice = nullptr;
     QLabel *m_LabelTitle = nullptr;
+    QTimer *m_pRebuildTimer = nullptr;
+    CJsonNode m_PendingList;
+    bool m_bRebuildPending = false;
 };
 
 #endif // DEVICELISTWINDOW_H

@@ -513,6 +513,7 @@ void MainWindow::ReadSettings()
     if (area.isValid() && !isMaximized() && !isFullScreen())
         setGeometry(area);
     m_strMac = settings.value("recent_device").toString();
+    m_pDeviceMgr->SetRememberedDevice(m_strMac);
     m_strAddr = settings.value("recent_addr").toString();
     m_strLanguage = settings.value("ryn_language").toString();
 
@@ -547,6 +548,7 @@ void MainWindow::WriteSettings()
         LogDebug("mac write [%s]", m_strMac.toUtf8().constData());
         LogDebug("%s", kStarLine);
         settings.setValue("recent_device", m_strMac);
+        m_pDeviceMgr->SetRememberedDevice(m_strMac);
     }
     if (!m_strAddr.isEmpty())
         settings.setValue("recent_addr", m_strAddr);

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <QWidgetAction>
 
 #include "dialog/CommonDialog.h"
@@ -25,6 +26,13 @@ namespace {
 const int kMaxSearchItems = 100;
 
 using SideSlot = void (TopWindow::*)();
+
+// A tooltip reads markup in its text as rich text: a name that looks like
+// markup is escaped, so it is shown as it is and loads nothing.
+QString PlainToolTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap) : text;
+}
 
 } // namespace
 
@@ -231,7 +239,7 @@ void TopWindow::SetDeviceName(QString name)
     m_BtnDeviceMenu->ensurePolished();
     const int room = m_BtnDeviceMenu->width() - 2 * (2 + 6);   // border and padding
     m_BtnDeviceMenu->setText(m_BtnDeviceMenu->fontMetrics().elidedText(name, Qt::ElideRight, room));
-    m_BtnDeviceMenu->setToolTip(name);
+    m_BtnDeviceMenu->setToolTip(PlainToolTip(name));
 }
 
 void TopWindow::InsertTitle(int index, QString title)

@@ -5,12 +5,15 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "util/log.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 // What every fuzz target shares: one application object (the log and the
-// cache folder need it), test paths, and no console copy of the log lines,
-// which would only slow the runs down.
+// cache folder need it), test paths, and the log lines neither on the
+// console nor in the log file: writing them would only slow the runs down
+// and leave a file beside the program.
 namespace FuzzMain {
 
 inline void DropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
@@ -22,6 +25,7 @@ inline void Init(int *argc, char ***argv)
         return;
     QStandardPaths::setTestModeEnabled(true);
     qInstallMessageHandler(DropMessage);
+    SetLogToFile(false);
     app = new QCoreApplication(*argc, *argv);
 }
 

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const QRegularExpression quoted("\"([^\"\\\\]{0,40})\"");
     QRegularExpressionMatchIterator it = quoted.globalMatch(text);
     QSet<QString> seen;
-    while (it.hasNext() && keys.size() < 40)
+    while (it.hasNext() && keys.size() < 16)
     {
         const QString key = it.next().captured(1);
         if (!seen.contains(key))

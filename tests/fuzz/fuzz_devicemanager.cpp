@@ -49,7 +49,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
-    DeviceManager manager;
+    // One manager for all inputs (its sockets cost more than the run), with
+    // an empty list at the start of each.
+    static DeviceManager manager;
+    while (manager.RemoveDevice(0))
+        ;
     int count = 0;
     for (int from = 0; from < input.size() && count < 16;)
     {

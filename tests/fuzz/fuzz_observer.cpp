@@ -1,48 +1,82 @@
 // The event stream framer (ObserverClient::TakeEvents) fed the input whole
-// and in pieces of random size. When every message of the stream carries a
-// Content-Length, both must give the same events, those of the stream.
+// and in pieces of random size. Read whole, a stream of messages gives the
+// bodies a plain reading of it gives: each message's Content-Length bytes,
+// or, where it gives none, everything up to the next message. When every
+// message carries a Content-Length, the pieces give the same events too.
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+
+#include <cstring>
 
 #include "FuzzMain.h"
 #include "network/ObserverClient.h"
 
 namespace {
 
-// Bodies of a stream that is nothing but messages with one plain decimal
-// Content-Length each (blanks between them allowed); false for any other.
-bool LengthFramed(const QByteArray &stream, QList<QByteArray> *bodies)
+// The framer's bounds: a longer header or body is dropped, not read.
+const int kMaxHeader = 60 * 1024;
+const qint64 kMaxBody = 1024 * 1024;
+
+bool IsBlank(char c)
 {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Bodies of a stream that is nothing but messages (blanks between them
+// allowed), each with at most one plain decimal Content-Length; false for
+// any other stream. framed tells whether every message had a length.
+bool PlainReading(const QByteArray &stream, QList<QByteArray> *bodies, bool *framed)
+{
+    static const char marker[] = "HTTP/";
+    const int markerLen = int(sizeof(marker)) - 1;
+    const char *text = stream.constData();
+    *framed = true;
     int pos = 0;
     for (;;)
     {
-        while (pos < stream.size() && QByteArray(" \t\r\n\v\f").contains(stream.at(pos)))
+        while (pos < stream.size() && IsBlank(text[pos]))
             ++pos;
         if (pos == stream.size())
             return true;
-        if (!stream.mid(pos).startsWith("HTTP/"))
+        if (stream.size() - pos < markerLen || memcmp(text + pos, marker, size_t(markerLen)) != 0)
             return false;
         const int headerEnd = stream.indexOf("\r\n\r\n", pos);
-        if (headerEnd < 0 || headerEnd - pos > 60 * 1024)
+        if (headerEnd < 0 || headerEnd - pos > kMaxHeader)
             return false;
         qint64 length = -1;
         int found = 0;
-        for (const QByteArray &line : stream.mid(pos, headerEnd - pos).split('\n'))
+        for (int line = pos; line < headerEnd;)
         {
-            const int colon = line.indexOf(':');
-            if (colon <= 0 || line.left(colon).trimmed().toLower() != "content-length")
-                continue;
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            if (++found > 1 || value.isEmpty() || value.size() > 9)
-                return false;
-            for (const char c : value)
-                if (c < '0' || c > '9')
+            int lineEnd = stream.indexOf('\n', line);
+            if (lineEnd < 0 || lineEnd > headerEnd)
+                lineEnd = headerEnd;
+            const int colon = stream.indexOf(':', line);
+            if (colon > line && colon < lineEnd
+                && stream.mid(line, colon - line).trimmed().toLower() == "content-length")
+            {
+                const QByteArray value = stream.mid(colon + 1, lineEnd - colon - 1).trimmed();
+                if (++found > 1 || value.isEmpty() || value.size() > 9)
                     return false;
-            length = value.toLongLong();
+                for (const char c : value)
+                    if (c < '0' || c > '9')
+                        return false;
+                length = value.toLongLong();
+            }
+            line = lineEnd + 1;
         }
         const int bodyStart = headerEnd + 4;
-        if (found != 1 || stream.size() - bodyStart < length)
+        if (found == 0)
+        {
+            // No length: the body runs to the next message start.
+            *framed = false;
+            const int next = stream.indexOf(marker, bodyStart);
+            const int end = next < 0 ? stream.size() : next;
+            bodies->append(stream.mid(bodyStart, end - bodyStart));
+            pos = end;
+            continue;
+        }
+        if (length > kMaxBody || stream.size() - bodyStart < length)
             return false;
         bodies->append(stream.mid(bodyStart, int(length)));
         pos = bodyStart + int(length);
@@ -81,15 +115,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     QList<QByteArray> bodies;
-    if (LengthFramed(stream, &bodies))
+    bool framed = false;
+    if (PlainReading(stream, &bodies, &framed))
     {
         QStringList expected;
         for (const QByteArray &body : bodies)
             if (!body.trimmed().isEmpty())
                 expected << QString::fromUtf8(body);
         FUZZ_CHECK(once == expected);
-        FUZZ_CHECK(pieces == expected);
         FUZZ_CHECK(whole.trimmed().isEmpty());
+        // Cut into pieces, a body without a length ends where a piece ends.
+        if (framed)
+            FUZZ_CHECK(pieces == expected);
     }
     return 0;
 }

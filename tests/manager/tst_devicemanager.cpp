@@ -44,6 +44,8 @@ private slots:
     void parseValue();
     void lists();
     void listIsBounded();
+    void rememberedDeviceGetsIn_data();
+    void rememberedDeviceGetsIn();
     void restartKeepsListAndWakes();
     void discoveredDeviceSendsEvents();
 
@@ -272,6 +274,54 @@ void TestDeviceManager::listIsBounded()
     for (const QString &line : TestUtil::LogLines())
         logged = logged || TestUtil::LogMessage(line).endsWith("ignored: too many devices");
     QVERIFY(logged);
+}
+
+static QString AliveFrom(const QString &host, const QString &mac)
+{
+    return QString("NOTIFY * HTTP/1.1\r\nNT: %1\r\nNTS: ssdp:alive\r\nLOCATION: %2:5000\r\n"
+                   "Mac-Addr: %3\r\nZu-Name: Zu\r\nZu-Device: ZU-100\r\n\r\n")
+        .arg(TestDiscovery::DEVICE_TYPE, host, mac);
+}
+
+void TestDeviceManager::rememberedDeviceGetsIn_data()
+{
+    QTest::addColumn<bool>("fillAll");       // else only the announcing host is full
+    QTest::addColumn<QString>("remembered"); // "last", "wake" or "" (unknown)
+    QTest::addColumn<bool>("admitted");
+    QTest::newRow("list full, last device") << true << "last" << true;
+    QTest::newRow("list full, device to wake") << true << "wake" << true;
+    QTest::newRow("list full, unknown device") << true << "" << false;
+    QTest::newRow("host full, last device") << false << "last" << true;
+    QTest::newRow("host full, unknown device") << false << "" << false;
+}
+
+void TestDeviceManager::rememberedDeviceGetsIn()
+{
+    QFETCH(bool, fillAll);
+    QFETCH(QString, remembered);
+    QFETCH(bool, admitted);
+    const QString mac = "0a:00:00:00:00:01";
+    const QString host = "127.0.9.9";
+    DeviceManager manager;
+    if (remembered == "last")
+        manager.SetRememberedDevice(mac);
+    else if (remembered == "wake")
+        manager.AddAppDevice(mac, "127.0.9.255", "1.0", "uuid");
+    const int fill = fillAll ? DeviceManager::kMaxDevices : DeviceManager::kMaxDevicesPerHost;
+    for (int n = 0; n < fill; ++n) {
+        const QString from = fillAll ? QString("127.0.%1.%2").arg(1 + n / 250).arg(1 + n % 250) : host;
+        manager.SlotRespDeviceItem(AliveFrom(from, QString("02:00:00:00:%1:%2").arg(n / 256, 2, 16, QChar('0'))
+                                                     .arg(n % 256, 2, 16, QChar('0'))), from);
+    }
+    QCOMPARE(manager.GetDeviceList().ArraySize(), fill);
+    QSignalSpy autoConnect(&manager, &DeviceManager::SigAutoConnectDevice);
+    manager.SlotRespDeviceItem(AliveFrom(host, mac), host);
+    QCOMPARE(manager.GetDeviceIndex(mac) >= 0, admitted);
+    QCOMPARE(autoConnect.count(), admitted ? 1 : 0);
+    // Its place came from an unknown entry: the bounds still hold.
+    QCOMPARE(manager.GetDeviceList().ArraySize(), fill);
+    if (admitted && !fillAll)
+        QCOMPARE(manager.GetDeviceIndex("02:00:00:00:00:00"), -1);
 }
 
 void TestDeviceManager::lists()

@@ -82,6 +82,8 @@ private slots:
     void replyDispatch();
     void endToEnd_data();
     void endToEnd();
+    void listCutToRowsAskedFor_data();
+    void listCutToRowsAskedFor();
     void updatesChangeTheLibrary();
     void sqlErrorIsReported();
     void editTag();
@@ -369,6 +371,55 @@ void TestMusicDBManager::endToEnd()
     case 16: m.RequestTrackList(99, iCategory_Album, 1, true, "", "", "", "", -1, -1, -1, 0, 0, -1); break;
     }
     QCOMPARE(recorder.Fired(), fired);
+}
+
+void TestMusicDBManager::listCutToRowsAskedFor_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("category page") << 0 << 1000;
+    QTest::newRow("category page, most played") << 1 << 25;
+    QTest::newRow("album page") << 2 << 100;
+    QTest::newRow("track page") << 3 << 1000;
+    QTest::newRow("album track page") << 4 << 50;
+    QTest::newRow("tag editor page") << 5 << 10;
+    QTest::newRow("no count: the whole reply") << 6 << 5000;
+}
+
+void TestMusicDBManager::listCutToRowsAskedFor()
+{
+    // The device answers far more rows than the query's LIMIT asked for;
+    // only the rows asked for become the list.
+    QFETCH(int, which);
+    QFETCH(int, rows);
+    qRegisterMetaType<QList<CJsonNode>>();
+    TestDevice device;
+    device.SetHandler("Query", [](const CJsonNode &) {
+        QByteArray reply = "{\"success\":true,\"msg\":\"\",\"Result\":[";
+        for (int i = 0; i < 5000; ++i)
+            reply += (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + "}";
+        return reply + "]}";
+    });
+    MusicDBManager m;
+    m.SetAddr(device.Addr());
+    QSignalSpy categories(&m, &MusicDBManager::SigRespCategoryList);
+    QSignalSpy tracks(&m, &MusicDBManager::SigRespTrackList);
+    QSignalSpy tags(&m, &MusicDBManager::SigRespTrackListForEditTag);
+    switch (which)
+    {
+    case 0: m.RequestCategoryList(iCategory_Album, 1, true, "", "", "", "", -1, -1, -1, 0, 1000); break;
+    case 1: m.RequestCategoryList(iCategory_Album, 1, true, "", "", "", "", 25, -1, -1, 0, 1000); break;
+    case 2: m.RequestAlbumList(iCategory_Genre, 1, true, "", "", "", "", -1, -1, -1, 200, 100, "1"); break;
+    case 3: m.RequestTrackList(2, iCategory_Album, 4, true, "", "", "", "", -1, -1, -1, 0, 1000, -1); break;
+    case 4: m.RequestAlbumTrackList(3, iCategory_Genre, 4, true, 0, 50, "2"); break;
+    case 5: m.RequestTrackListForEditTag(3, iCategory_Album, 1, true, 0, 10); break;
+    case 6: m.RequestCategoryList(iCategory_Album, 1, true, "", "", "", "", -1, -1, -1, 0, 0); break;
+    }
+    QCOMPARE(categories.count() + tracks.count() + tags.count(), 1);
+    QSignalSpy &spy = categories.count() ? categories : tracks.count() ? tracks : tags;
+    const QList<CJsonNode> list = spy[0][0].value<QList<CJsonNode>>();
+    QCOMPARE(list.size(), rows);
+    QCOMPARE(list.last().GetInt("id"), rows - 1);
 }
 
 void TestMusicDBManager::updatesChangeTheLibrary()

@@ -132,6 +132,15 @@ void TestObserverClient::framing_data()
     QTest::newRow("huge length dropped")
         << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n") + a << QStringList{} << QByteArray()
         << true;
+    // The bound on one body: at it the event is handed on, past it the event
+    // is dropped and the next one still arrives.
+    const int bound = 1024 * 1024;
+    const QByteArray atBound = "{\"s\":\"" + QByteArray(bound - 8, 'x') + "\"}";
+    const QByteArray pastBound = "{\"s\":\"" + QByteArray(bound - 7, 'x') + "\"}";
+    QTest::newRow("body at the bound kept") << TestDevice::FrameEvent(atBound) + frame
+                                            << QStringList{ QString::fromUtf8(atBound), a } << QByteArray() << false;
+    QTest::newRow("body past the bound dropped") << TestDevice::FrameEvent(pastBound) + frame << QStringList{ a }
+                                                 << QByteArray() << true;
 }
 
 void TestObserverClient::framing()

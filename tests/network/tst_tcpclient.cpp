@@ -33,6 +33,8 @@ private slots:
     void failures();
     void timeout();
     void hugeBody();
+    void replyBound_data();
+    void replyBound();
     void addressChecks_data();
     void addressChecks();
     void ownerDeletedWhileWaiting();
@@ -50,11 +52,24 @@ private slots:
     void coverArtRefusesLocalAddresses_data();
     void coverArtRefusesLocalAddresses();
     void coverArtTimeout();
+    void coverArtDecodedOnlyWithinBounds_data();
+    void coverArtDecodedOnlyWithinBounds();
+    void tricklingReplyEndsAtDeadline_data();
+    void tricklingReplyEndsAtDeadline();
     void searchCoverArtAlwaysFetched();
 
 private:
     QString CommandMessages() const;
 };
+
+static QByteArray Encoded(const QImage &image, const char *format)
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return data;
+}
 
 void TestTCPClient::initTestCase()
 {
@@ -361,6 +376,32 @@ void TestTCPClient::hugeBody()
     QCOMPARE(info[0][0].toString().toUtf8(), device.HugeBody());
 }
 
+void TestTCPClient::replyBound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a large library listing") << 12 * 1024 * 1024 << true;
+    QTest::newRow("past the bound") << 17 * 1024 * 1024 << false;
+}
+
+void TestTCPClient::replyBound()
+{
+    QFETCH(int, size);
+    QFETCH(bool, accepted);
+    TestDevice device;
+    device.SetFault(TestDevice::FaultHugeBody);
+    device.SetHugeBodySize(size);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
+    QCOMPARE(info.count(), accepted ? 1 : 0);
+    QCOMPARE(error.count(), accepted ? 0 : 1);
+    if (!accepted)
+        QCOMPARE(CommandMessages(), QString("Network Error : [reply too large]"));
+}
+
 void TestTCPClient::addressChecks_data()
 {
     QTest::addColumn<QString>("addr");
@@ -514,6 +555,16 @@ void TestTCPClient::coverArtFetchedOnceThenCached()
     QCOMPARE(spy[1][0].toString(), expected);
     QCOMPARE(spy[1][1].toInt(), 5);
     QCOMPARE(device.ImageRequestCount(), 1);   // answered from the cache
+
+    // A cover cached at a size no longer stored is fetched again, bounded.
+    QImage large(2000, 1000, QImage::Format_RGB32);
+    large.fill(Qt::gray);
+    QVERIFY(large.save(expected, "jpg"));
+    device.SetImage("Album/1234", Encoded(large, "JPG"));
+    client.RequestCoverArt(addr, 6, 2);
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(device.ImageRequestCount(), 2);
+    QCOMPARE(QImage(expected).size(), QSize(1200, 600));
 }
 
 void TestTCPClient::coverArtBothSignalForms()
@@ -705,6 +756,123 @@ void TestTCPClient::coverArtTimeout()
     client.RequestCoverArt(device.ImageAddr("Cd/1"));
     QCOMPARE(spy.count(), 0);
     QVERIFY(CommandMessages().startsWith("Network Error : [timed out]"));
+}
+
+
+// An icon whose one directory entry says 16x16 while the PNG inside it is
+// far larger: the header size of the icon says nothing about the decode.
+static QByteArray IconAround(const QByteArray &png)
+{
+    QByteArray ico("\0\0\1\0\1\0", 6);
+    QByteArray entry(16, '\0');
+    entry[0] = 16;
+    entry[1] = 16;
+    entry[4] = 1;
+    entry[6] = 32;
+    const quint32 size = quint32(png.size());
+    const quint32 offset = 6 + 16;
+    for (int i = 0; i < 4; ++i)
+    {
+        entry[8 + i] = char((size >> (8 * i)) & 0xff);
+        entry[12 + i] = char((offset >> (8 * i)) & 0xff);
+    }
+    return ico + entry + png;
+}
+
+void TestTCPClient::coverArtDecodedOnlyWithinBounds_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<QSize>("stored");   // invalid: refused, nothing stored
+
+    QImage mono(7000, 7000, QImage::Format_Mono);
+    mono.fill(0);
+    const QByteArray hugePng = Encoded(mono, "PNG");
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    // The smallest GIF: one white pixel.
+    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
+                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 43);
+
+    QTest::newRow("jpeg kept") << Encoded(small, "JPG") << false << QSize(40, 30);
+    QTest::newRow("png kept") << Encoded(small, "PNG") << false << QSize(40, 30);
+    QTest::newRow("gif kept") << gif << false << QSize(1, 1);
+    QTest::newRow("icon hiding a huge png") << IconAround(hugePng) << false << QSize();
+    QTest::newRow("icon hiding a huge png, search") << IconAround(hugePng) << true << QSize();
+    QTest::newRow("small icon") << IconAround(Encoded(small, "PNG")) << false << QSize();
+    QTest::newRow("bmp") << Encoded(small, "BMP") << false << QSize();
+    QTest::newRow("png past the pixel bound") << hugePng << false << QSize();
+    QImage wide(3000, 1500, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    QImage tall(400, 2400, QImage::Format_RGB32);
+    tall.fill(Qt::green);
+    QTest::newRow("wide jpeg scaled down") << Encoded(wide, "JPG") << false << QSize(1200, 600);
+    QTest::newRow("tall png scaled down") << Encoded(tall, "PNG") << false << QSize(200, 1200);
+    QTest::newRow("wide jpeg scaled down, search") << Encoded(wide, "JPG") << true << QSize(1200, 600);
+}
+
+void TestTCPClient::coverArtDecodedOnlyWithinBounds()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, search);
+    QFETCH(QSize, stored);
+    TestDevice device;
+    device.SetImage("Album/5", bytes);
+    TCPClient client;
+    QSignalSpy covers(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy found(&client, &TCPClient::SigRespSearchCoverArt);
+    if (search)
+        client.RequestSearchCoverArt("http://" + device.ImageAddr("Album/5"), 1);
+    else
+        client.RequestCoverArt(device.ImageAddr("Album/5"), 0, 0);
+    QCOMPARE(device.ImageRequestCount(), 1);
+    QSignalSpy &spy = search ? found : covers;
+    if (!stored.isValid())
+    {
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files), QStringList());
+        return;
+    }
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(QImage(spy[0][0].toString()).size(), stored);
+}
+
+void TestTCPClient::tricklingReplyEndsAtDeadline_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("command") << false;
+    QTest::newRow("image") << true;
+}
+
+void TestTCPClient::tricklingReplyEndsAtDeadline()
+{
+    // A byte every 20 ms is never silent for the time-out, yet the whole
+    // reply would take seconds: it ends at the deadline as a time-out.
+    QFETCH(bool, image);
+    TestDevice device;
+    device.SetReply("Task", "{\"success\":true,\"Pad\":\"" + QByteArray(400, 'x') + "\"}");
+    device.SetTrickleInterval(20);
+    TCPClient client;
+    client.SetCommandTimeout(300);
+    client.SetImageTimeout(300);
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    if (image)
+    {
+        device.SetImageFault(TestDevice::FaultTrickle);
+        client.RequestCoverArt(device.ImageAddr("Cd/1"));
+        QCOMPARE(cover.count(), 0);
+    }
+    else
+    {
+        device.SetFault(TestDevice::FaultTrickle);
+        client.RequestCommand("{\"Cmd0\":\"Task\"}", 3, -1);
+        QCOMPARE(info.count(), 0);
+        QCOMPARE(error.count(), 1);
+    }
+    QVERIFY2(CommandMessages().startsWith("Network Error : [timed out]"), qPrintable(CommandMessages()));
 }
 
 void TestTCPClient::searchCoverArtAlwaysFetched()

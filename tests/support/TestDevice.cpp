@@ -15,6 +15,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 const QByteArray kUnknownCommand = "{\"success\":false,\"msg\":\"unknown command\"}";
@@ -387,6 +389,31 @@ void TestDevice::Respond(QTcpSocket *socket, int status, const QByteArray &body,
     socket->write(head + body);
 }
 
+void TestDevice::RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\n";
+    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    head += "Connection: keep-alive\r\n\r\n";
+    socket->write(head);
+    socket->flush();
+    // The timer belongs to the socket, so a closed connection stops it.
+    QTimer *timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent]() {
+        if (*sent >= body.size() || socket->state() != QAbstractSocket::ConnectedState)
+        {
+            timer->deleteLater();
+            return;
+        }
+        socket->write(body.constData() + *sent, 1);
+        socket->flush();
+        ++*sent;
+    });
+    timer->start(ms);
+}
+
 void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
 {
     m_Requests << request;
@@ -431,6 +458,13 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
     {
         const QByteArray body = HugeBody();
         answer = [target, body]() { Respond(target, 200, body, "application/json"); };
+        break;
+    }
+    case FaultTrickle:
+    {
+        const QByteArray body = parsed ? ReplyFor(node) : QByteArray();
+        const int ms = m_TrickleMs;
+        answer = [target, body, ms]() { RespondSlowly(target, body, "application/json", ms); };
         break;
     }
     case FaultNone:
@@ -562,6 +596,9 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
         return;
     case FaultHugeBody:
         Respond(socket, 200, QByteArray(m_HugeSize, 'x'), "image/jpeg");
+        return;
+    case FaultTrickle:
+        RespondSlowly(socket, MakeImage(target, "JPG"), "image/jpeg", m_TrickleMs);
         return;
     case FaultNone:
         break;

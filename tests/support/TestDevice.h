@@ -56,7 +56,8 @@ public:
         FaultClose,      // close the connection right after reading the request
         FaultNotJson,    // 200 with a body that is no JSON
         FaultHttpError,  // an HTTP error status (FaultStatus(), 500 by default)
-        FaultHugeBody    // 200 with a valid JSON reply of HugeBodySize() bytes
+        FaultHugeBody,   // 200 with a valid JSON reply of HugeBodySize() bytes
+        FaultTrickle     // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
     };
 
     struct Request
@@ -113,6 +114,8 @@ public:
     int FaultStatus() const { return m_FaultStatus; }
     void SetHugeBodySize(int bytes) { m_HugeSize = bytes; }
     int HugeBodySize() const { return m_HugeSize; }
+    void SetTrickleInterval(int ms) { m_TrickleMs = ms; }
+    int TrickleInterval() const { return m_TrickleMs; }
     // The body that FaultHugeBody sends: {"success":true,"msg":"","Pad":"xxx..."}.
     QByteArray HugeBody() const;
 
@@ -163,6 +166,7 @@ private:
     QByteArray ReplyFor(const CJsonNode &node);
     static QString Key(const QString &cmd0, const QString &cmd1 = QString(), const QString &cmd2 = QString());
     static void Respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType);
+    static void RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms);
 
     QTcpServer *m_pCommandServer = nullptr;
     QTcpServer *m_pImageServer = nullptr;
@@ -179,6 +183,7 @@ private:
     QMap<QString, Fault> m_Faults;
     int m_FaultStatus = 500;
     int m_HugeSize = 8 * 1024 * 1024;
+    int m_TrickleMs = 50;
     bool m_bQuickAck = true;
 
     QMap<QString, QPair<QByteArray, QByteArray>> m_Images;

@@ -20,6 +20,7 @@ private slots:
     void fileIsRotated();
     void removeLogFilesTakesBoth();
     void folderThatCannotBeWritten();
+    void fileCanBeTurnedOff();
     void funcName_data();
     void funcName();
     void settingsRoundTrip();
@@ -186,6 +187,16 @@ void TestLog::folderThatCannotBeWritten()
     QVERIFY(log.open(QIODevice::Append));
     log.close();
     log.remove();
+}
+
+void TestLog::fileCanBeTurnedOff()
+{
+    SetLogToFile(false);
+    WriteLog(LOG_CRITICAL, __FILE__, "T::f", 1, "%s", "not kept");
+    SetLogToFile(true);
+    QVERIFY(!QFile::exists(LogFilePath()));
+    WriteLog(LOG_CRITICAL, __FILE__, "T::f", 2, "%s", "kept");
+    QVERIFY(QFile::exists(LogFilePath()));
 }
 
 void TestLog::funcName_data()

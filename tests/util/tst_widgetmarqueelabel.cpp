@@ -17,6 +17,7 @@ private slots:
     void rightwardsWraps();
     void lineFollowsHeight();
     void longTextKeepsLayoutWidth();
+    void markupIsPlainText();
 };
 
 // A text at least `pixels` wide in the label's font.
@@ -196,6 +197,15 @@ void TestWidgetMarqueeLabel::lineFollowsHeight()
     QCOMPARE(label.lineY(), 25);
     label.resize(100, 31);
     QCOMPARE(label.lineY(), 15);
+}
+
+void TestWidgetMarqueeLabel::markupIsPlainText()
+{
+    // Read as markup this would be four lines and load an image.
+    WidgetMarqueeLabel label;
+    label.setText("a<br>b<br>c<br><img src=\":/resource/playlist-img160-albumart-h@3x.png\">");
+    QVERIFY2(label.sizeHint().height() < 2 * label.fontMetrics().height(),
+             qPrintable(QString::number(label.sizeHint().height())));
 }
 
 QTEST_MAIN(TestWidgetMarqueeLabel)

@@ -7,6 +7,8 @@
 #include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QUdpSocket>
 
 #include "dialog/CommonDialog.h"
 #include "dialog/PowerOffDialog.h"
@@ -22,6 +24,7 @@
 #include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 #include "widget/DeviceListWindow.h"
+#include "widget/formBottom/ListDevice.h"
 #include "widget/MainWindow.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/AudioCDWindow.h"
@@ -93,6 +96,7 @@ private slots:
     void autoConnect_data();
     void autoConnect();
     void switchingDevices();
+    void announcementFlood();
     void settings();
     void powerOff();
     void powerOnToAwakeDevice();
@@ -669,6 +673,49 @@ void TestMainWindow::switchingDevices()
     // The device menu lists what is discovered, by MAC.
     window.SlotDevice();
     QCOMPARE(window.GetDeviceMenuMap().keys(), QStringList{ OTHER_MAC });
+}
+
+void TestMainWindow::announcementFlood()
+{
+    // A flood of announcements from many hosts fills the heard list. The
+    // page is rebuilt once per batch, not once per announcement, and the
+    // remembered device announcing afterwards still gets in and connects.
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    {
+        SettingIO settings;
+        settings.beginGroup("MainWindow");
+        settings.setValue("recent_device", MAC);
+        settings.endGroup();
+    }
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    MainWindow window;
+    QStandardItemModel *rows = window.GetDeviceListWindow()->GetListDevice()->GetModel();
+    int rebuilds = 0;
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [&rebuilds](const QModelIndex &, int first, int) {
+        if (first == 0)
+            ++rebuilds;
+    });
+    const int flood = DeviceManager::kMaxDevices + 100;
+    for (int n = 0; n < flood; ++n) {
+        const QString host = QString("127.1.%1.%2").arg(n / 250).arg(1 + n % 250);
+        const QString text = QString("NOTIFY * HTTP/1.1\r\nNT: %1\r\nNTS: ssdp:alive\r\nLOCATION: %2:5000\r\n"
+                                     "Mac-Addr: 02:00:00:01:%3:%4\r\nZu-Name: Zu %5\r\nZu-Device: ZU-100\r\n\r\n")
+                                 .arg(TestDiscovery::DEVICE_TYPE, host)
+                                 .arg(n / 256, 2, 16, QChar('0'))
+                                 .arg(n % 256, 2, 16, QChar('0'))
+                                 .arg(n);
+        window.GetDeviceManager()->SlotRespDeviceItem(text, host);
+    }
+    QCOMPARE(window.GetDeviceManager()->GetDeviceList().ArraySize(), DeviceManager::kMaxDevices);
+    QTRY_COMPARE(rows->rowCount(), DeviceManager::kMaxDevices);
+    QVERIFY2(rebuilds <= 3, qPrintable(QString::number(rebuilds)));
+
+    QVERIFY(Announce(window, disc));
+    QTRY_VERIFY(window.IsConnected());
+    QCOMPARE(window.GetMac(), MAC);
+    QCOMPARE(window.GetDeviceManager()->GetDeviceList().ArraySize(), DeviceManager::kMaxDevices);
 }
 
 void TestMainWindow::settings()

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QTextDocument>
 
 #include <QAction>
 #include <QComboBox>
@@ -26,6 +27,8 @@ private slots:
     void newWordReplacesTheLast();
     void searchHistoryIsCapped();
     void deviceMenu();
+    void deviceNameTooltipIsPlainText_data();
+    void deviceNameTooltipIsPlainText();
     void sideMenu();
     void titles();
     void keyboardAndTooltips();
@@ -153,6 +156,32 @@ void TestTopWindow::deviceMenu()
     QCOMPARE(top.GetBtnDeviceMenu()->toolTip(), QString("A rather long device name"));
     QVERIFY(top.GetBtnDeviceMenu()->fontMetrics().horizontalAdvance(top.GetBtnDeviceMenu()->text())
             <= top.GetBtnDeviceMenu()->width());
+}
+
+void TestTopWindow::deviceNameTooltipIsPlainText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("image") << "<img src=\"/dev/zero\">";
+    QTest::newRow("link") << "<a href=\"http://127.0.0.1/\">Living room</a>";
+    QTest::newRow("entities and tags") << "<b>Hi-Fi</b> &amp; <i>more</i>";
+    QTest::newRow("plain") << "Living room & kitchen";
+}
+
+void TestTopWindow::deviceNameTooltipIsPlainText()
+{
+    // The tooltip shows the name as it was announced, never as markup.
+    QFETCH(QString, name);
+    TopWindow top;
+    top.SetDeviceName(name);
+    const QString tip = top.GetBtnDeviceMenu()->toolTip();
+    QTextDocument shown;
+    if (Qt::mightBeRichText(tip))
+        shown.setHtml(tip);
+    else
+        shown.setPlainText(tip);
+    QCOMPARE(shown.toPlainText(), name);
+    QVERIFY(!tip.contains("<img", Qt::CaseInsensitive));
+    QVERIFY(!tip.contains("<a ", Qt::CaseInsensitive));
 }
 
 void TestTopWindow::sideMenu()

@@ -1,0 +1,31 @@
+#ifndef COVERIMAGE_H
+#define COVERIMAGE_H
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Turns the bytes of a cover from outside (the device, an Internet service,
+// the cover search) into a picture fit to keep. Only the formats covers come
+// in are read, each by its own decoder, so the size its header gives is the
+// size it produces; anything larger than kMaxPixels is refused undecoded,
+// and the picture comes back with no edge over kMaxEdge.
+class CoverImage
+{
+public:
+    static const int kMaxEdge = 1200;
+    static const qint64 kMaxPixels = 40LL * 1000 * 1000;
+
+    // The picture, or a null image when the bytes are refused.
+    static QImage Decode(const QByteArray &data);
+    // "jpeg", "png" or "gif" by the first bytes; empty for anything else.
+    static QByteArray Format(const QByteArray &data);
+    // size shrunk, aspect kept, until no edge is over kMaxEdge.
+    static QSize Bounded(const QSize &size);
+    // Whether the cached cover at path is larger than a cover is stored
+    // (one kept before covers were bounded): such a one is fetched again.
+    static bool OverBound(const QString &path);
+};
+
+#endif // COVERIMAGE_H
