@@ -522,6 +522,23 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
     m_ImagePaths << target;
     emit SigImageRequest(target);
 
+    if (m_ImageDelay > 0)
+    {
+        m_MostImagesOpen = qMax(m_MostImagesOpen, ++m_ImagesOpen);
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(m_ImageDelay, this, [this, guard, request]() {
+            --m_ImagesOpen;
+            if (guard)
+                AnswerImage(guard, request);
+        });
+        return;
+    }
+    AnswerImage(socket, request);
+}
+
+void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
+{
+    const QString target = QString::fromUtf8(request.path);
     switch (m_ImageFault)
     {
     case FaultNoAnswer:

@@ -133,6 +133,11 @@ public:
     int ImageRequestCount() const { return m_ImagePaths.size(); }
     QStringList ImagePaths() const { return m_ImagePaths; }   // path and query of each GET
     void ClearImageRequests() { m_ImagePaths.clear(); }
+    // Answers every image ms milliseconds after its request; 0 at once.
+    void SetImageDelay(int ms) { m_ImageDelay = ms; }
+    // Delayed image requests not answered yet, and the most of them at once.
+    int OpenImageRequests() const { return m_ImagesOpen; }
+    int MostOpenImageRequests() const { return m_MostImagesOpen; }
     // A small generated image in the given format ("JPG" or "PNG").
     static QByteArray MakeImage(const QString &seed, const char *format, int size = 16);
 
@@ -156,6 +161,7 @@ private:
     bool TakeRequest(QByteArray &buffer, Request &request, bool &bad);
     void HandleCommand(QTcpSocket *socket, const Request &request);
     void HandleImage(QTcpSocket *socket, const Request &request);
+    void AnswerImage(QTcpSocket *socket, const Request &request);
     QByteArray ReplyFor(const CJsonNode &node);
     static QString Key(const QString &cmd0, const QString &cmd1 = QString(), const QString &cmd2 = QString());
     static void Respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType);
@@ -180,6 +186,9 @@ private:
     QMap<QString, QPair<QByteArray, QByteArray>> m_Images;
     Fault m_ImageFault = FaultNone;
     QStringList m_ImagePaths;
+    int m_ImageDelay = 0;
+    int m_ImagesOpen = 0;
+    int m_MostImagesOpen = 0;
 };
 
 #endif // TESTDEVICE_H

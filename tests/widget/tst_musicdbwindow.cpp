@@ -929,6 +929,7 @@ void TestMusicDBWindow::lazyCoversAndCounts()
     MusicDBWindow *page = OpenLongGenreList();
     QVERIFY(page);
 
+    QVERIFY(TestUtil::CoversSettled());
     const QStringList images = m_Device->ImagePaths();
     QVERIFY2(images.size() > 0 && images.size() < 60, qPrintable(QString::number(images.size())));
     QCOMPARE(images.first(), QString("/Genre/1"));
@@ -1192,6 +1193,7 @@ void TestMusicDBWindow::coverChanged()
         QFile file(dir + "/" + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    QVERIFY(TestUtil::CoversSettled());
     m_Device->ClearImageRequests();
     page->SlotRespSetCoverArt(2, iCategory_Album);
     QTRY_COMPARE(m_Device->ImagePaths(), QStringList{"/Album/2"});
@@ -1467,6 +1469,7 @@ void TestMusicDBWindow::scrollAsksEachRowOnce()
         }
         return out;
     };
+    QVERIFY(TestUtil::CoversSettled());
     const QStringList images = m_Device->ImagePaths();
     const QStringList asked = counts();
     QVERIFY2(images.size() > 40, qPrintable(QString::number(images.size())));
@@ -1478,6 +1481,7 @@ void TestMusicDBWindow::scrollAsksEachRowOnce()
     for (int value = end; value >= 0; value -= 60)
         bar->setValue(value);
     bar->setValue(0);
+    QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(m_Device->Bodies().size(), sent);
     QCOMPARE(m_Device->ImagePaths(), images);
 }

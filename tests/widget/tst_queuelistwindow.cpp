@@ -293,8 +293,8 @@ void TestQueuelistWindow::coverArt()
 {
     const QString cover = m_Device->ImageAddr("Album/1");
     m_Page->SetPlayInfo(Parse(QString("{\"Src\":\"File\",\"Album\":\"A\",\"CoverArt\":\"%1\"}").arg(cover)));
+    QTRY_VERIFY(QFile::exists(m_Page->GetCoverArt()));
     QCOMPARE(m_Device->ImageRequestCount(), 1);
-    QVERIFY(QFile::exists(m_Page->GetCoverArt()));
     QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
 }
 
