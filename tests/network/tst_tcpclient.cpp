@@ -656,7 +656,7 @@ void TestTCPClient::rowCoversInBackground()
     QFETCH(int, clients);
     QFETCH(int, covers);
     TestDevice device;
-    device.SetImageDelay(300);
+    device.SetImageDelay(1000);
     std::vector<std::unique_ptr<TCPClient>> owners;
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (int c = 0; c < clients; ++c) {
@@ -703,7 +703,7 @@ void TestTCPClient::rowCoversAborted()
 {
     QFETCH(bool, deleteClient);
     TestDevice device;
-    device.SetImageDelay(300);
+    device.SetImageDelay(1000);
     std::unique_ptr<TCPClient> client(new TCPClient);
     QSignalSpy spy(client.get(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
     for (int i = 0; i < 10; ++i)

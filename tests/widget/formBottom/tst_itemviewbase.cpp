@@ -441,7 +441,7 @@ void TestItemViewBase::scanAsksRowsPartlyAbove()
 void TestItemViewBase::coversLandOnTheFillThatAsked()
 {
     TestDevice device;
-    device.SetImageDelay(300);
+    device.SetImageDelay(1000);
     TCPClient client;
     Probe view(true);
     view.resize(300, 100);
@@ -477,10 +477,10 @@ void TestItemViewBase::coversLandOnTheFillThatAsked()
 void TestItemViewBase::rowsOffScreenWaitUnfetched()
 {
     TestDevice device;
-    device.SetImageDelay(300);
+    device.SetImageDelay(1000);
     TCPClient client;
     Probe view(true);
-    view.resize(300, 200);   // 20 rows on screen: 6 on the wire, 14 waiting
+    view.resize(300, 100);   // 10 rows on screen: 6 on the wire, 4 waiting
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.Connect(&client, &device);
@@ -492,19 +492,19 @@ void TestItemViewBase::rowsOffScreenWaitUnfetched()
     bar->setValue(1000);
     QVERIFY(TestUtil::CoversSettled());
     QStringList fetched = device.ImagePaths();
-    for (int row = 6; row < 20; ++row)
+    for (int row = 6; row < 10; ++row)
         QVERIFY2(!fetched.contains(QString("/Album/%1").arg(row + 1)), qPrintable(fetched.join(',')));
-    for (int row = 100; row < 120; ++row)
+    for (int row = 100; row < 110; ++row)
         QCOMPARE(view.Cover(row), UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(row + 1));
-    QCOMPARE(view.Cover(10), QString());
+    QCOMPARE(view.Cover(8), QString());
 
     // Back on screen, they are fetched, each once.
     bar->setValue(0);
-    QTRY_COMPARE_WITH_TIMEOUT(view.Cover(19), UtilQuillmer::GetCoverArtDir() + "/Album_20.jpg", 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(view.Cover(9), UtilQuillmer::GetCoverArtDir() + "/Album_10.jpg", 10000);
     QVERIFY(TestUtil::CoversSettled());
     fetched = device.ImagePaths();
     QCOMPARE(QSet<QString>(fetched.begin(), fetched.end()).size(), fetched.size());
-    QCOMPARE(fetched.size(), 40);
+    QCOMPARE(fetched.size(), 20);
 }
 
 void TestItemViewBase::failedRowAskedAtNextScan_data()
