@@ -44,8 +44,8 @@ int main(int argc, char *argv[])
     int answers = 0;
     QObject::connect(&client, &TCPClient::SigRespInfo, [&answers](QString, int, int) { ++answers; });
     int images = 0;
-    QObject::connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),
-                     [&images](QString, int, int) { ++images; });
+    // The one-argument form waits for its image, so the call is the round trip.
+    QObject::connect(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt), [&images](QString) { ++images; });
 
     const QByteArray body = "{\"Cmd0\":\"Bench\",\"Cmd1\":\"Volume\"}";
     QElapsedTimer timer;
@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
         // A new path each time, so the image is fetched, not read from the cache.
         const QString path = device.ImageAddr(QString("Album/%1").arg(i + 10));
         timer.start();
-        client.RequestCoverArt(path, 0, 1);
+        client.RequestCoverArt(path);
         if (i >= 0)
             gets << timer.nsecsElapsed() / 1e6;
     }

@@ -18,7 +18,7 @@ if [ -z "$BENCH_DIR" ]; then
         cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     fi
     cmake --build "$BUILD" --parallel 4 --target bench_json bench_views bench_scroll bench_roundtrip \
-        bench_events bench_startup bench_hello >/dev/null
+        bench_events bench_startup bench_hello bench_covers >/dev/null
 fi
 OUT=$(mktemp)
 ERR=$(mktemp)
@@ -38,6 +38,7 @@ round() {
     "$B/bench_scroll" || return 1
     "$B/bench_roundtrip" 100 || return 1
     "$B/bench_events" 10000 || return 1
+    for delay in 0 20 100; do "$B/bench_covers" "$delay" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
 }
@@ -96,6 +97,23 @@ ratio('Command socket option once set vs descriptor scan', 'nodelay_settled_us',
 ratio('10,000 events: client+dispatcher vs bare Jansson', 'events_client_dispatch_ms', 'events_bare_jansson_ms', 3.0)
 value('  events lost', 'events_lost', 0)
 ratio('Start-up to first shown window vs hello world', 'startup_ryn_ms', 'startup_hello_ms')
+
+# A figure beside its baseline with a limit on the figure itself.
+def against(label, key, base, limit, unit='ms'):
+    a, b = v(key), v(base)
+    r = a / b if b else float('nan')
+    rows.append((label, '%.2f %s' % (a, unit), '%.2f %s' % (b, unit), '%.2fx' % r,
+                 '<= %g %s' % (limit, unit), 'ok' if a <= limit else 'MISSED'))
+value('Cover screen: covers shown', 'covers_screen')
+for d in (0, 20, 100):
+    label = '%d covers at %d ms: background vs waiting fetch' % (v('covers_screen'), d)
+    if d == 0:
+        ratio(label, 'covers_background_0_ms', 'covers_waiting_0_ms', 1.0)
+    elif d == 100:
+        against(label, 'covers_background_100_ms', 'covers_waiting_100_ms', 1200)
+    else:
+        ratio(label, 'covers_background_%d_ms' % d, 'covers_waiting_%d_ms' % d)
+    against('  largest GUI gap, fill and scroll', 'covers_background_%d_gap_ms' % d, 'covers_waiting_%d_gap_ms' % d, 100)
 
 head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]

@@ -4,6 +4,8 @@
 #include "util/PageState.h"
 #include "network/CommandSocketOption.h"
 #include "network/CoverImage.h"
+#include "network/CoverOrigin.h"
+#include "network/CoverQueue.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 
@@ -18,11 +20,12 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
 
 #include <climits>
+#include <cstdio>
 
 namespace {
 
@@ -66,6 +69,8 @@ TCPClient::TCPClient(QObject *parent)
 TCPClient::~TCPClient()
 {
     Clients().removeAll(this);
+    if (CoverQueue *queue = CoverQueue::Existing())
+        queue->Forget(this);
     // Deleting the manager deletes every waiting reply; each waiting loop
     // wakes up on that and returns without touching this object.
     delete m_pManager;
@@ -94,6 +99,7 @@ void TCPClient::AbortAll()
         reply->setProperty(kAborted, true);
         reply->abort();
     }
+    AbortCovers();
 }
 
 void TCPClient::EndSession()
@@ -173,6 +179,7 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
             deadline.start(int(qMin<qint64>(qint64(timeout) * kDeadlineFactor, INT_MAX)));
         }
         DeviceSession::Waiting waiting;
+        CoverOrigin::Suspend notAsked;
         loop.exec();
     }
     if (!self || !guard)
@@ -212,6 +219,8 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     const bool overlapped = !m_CommandReplies.isEmpty();
     QNetworkReply *reply = m_pManager->post(request, body);
     m_CommandReplies << reply;
+    // A row's count asked by a view's scan: a failure lets the scan ask again.
+    const CoverOrigin origin = CoverOrigin::Active();
 
     QPointer<TCPClient> self(this);
     if (Wait(reply, m_CommandTimeout, m_CommandMaxBytes) == WaitGone)
@@ -244,6 +253,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     if (failed)
     {
         CLIENT_LOG(func, "Network Error : [%s]", errorText.toUtf8().constData());
+        origin.Missed();
         emit SigRespError(NetworkErrorText(), nCmdID, index);
         return;
     }
@@ -317,34 +327,47 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         return false;
     }
 
+    return StoreImageData(data, path);
+}
+
+bool TCPClient::StoreImageData(const QByteArray &data, const QString &path)
+{
     const QImage image = CoverImage::Decode(data);
     if (image.isNull())
         return false;
     return StoreImage(image, path);
 }
 
-// Written to a new temporary file beside the target and renamed over it once
-// complete: a write cut short (a full disk) leaves no broken file that reads
-// as cached later, and the rename replaces whatever sits at the name instead
-// of following it.
+// Written to a new file of our own beside the target (created exclusively,
+// owner only) and renamed over the name once complete: a write cut short (a
+// full disk) leaves no broken file that reads as cached later, and the
+// rename replaces whatever sits at the name, a link included, instead of
+// following it. No sync: a cover lost in a crash is fetched again, while a
+// sync per cover stalls the window.
 bool TCPClient::StoreImage(const QImage &image, const QString &path)
 {
-    // The save file would write through a link at its name: drop the link.
-    const QFileInfo existing(path);
-    if (existing.isSymLink() || (existing.exists() && !existing.isFile()))
-        QFile::remove(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QFileInfo target(path);
+    QTemporaryFile file(target.absolutePath() + "/.cover-XXXXXX");
+    file.setAutoRemove(true);
+    if (!file.open())
         return false;
-    if (!image.save(&file, "jpg", -1))
-    {
-        file.cancelWriting();
+    if (!image.save(&file, "jpg", -1) || !file.flush())
         return false;
-    }
-    return file.commit();
+    file.close();
+    const QString temp = file.fileName();
+#ifdef Q_OS_UNIX
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
+        return false;
+#else
+    QFile::remove(path);
+    if (!QFile::rename(temp, path))
+        return false;
+#endif
+    file.setAutoRemove(false);
+    return true;
 }
 
-bool TCPClient::CoverArtFile(const QString &fullPath, QString &path)
+bool TCPClient::CoverArtPath(const QString &fullPath, QString &path)
 {
     static const char *func = "TCPClient::RequestCoverArt";
     const QString fileName = UtilQuillmer::GetCoverArtFileName(fullPath);
@@ -360,28 +383,55 @@ bool TCPClient::CoverArtFile(const QString &fullPath, QString &path)
         CLIENT_LOG(func, "url is refused [%s]", fullPath.toUtf8().constData());
         return false;
     }
+    return true;
+}
+
+static bool IsCachedCover(const QString &path)
+{
     // Only a regular file of our own is a cached cover, never a link.
     const QFileInfo cached(path);
-    if (cached.isFile() && !cached.isSymLink() && !CoverImage::OverBound(path))
-        return true;
-    bool gone = false;
-    return FetchImage(fullPath, path, func, &gone) && !gone;
+    return cached.isFile() && !cached.isSymLink() && !CoverImage::OverBound(path);
 }
 
 void TCPClient::RequestCoverArt(QString fullPath)
 {
     QPointer<TCPClient> self(this);
     QString path;
-    if (CoverArtFile(fullPath, path) && self)
+    if (!CoverArtPath(fullPath, path))
+        return;
+    bool gone = false;
+    if (IsCachedCover(path) || (FetchImage(fullPath, path, "TCPClient::RequestCoverArt", &gone) && !gone && self))
         emit SigRespCoverArt(path);
 }
 
 void TCPClient::RequestCoverArt(QString fullPath, int nIndex, int mode)
 {
-    QPointer<TCPClient> self(this);
     QString path;
-    if (CoverArtFile(fullPath, path) && self)
+    if (!CoverArtPath(fullPath, path))
+        return;
+    if (IsCachedCover(path))
+    {
         emit SigRespCoverArt(path, nIndex, mode);
+        return;
+    }
+    if (!CheckCanSend("TCPClient::RequestCoverArt"))
+        return;
+    CoverQueue *queue = CoverQueue::Instance();
+    if (!queue)
+        return;
+    queue->Add(this, fullPath, path, nIndex, mode, m_ImageTimeout, CoverOrigin::Active());
+}
+
+void TCPClient::AbortCovers()
+{
+    if (CoverQueue *queue = CoverQueue::Existing())
+        queue->Abort(this);
+}
+
+int TCPClient::PendingCovers() const
+{
+    CoverQueue *queue = CoverQueue::Existing();
+    return queue ? queue->Pending(this) : 0;
 }
 
 void TCPClient::RequestSearchCoverArt(QString url, int index)

@@ -13,9 +13,12 @@ class QNetworkRequest;
 class QUrl;
 
 // HTTP side of the device connection: posts JSON commands and fetches
-// images into the cover-art cache. Every request waits in a local event
-// loop, so its signal is emitted before the call returns, and requests on
-// the same client may nest.
+// images into the cover-art cache. Commands, search images and the
+// one-argument cover request wait in a local event loop, so their signal is
+// emitted before the call returns, and requests on the same client may nest.
+// The row-cover request (path, index, mode) returns at once: a cached cover
+// is answered before it returns, any other is fetched in the background
+// (CoverQueue) and answered when it is stored.
 class TCPClient : public QObject
 {
     Q_OBJECT
@@ -41,6 +44,16 @@ public:
     // True while the client may send: its session is the current one and
     // its page has not left.
     bool CanSend() const;
+
+    // Drops every row cover of this client that waits or is on the wire;
+    // none of them is answered any more.
+    void AbortCovers();
+    // Row covers of this client not answered yet.
+    int PendingCovers() const;
+
+    // Decodes image bytes and stores them as the JPEG cache file at path;
+    // true when stored.
+    static bool StoreImageData(const QByteArray &data, const QString &path);
 
     // Longest silence on the wire before a request is given up; a request
     // that keeps trickling is given up at a few times this after its start.
@@ -73,8 +86,8 @@ private:
     // Fetches url and stores it as JPEG at path; true when stored.
     bool FetchImage(const QString &url, const QString &path, const char *func, bool *gone);
     static bool StoreImage(const QImage &image, const QString &path);
-    // The cache file of a device image, fetched when missing; true when it is there.
-    bool CoverArtFile(const QString &fullPath, QString &path);
+    // The cache file name of a device image; false when the address is refused.
+    bool CoverArtPath(const QString &fullPath, QString &path);
     int TakeImageSlot(QNetworkReply *reply);
     void ReleaseImageSlot(int slot);
     // Logs why the client may not send; false then.

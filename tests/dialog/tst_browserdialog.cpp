@@ -298,8 +298,8 @@ void TestBrowserDialog::upnpPages()
     m_Device->ClearImageRequests();
     const QString art = "http://" + m_Device->ImageAddr("Image/upnp-art.png");
     page->SlotReqCoverArt(art, 0);
+    QTRY_COMPARE(covers.count(), 1);
     QCOMPARE(m_Device->ImagePaths(), QStringList{ "/Image/upnp-art.png" });
-    QCOMPARE(covers.count(), 1);
 }
 
 void TestBrowserDialog::rowCoversAndLines()
@@ -315,14 +315,15 @@ void TestBrowserDialog::rowCoversAndLines()
 
     // The rows on screen asked for their covers in the file form of the
     // address (host without the command port) and for their second lines.
-    QVERIFY(m_Device->ImagePaths().contains("/File/a/b/c/d.flac"));
+    QTRY_VERIFY(m_Device->ImagePaths().contains("/File/a/b/c/d.flac"));
     QVERIFY(m_Device->Bodies().contains(
         "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Bot\",\"Path\":\"a/b/c/d.flac\"}"));
     m_Device->ClearImageRequests();
     page->SlotReqCoverArt("d.flac", 0);
+    QTRY_COMPARE(Row(page, 0).data(ListBrowserRole::Image).toString(),
+                 UtilQuillmer::GetCoverArtDir() + "/"
+                     + UtilQuillmer::GetCoverArtFileName(m_Device->Host() + ":50006/File/a/b/c/d.flac"));
     const QString cached = Row(page, 0).data(ListBrowserRole::Image).toString();
-    QCOMPARE(cached, UtilQuillmer::GetCoverArtDir() + "/"
-                         + UtilQuillmer::GetCoverArtFileName(m_Device->Host() + ":50006/File/a/b/c/d.flac"));
     QVERIFY(QFile::exists(cached));
     // The same file as the opener computes it from the picked path.
     QCOMPARE(UtilQuillmer::GetCoverArtFileName("http://" + m_Device->Host() + ":50006/File/a/b/c/d.flac"),

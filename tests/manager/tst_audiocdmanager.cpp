@@ -120,8 +120,9 @@ void TestAudioCDManager::coverArtBothForms()
     SignalTrace trace(&manager);
     manager.RequestCoverArt(device.ImageAddr("Cd/1"));
     manager.RequestCoverArt(device.ImageAddr("Cd/2"), 5, 1);
+    // The row form is fetched in the background.
+    QTRY_COMPARE(trace.Entries().size(), 2);
     QStringList entries = trace.Entries();
-    QCOMPARE(entries.size(), 2);
     QVERIFY2(entries.at(0).startsWith("SigCoverArtUpdate(") && entries.at(0).endsWith(",5,1)"), qPrintable(entries.at(0)));
     QVERIFY2(!entries.at(1).contains(','), qPrintable(entries.at(1)));
 }

@@ -180,7 +180,7 @@ void TestBaseManager::coverArt()
     QCOMPARE(device.ImageRequestCount(), 0);
 
     manager.RequestCoverArt(device.ImageAddr("Pls/7"), 3, 5);
-    QCOMPARE(update.count(), 1);
+    QTRY_COMPARE(update.count(), 1);
     QCOMPARE(update[0][0].toString(), UtilQuillmer::GetCoverArtDir() + "/Pls_7.jpg");
     QCOMPARE(update[0][1].toInt(), 3);
     QCOMPARE(update[0][2].toInt(), 5);

@@ -560,7 +560,7 @@ void TestMusicDBManager::coverArtUpdate()
     m.SetAddr(device.Addr());
     QSignalSpy update(&m, &MusicDBManager::SigCoverArtUpdate);
     m.RequestCoverArt(device.ImageAddr("Album/3"), 4, 1);
-    QCOMPARE(update.count(), 1);
+    QTRY_COMPARE(update.count(), 1);
     QCOMPARE(update[0][1].toInt(), 4);
     QCOMPARE(update[0][2].toInt(), 1);
     QVERIFY(QFile::exists(update[0][0].toString()));

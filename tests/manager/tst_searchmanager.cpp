@@ -191,7 +191,7 @@ void TestSearchManager::coverArtUpdate()
     m.SetAddr(device.Addr());
     QSignalSpy update(&m, &SearchManager::SigCoverArtUpdate);
     m.RequestCoverArt(device.ImageAddr("Album/6"), 2, 0);
-    QCOMPARE(update.count(), 1);
+    QTRY_COMPARE(update.count(), 1);
     QCOMPARE(update[0][1].toInt(), 2);
     QCOMPARE(update[0][2].toInt(), 0);
     QVERIFY(QFile::exists(update[0][0].toString()));

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <dirent.h>
+#include <dlfcn.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/resource.h>
@@ -13,6 +14,31 @@
 #include "support/TestUtil.h"
 #include "util/DeviceSession.h"
 #include "util/UtilQuillmer.h"
+
+#include <memory>
+#include <vector>
+
+// Every sync of this process to the disk is counted: storing a cover must
+// not stall the window on one.
+namespace {
+int g_Syncs = 0;
+int RealSync(const char *name, int fd)
+{
+    using Sync = int (*)(int);
+    Sync real = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, name));
+    return real ? real(fd) : 0;
+}
+} // namespace
+extern "C" int fsync(int fd)
+{
+    ++g_Syncs;
+    return RealSync("fsync", fd);
+}
+extern "C" int fdatasync(int fd)
+{
+    ++g_Syncs;
+    return RealSync("fdatasync", fd);
+}
 
 class TestTCPClient : public QObject
 {
@@ -57,9 +83,20 @@ private slots:
     void tricklingReplyEndsAtDeadline_data();
     void tricklingReplyEndsAtDeadline();
     void searchCoverArtAlwaysFetched();
+    void rowCoversInBackground_data();
+    void rowCoversInBackground();
+    void rowCoversAborted_data();
+    void rowCoversAborted();
+    void storingNeverSyncs_data();
+    void storingNeverSyncs();
 
 private:
     QString CommandMessages() const;
+    // Every row cover of the client has been answered or dropped.
+    static bool Settled(const TCPClient &client)
+    {
+        return QTest::qWaitFor([&client]() { return client.PendingCovers() == 0; }, 10000);
+    }
 };
 
 static QByteArray Encoded(const QImage &image, const char *format)
@@ -541,7 +578,7 @@ void TestTCPClient::coverArtFetchedOnceThenCached()
     const QString expected = UtilQuillmer::GetCoverArtDir() + "/Album_1234.jpg";
 
     client.RequestCoverArt(addr, 4, 1);
-    QCOMPARE(spy.count(), 1);
+    QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy[0][0].toString(), expected);
     QCOMPARE(spy[0][1].toInt(), 4);
     QCOMPARE(spy[0][2].toInt(), 1);
@@ -562,7 +599,7 @@ void TestTCPClient::coverArtFetchedOnceThenCached()
     QVERIFY(large.save(expected, "jpg"));
     device.SetImage("Album/1234", Encoded(large, "JPG"));
     client.RequestCoverArt(addr, 6, 2);
-    QCOMPARE(spy.count(), 3);
+    QTRY_COMPARE(spy.count(), 3);
     QCOMPARE(device.ImageRequestCount(), 2);
     QCOMPARE(QImage(expected).size(), QSize(1200, 600));
 }
@@ -609,6 +646,7 @@ void TestTCPClient::coverArtNotStored()
     QSignalSpy spy(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
     QSignalSpy error(&client, &TCPClient::SigRespError);
     client.RequestCoverArt(device.ImageAddr(path), 0, 0);
+    QVERIFY(Settled(client));
     QCOMPARE(spy.count(), 0);
     QCOMPARE(error.count(), 0);   // image failures stay silent
     QVERIFY(device.ImageRequestCount() >= 1);   // a GET on a closed connection is retried once
@@ -646,14 +684,16 @@ void TestTCPClient::coverArtCutWriteLeavesNoFile()
     small.rlim_cur = 64 * 1024;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     client.RequestCoverArt(device.ImageAddr("Album/77"), 1, 0);
+    const bool settled = Settled(client);
     setrlimit(RLIMIT_FSIZE, &old);
     signal(SIGXFSZ, oldHandler);
+    QVERIFY(settled);
     QCOMPARE(spy.count(), 0);
     QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files), QStringList());
 
     // With room again the cover is fetched anew and stored whole.
     client.RequestCoverArt(device.ImageAddr("Album/77"), 2, 0);
-    QCOMPARE(spy.count(), 1);
+    QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(device.ImageRequestCount(), 2);
     QCOMPARE(QImage(spy[0][0].toString()).size(), QSize(600, 600));
     QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files), QStringList{"Album_77.jpg"});
@@ -700,7 +740,7 @@ void TestTCPClient::coverArtLinksNeverFollowed()
     {
         // A link is no cached cover: the image is fetched and stored.
         client.RequestCoverArt(device.ImageAddr("Album/9"), 0, 0);
-        QCOMPARE(covers.count(), 1);
+        QTRY_COMPARE(covers.count(), 1);
         stored = covers[0][0].toString();
     }
     QCOMPARE(device.ImageRequestCount(), 1);
@@ -825,6 +865,7 @@ void TestTCPClient::coverArtDecodedOnlyWithinBounds()
         client.RequestSearchCoverArt("http://" + device.ImageAddr("Album/5"), 1);
     else
         client.RequestCoverArt(device.ImageAddr("Album/5"), 0, 0);
+    QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(device.ImageRequestCount(), 1);
     QSignalSpy &spy = search ? found : covers;
     if (!stored.isValid())
@@ -896,6 +937,138 @@ void TestTCPClient::searchCoverArtAlwaysFetched()
     client.RequestSearchCoverArt(QString(), 3);
     QCOMPARE(spy.count(), 2);
     QVERIFY(TestUtil::LogLines().last().endsWith("strUrl is empty"));
+}
+
+void TestTCPClient::rowCoversInBackground_data()
+{
+    QTest::addColumn<int>("clients");
+    QTest::addColumn<int>("covers");
+    QTest::newRow("one client") << 1 << 10;
+    // The limit holds per device, not per client.
+    QTest::newRow("two clients") << 2 << 5;
+}
+
+void TestTCPClient::rowCoversInBackground()
+{
+    QFETCH(int, clients);
+    QFETCH(int, covers);
+    TestDevice device;
+    device.SetImageDelay(1000);
+    std::vector<std::unique_ptr<TCPClient>> owners;
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int c = 0; c < clients; ++c) {
+        owners.emplace_back(new TCPClient);
+        spies.emplace_back(new QSignalSpy(owners.back().get(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt)));
+        for (int i = 0; i < covers; ++i)
+            owners.back()->RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(c * 100 + i)), i, c);
+    }
+    // Asked again while it is pending: fetched once, answered twice.
+    owners.front()->RequestCoverArt(device.ImageAddr("Album/0"), 99, 7);
+    // Nothing is answered inside the calls; the device gets 6 at a time.
+    for (const auto &spy : spies)
+        QCOMPARE(spy->count(), 0);
+    QTRY_COMPARE(device.OpenImageRequests(), 6);
+
+    for (int c = 0; c < clients; ++c) {
+        QSignalSpy &spy = *spies[c];
+        const int expected = covers + (c == 0 ? 1 : 0);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), expected, 10000);
+        QSet<int> indexes;
+        for (const QList<QVariant> &answer : spy) {
+            indexes << answer[1].toInt();
+            const int id = answer[1].toInt() == 99 ? 0 : c * 100 + answer[1].toInt();
+            QCOMPARE(answer[0].toString(), UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(id));
+            QCOMPARE(answer[2].toInt(), answer[1].toInt() == 99 ? 7 : c);
+            QVERIFY(QFileInfo(answer[0].toString()).isFile());
+        }
+        QCOMPARE(indexes.size(), expected);
+    }
+    QCOMPARE(device.MostOpenImageRequests(), 6);
+    QCOMPARE(device.ImageRequestCount(), clients * covers);
+    for (const auto &client : owners)
+        QCOMPARE(client->PendingCovers(), 0);
+}
+
+void TestTCPClient::rowCoversAborted_data()
+{
+    QTest::addColumn<bool>("deleteClient");
+    QTest::addColumn<bool>("endSession");
+    QTest::newRow("abort") << false << false;
+    QTest::newRow("client deleted") << true << false;
+    QTest::newRow("session ended") << false << true;
+}
+
+void TestTCPClient::rowCoversAborted()
+{
+    QFETCH(bool, deleteClient);
+    QFETCH(bool, endSession);
+    TestDevice device;
+    device.SetImageDelay(1000);
+    std::unique_ptr<TCPClient> client(new TCPClient);
+    QSignalSpy spy(client.get(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    for (int i = 0; i < 10; ++i)
+        client->RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(i)), i, 0);
+    QTRY_COMPARE(device.OpenImageRequests(), 6);
+
+    if (deleteClient)
+        client.reset();
+    else if (endSession)
+        TCPClient::EndSession();
+    else
+        client->AbortCovers();
+    // The device has given up on the dropped requests by now.
+    QTRY_COMPARE(device.OpenImageRequests(), 0);
+    QTest::qWait(100);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(device.ImageRequestCount(), 6);   // the waiting four never went out
+    QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    if (client)
+        QCOMPARE(client->PendingCovers(), 0);
+
+    // The places on the wire are free again.
+    TCPClient next;
+    QSignalSpy answered(&next, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    device.ClearImageRequests();
+    for (int i = 0; i < 6; ++i)
+        next.RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(50 + i)), i, 0);
+    QTRY_COMPARE(device.ImageRequestCount(), 6);
+    QTRY_COMPARE(answered.count(), 6);
+}
+
+void TestTCPClient::storingNeverSyncs_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("row cover") << "row";
+    QTest::newRow("cover") << "one";
+    QTest::newRow("search cover") << "search";
+}
+
+void TestTCPClient::storingNeverSyncs()
+{
+    QFETCH(QString, form);
+    TestDevice device;
+    TCPClient client;
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy ones(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy searches(&client, &TCPClient::SigRespSearchCoverArt);
+    g_Syncs = 0;
+    if (form == "row")
+        client.RequestCoverArt(device.ImageAddr("Album/5"), 0, 0);
+    else if (form == "one")
+        client.RequestCoverArt(device.ImageAddr("Album/5"));
+    else
+        client.RequestSearchCoverArt("http://" + device.ImageAddr("Image/a"), 3);
+    QTRY_COMPARE(rows.count() + ones.count() + searches.count(), 1);
+    QCOMPARE(g_Syncs, 0);
+    // Written whole under its name, readable by its owner only, and no
+    // temporary file is left beside it.
+    const QString stored = form == "row" ? rows[0][0].toString()
+                           : form == "one" ? ones[0][0].toString() : searches[0][0].toString();
+    QVERIFY(!QImage(stored).isNull());
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    QCOMPARE(QFileInfo(stored).permissions() & others, QFile::Permissions());
+    QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QFileInfo(stored).fileName()});
 }
 
 QTEST_MAIN(TestTCPClient)

@@ -565,9 +565,16 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
         return;
     const int delay = m_ImageDelays.value(target, m_ImageDelays.value(QString()));
     if (delay > 0)
-        QTimer::singleShot(delay, alive, [this, alive, request]() { AnswerImage(alive, request); });
-    else
-        AnswerImage(socket, request);
+    {
+        m_MostImagesOpen = qMax(m_MostImagesOpen, ++m_ImagesOpen);
+        QTimer::singleShot(delay, this, [this, alive, request]() {
+            --m_ImagesOpen;
+            if (alive)
+                AnswerImage(alive, request);
+        });
+        return;
+    }
+    AnswerImage(socket, request);
 }
 
 void TestDevice::SetImageDelay(int ms, const QString &path)

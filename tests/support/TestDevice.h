@@ -139,6 +139,9 @@ public:
     int ImageRequestCount() const { return m_ImagePaths.size(); }
     QStringList ImagePaths() const { return m_ImagePaths; }   // path and query of each GET
     void ClearImageRequests() { m_ImagePaths.clear(); }
+    // Delayed image requests not answered yet, and the most of them at once.
+    int OpenImageRequests() const { return m_ImagesOpen; }
+    int MostOpenImageRequests() const { return m_MostImagesOpen; }
     // A small generated image in the given format ("JPG" or "PNG").
     static QByteArray MakeImage(const QString &seed, const char *format, int size = 16);
 
@@ -190,6 +193,8 @@ private:
     Fault m_ImageFault = FaultNone;
     QMap<QString, int> m_ImageDelays;
     QStringList m_ImagePaths;
+    int m_ImagesOpen = 0;
+    int m_MostImagesOpen = 0;
 };
 
 #endif // TESTDEVICE_H

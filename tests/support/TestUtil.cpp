@@ -1,4 +1,6 @@
 #include "support/TestUtil.h"
+
+#include "network/CoverQueue.h"
 #include "util/log.h"
 
 #include <QDir>
@@ -6,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTest>
 
 namespace TestUtil {
 
@@ -47,6 +50,14 @@ QString LogMessage(const QString &line)
     int first = line.indexOf('\t');
     int second = first < 0 ? -1 : line.indexOf('\t', first + 1);
     return second < 0 ? line : line.mid(second + 1);
+}
+
+bool CoversSettled(int timeoutMs)
+{
+    return QTest::qWaitFor([]() {
+        CoverQueue *queue = CoverQueue::Existing();
+        return !queue || queue->IsIdle();
+    }, timeoutMs);
 }
 
 } // namespace TestUtil

@@ -16,6 +16,9 @@ void ClearLog();
 // The message part of a log line (after the second tab).
 QString LogMessage(const QString &line);
 
+// Waits until every row cover in the background is answered or dropped.
+bool CoversSettled(int timeoutMs = 10000);
+
 } // namespace TestUtil
 
 #endif // TESTUTIL_H

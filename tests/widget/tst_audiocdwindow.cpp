@@ -195,6 +195,7 @@ void TestAudioCDWindow::opens()
 
     AudioCDWindow *page = Open();
     QVERIFY(page);
+    QVERIFY(TestUtil::CoversSettled());
     // The stale file was not taken for track 3's cover: it was fetched anew.
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() != "x");

@@ -800,6 +800,7 @@ void TestIServiceWindow::coverArtStaysLocal()
     IServiceWindow *page = OpenAirable(2, Page({ Item(0x210, "Rec", "r/1", QString("\"ID\":\"4\",\"Art\":\"%1\"").arg(art)) }));
     QStandardItemModel *model = page->GetListBrowser()->GetModel();
     page->SlotReqCoverArt(art, 0);
+    QTRY_VERIFY(model->index(0, 0).data(ListBrowserRole::Image).toString().startsWith(UtilQuillmer::GetCoverArtDir()));
     const QString file = model->index(0, 0).data(ListBrowserRole::Image).toString();
     QVERIFY(file.startsWith(UtilQuillmer::GetCoverArtDir()));
     QVERIFY(QFile::exists(file));

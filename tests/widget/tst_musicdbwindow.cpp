@@ -911,6 +911,7 @@ void TestMusicDBWindow::lazyCoversAndCounts()
     MusicDBWindow *page = OpenLongGenreList();
     QVERIFY(page);
 
+    QVERIFY(TestUtil::CoversSettled());
     const QStringList images = m_Device->ImagePaths();
     QVERIFY2(images.size() > 0 && images.size() < 60, qPrintable(QString::number(images.size())));
     QCOMPARE(images.first(), QString("/Genre/1"));
@@ -1174,6 +1175,7 @@ void TestMusicDBWindow::coverChanged()
         QFile file(dir + "/" + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    QVERIFY(TestUtil::CoversSettled());
     m_Device->ClearImageRequests();
     page->SlotRespSetCoverArt(2, iCategory_Album);
     QTRY_COMPARE(m_Device->ImagePaths(), QStringList{"/Album/2"});
@@ -1449,6 +1451,7 @@ void TestMusicDBWindow::scrollAsksEachRowOnce()
         }
         return out;
     };
+    QVERIFY(TestUtil::CoversSettled());
     const QStringList images = m_Device->ImagePaths();
     const QStringList asked = counts();
     QVERIFY2(images.size() > 40, qPrintable(QString::number(images.size())));
@@ -1460,6 +1463,7 @@ void TestMusicDBWindow::scrollAsksEachRowOnce()
     for (int value = end; value >= 0; value -= 60)
         bar->setValue(value);
     bar->setValue(0);
+    QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(m_Device->Bodies().size(), sent);
     QCOMPARE(m_Device->ImagePaths(), images);
 }

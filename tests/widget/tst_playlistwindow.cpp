@@ -246,7 +246,7 @@ void TestPlaylistWindow::listPage()
     QVERIFY(!page->GetInfoTracks()->isVisibleTo(page));
     QCOMPARE(Ids(page->GetIconTracks()), (QList<int>{5, 1, 4, 2}));
     QCOMPARE(page->GetIconTracks()->GetModel()->item(1)->data(Qt::UserRole + 5).toString(), QString("Evening"));
-    QVERIFY(f.device.ImagePaths().contains("/Pls/5"));
+    QTRY_VERIFY(f.device.ImagePaths().contains("/Pls/5"));
 }
 
 void TestPlaylistWindow::openPlaylist_data()
@@ -282,7 +282,7 @@ void TestPlaylistWindow::openPlaylist()
     if (!tracks.isEmpty()) {
         QCOMPARE(page->GetInfoTracks()->findChild<WidgetMarqueeLabel *>("labelTitle")->text(), title);
         QVERIFY(page->GetInfoTracks()->findChild<WidgetMarqueeLabel *>("labelSubtitle")->text().startsWith("Artist : "));
-        QVERIFY(f.device.ImagePaths().contains(QString("/Song/%1").arg(tracks.first())));
+        QTRY_VERIFY(f.device.ImagePaths().contains(QString("/Song/%1").arg(tracks.first())));
     }
 }
 
@@ -551,6 +551,8 @@ void TestPlaylistWindow::musicDBPages()
     Fixture f;
     PlaylistWindow *tracks = f.TracksPage(1);
     tracks->SlotResize(80);
+    // The header of the album page takes the row's cover once it is in.
+    QTRY_VERIFY(!tracks->GetListTracks()->GetModel()->item(0)->data(Qt::UserRole + 1).toString().isEmpty());
 
     // Go to album / artist of Mix Three (album 3, artist 3).
     QVERIFY(ChooseRowEntry(tracks, 0, 30));

@@ -276,8 +276,8 @@ void TestQueuelistWindow::coverArt()
 {
     const QString cover = m_Device->ImageAddr("Album/1");
     m_Page->SetPlayInfo(Parse(QString("{\"Src\":\"File\",\"Album\":\"A\",\"CoverArt\":\"%1\"}").arg(cover)));
+    QTRY_VERIFY(QFile::exists(m_Page->GetCoverArt()));
     QCOMPARE(m_Device->ImageRequestCount(), 1);
-    QVERIFY(QFile::exists(m_Page->GetCoverArt()));
     QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
 
     // A slow cover lands after the next track's quick one: the later stays.
@@ -292,7 +292,8 @@ void TestQueuelistWindow::coverArt()
     });
     m_Page->SetPlayInfo(Parse(QString("{\"Src\":\"File\",\"Album\":\"A\",\"CoverArt\":\"%1\"}")
                                   .arg(m_Device->ImageAddr("Album/2"))));
-    QCOMPARE(m_Device->ImageRequestCount(), 3);
+    QTRY_COMPARE(m_Device->ImageRequestCount(), 3);
+    QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(QFileInfo(m_Page->GetCoverArt()).fileName(), UtilQuillmer::GetCoverArtFileName(quick));
     QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
 }

@@ -100,6 +100,7 @@ private slots:
     void searchShowsSectionsWithResults_data();
     void searchShowsSectionsWithResults();
     void coversFromImagePort();
+    void queriesNotHeldBackByCovers();
     void playTrack();
     void openAlbumAndArtist();
     void goToAlbumFromTrackMenu();
@@ -187,20 +188,35 @@ void TestSearchWindow::coversFromImagePort()
     UtilQuillmer::MakeCoverArtDir();
     Fixture f;
     f.page->Search("Dawn");
+    const QList<ItemViewBase *> views = {f.page->GetAlbumSection(), f.page->GetArtistSection(),
+                                         f.page->GetTrackSection()};
+    for (ItemViewBase *view : views)
+        QTRY_VERIFY(QFileInfo(view->GetModel()->item(0)->data(Qt::UserRole + 1).toString()).isFile());
     QStringList paths = f.device.ImagePaths();
     paths.sort();
     QCOMPARE(paths, (QStringList{"/Album/4", "/Artist/3", "/Song/7"}));
-    const QList<ItemViewBase *> views = {f.page->GetAlbumSection(), f.page->GetArtistSection(),
-                                         f.page->GetTrackSection()};
-    for (ItemViewBase *view : views) {
-        const QString file = view->GetModel()->item(0)->data(Qt::UserRole + 1).toString();
-        QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
-    }
     // Answers for another category or a row that is not there change nothing.
     f.page->SlotCoverArtUpdate("/tmp/other.jpg", 0, iCategory_Genre);
     f.page->SlotCoverArtUpdate("/tmp/other.jpg", 5, iCategory_Album);
     for (ItemViewBase *view : views)
         QVERIFY(view->GetModel()->item(0)->data(Qt::UserRole + 1).toString() != "/tmp/other.jpg");
+}
+
+void TestSearchWindow::queriesNotHeldBackByCovers()
+{
+    // The album section's covers come slowly: the artist and track queries
+    // go out before any of them is in.
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+    Fixture f;
+    f.device.SetImageDelay(1000);
+    f.page->Search("Dawn");
+    QCOMPARE(f.device.Bodies(), (QStringList{SearchBody(iCategory_Album, "Dawn"), SearchBody(iCategory_Artist, "Dawn"),
+                                             SearchBody(iCategory_Track, "Dawn")}));
+    QCOMPARE(f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString(), QString());
+    QCOMPARE(Ids(f.page->GetTrackSection()), QList<int>{7});
+    // And then they land.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString()).isFile(), 10000);
 }
 
 void TestSearchWindow::playTrack()
@@ -245,6 +261,7 @@ void TestSearchWindow::goToAlbumFromTrackMenu()
     f.page->Search("Done");
     SearchTrack *tracks = f.page->GetTrackSection();
     const QModelIndex index = tracks->GetModel()->index(0, 0);
+    QTRY_VERIFY(!index.data(SearchTrack::iSearchRole_CoverArt).toString().isEmpty());
     const QString cover = index.data(SearchTrack::iSearchRole_CoverArt).toString();
     emit tracks->GetDelegate()->SigSelectMenu(index, QPoint(10, 10));
 

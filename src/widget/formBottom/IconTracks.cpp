@@ -19,7 +19,7 @@ IconTracks::IconTracks(QWidget *parent)
     QListView *view = CreateListView(m_pDelegate, QListView::IconMode, QSize(170, 200));
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     SetFields({0, iIconTracksRole_ID}, {0, iIconTracksRole_Index}, {0, iIconTracksRole_Select});
-    EnableScan(-200, 0);
+    EnableScan(0);
     ConnectScrollBar(true);
     connect(m_pDelegate, &IconTracksDelegate::SigSelectCheck, this, &IconTracks::SlotSelectCheck);
     grid->addWidget(view, 1, 0);

@@ -1,5 +1,8 @@
 #include "widget/formBottom/ItemViewBase.h"
 
+#include "network/CoverOrigin.h"
+#include "network/CoverQueue.h"
+
 #include <QAbstractItemDelegate>
 #include <QFrame>
 #include <QGridLayout>
@@ -144,10 +147,9 @@ void ItemViewBase::SetFields(Cell id, Cell rowIndex, Cell select)
     m_Select = select;
 }
 
-void ItemViewBase::EnableScan(int lowerBound, int coverColumn)
+void ItemViewBase::EnableScan(int coverColumn)
 {
     m_bScan = true;
-    m_nLowerBound = lowerBound;
     m_nCoverColumn = coverColumn;
 }
 
@@ -227,8 +229,21 @@ bool ItemViewBase::EmitRequest(const QModelIndex &index)
     // The page may drop the view while a request waits in a nested loop.
     QPointer<ItemViewBase> self(this);
     const int generation = m_nGeneration;
-    m_InFlight.append({generation, index.row()});
-    RequestRow(index);
+    const int row = index.row();
+    m_InFlight.append({generation, row});
+    {
+        // Covers fetched in the background come back through this origin.
+        CoverOrigin::Hooks hooks;
+        hooks.current = [this, generation]() { return generation == m_nGeneration; };
+        hooks.wanted = [this, generation, row]() { return generation == m_nGeneration && RowWanted(row); };
+        hooks.missed = [this, generation, row]() {
+            // Failed on the wire: asked again at the next scan.
+            if (generation == m_nGeneration && row < m_Asked.size())
+                m_Asked[row] = false;
+        };
+        CoverOrigin::Scope scope(CoverOrigin(this, hooks));
+        RequestRow(index);
+    }
     if (!self)
         return false;
     m_InFlight.removeLast();
@@ -253,8 +268,11 @@ void ItemViewBase::RunScan()
         m_bRescan = false;
         ScanVisibleRows();
     } while (self && m_bRescan);
-    if (self)
-        m_bScanning = false;
+    if (!self)
+        return;
+    m_bScanning = false;
+    // Covers held back while their rows were off screen may be on it now.
+    CoverQueue::Resume();
 }
 
 void ItemViewBase::ScanVisibleRows()
@@ -264,7 +282,8 @@ void ItemViewBase::ScanVisibleRows()
         return;
 
     const int start = FieldValue(first.row(), m_RowIndex).toInt();
-    const int bottom = m_View->rect().height();
+    // Rectangles are in viewport coordinates; a row shows from 0 to height - 1.
+    const int height = m_View->viewport()->height();
     for (int row = start; row < start + kScanRows; ++row) {
         const QModelIndex index = m_Model->index(row, m_nCoverColumn);
         if (!index.isValid())
@@ -273,9 +292,12 @@ void ItemViewBase::ScanVisibleRows()
         const QRect rect = m_View->visualRect(index);
         if (!rect.isValid())
             continue;
-        const int y = rect.top();
-        if (y > bottom || y < m_nLowerBound)
+        if (rect.top() >= height)
             break;
+        // A row shows while any part of it does; only one wholly above
+        // the view is passed over.
+        if (rect.bottom() < 0)
+            continue;
         // A row is asked once per filled list: its answer stays in the
         // model, so scrolling back over it has nothing to ask.
         if (row < m_Asked.size() && m_Asked.at(row))
@@ -286,6 +308,18 @@ void ItemViewBase::ScanVisibleRows()
         if (!EmitRequest(index) || m_bRescan)
             break;
     }
+}
+
+bool ItemViewBase::RowWanted(int row) const
+{
+    // Without the scan every row is asked as it is added.
+    if (!m_bScan)
+        return true;
+    const QModelIndex index = m_Model->index(row, m_nCoverColumn);
+    if (!index.isValid())
+        return false;
+    const QRect rect = m_View->visualRect(index);
+    return rect.isValid() && rect.bottom() >= 0 && rect.top() < m_View->viewport()->height();
 }
 
 void ItemViewBase::QueueScan()
@@ -370,6 +404,11 @@ bool ItemViewBase::SetRowData(int row, int column, int role, const QVariant &val
 {
     if (row < 0 || row >= m_Model->rowCount() || column < 0 || column >= m_Model->columnCount())
         return false;
+    // A cover fetched in the background lands only on the fill that asked.
+    if (const CoverOrigin *origin = CoverOrigin::Delivering()) {
+        if (!origin->IsNull() && (origin->Owner() != this || !origin->IsCurrent()))
+            return false;
+    }
     // The innermost request in flight for this row decides: one made before
     // the list was cleared must not write into the new list's row.
     for (int i = m_InFlight.size() - 1; i >= 0; --i) {

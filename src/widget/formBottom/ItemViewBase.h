@@ -38,7 +38,7 @@ class QScrollBar;
  *       QListView *view = CreateListView(m_pDelegate, QListView::IconMode, QSize(170, 200));
  *       grid->addWidget(view, 1, 0);
  *       SetFields({0, Qt::UserRole + 0}, {0, Qt::UserRole + 8}, {0, Qt::UserRole + 9});
- *       EnableScan(-200, 0);        // lazy cover art; or leave it off (see below)
+ *       EnableScan(0);              // lazy cover art; or leave it off (see below)
  *       ConnectScrollBar(true);     // valueChanged (+ sliderReleased when true)
  *       connect(m_pDelegate, &MyDelegate::SigSelectCheck, this, &ItemViewBase::SlotSelectCheck);
  *   }
@@ -51,15 +51,19 @@ class QScrollBar;
  *     the node list, so the next row index goes on from it);
  *   - RowAdded(row): optional, for what a row needs once it is in the model;
  *   - RequestRow(index): emit the view's own cover-art (and count) request for
- *     one row. It is called by the scan for each row on screen that it has
- *     not asked for yet since the list was last cleared, or, when the scan
- *     is off, once for each row as AppendNodeList adds it.
+ *     one row. It is called by the scan for each row on screen (any part of
+ *     it) that it has not asked for yet since the list was last cleared, or,
+ *     when the scan is off, once for each row as AppendNodeList adds it. A
+ *     row whose request failed on the wire is asked again at the next scan;
+ *     a cover whose row left the screen before its turn is held back until
+ *     the row is on screen again.
  *
  * The page writes late answers (cover paths, counts) through SetRowData, which
  * drops an answer for a row that no longer exists or that was cleared and
- * refilled while the request waited (requests are synchronous: the answer
- * normally arrives inside the request's emit, and the base remembers which
- * list generation each request in flight belongs to).
+ * refilled since it was asked. A count waits, so its answer arrives inside
+ * the request's emit, and the base remembers which list generation each
+ * request in flight belongs to; a cover fetched in the background carries
+ * its origin (CoverOrigin: this view, this fill, this row) to the answer.
  *
  * Selection fields: id, row index and selected flag are each a (column, role)
  * cell of a row; list and icon views use column 0 and user roles, the track
@@ -126,7 +130,7 @@ protected:
     void AdoptView(QAbstractItemView *view, QStandardItemModel *model, QAbstractItemDelegate *delegate);
 
     void SetFields(Cell id, Cell rowIndex, Cell select);
-    void EnableScan(int lowerBound, int coverColumn);
+    void EnableScan(int coverColumn);
     void SetRequestColumn(int column) { m_nCoverColumn = column; }
     void ConnectScrollBar(bool withRelease);
     void SetKeepColumnsOnClear(bool keep) { m_bKeepColumns = keep; }
@@ -188,13 +192,14 @@ private:
     Cell m_Select = {-1, 0};
     void ScanVisibleRows();
     void QueueScan();
+    // Still worth fetching: on screen (scan views) and in the list.
+    bool RowWanted(int row) const;
 
     bool m_bScan = false;
     bool m_bScanning = false;
     bool m_bRescan = false;
     bool m_bScanQueued = false;
     bool m_bKeepColumns = false;
-    int m_nLowerBound = 0;
     int m_nCoverColumn = 0;
     int m_nGeneration = 0;
     QVector<InFlight> m_InFlight;

@@ -51,7 +51,7 @@ ListBrowser::ListBrowser(QWidget *parent)
     grid->addWidget(m_FrameList, 0, 0);
 
     SetFields({0, ListBrowserRole::Id}, {0, ListBrowserRole::RowIndex}, {0, ListBrowserRole::Select});
-    EnableScan(-105, 0);
+    EnableScan(0);
     ConnectScrollBar(true);
     connect(m_pDelegate, &ListBrowserDelegate::SigSelectCheck, this, &ListBrowser::SlotSelectCheck);
     m_ListView->show();

@@ -85,7 +85,7 @@ ListTracks::ListTracks(QWidget *parent)
     SetFields({0, ListTracksRole::Id}, {0, ListTracksRole::RowIndex}, {0, ListTracksRole::Select});
     // Covers of the rows on screen only: a long playlist asked every cover
     // while its rows went in.
-    EnableScan(-105, 0);
+    EnableScan(0);
     ConnectScrollBar(false);
     connect(m_pDelegate, &ListTracksDelegate::SigSelectCheck, this, &ListTracks::SlotSelectCheck);
 }

@@ -109,7 +109,7 @@ TableTracks::TableTracks(QWidget *parent)
     AdoptView(m_TableView, model, m_pDelegate);
     SetFields({iTableTracks_ID, Qt::DisplayRole}, {iTableTracks_Index, Qt::DisplayRole},
               {iTableTracks_Select, Qt::DisplayRole});
-    EnableScan(-105, iTableTracks_CoverArt);
+    EnableScan(iTableTracks_CoverArt);
     SetKeepColumnsOnClear(true);
 
     connect(m_TableView, &QTableView::clicked, this, &TableTracks::SlotClickCell);

@@ -8,7 +8,10 @@
 
 #include <sys/stat.h>
 
+#include "network/TCPClient.h"
+#include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/UtilQuillmer.h"
 #include "widget/formBottom/DelegateUtil.h"
 #include "widget/formBottom/ItemViewBase.h"
 
@@ -22,28 +25,48 @@ const int kCover = Qt::UserRole + 3;
 class SmallDelegate : public QStyledItemDelegate
 {
 public:
-    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {20, 10}; }
+    explicit SmallDelegate(int height = 10) : m_nHeight(height) {}
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {20, m_nHeight}; }
+
+private:
+    int m_nHeight;
 };
 
 // A list of small rows with a scan, enough to show the shared behaviour.
 class Probe : public ItemViewBase
 {
 public:
-    explicit Probe(bool scan, QWidget *parent = nullptr)
-        : ItemViewBase(parent)
+    explicit Probe(bool scan, int rowHeight = 10)
+        : ItemViewBase(nullptr)
     {
         QGridLayout *grid = BuildGridLayout(QMargins());
         grid->addWidget(BuildEmptyFrame("Not available"), 0, 0);
-        grid->addWidget(CreateListView(new SmallDelegate, QListView::ListMode, QSize(20, 10)), 1, 0);
+        grid->addWidget(CreateListView(new SmallDelegate(rowHeight), QListView::ListMode, QSize(20, rowHeight)), 1, 0);
+        GetListView()->setFrameShape(QFrame::NoFrame);
         SetFields({0, kId}, {0, kRow}, {0, kSel});
         if (scan)
-            EnableScan(-105, 0);
+            EnableScan(0);
         ConnectScrollBar(true);
     }
     void SetNodeList(const QList<CJsonNode> &list, int type) { AppendNodeList(list, type); }
 
     QList<int> requested;
     std::function<void(const QModelIndex &)> onRequest;
+
+    // Fetches each row's cover (and, with counts, sends a command) the way
+    // a page does, and writes the answer back into the row.
+    void Connect(TCPClient *client, TestDevice *device, bool counts = false)
+    {
+        QObject::connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+                         [this](QString path, int nIndex, int) { SetRowData(nIndex, 0, kCover, path); });
+        onRequest = [this, client, device, counts](const QModelIndex &index) {
+            const int id = index.data(kId).toInt();
+            client->RequestCoverArt(device->ImageAddr(QString("Album/%1").arg(id)), index.row(), 1);
+            if (counts)
+                client->RequestCommand("{\"Cmd0\":\"Query\",\"Cmd1\":\"Count\"}", 1, index.row());
+        };
+    }
+    QString Cover(int row) const { return GetModel()->item(row)->data(kCover).toString(); }
 
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int) override
@@ -88,6 +111,12 @@ class TestItemViewBase : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { TestUtil::IsolateStandardPaths(); }
+    void init()
+    {
+        // Every cover is fetched afresh.
+        UtilQuillmer::RemoveCoverArtDir();
+        UtilQuillmer::MakeCoverArtDir();
+    }
 
     void numberingAcrossAppendsAndClears();
     void skippedNodesStillCount();
@@ -100,6 +129,12 @@ private slots:
     void appendListAtEndOfRange();
     void requestPerRowWithoutScan();
     void lateAnswerForClearedRowIsDropped();
+    void scanAsksRowsPartlyAbove_data();
+    void scanAsksRowsPartlyAbove();
+    void coversLandOnTheFillThatAsked();
+    void rowsOffScreenWaitUnfetched();
+    void failedRowAskedAtNextScan_data();
+    void failedRowAskedAtNextScan();
     void pixmapCacheFollowsFileChanges();
     void builtInImageForTheRatio_data();
     void builtInImageForTheRatio();
@@ -420,6 +455,155 @@ void TestItemViewBase::builtInImageForTheRatio()
         QCOMPARE(got, want);
     else
         QCOMPARE(got, want.scaled(got.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void TestItemViewBase::scanAsksRowsPartlyAbove_data()
+{
+    // Rows of 300 px in a view of 650 px, scrolled so that row 10 starts
+    // the given number of pixels above the view.
+    QTest::addColumn<int>("above");
+    QTest::addColumn<QList<int>>("asked");
+    QTest::newRow("201 px above, 99 px show") << 201 << QList<int>{10, 11, 12};
+    QTest::newRow("299 px above, 1 px shows") << 299 << QList<int>{10, 11, 12, 13};
+    QTest::newRow("wholly above") << 300 << QList<int>{11, 12, 13};
+}
+
+void TestItemViewBase::scanAsksRowsPartlyAbove()
+{
+    QFETCH(int, above);
+    QFETCH(QList<int>, asked);
+    Probe view(true, 300);
+    view.resize(300, 650);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetNodeList(Nodes(40), 0);
+    QCOMPARE(view.GetListView()->viewport()->height(), 650);
+    QCOMPARE(view.requested, (QList<int>{0, 1, 2}));
+    view.requested.clear();
+    view.GetListView()->verticalScrollBar()->setValue(10 * 300 + above);
+    QCOMPARE(view.requested, asked);
+}
+
+void TestItemViewBase::coversLandOnTheFillThatAsked()
+{
+    TestDevice device;
+    device.SetImageDelay(1000);
+    TCPClient client;
+    Probe view(true);
+    view.resize(300, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.Connect(&client, &device);
+    view.SetNodeList(Nodes(10), 0);
+    QCOMPARE(view.requested.size(), 10);
+    // The scan does not wait for the covers.
+    QCOMPARE(view.Cover(0), QString());
+
+    // Refilled while they are on their way: the old answers are dropped and
+    // the new list gets its own.
+    view.ClearNodeList();
+    view.SetNodeList(Nodes(10, 50), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(view.Cover(9), UtilQuillmer::GetCoverArtDir() + "/Album_59.jpg", 10000);
+    QVERIFY(TestUtil::CoversSettled());
+    QTest::qWait(100);
+    for (int row = 0; row < 10; ++row)
+        QCOMPARE(view.Cover(row), UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(50 + row));
+
+    // A list freed while its covers are on their way is not touched.
+    Probe *gone = new Probe(true);
+    gone->resize(300, 100);
+    gone->show();
+    gone->Connect(&client, &device);
+    gone->SetNodeList(Nodes(10, 100), 0);
+    QVERIFY(client.PendingCovers() > 0);
+    delete gone;
+    QVERIFY(TestUtil::CoversSettled());
+}
+
+void TestItemViewBase::rowsOffScreenWaitUnfetched()
+{
+    TestDevice device;
+    device.SetImageDelay(1000);
+    TCPClient client;
+    Probe view(true);
+    view.resize(300, 100);   // 10 rows on screen: 6 on the wire, 4 waiting
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.Connect(&client, &device);
+    view.SetNodeList(Nodes(200), 0);
+    QTRY_COMPARE(device.OpenImageRequests(), 6);
+
+    // Scrolled on before their turn: those rows are not fetched.
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    bar->setValue(1000);
+    QVERIFY(TestUtil::CoversSettled());
+    QStringList fetched = device.ImagePaths();
+    for (int row = 6; row < 10; ++row)
+        QVERIFY2(!fetched.contains(QString("/Album/%1").arg(row + 1)), qPrintable(fetched.join(',')));
+    for (int row = 100; row < 110; ++row)
+        QCOMPARE(view.Cover(row), UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(row + 1));
+    QCOMPARE(view.Cover(8), QString());
+
+    // Back on screen, they are fetched, each once.
+    bar->setValue(0);
+    QTRY_COMPARE_WITH_TIMEOUT(view.Cover(9), UtilQuillmer::GetCoverArtDir() + "/Album_10.jpg", 10000);
+    QVERIFY(TestUtil::CoversSettled());
+    fetched = device.ImagePaths();
+    QCOMPARE(QSet<QString>(fetched.begin(), fetched.end()).size(), fetched.size());
+    QCOMPARE(fetched.size(), 20);
+}
+
+void TestItemViewBase::failedRowAskedAtNextScan_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("cover connection closed") << "cover closed";
+    QTest::newRow("cover timed out") << "cover timeout";
+    QTest::newRow("count connection closed") << "count closed";
+}
+
+void TestItemViewBase::failedRowAskedAtNextScan()
+{
+    QFETCH(QString, failure);
+    TestDevice device;
+    device.SetReply("Query", "{\"success\":true,\"Result\":[{\"count\":\"3\"}]}");
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    client.SetImageTimeout(200);
+    client.SetCommandTimeout(200);
+    if (failure == "cover closed")
+        device.SetImageFault(TestDevice::FaultClose);
+    else if (failure == "cover timeout")
+        device.SetImageFault(TestDevice::FaultNoAnswer);
+    else
+        device.SetFault(TestDevice::FaultClose, "Query");
+    Probe view(true);
+    view.resize(300, 100);   // 10 rows on screen
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.Connect(&client, &device, true);
+    view.SetNodeList(Nodes(100), 0);
+    const QList<int> screen = view.requested;
+    QVERIFY(screen.size() >= 10);
+    QVERIFY(TestUtil::CoversSettled());
+
+    // Still failing: each scan asks each of them once more.
+    view.SlotScrollReleased();
+    QVERIFY(TestUtil::CoversSettled());
+    QCOMPARE(view.requested, screen + screen);
+    view.SlotScrollReleased();
+    QVERIFY(TestUtil::CoversSettled());
+    QCOMPARE(view.requested, screen + screen + screen);
+
+    // Answered at last: asked no more.
+    device.SetImageFault(TestDevice::FaultNone);
+    device.SetFault(TestDevice::FaultNone, "Query");
+    view.SlotScrollReleased();
+    QVERIFY(TestUtil::CoversSettled());
+    QCOMPARE(view.requested.size(), 4 * screen.size());
+    QTRY_COMPARE(view.Cover(9), UtilQuillmer::GetCoverArtDir() + "/Album_10.jpg");
+    view.SlotScrollReleased();
+    QVERIFY(TestUtil::CoversSettled());
+    QCOMPARE(view.requested.size(), 4 * screen.size());
 }
 
 void TestItemViewBase::pixmapCacheFollowsFileChanges()

@@ -1,0 +1,246 @@
+// One screen of an album grid (45 covers in 110 px tiles) filled from a
+// device that answers every image after a set delay, then a scroll of one
+// screen over new covers. For the background fetch of the program and, as
+// the baseline in the same run, the waiting fetch: one cover at a time in
+// its own nested loop, stored through a save file that syncs.
+//   bench_covers <delay ms>
+// Prints the time until every cover of the screen is shown and the largest
+// gap between two ticks of a 5 ms timer on the GUI thread during the fill
+// and the scroll.
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImage>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+#include "BenchUtil.h"
+#include "manager/BaseManager.h"
+#include "network/TCPClient.h"
+#include "support/TestDevice.h"
+#include "util/UtilQuillmer.h"
+#include "widget/formBottom/IconTracks.h"
+
+namespace {
+
+const int kTile = 110;
+const int kColumns = 9;
+const int kRows = 5;
+
+// The fetch the program had: the caller waits for each cover in turn.
+class WaitingFetch
+{
+public:
+    QString Fetch(const QString &url, const QString &path)
+    {
+        if (QFileInfo(path).isFile())
+            return path;
+        QNetworkReply *reply = m_Manager.get(QNetworkRequest(QUrl::fromUserInput(url)));
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        const QByteArray data = reply->readAll();
+        delete reply;
+        QImage image;
+        if (!image.loadFromData(data))
+            return QString();
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "jpg", -1) || !file.commit())
+            return QString();
+        return path;
+    }
+
+private:
+    QNetworkAccessManager m_Manager;
+};
+
+// Largest gap between two ticks of a 5 ms timer.
+class GapProbe
+{
+public:
+    GapProbe()
+    {
+        m_Timer.setInterval(5);
+        QObject::connect(&m_Timer, &QTimer::timeout, [this]() {
+            m_Most = qMax(m_Most, m_Clock.restart());
+        });
+    }
+    void Start()
+    {
+        m_Most = 0;
+        m_Clock.start();
+        m_Timer.start();
+    }
+    qint64 Stop()
+    {
+        m_Timer.stop();
+        return qMax(m_Most, m_Clock.elapsed());
+    }
+
+private:
+    QTimer m_Timer;
+    QElapsedTimer m_Clock;
+    qint64 m_Most = 0;
+};
+
+QByteArray CoverImage()
+{
+    // A cover as large as a device serves for the grid, with detail enough
+    // to give a JPEG of typical size.
+    QImage image(300, 300, QImage::Format_RGB32);
+    quint32 seed = 11;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 3 + y) & 0xff, (y * 5) & 0xff, ((seed = seed * 1103515245u + 12345u) >> 24) & 0x3f));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return data;
+}
+
+bool Covered(IconTracks &view, int first, int count)
+{
+    for (int row = first; row < first + count; ++row) {
+        if (view.GetModel()->item(row)->data(IconTracks::iIconTracksRole_CoverArt).toString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool WaitCovered(IconTracks &view, int first, int count)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!Covered(view, first, count)) {
+        if (clock.elapsed() > 60000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+struct Figures
+{
+    double fillMs = -1;
+    double gapMs = -1;
+    int asked = 0;
+};
+
+Figures Run(TestDevice &device, bool waiting, const QList<CJsonNode> &nodes)
+{
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+
+    IconTracks view;
+    view.SetResize(kTile);
+    const int width = 40 + kColumns * kTile + view.GetListView()->verticalScrollBar()->sizeHint().width() + 4;
+    view.resize(width, kRows * (kTile + 30) + 2);
+    view.show();
+    for (int i = 0; i < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    TCPClient client;
+    WaitingFetch fetch;
+    int asked = 0;
+    QObject::connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), &view,
+                     [&view](QString path, int nIndex, int) {
+                         view.SetRowData(nIndex, 0, IconTracks::iIconTracksRole_CoverArt, path);
+                     });
+    QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
+        ++asked;
+        const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
+        const QString url = device.ImageAddr("Album/" + index.data(IconTracks::iIconTracksRole_ID).toString());
+        if (!waiting) {
+            client.RequestCoverArt(url, row, mode);
+            return;
+        }
+        const QString path = fetch.Fetch(url, UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url));
+        if (!path.isEmpty())
+            view.SetRowData(row, 0, IconTracks::iIconTracksRole_CoverArt, path);
+    });
+
+    Figures out;
+    GapProbe gaps;
+    QElapsedTimer clock;
+    const int screen = kColumns * kRows;
+
+    // The fill.
+    gaps.Start();
+    clock.start();
+    view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
+    if (!WaitCovered(view, 0, screen))
+        return out;
+    out.fillMs = clock.nsecsElapsed() / 1e6;
+    qint64 gap = gaps.Stop();
+    out.asked = asked;
+
+    // A scroll of one screen in ten steps, 20 ms apart.
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    const int target = kRows * (kTile + 30);
+    gaps.Start();
+    QTimer steps;
+    steps.setInterval(20);
+    QObject::connect(&steps, &QTimer::timeout, [&]() {
+        bar->setValue(qMin(target, bar->value() + target / 10));
+        if (bar->value() >= target)
+            steps.stop();
+    });
+    steps.start();
+    while (steps.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (!WaitCovered(view, screen, screen))
+        return out;
+    gap = qMax(gap, gaps.Stop());
+    out.gapMs = gap;
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A cache folder of its own, on the same disk as the real one.
+    QTemporaryDir temp(QDir::tempPath() + "/ryn-bench-XXXXXX");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    QApplication app(argc, argv);
+    const int delay = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
+
+    TestDevice device;
+    if (!device.IsListening())
+        return 1;
+    device.SetImageDelay(delay);
+    const QByteArray cover = CoverImage();
+    const int rows = 200;
+    for (int i = 0; i < rows; ++i)
+        device.SetImage(QString("Album/%1").arg(i), cover);
+
+    CJsonNode reply;
+    QString errMsg;
+    BaseManager::ParseReply(QString::fromUtf8(BenchUtil::ResultReply(rows)), reply, errMsg);
+    const QList<CJsonNode> nodes = BaseManager::NodeList(reply);
+
+    const Figures before = Run(device, true, nodes);
+    const Figures after = Run(device, false, nodes);
+    if (before.gapMs < 0 || after.gapMs < 0)
+        return 1;
+    const QString d = QString::number(delay);
+    BenchUtil::Print("covers_waiting_" + d + "_ms", before.fillMs);
+    BenchUtil::Print("covers_background_" + d + "_ms", after.fillMs);
+    BenchUtil::Print("covers_waiting_" + d + "_gap_ms", before.gapMs);
+    BenchUtil::Print("covers_background_" + d + "_gap_ms", after.gapMs);
+    BenchUtil::Print("covers_screen", after.asked);
+    return 0;
+}
