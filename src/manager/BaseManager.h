@@ -61,7 +61,7 @@ public:
     static QString TextUnknownError();
     static QString TextInvalidCommandId();
     static QString TextNetworkError();
-    // The device's msg as shown to the user: its first 100 characters.
+    // Deliberate bound: the device's msg as shown to the user, its first 100 characters.
     static QString ShortMsg(const QString &msg);
 
     // Every element of the array member key, sharing the reply's elements

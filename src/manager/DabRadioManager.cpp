@@ -2,45 +2,9 @@
 #include "network/TCPClient.h"
 
 DabRadioManager::DabRadioManager(QObject *parent)
-    : BaseManager(parent)
+    : RadioManager("Dab", { DAB_LIST, DAB_PLAY, DAB_SEEK, DAB_DELETE }, parent)
 {
     connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &DabRadioManager::SlotRespInfo);
-}
-
-void DabRadioManager::RequestList()
-{
-    CJsonNode node(CJsonNode::Object);
-    node.Add("Cmd0", "Dab");
-    node.Add("Cmd1", "List");
-    node.Add("App", true);
-    RequestCommand(node, DAB_LIST, -1);
-}
-
-void DabRadioManager::RequestPlay(int index)
-{
-    CJsonNode node(CJsonNode::Object);
-    node.Add("Cmd0", "Play");
-    node.Add("Cmd1", "Dab");
-    node.Add("Index", index);
-    RequestCommand(node, DAB_PLAY, -1);
-}
-
-void DabRadioManager::RequestSeek(bool clear)
-{
-    CJsonNode node(CJsonNode::Object);
-    node.Add("Cmd0", "Dab");
-    node.Add("Cmd1", "Seek");
-    node.Add("Clear", clear);
-    RequestCommand(node, DAB_SEEK, -1);
-}
-
-void DabRadioManager::RequestDelete(QMap<int, bool> selection)
-{
-    CJsonNode node(CJsonNode::Object);
-    node.Add("Indexes", CJsonNode::IntArray(selection.keys()));
-    node.Add("Cmd0", "Dab");
-    node.Add("Cmd1", "Del");
-    RequestCommand(node, DAB_DELETE, -1);
 }
 
 void DabRadioManager::RequestRecordList()

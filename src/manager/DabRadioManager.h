@@ -4,20 +4,16 @@
 #include <QList>
 #include <QMap>
 
-#include "manager/BaseManager.h"
+#include "manager/RadioManager.h"
 #include "util/CJsonNode.h"
 
 // Commands of the DAB radio page: stations, seek, play, recordings.
-class DabRadioManager : public BaseManager
+class DabRadioManager : public RadioManager
 {
     Q_OBJECT
 public:
     explicit DabRadioManager(QObject *parent = nullptr);
 
-    void RequestList();
-    void RequestPlay(int index);
-    void RequestSeek(bool clear);
-    void RequestDelete(QMap<int, bool> selection);
     void RequestRecordList();
 
 signals:

@@ -2,36 +2,9 @@
 #include "network/TCPClient.h"
 
 FmRadioManager::FmRadioManager(QObject *parent)
-    : BaseManager(parent)
+    : RadioManager("FmRadio", { FM_LIST, FM_PLAY, FM_SEEK, FM_DELETE }, parent)
 {
     connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &FmRadioManager::SlotRespInfo);
-}
-
-void FmRadioManager::RequestList()
-{
-    CJsonNode node(CJsonNode::Object);
-    node.Add("Cmd0", "FmRadio");
-    node.Add("Cmd1", "List");
-    node.Add("App", true);
-    RequestCommand(node, FM_LIST, -1);
-}
-
-void FmRadioManager::RequestPlay(int index)
-{
-    CJsonNode node(CJsonNode::Object);
-    node.Add("Cmd0", "Play");
-    node.Add("Cmd1", "FmRadio");
-    node.Add("Index", index);
-    RequestCommand(node, FM_PLAY, -1);
-}
-
-void FmRadioManager::RequestSeek(bool clear)
-{
-    CJsonNode node(CJsonNode::Object);
-    node.Add("Cmd0", "FmRadio");
-    node.Add("Cmd1", "Seek");
-    node.Add("Clear", clear);
-    RequestCommand(node, FM_SEEK, -1);
 }
 
 void FmRadioManager::RequestAdd(QString name, qint64 freq)
@@ -42,15 +15,6 @@ void FmRadioManager::RequestAdd(QString name, qint64 freq)
     node.Add("Name", name);
     node.Add("Freq", freq);
     RequestCommand(node, FM_ADD, -1);
-}
-
-void FmRadioManager::RequestDelete(QMap<int, bool> selection)
-{
-    CJsonNode node(CJsonNode::Object);
-    node.Add("Indexes", CJsonNode::IntArray(selection.keys()));
-    node.Add("Cmd0", "FmRadio");
-    node.Add("Cmd1", "Del");
-    RequestCommand(node, FM_DELETE, -1);
 }
 
 void FmRadioManager::RequestRecordDelete(int id, int eventID)

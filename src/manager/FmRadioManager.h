@@ -4,23 +4,19 @@
 #include <QList>
 #include <QMap>
 
-#include "manager/BaseManager.h"
+#include "manager/RadioManager.h"
 #include "util/CJsonNode.h"
 
 // Commands of the FM radio page: stations, seek, play, scheduled recording.
 // Frequencies pass through unchanged: the station list in hundredths of a
 // MHz, an added or edited station in kHz.
-class FmRadioManager : public BaseManager
+class FmRadioManager : public RadioManager
 {
     Q_OBJECT
 public:
     explicit FmRadioManager(QObject *parent = nullptr);
 
-    void RequestList();
-    void RequestPlay(int index);
-    void RequestSeek(bool clear);
     void RequestAdd(QString name, qint64 freq);
-    void RequestDelete(QMap<int, bool> selection);
     void RequestRecordDelete(int id, int eventID);
     void RequestSet(QString name, qint64 freq, int index);
     void RequestRecordList(int eventID);

@@ -9,9 +9,9 @@
 #include <cstring>
 
 static const int WAIT_MS = 3000;
-// Events are small (under a kilobyte); these only stop a broken peer from
-// filling memory. A body parses into many times its size, so the bound on
-// it stays near what an event can really be.
+// Deliberate bounds. Events are small (under a kilobyte); these only stop a
+// broken peer from filling memory. A body parses into many times its size,
+// so the bound on it stays near what an event can really be.
 static const int MAX_HEADER = 64 * 1024;
 static const qint64 MAX_BODY = 1024 * 1024;
 static const qint64 READ_CHUNK = 64 * 1024;

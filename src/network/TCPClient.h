@@ -64,9 +64,9 @@ public:
     // Largest command reply accepted; a longer one fails like a network error.
     void SetCommandMaxBytes(qint64 bytes) { m_CommandMaxBytes = bytes; }
 
-    // Largest image body accepted.
+    // Deliberate bound: the largest image body accepted.
     static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
-    // Largest command reply accepted by default: well above the biggest
+    // Deliberate bound: the largest command reply accepted by default, well above the biggest
     // library listing (200,000 rows are about 6 MB). A reply parses into
     // many times its size, so the bound stays near what a reply can be.
     static const qint64 kMaxCommandBytes = 16 * 1024 * 1024;

@@ -1,14 +1,9 @@
 #include "widget/DABRadioWindow.h"
 
-#include <QGridLayout>
-
-#include "dialog/CommonDialog.h"
 #include "manager/BaseManager.h"
 #include "manager/DabRadioManager.h"
-#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/MenuIds.h"
-#include "widget/PageFrames.h"
 #include "widget/PageLink.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
@@ -31,40 +26,18 @@ QList<CJsonNode> ForGrid(QList<CJsonNode> list)
 } // namespace
 
 DABRadioWindow::DABRadioWindow(QWidget *parent, const QString &addr)
-    : QWidget(parent)
+    : RadioPage(parent, "DABRadioWindow")
     , m_pMgr(new DabRadioManager(this))
-    , m_pInfoService(new InfoService(this))
-    , m_pIconService(new IconService(this))
 {
-    SetupUi();
     m_pMgr->SetAddr(addr);
     PageLink::Connect(this, parent);
     ConnectSigToSlot();
-    m_pInfoService->GetFormPlay()->ShowMenu(true);
-    m_TopMenuMap.clear();
-    m_SelectMap.clear();
 }
 
 DABRadioWindow::~DABRadioWindow()
 {
     delete m_pMgr;
     m_pMgr = nullptr;
-    delete m_pInfoService;
-    m_pInfoService = nullptr;
-    delete m_pIconService;
-    m_pIconService = nullptr;
-}
-
-void DABRadioWindow::SetupUi()
-{
-    setObjectName("DABRadioWindow");
-    setWindowTitle("Form");
-
-    const PageFrames frames = PageFrames::Build(this);
-    m_FrameTop = frames.top;
-    m_GridLayoutTop = frames.gridTop;
-    m_FrameBottom = frames.bottom;
-    m_GridLayoutBottom = frames.gridBottom;
 }
 
 void DABRadioWindow::ConnectSigToSlot()
@@ -80,32 +53,9 @@ void DABRadioWindow::ConnectSigToSlot()
     connect(play, &FormPlay::SigMenuAction, this, &DABRadioWindow::SlotTopMenuAction);
 }
 
-void DABRadioWindow::AddWidgetItem()
-{
-    m_GridLayoutTop->addWidget(m_pInfoService);
-    m_GridLayoutBottom->addWidget(m_pIconService);
-}
-
 void DABRadioWindow::RequestList()
 {
     m_pMgr->RequestList();
-}
-
-void DABRadioWindow::ShowMessage(const QString &text)
-{
-    CommonDialog dialog(this, QString(), text);
-    DialogRunner::Exec(&dialog);
-}
-
-void DABRadioWindow::SlotRespError(QString errMsg)
-{
-    ShowMessage(errMsg);
-}
-
-void DABRadioWindow::SlotRespList(CJsonNode node)
-{
-    if (!RefreshList(node))
-        ShowMessage(BaseManager::ShortMsg(node.GetString("msg")));
 }
 
 bool DABRadioWindow::RefreshList(CJsonNode node)
@@ -203,14 +153,4 @@ void DABRadioWindow::OpenRecordList()
     page->AddWidgetItem();
     emit page->SigAddWidget(page, tr("DAB radio"));
     page->m_pMgr->RequestRecordList();
-}
-
-void DABRadioWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void DABRadioWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }

@@ -1,11 +1,8 @@
 #include "widget/FMRadioWindow.h"
 
-#include <QGridLayout>
-
 #include <cmath>
 
 #include "dialog/AddRadioDialog.h"
-#include "dialog/CommonDialog.h"
 #include "dialog/ProgressFmDialog.h"
 #include "dialog/SetupReservationRecordingDialog.h"
 #include "manager/BaseManager.h"
@@ -13,7 +10,6 @@
 #include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/MenuIds.h"
-#include "widget/PageFrames.h"
 #include "widget/PageLink.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
@@ -40,45 +36,22 @@ QList<CJsonNode> WithCoverArt(QList<CJsonNode> list)
 } // namespace
 
 FMRadioWindow::FMRadioWindow(QWidget *parent, const QString &addr, const int &eventID)
-    : QWidget(parent)
+    : RadioPage(parent, "FMRadioWindow")
     , m_pMgr(new FmRadioManager(this))
-    , m_pInfoService(new InfoService(this))
-    , m_pIconService(new IconService(this))
     , m_pProgress(new ProgressFmDialog(this))
     , m_nEventID(eventID)
 {
-    SetupUi();
     m_pMgr->SetAddr(addr);
     PageLink::Connect(this, parent);
     ConnectSigToSlot();
-    m_pInfoService->GetFormPlay()->ShowMenu(true);
-    m_TopMenuMap.clear();
-    m_SelectMap.clear();
-    m_bRefresh = false;
 }
 
 FMRadioWindow::~FMRadioWindow()
 {
     delete m_pMgr;
     m_pMgr = nullptr;
-    delete m_pInfoService;
-    m_pInfoService = nullptr;
-    delete m_pIconService;
-    m_pIconService = nullptr;
     delete m_pProgress;
     m_pProgress = nullptr;
-}
-
-void FMRadioWindow::SetupUi()
-{
-    setObjectName("FMRadioWindow");
-    setWindowTitle("Form");
-
-    const PageFrames frames = PageFrames::Build(this);
-    m_FrameTop = frames.top;
-    m_GridLayoutTop = frames.gridTop;
-    m_FrameBottom = frames.bottom;
-    m_GridLayoutBottom = frames.gridBottom;
 }
 
 void FMRadioWindow::ConnectSigToSlot()
@@ -99,32 +72,9 @@ void FMRadioWindow::ConnectSigToSlot()
     connect(play, &FormPlay::SigMenuAction, this, &FMRadioWindow::SlotTopMenuAction);
 }
 
-void FMRadioWindow::AddWidgetItem()
-{
-    m_GridLayoutTop->addWidget(m_pInfoService);
-    m_GridLayoutBottom->addWidget(m_pIconService);
-}
-
 void FMRadioWindow::RequestList()
 {
     m_pMgr->RequestList();
-}
-
-void FMRadioWindow::ShowMessage(const QString &text)
-{
-    CommonDialog dialog(this, QString(), text);
-    DialogRunner::Exec(&dialog);
-}
-
-void FMRadioWindow::SlotRespError(QString errMsg)
-{
-    ShowMessage(errMsg);
-}
-
-void FMRadioWindow::SlotRespList(CJsonNode node)
-{
-    if (!RefreshList(node))
-        ShowMessage(BaseManager::ShortMsg(node.GetString("msg")));
 }
 
 bool FMRadioWindow::RefreshList(CJsonNode node)
@@ -408,14 +358,4 @@ void FMRadioWindow::ShowRecordList(const QList<CJsonNode> &list)
     m_NodeList = WithCoverArt(list);
     m_pInfoService->SetTitle("Reserved record list");
     m_pIconService->SetNodeList(m_NodeList, iIconService_FmRecord);
-}
-
-void FMRadioWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void FMRadioWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }

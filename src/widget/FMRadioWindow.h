@@ -4,52 +4,35 @@
 #include <QList>
 #include <QMap>
 #include <QString>
-#include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "widget/RadioPage.h"
 
 class AddRadioDialog;
 class FmRadioManager;
-class IconService;
-class InfoService;
 class ProgressFmDialog;
-class QFrame;
-class QGridLayout;
 
 // The FM tuner: the stored stations as tiles (one click plays), scan,
 // add, edit, delete, and the scheduled recordings, which the same class
 // shows as a sub-page.
-class FMRadioWindow : public QWidget
+class FMRadioWindow : public RadioPage
 {
     Q_OBJECT
 public:
     explicit FMRadioWindow(QWidget *parent = nullptr, const QString &addr = QString(), const int &eventID = -1);
     ~FMRadioWindow() override;
 
-    void AddWidgetItem();
     void RequestList();
-    // A list the device pushed, shown when it has rows; false when it has
-    // none (then only the page that answers the event tells its message).
-    bool RefreshList(CJsonNode node);
+    bool RefreshList(CJsonNode node) override;
     // The scan ended: its window goes.
     void CloseSeek();
 
     // For the page's tests and screenshots.
-    InfoService *GetInfoService() const { return m_pInfoService; }
-    IconService *GetIconService() const { return m_pIconService; }
     ProgressFmDialog *GetProgress() const { return m_pProgress; }
     QList<CJsonNode> GetNodeList() const { return m_NodeList; }
-    QMap<int, QString> GetTopMenuMap() const { return m_TopMenuMap; }
     bool IsRecordPage() const { return m_bRecordPage; }
 
-signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
-
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
-
     void SlotEventFmSeeking(CJsonNode node);
     void SlotEventFmSeek(CJsonNode node);
     void SlotEventFmSeekStop(CJsonNode node);
@@ -58,8 +41,6 @@ public slots:
     void SlotEventFmSet(CJsonNode node);
 
 private slots:
-    void SlotRespError(QString errMsg);
-    void SlotRespList(CJsonNode node);
     void SlotRespRecordList(QList<CJsonNode> list);
     void SlotRespRecordSet(CJsonNode node);
     void SlotSelectTitle(int nType);
@@ -68,12 +49,10 @@ private slots:
     void SlotTopMenuAction(int menuID);
 
 private:
-    void SetupUi();
     void ConnectSigToSlot();
     void SetSelectOffTopMenu();
     void SetSelectOnTopMenu();
 
-    void ShowMessage(const QString &text);
     void ShowRecordList(const QList<CJsonNode> &list);
     void ApplyRange(AddRadioDialog &dialog) const;
     // The station at a selected row index; false when it is not (or no
@@ -87,12 +66,8 @@ private:
     void DoDelete();
 
     FmRadioManager *m_pMgr;
-    InfoService *m_pInfoService;
-    IconService *m_pIconService;
     ProgressFmDialog *m_pProgress;
 
-    QMap<int, QString> m_TopMenuMap;
-    QMap<int, bool> m_SelectMap;
     QList<CJsonNode> m_NodeList;
     int m_nEventID;
 
@@ -103,11 +78,6 @@ private:
 
     bool m_bRefresh = false;
     bool m_bRecordPage = false;
-
-    QFrame *m_FrameTop = nullptr;
-    QFrame *m_FrameBottom = nullptr;
-    QGridLayout *m_GridLayoutTop = nullptr;
-    QGridLayout *m_GridLayoutBottom = nullptr;
 };
 
 #endif // FMRADIOWINDOW_H

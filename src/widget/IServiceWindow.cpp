@@ -9,7 +9,6 @@
 
 #include "dialog/AddQobuzPlaylist.h"
 #include "dialog/CommonDialog.h"
-#include "dialog/LoginDialog.h"
 #include "dialog/SearchDialog.h"
 #include "dialog/SearchHistoryDialog.h"
 #include "dialog/SetupReservationRecordingDialog.h"
@@ -99,6 +98,8 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     , m_bGenre(false)
     , m_bReload(false)
     , m_nStart(0)
+    , m_QobuzLogin(this)
+    , m_AirableLogin(this)
 {
     // Panes and views wait hidden until the page knows what it shows.
     for (QWidget *widget : { static_cast<QWidget *>(m_pInfoService), static_cast<QWidget *>(m_pInfoBrowser),
@@ -281,45 +282,9 @@ void IServiceWindow::SlotSelectIconTitle(int nType)
 void IServiceWindow::SlotRespQobuzLoginFail(CJsonNode node)
 {
     StopBusy();
-    RunLoginLoop(m_QobuzLogin, node, nullptr, [this](const CJsonNode &, const QString &id, const QString &pass) {
+    m_QobuzLogin.Run(node, nullptr, [this](const CJsonNode &, const QString &id, const QString &pass) {
         Send([this, id, pass]() { m_pQobuzMgr->RequestLogin(id, pass); });
     });
-}
-
-void IServiceWindow::RunLoginLoop(LoginLoop &loop, const CJsonNode &node, const LoginPrepare &prepare,
-                                  const LoginSend &send)
-{
-    if (loop.running) {
-        loop.again = true;
-        loop.reply = node;
-        return;
-    }
-    loop.running = true;
-    QPointer<IServiceWindow> self(this);
-    CJsonNode reply = node;
-    for (;;) {
-        if (prepare)
-            prepare(reply);
-        QString id, pass;
-        {
-            LoginDialog dialog;
-            dialog.SetID(reply.GetString("User"));
-            dialog.SetPassword(reply.GetString("Pass"));
-            if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
-                break;
-            id = dialog.GetID();
-            pass = dialog.GetPassword();
-        }
-        loop.again = false;
-        send(reply, id, pass);
-        // The reply may have closed this page: loop is gone with it.
-        if (!self)
-            return;
-        if (!loop.again)
-            break;
-        reply = loop.reply;
-    }
-    loop = LoginLoop();
 }
 
 void IServiceWindow::SlotRespQobuzLoginSuccess()
@@ -331,8 +296,8 @@ void IServiceWindow::SlotRespQobuzLoginSuccess()
 void IServiceWindow::SlotRespAirableLoginFail(CJsonNode node)
 {
     StopBusy();
-    RunLoginLoop(
-        m_AirableLogin, node, [this](const CJsonNode &reply) { m_strWebURL = reply.GetString("Url"); },
+    m_AirableLogin.Run(
+        node, [this](const CJsonNode &reply) { m_strWebURL = reply.GetString("Url"); },
         [this](const CJsonNode &reply, const QString &id, const QString &pass) {
             const int type = reply.GetInt("Type");
             const bool saveAuth = reply.GetString("Url").contains("oauth", Qt::CaseSensitive);

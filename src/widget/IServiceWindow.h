@@ -1,8 +1,6 @@
 #ifndef ISERVICEWINDOW_H
 #define ISERVICEWINDOW_H
 
-#include <functional>
-
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -15,6 +13,7 @@
 
 #include "util/CJsonNode.h"
 #include "util/Loading.h"
+#include "widget/LoginPrompt.h"
 #include "widget/PageFrames.h"
 
 class AirableManager;
@@ -183,21 +182,9 @@ private:
     // into a cleared model.
     QPersistentModelIndex m_MenuIndex;
 
-    // A login refused again while its dialog loop runs on this page: the
-    // loop shows the dialog once more instead of nesting a new loop.
-    struct LoginLoop
-    {
-        bool running = false;
-        bool again = false;
-        CJsonNode reply;
-    };
-    LoginLoop m_QobuzLogin;
-    LoginLoop m_AirableLogin;
-    // The dialog loop of a refused login: prepare reads each refusal before
-    // its dialog, send asks again with what the user typed.
-    using LoginPrepare = std::function<void(const CJsonNode &reply)>;
-    using LoginSend = std::function<void(const CJsonNode &reply, const QString &id, const QString &pass)>;
-    void RunLoginLoop(LoginLoop &loop, const CJsonNode &node, const LoginPrepare &prepare, const LoginSend &send);
+    // The dialog loops of refused logins.
+    LoginPrompt m_QobuzLogin;
+    LoginPrompt m_AirableLogin;
 
     QPointer<Loading> m_pLoading;
     bool m_bBusy = false;

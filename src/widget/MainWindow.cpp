@@ -1,6 +1,5 @@
 #include "widget/MainWindow.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
@@ -8,7 +7,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QThread>
 
 #include "dialog/AboutDialog.h"
 #include "dialog/CommonDialog.h"
@@ -20,11 +18,9 @@
 #include "manager/DeviceManager.h"
 #include "manager/ObserverManager.h"
 #include "manager/PlayManager.h"
-#include "network/TCPClient.h"
 #include "util/AppRestarter.h"
 #include "util/DeviceSession.h"
 #include "util/DialogRunner.h"
-#include "util/PageState.h"
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
@@ -36,6 +32,7 @@
 #include "widget/IServiceWindow.h"
 #include "widget/InputWindow.h"
 #include "widget/MusicDBWindow.h"
+#include "widget/PageHistory.h"
 #include "widget/PageLink.h"
 #include "widget/PlayWindow.h"
 #include "widget/PlaylistWindow.h"
@@ -129,8 +126,8 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
-    // The loop that will run the window is one level above its construction.
-    m_nIdleLevel = QThread::currentThread()->loopLevel() + 1;
+    m_pHistory = new PageHistory(ui->stackMain, ui->widgetTop, m_pDeviceListWin,
+                                 [this](const QWidget *page) { return page == m_pQueuelistWin.data(); }, this);
 
     RemoveLogFiles();
 
@@ -143,7 +140,7 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
+    m_pHistory->Stop();
     // No lost-device handling while the window goes: the event connection
     // reports its end as soon as the dispatcher closes it.
     disconnect(m_pObsMgr, nullptr, this, nullptr);
@@ -228,35 +225,19 @@ void MainWindow::ConnectSigToSlot()
     connect(m_pProgressDlg, &ProgressDialog::SigClickClose, this, &MainWindow::SlotClickClose);
     connect(this, &MainWindow::SigEjectCD, this, &MainWindow::EjectCD);
     ConnectRadioEvents();
-
-    // Pages that left the history while something waited go once it is over.
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &MainWindow::ReapPages);
-    connect(dispatcher, &QAbstractEventDispatcher::awake, this, &MainWindow::ReapPages);
 }
 
 // --- page stack ---
 
 void MainWindow::SlotAddWidget(QWidget *widget, QString title)
 {
-    if (!widget)
+    if (!widget || !m_pHistory->Admit(widget, sender()))
         return;
-    QStackedWidget *stack = ui->stackMain;
-
-    // Late answers of a page that has left, and code that resumes in an
-    // ended session, push nothing.
-    QObject *opener = widget->parent();
-    if (widget != m_pDeviceListWin
-        && (DeviceSession::RunningEnded() || PageState::HasLeft(sender()) || PageState::HasLeft(opener))) {
-        LogWarning("a push from a page or session that is over");
-        if (stack->indexOf(widget) < 0)
-            RetirePage(widget);
-        return;
-    }
 
     // A page made by another page talks to the window itself from its first
     // push on: its opener may leave the history before it.
-    if (opener && opener != this && opener != stack) {
+    QObject *opener = widget->parent();
+    if (opener && opener != this && opener != ui->stackMain) {
         for (const char *signal : { "SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)" }) {
             const int index = widget->metaObject()->indexOfSignal(signal);
             if (index >= 0)
@@ -264,117 +245,12 @@ void MainWindow::SlotAddWidget(QWidget *widget, QString title)
         }
         PageLink::Connect(widget, this);
     }
-
-    // A page that is already on the stack moves to the top rather than
-    // standing twice.
-    TakeOffStack(widget);
-
-    const int current = stack->currentIndex();
-    for (int i = stack->count() - 1; i > current; --i) {
-        QWidget *cut = stack->widget(i);
-        stack->removeWidget(cut);
-        ui->widgetTop->RemoveTitle(i);
-        RetirePage(cut);
-    }
-
-    const int index = stack->addWidget(widget);
-    stack->setCurrentIndex(index);
-    ui->widgetTop->InsertTitle(index, title);
-
-    while (stack->count() > kHistoryMax) {
-        QWidget *oldest = stack->widget(0);
-        stack->removeWidget(oldest);
-        ui->widgetTop->RemoveTitle(0);
-        RetirePage(oldest);
-    }
-    stack->setCurrentWidget(widget);
-    UpdateTitle();
+    m_pHistory->Push(widget, title);
 }
 
 void MainWindow::SlotRemoveWidget(QWidget *widget)
 {
-    if (TakeOffStack(widget))
-        RetirePage(widget);
-    UpdateTitle();
-}
-
-bool MainWindow::TakeOffStack(QWidget *widget)
-{
-    QStackedWidget *stack = ui->stackMain;
-    const int index = widget ? stack->indexOf(widget) : -1;
-    if (index < 0)
-        return false;
-
-    int current = stack->currentIndex();
-    if (index < current || (index == current && current > 0))
-        --current;
-    stack->removeWidget(widget);
-    ui->widgetTop->RemoveTitle(index);
-    if (stack->count() > 0)
-        stack->setCurrentIndex(qMin(current, stack->count() - 1));
-    return true;
-}
-
-void MainWindow::UpdateTitle()
-{
-    QStackedWidget *stack = ui->stackMain;
-    TopWindow *top = ui->widgetTop;
-    const int current = stack->currentIndex();
-    const int count = stack->count();
-    if (current >= 0 && count > 0)
-        top->ShowTitle(current);
-    else
-        top->ClearShownTitle();
-    top->GetBtnNext()->setEnabled(current >= 0 && current < count - 1);
-    top->GetBtnPrev()->setEnabled(current > 0);
-    top->GetBtnHome()->setEnabled(true);
-}
-
-void MainWindow::ClearStack()
-{
-    QStackedWidget *stack = ui->stackMain;
-    for (int i = stack->count() - 1; i >= 0; --i) {
-        QWidget *page = stack->widget(i);
-        stack->removeWidget(page);
-        ui->widgetTop->RemoveLastTitle();
-        RetirePage(page);
-    }
-}
-
-void MainWindow::RetirePage(QWidget *widget)
-{
-    if (!widget || widget == m_pDeviceListWin)
-        return;
-    // The single Now-play page stays while the window keeps it; it is
-    // freed when it is dropped.
-    if (widget == m_pQueuelistWin.data())
-        return;
-
-    // Muted from now on; what it still waits for is given up.
-    PageState::SetLeft(widget);
-    for (TCPClient *client : widget->findChildren<TCPClient *>())
-        client->AbortAll();
-
-    if (!m_Retired.contains(widget))
-        m_Retired.append(widget);
-    ReapPages();
-}
-
-void MainWindow::ReapPages()
-{
-    // A page may still be inside one of its own requests or dialogs, in a
-    // nested event loop below this call: it goes only once every such loop
-    // has ended.
-    const int level = QThread::currentThread()->loopLevel();
-    m_nIdleLevel = qMin(m_nIdleLevel, level);
-    if (m_Retired.isEmpty() || level > m_nIdleLevel)
-        return;
-    const QList<QPointer<QWidget>> pages = m_Retired;
-    m_Retired.clear();
-    for (const QPointer<QWidget> &page : pages) {
-        if (page && ui->stackMain->indexOf(page) < 0 && page != m_pQueuelistWin.data())
-            page->deleteLater();
-    }
+    m_pHistory->Remove(widget);
 }
 
 QWidget *MainWindow::AnswerPage(int kind) const
@@ -392,8 +268,8 @@ QWidget *MainWindow::AnswerPage(int kind) const
 
 void MainWindow::SlotBtnHome()
 {
-    ClearStack();
-    UpdateTitle();
+    m_pHistory->Clear();
+    m_pHistory->UpdateTitle();
     if (m_bConnect)
         ShowMusicDB();
     else
@@ -402,18 +278,12 @@ void MainWindow::SlotBtnHome()
 
 void MainWindow::SlotBtnPrev()
 {
-    QStackedWidget *stack = ui->stackMain;
-    if (stack->currentIndex() > 0)
-        stack->setCurrentIndex(stack->currentIndex() - 1);
-    UpdateTitle();
+    m_pHistory->Back();
 }
 
 void MainWindow::SlotBtnNext()
 {
-    QStackedWidget *stack = ui->stackMain;
-    if (stack->currentIndex() < stack->count() - 1)
-        stack->setCurrentIndex(stack->currentIndex() + 1);
-    UpdateTitle();
+    m_pHistory->Forward();
 }
 
 // --- the "Now play" page ---
@@ -432,9 +302,9 @@ void MainWindow::DropQueuelist()
         return;
     QueuelistWindow *page = m_pQueuelistWin.data();
     m_pQueuelistWin.clear();
-    TakeOffStack(page);
-    UpdateTitle();
-    RetirePage(page);
+    m_pHistory->TakeOff(page);
+    m_pHistory->UpdateTitle();
+    m_pHistory->Retire(page);
 }
 
 void MainWindow::SlotSetPlayInfo(CJsonNode node, bool show)
@@ -588,8 +458,8 @@ void MainWindow::DisconnectDevice()
 void MainWindow::Reset()
 {
     EndSession();
-    ClearStack();
-    UpdateTitle();
+    m_pHistory->Clear();
+    m_pHistory->UpdateTitle();
     m_ListService.clear();
     m_ListInput.clear();
     m_ListSetup.clear();
@@ -804,7 +674,7 @@ void MainWindow::EndSession()
 void MainWindow::SlotDisconnectObserver()
 {
     EndSession();
-    ClearStack();
+    m_pHistory->Clear();
     DropQueuelist();
     ui->widgetPlay->ShowNothingPlaying();
     ShowDeviceList();

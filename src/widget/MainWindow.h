@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "util/CJsonNode.h"
+#include "widget/PageHistory.h"
 #include "widget/SideMenuId.h"
 
 class AppManager;
@@ -35,7 +36,7 @@ public:
     ~MainWindow() override;
 
     // Pages in the history, the current one included; a push past it drops the oldest.
-    static const int kHistoryMax = 64;
+    static const int kHistoryMax = PageHistory::kMax;
 
     // For tests and the pages' own needs.
     TopWindow *GetTopWindow() const;
@@ -127,13 +128,6 @@ private:
     void ShowAudioCD();
     void ShowIService();
 
-    void UpdateTitle();
-    void ClearStack();
-    // Takes the page off the stack with its title; false when it is not there.
-    bool TakeOffStack(QWidget *widget);
-    // A page that left the history for good: freed once no request waits.
-    void RetirePage(QWidget *widget);
-    void ReapPages();
     // The one page that answers an event meant for pages opened as kind:
     // the current page when it is one, else the most recent one in the history.
     QWidget *AnswerPage(int kind) const;
@@ -194,10 +188,8 @@ private:
     // Counts device sessions, so a handler that waited can tell its device is gone.
     int m_nSession = 0;
 
-    // Pages off the history that wait for the nested loops to end.
-    QList<QPointer<QWidget>> m_Retired;
-    // Deepest event loop level at which nothing waits.
-    int m_nIdleLevel = 1;
+    // The page history; the one place pages are freed.
+    PageHistory *m_pHistory = nullptr;
 
     // Handlers waiting for their turn, and the receivers with one running.
     QMap<int, QList<std::function<void()>>> m_Turns;

@@ -23,6 +23,7 @@
 
 namespace {
 
+// Deliberate bound: the keywords the search box remembers.
 const int kMaxSearchItems = 100;
 
 using SideSlot = void (TopWindow::*)();

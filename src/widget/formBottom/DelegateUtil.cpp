@@ -136,6 +136,15 @@ void DelegateUtil::DrawElidedText(QPainter *painter, const QRect &rect, const QS
     painter->drawText(rect, flags | Qt::TextSingleLine, shown);
 }
 
+void DelegateUtil::DrawLine(QPainter *painter, const QRect &rect, const QString &text)
+{
+    if (text.isEmpty() || rect.width() <= 0)
+        return;
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    painter->drawText(rect, ElidedText(painter->fontMetrics(), text, rect.width()), option);
+}
+
 QString DelegateUtil::ElidedText(const QFontMetrics &metrics, const QString &text, int width)
 {
     // No glyph is narrower than half a pixel, so more characters than this

@@ -33,6 +33,9 @@ public:
     // when it does not fit.
     static void DrawElidedText(QPainter *painter, const QRect &rect, const QString &text,
                                int flags = Qt::AlignLeft | Qt::AlignVCenter);
+    // Draws text unwrapped from the top left of rect with the painter's font,
+    // cut with "..." on the right; nothing for an empty text or rect.
+    static void DrawLine(QPainter *painter, const QRect &rect, const QString &text);
     // text elided on the right to width. Only as much of a long text is
     // measured as could ever show, so a device text of any length paints
     // as fast as a short one.

@@ -30,15 +30,6 @@ bool ShowsCheck(int type)
     return type == iIconService_FmRadio || type == iIconService_FmRecord || type == iIconService_DabRadio;
 }
 
-void DrawText(QPainter *painter, const QRect &rect, const QString &text)
-{
-    if (text.isEmpty() || rect.width() <= 0)
-        return;
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    painter->drawText(rect, DelegateUtil::ElidedText(painter->fontMetrics(), text, rect.width()), option);
-}
-
 } // namespace
 
 IconServiceDelegate::IconServiceDelegate(QObject *parent)
@@ -84,9 +75,9 @@ void IconServiceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
         subtitle.setWidth(option.rect.width() - 4);
     painter->setPen(QColor(84, 84, 84));
     painter->setFont(TitleFont());
-    DrawText(painter, g.title, index.data(IconServiceRole::Title).toString());
+    DelegateUtil::DrawLine(painter, g.title, index.data(IconServiceRole::Title).toString());
     painter->setFont(SubtitleFont());
-    DrawText(painter, subtitle, index.data(IconServiceRole::Subtitle).toString());
+    DelegateUtil::DrawLine(painter, subtitle, index.data(IconServiceRole::Subtitle).toString());
     painter->restore();
 }
 

@@ -42,15 +42,6 @@ bool HasMenu(int pageType, int itemType)
     return itemType == 136;
 }
 
-void DrawText(QPainter *painter, const QRect &rect, const QString &text)
-{
-    if (text.isEmpty() || rect.width() <= 0)
-        return;
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    painter->drawText(rect, DelegateUtil::ElidedText(painter->fontMetrics(), text, rect.width()), option);
-}
-
 } // namespace
 
 ListBrowserDelegate::ListBrowserDelegate(QObject *parent)
@@ -101,10 +92,10 @@ void ListBrowserDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     const bool scanned = m_nType == kPageBrowser && (itemType & iFolderType_Mask_Scan);
     painter->setPen(scanned ? QColor(52, 174, 214) : QColor(84, 84, 84));
     painter->setFont(DelegateUtil::Font(14));
-    DrawText(painter, g.title, index.data(ListBrowserRole::Title).toString());
-    DrawText(painter, g.colA, index.data(ListBrowserRole::Bot).toString());
-    DrawText(painter, g.colB, index.data(ListBrowserRole::Time).toString());
-    DrawText(painter, g.colD, index.data(ListBrowserRole::Size).toString());
+    DelegateUtil::DrawLine(painter, g.title, index.data(ListBrowserRole::Title).toString());
+    DelegateUtil::DrawLine(painter, g.colA, index.data(ListBrowserRole::Bot).toString());
+    DelegateUtil::DrawLine(painter, g.colB, index.data(ListBrowserRole::Time).toString());
+    DelegateUtil::DrawLine(painter, g.colD, index.data(ListBrowserRole::Size).toString());
     painter->restore();
 }
 

@@ -16,15 +16,6 @@ const char kMenu[] = ":/resource/play-btn28-popupmenu-n.png";
 // The play position of the row's play button: clear the queue and play.
 const int kPlayClear = 3;
 
-void DrawText(QPainter *painter, const QRect &rect, const QString &text)
-{
-    if (text.isEmpty() || rect.width() <= 0)
-        return;
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    painter->drawText(rect, DelegateUtil::ElidedText(painter->fontMetrics(), text, rect.width()), option);
-}
-
 } // namespace
 
 ListTracksDelegate::ListTracksDelegate(QObject *parent)
@@ -68,11 +59,11 @@ void ListTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     painter->setPen(QColor(84, 84, 84));
     painter->setFont(DelegateUtil::Font(14));
-    DrawText(painter, g.title, index.data(ListTracksRole::Title).toString());
-    DrawText(painter, g.time, index.data(ListTracksRole::Time).toString());
-    DrawText(painter, g.artist, index.data(ListTracksRole::Artist).toString());
-    DrawText(painter, g.album, index.data(ListTracksRole::Album).toString());
-    DrawText(painter, g.genre, index.data(ListTracksRole::Genre).toString());
+    DelegateUtil::DrawLine(painter, g.title, index.data(ListTracksRole::Title).toString());
+    DelegateUtil::DrawLine(painter, g.time, index.data(ListTracksRole::Time).toString());
+    DelegateUtil::DrawLine(painter, g.artist, index.data(ListTracksRole::Artist).toString());
+    DelegateUtil::DrawLine(painter, g.album, index.data(ListTracksRole::Album).toString());
+    DelegateUtil::DrawLine(painter, g.genre, index.data(ListTracksRole::Genre).toString());
     painter->restore();
 }
 

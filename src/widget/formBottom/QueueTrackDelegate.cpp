@@ -15,15 +15,6 @@ const char kMenu[] = ":/resource/play-btn28-popupmenu-n.png";
 // The play position of a queue entry's play icon.
 const int kPlayClear = 3;
 
-void DrawText(QPainter *painter, const QRect &rect, const QString &text)
-{
-    if (text.isEmpty() || rect.width() <= 0)
-        return;
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    painter->drawText(rect, DelegateUtil::ElidedText(painter->fontMetrics(), text, rect.width()), option);
-}
-
 } // namespace
 
 QueueTrackDelegate::QueueTrackDelegate(QObject *parent)
@@ -60,9 +51,9 @@ void QueueTrackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     if (QueueTrack::HasMenu(m_strSource))
         DelegateUtil::DrawImage(painter, g.menu, kMenu);
     painter->setFont(DelegateUtil::Font(14));
-    DrawText(painter, g.top, index.data(QueueTrackRole::Top).toString());
-    DrawText(painter, g.time, index.data(QueueTrackRole::Time).toString());
-    DrawText(painter, g.bottom, index.data(QueueTrackRole::Bot).toString());
+    DelegateUtil::DrawLine(painter, g.top, index.data(QueueTrackRole::Top).toString());
+    DelegateUtil::DrawLine(painter, g.time, index.data(QueueTrackRole::Time).toString());
+    DelegateUtil::DrawLine(painter, g.bottom, index.data(QueueTrackRole::Bot).toString());
     painter->restore();
 }
 
