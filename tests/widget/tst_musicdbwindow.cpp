@@ -150,6 +150,8 @@ private slots:
     void coverFromSearch();
     void loadCountAndColumns();
     void scrollAsksEachRowOnce();
+    void refilledWhileItWaits_data();
+    void refilledWhileItWaits();
 
 private:
     MusicDBWindow *NewPage(QWidget *parent = nullptr);
@@ -1462,6 +1464,47 @@ void TestMusicDBWindow::scrollAsksEachRowOnce()
     bar->setValue(0);
     QCOMPARE(m_Device->Bodies().size(), sent);
     QCOMPARE(m_Device->ImagePaths(), images);
+}
+
+void TestMusicDBWindow::refilledWhileItWaits_data()
+{
+    QTest::addColumn<PageAction>("first");
+    QTest::addColumn<PageAction>("second");
+    QTest::newRow("album list, sort") << PageAction([](MusicDBWindow *page) { page->SlotIncDec(false); })
+                                      << PageAction([](MusicDBWindow *page) { page->SlotIncDec(true); });
+    QTest::newRow("album list, filter") << PageAction([](MusicDBWindow *page) { page->SlotClassifyFavorite(1); })
+                                        << PageAction([](MusicDBWindow *page) { page->SlotClassifyFavorite(0); });
+}
+
+// The list is refilled while the fill before it still waits for the
+// device: the rows shown are the newer fill's alone, as if asked once.
+void TestMusicDBWindow::refilledWhileItWaits()
+{
+    QFETCH(PageAction, first);
+    QFETCH(PageAction, second);
+    MusicDBWindow *once = OpenCategory(iCategory_Album);
+    second(once);
+    const QStringList expected = ShownTitles(once);
+    QVERIFY(!expected.isEmpty());
+
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    // The first fill's list query (after its overview, whose queries say
+    // "AS id") is slow; the second fill runs meanwhile.
+    bool refilled = false;
+    QMetaObject::Connection hook = connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (refilled || !body.contains(" as id"))
+            return;
+        refilled = true;
+        m_Device->SetDelay(800, "Query");
+        QTimer::singleShot(0, this, [&]() {
+            m_Device->SetDelay(0, "Query");
+            second(page);
+        });
+    });
+    first(page);
+    disconnect(hook);
+    QVERIFY(refilled);
+    QCOMPARE(ShownTitles(page), expected);
 }
 
 QTEST_MAIN(TestMusicDBWindow)
