@@ -295,6 +295,8 @@ private:
     int m_nID1 = -1;
     int m_nID2 = -1;
     int m_nPickedID = -1;
+    // The track whose information answer is being handled.
+    int m_nInfoTrackID = -1;
     // The row whose cover is being set from a picture on the device.
     int m_nCoverItemID = -1;
     // The item whose overview (title, favourite, rating) the track header

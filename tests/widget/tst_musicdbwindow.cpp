@@ -152,6 +152,7 @@ private slots:
     void scrollAsksEachRowOnce();
     void refilledWhileItWaits_data();
     void refilledWhileItWaits();
+    void tagEditWhileAnotherWaits();
 
 private:
     MusicDBWindow *NewPage(QWidget *parent = nullptr);
@@ -1505,6 +1506,41 @@ void TestMusicDBWindow::refilledWhileItWaits()
     disconnect(hook);
     QVERIFY(refilled);
     QCOMPARE(ShownTitles(page), expected);
+}
+
+// The tag edit of one track waits for the name lists; another track's tag
+// edit runs to its end meanwhile. Each track's tags go to that track.
+void TestMusicDBWindow::tagEditWhileAnotherWaits()
+{
+    m_Device->SetReply("MusicDB", "Info", "Song", "{\"success\":true,\"msg\":\"\",\"Title\":\"T\"}");
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    emit albums->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(albums, "Autumn Lines"));
+    MusicDBWindow *page = LastPushed();
+    m_Script = [](QDialog *dialog) {
+        return qobject_cast<TrackInfoDialog *>(dialog) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    m_Device->ClearBodies();
+    bool second = false;
+    QMetaObject::Connection hook = connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (second || !body.startsWith("{\"Cmd0\":\"Query\""))
+            return;
+        second = true;
+        m_Device->SetDelay(800, "Query");
+        QTimer::singleShot(0, this, [&]() {
+            m_Device->SetDelay(0, "Query");
+            emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "First Frost"), iOptionMenu_TagEdit);
+        });
+    });
+    emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "Leaf Fall"), iOptionMenu_TagEdit);
+    disconnect(hook);
+    QVERIFY(second);
+    QList<int> tagged;
+    for (const QString &body : Commands()) {
+        const CJsonNode node = Parse(body);
+        if (node.GetString("Cmd2") == "SetTag")
+            tagged << node.GetInt("ID");
+    }
+    QCOMPARE(tagged, (QList<int>{1, 2}));
 }
 
 QTEST_MAIN(TestMusicDBWindow)
