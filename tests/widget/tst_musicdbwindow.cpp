@@ -150,7 +150,6 @@ private slots:
     void coverFromSearch();
     void loadCountAndColumns();
     void scrollAsksEachRowOnce();
-    void refilledWhileItWaits_data();
     void refilledWhileItWaits();
     void tagEditWhileAnotherWaits();
 
@@ -1467,44 +1466,40 @@ void TestMusicDBWindow::scrollAsksEachRowOnce()
     QCOMPARE(m_Device->ImagePaths(), images);
 }
 
-void TestMusicDBWindow::refilledWhileItWaits_data()
-{
-    QTest::addColumn<PageAction>("first");
-    QTest::addColumn<PageAction>("second");
-    QTest::newRow("album list, sort") << PageAction([](MusicDBWindow *page) { page->SlotIncDec(false); })
-                                      << PageAction([](MusicDBWindow *page) { page->SlotIncDec(true); });
-    QTest::newRow("album list, filter") << PageAction([](MusicDBWindow *page) { page->SlotClassifyFavorite(1); })
-                                        << PageAction([](MusicDBWindow *page) { page->SlotClassifyFavorite(0); });
-}
-
-// The list is refilled while the fill before it still waits for the
-// device: the rows shown are the newer fill's alone, as if asked once.
+// A one-disc album's tracks are asked for after its disc list, when the page
+// is no longer busy, so its sort can be changed while they wait. The rows
+// shown are the newer fill's alone, as if asked once.
 void TestMusicDBWindow::refilledWhileItWaits()
 {
-    QFETCH(PageAction, first);
-    QFETCH(PageAction, second);
-    MusicDBWindow *once = OpenCategory(iCategory_Album);
-    second(once);
+    const auto open = [this]() {
+        MusicDBWindow *page = NewPage();
+        page->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
+        page->RequestTrack(1, -1, -1);
+        return page;
+    };
+    MusicDBWindow *once = open();
+    once->SlotItemIncDec(false);
     const QStringList expected = ShownTitles(once);
-    QVERIFY(!expected.isEmpty());
+    QCOMPARE(expected.size(), 3);
 
-    MusicDBWindow *page = OpenCategory(iCategory_Album);
-    // The first fill's list query (after its overview, whose queries say
-    // "AS id") is slow; the second fill runs meanwhile.
+    MusicDBWindow *page = open();
     bool refilled = false;
+    bool idle = false;
     QMetaObject::Connection hook = connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
-        if (refilled || !body.contains(" as id"))
+        if (refilled || !body.contains("Song.ROWID as id"))
             return;
         refilled = true;
         m_Device->SetDelay(800, "Query");
         QTimer::singleShot(0, this, [&]() {
             m_Device->SetDelay(0, "Query");
-            second(page);
+            idle = m_Host->isEnabled();
+            page->SlotItemIncDec(false);
         });
     });
-    first(page);
+    page->SlotItemIncDec(true);
     disconnect(hook);
     QVERIFY(refilled);
+    QVERIFY(idle);
     QCOMPARE(ShownTitles(page), expected);
 }
 
