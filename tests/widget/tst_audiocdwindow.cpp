@@ -528,12 +528,14 @@ void TestAudioCDWindow::otherSourceWhileCoverLoads()
             return;
         again = true;
         QTimer::singleShot(0, this, [&]() {
+            // Nothing keeps the user from the menu meanwhile.
+            QVERIFY(m_pHost->isEnabled() && page->isEnabled());
             QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_ChangeMetaInfo));
         });
     });
     QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_ChangeMetaInfo));
     QVERIFY(again);
-    QVERIFY(choices.isEmpty());
+    QVERIFY(choices.isEmpty());   // both choices were made
     QCOMPARE(Label(page->GetInfoTracks(), "labelTitle"), QString("Album A"));
     QCOMPARE(Label(page->GetInfoTracks(), "labelSubtitle"), QString("B"));
     QCOMPARE(page->GetListTracks()->GetModel()->rowCount(), 2);
