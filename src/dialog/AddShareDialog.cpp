@@ -154,13 +154,24 @@ void AddShareDialog::SlotRespWorkGroup(QStringList list)
         SlotSelectWorkGroup(m_CbWorkGroup->currentText());
 }
 
+// A choice made while the answer to an earlier one waits is newer: answers
+// land at the end of their own wait, innermost first, so each list takes
+// only the answer to its newest question.
+
 void AddShareDialog::SlotSelectWorkGroup(QString title)
 {
+    const int outer = m_nServerAnswering;
+    m_nServerAnswering = ++m_nServerAsk;
+    // The shares of the server chosen before belong to the old workgroup.
+    ++m_nShareAsk;
     m_pManager->RequestSmbServer(m_nEventID, title);
+    m_nServerAnswering = outer;
 }
 
 void AddShareDialog::SlotRespServer(QList<CJsonNode> list)
 {
+    if (m_nServerAnswering != m_nServerAsk)
+        return;
     {
         const QSignalBlocker blocker(m_CbServer);
         m_CbServer->clear();
@@ -185,11 +196,16 @@ void AddShareDialog::SlotSelectServer(int index)
     query.Add("IpAddr", address);
     query.Add("User", m_LineEditUsername->text());
     query.Add("Password", m_LineEditPassword->text());
+    const int outer = m_nShareAnswering;
+    m_nShareAnswering = ++m_nShareAsk;
     m_pManager->RequestSmbShare(m_nEventID, query);
+    m_nShareAnswering = outer;
 }
 
 void AddShareDialog::SlotRespSMBShare(QStringList list)
 {
+    if (m_nShareAnswering != m_nShareAsk)
+        return;
     {
         const QSignalBlocker blocker(m_CbShare);
         m_CbShare->clear();

@@ -47,6 +47,11 @@ private:
 
     BrowserManager *m_pManager = nullptr;
     int m_nEventID = -1;
+    // The newest server and share questions, and those whose answers land now.
+    int m_nServerAsk = 0;
+    int m_nServerAnswering = 0;
+    int m_nShareAsk = 0;
+    int m_nShareAnswering = 0;
 
     QComboBox *m_CbWorkGroup = nullptr;
     QComboBox *m_CbServer = nullptr;

@@ -189,8 +189,10 @@ void BrowserWidget::SlotIconSelectTitle(int nType, QString rawData)
         return;
     const QString path = FullPath(node.GetString("Path"));
     BrowserWidget *page = NewPage(path, nType);
-    page->RequestFolderList(path, m_strExt, CJsonNode());
+    // Shown before it waits: a folder clicked during the wait is pushed
+    // after it, so the last click is the page on top.
     emit page->SigAddWidget(page);
+    page->RequestFolderList(path, m_strExt, CJsonNode());
 }
 
 void BrowserWidget::SlotSelectTitle(int nType, CJsonNode node)
@@ -208,8 +210,8 @@ void BrowserWidget::SlotSelectTitle(int nType, CJsonNode node)
             m_UpnpNode.Add("ID", node.GetString("ID"));
         m_UpnpNode.Add("Path", path);
     }
-    page->RequestFolderList(path, m_strExt, m_UpnpNode);
     emit page->SigAddWidget(page);
+    page->RequestFolderList(path, m_strExt, m_UpnpNode);
 }
 
 void BrowserWidget::SlotSelectMenu(QModelIndex modelIndex, QPoint point)

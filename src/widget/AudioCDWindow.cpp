@@ -224,13 +224,18 @@ void AudioCDWindow::SlotRespTrackList(CJsonNode node)
         return;
     }
     m_NodeList = tracks;
+    const int fill = ++m_nListFill;
 
     const CJsonNode first = m_NodeList.first();
     const QString art = first.GetString("Art");
+    m_strCoverArtUrl = art;
     if (art.isEmpty())
         m_pInfoTracks->SetCoverArt(QString());
     else
         m_pMgr->RequestCoverArt(art);
+    // A list that came while the cover loaded has shown itself already.
+    if (fill != m_nListFill)
+        return;
 
     QString title;
     int srrIndex = -1;
@@ -320,6 +325,9 @@ void AudioCDWindow::SlotCoverArtUpdate(QString coverArt, int index, int mode)
 
 void AudioCDWindow::SlotCoverArtUpdate(QString filename)
 {
+    // Only the cover of the list shown now.
+    if (filename != UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(m_strCoverArtUrl))
+        return;
     m_pInfoTracks->SetCoverArt(filename);
 }
 

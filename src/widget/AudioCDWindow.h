@@ -108,6 +108,9 @@ private:
 
     TagNameLists m_NameLists;
     QStringList m_Sources;
+    // Counts the track lists shown, and the disc cover the last one asked for.
+    int m_nListFill = 0;
+    QString m_strCoverArtUrl;
 
     int m_nResize = 50;
     // Persistent: a list that is reloaded while the menu is open leaves it invalid.

@@ -1092,3 +1092,40 @@ void MainWindow::SlotRespTaskList(CJsonNode node)
     }
     LogDebug("### no task");
 }
+
+// --- keyboard ---
+
+bool MainWindow::focusNextPrevChild(bool next)
+{
+    // Pages build parts of themselves as their answers come, so the order
+    // is set at each Tab rather than when a page is pushed.
+    OrderTabs();
+    return QMainWindow::focusNextPrevChild(next);
+}
+
+// Pages join the window after the play bar, so their widgets follow it in
+// the focus chain: the bar's widgets move behind everything else.
+void MainWindow::OrderTabs()
+{
+    QWidget *bar = ui->widgetPlay;
+    QList<QWidget *> tail;
+    QWidget *last = nullptr;   // the last focusable widget outside the bar
+    bool barEnds = true;       // no widget outside the bar follows it yet
+    for (QWidget *widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain()) {
+        // setTabOrder() leaves widgets that never take focus where they are.
+        if (widget->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (widget == bar || bar->isAncestorOf(widget)) {
+            tail << widget;
+        } else {
+            last = widget;
+            barEnds = barEnds && tail.isEmpty();
+        }
+    }
+    if (!last || barEnds)
+        return;
+    for (QWidget *widget : tail) {
+        QWidget::setTabOrder(last, widget);
+        last = widget;
+    }
+}

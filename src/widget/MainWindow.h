@@ -113,6 +113,9 @@ public slots:
     void SlotClickClose();
     void SlotRespTaskList(CJsonNode node);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void ConnectSigToSlot();
     void ReadSettings();
@@ -123,6 +126,8 @@ private:
     void PowerOn();
     void PowerOff();
     void ChangeLanguage();
+    // Tab goes from the top bar through the current page to the play bar.
+    void OrderTabs();
 
     void ShowMusicDB();
     void ShowAudioCD();

@@ -477,6 +477,8 @@ void MusicDBWindow::RequestCategory(int id1, int id2)
 {
     if (m_nKind > iMusicDBMode_PickCategory)
         return;
+    const int outerFill = m_nAnsweringFill;
+    m_nAnsweringFill = m_nFill;
     BeginLoad();
     StartBusy();
     // The overview feeds the header's counts and filter menus.
@@ -524,12 +526,15 @@ void MusicDBWindow::RequestCategory(int id1, int id2)
     // no overlay behind.
     StopBusy();
     EndLoad();
+    m_nAnsweringFill = outerFill;
 }
 
 void MusicDBWindow::RequestTrack(int id, int id1, int id2)
 {
     if (m_nKind <= iMusicDBMode_PickCategory)
         return;
+    const int outerFill = m_nAnsweringFill;
+    m_nAnsweringFill = m_nFill;
     BeginLoad();
     StartBusy();
     m_nItemID = id;
@@ -561,6 +566,7 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
     }
     StopBusy();
     EndLoad();
+    m_nAnsweringFill = outerFill;
 }
 
 void MusicDBWindow::SlotAppendList()
@@ -578,6 +584,7 @@ void MusicDBWindow::SlotAppendList()
 
 void MusicDBWindow::ClearLists()
 {
+    ++m_nFill;
     m_NodeList.clear();
     m_pIconTracks->ClearNodeList();
     m_pTableTracks->ClearNodeList();
@@ -621,6 +628,13 @@ void MusicDBWindow::Reload()
 
 // --- replies ---
 
+bool MusicDBWindow::IsCurrentFill() const
+{
+    // An answer lands at the end of its own wait, after those asked during
+    // it: rows asked for a list that was cleared meanwhile are not added.
+    return m_nAnsweringFill < 0 || m_nAnsweringFill == m_nFill;
+}
+
 int MusicDBWindow::ShownViewType() const
 {
     if (m_nCategory == iCategory_Year)
@@ -632,6 +646,8 @@ int MusicDBWindow::ShownViewType() const
 
 void MusicDBWindow::SlotRespCategoryList(QList<CJsonNode> list)
 {
+    if (!IsCurrentFill())
+        return;
     ++m_nPage;
     m_NodeList.append(list);
     SetOptionMenu();
@@ -646,6 +662,8 @@ void MusicDBWindow::SlotRespCategoryList(QList<CJsonNode> list)
 
 void MusicDBWindow::SlotRespTrackList(QList<CJsonNode> list)
 {
+    if (!IsCurrentFill())
+        return;
     ++m_nPage;
     m_NodeList.append(list);
     SetOptionMenu();
@@ -659,6 +677,8 @@ void MusicDBWindow::SlotRespTrackList(QList<CJsonNode> list)
 
 void MusicDBWindow::SlotRespCDNumberList(QList<CJsonNode> list)
 {
+    if (!IsCurrentFill())
+        return;
     StopBusy();
     m_bMultiDisc = false;
     if (list.isEmpty())

@@ -225,6 +225,7 @@ private:
     void Reload();
     void ClearLists();
     int ShownViewType() const;
+    bool IsCurrentFill() const;
     void StartBusy();
     void StopBusy();
     // A load sends several queries, which fail alike when the device does;
@@ -257,6 +258,10 @@ private:
     TableTracks *m_pTableTracks = nullptr;
     QPointer<Loading> m_pLoading;
     int m_nLoadDepth = 0;
+    // Each clearing of the lists starts a fill; the fill a waiting request
+    // was sent for (-1 outside a request).
+    int m_nFill = 0;
+    int m_nAnsweringFill = -1;
     QString m_strLoadError;
 
     QList<CJsonNode> m_NodeList;
@@ -290,6 +295,8 @@ private:
     int m_nID1 = -1;
     int m_nID2 = -1;
     int m_nPickedID = -1;
+    // The track whose information answer is being handled.
+    int m_nInfoTrackID = -1;
     // The row whose cover is being set from a picture on the device.
     int m_nCoverItemID = -1;
     // The item whose overview (title, favourite, rating) the track header

@@ -79,9 +79,13 @@ void MusicDBWindow::DoOptionMenuTagEdit(const QModelIndex &index)
         // The editor for every track of the item; its reply opens it.
         m_pManager->RequestTrackListForEditTag(row.id, RowCategory(), 0, true, 0, 10000);
     } else if (categoryLevel || trackLevel) {
-        m_nPickedID = row.id;
         RequestNameLists();
+        // The answer lands at the end of this wait, after any asked during
+        // it: while it is handled, the track asked for is this one.
+        const int outer = m_nInfoTrackID;
+        m_nInfoTrackID = row.id;
         m_pManager->RequestTrackInfo(row.id);
+        m_nInfoTrackID = outer;
     }
 }
 
@@ -116,7 +120,7 @@ void MusicDBWindow::SlotRespTrackInfo(CJsonNode node)
     // The reply's status is no tag.
     tags.Del("success");
     tags.Del("msg");
-    m_pManager->RequestInfoSetTag(m_nPickedID, m_nEventID, tags);
+    m_pManager->RequestInfoSetTag(m_nInfoTrackID, m_nEventID, tags);
 }
 
 void MusicDBWindow::SendCoverArt(int id, const QString &image, const QString &thumb)

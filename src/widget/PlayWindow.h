@@ -93,6 +93,10 @@ private:
     int m_Volume = -1;
     int m_nRepeatMode = 0;  // RepeatMode
     qint64 m_TimeStamp = -1;
+    // The newest queue list asked for (a stop counts too), and the one whose
+    // answer lands now.
+    int m_nQueueAsk = 0;
+    int m_nQueueAnswering = 0;
 
     QString m_Bot;
     QString m_CoverArt;

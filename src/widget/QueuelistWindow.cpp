@@ -347,23 +347,32 @@ void QueuelistWindow::SetPlayInfo(CJsonNode node)
         return;
     }
 
-    m_strSrc = node.GetString("Src");
+    const QString src = node.GetString("Src");
+    m_strSrc = src;
     const QString cover = node.GetString("CoverArt");
     m_strCoverArtUrl = cover;
+    const int ask = ++m_nPlayInfoAsk;
     if (!cover.isEmpty())
         m_pMgr->RequestCoverArt(cover, -1, -1);
+    // Play information that came during the cover's wait has shown itself:
+    // this older one writes nothing more.
+    const bool current = ask == m_nPlayInfoAsk;
 
-    if (SameSource(m_strSrc, "Music DB")) {
-        ShowHeader(node);
+    if (SameSource(src, "Music DB")) {
         bool ok = false;
-        m_nID = node.GetString("ID").toInt(&ok);
+        int id = node.GetString("ID").toInt(&ok);
         if (!ok)
-            m_nID = 0;
-        m_pMgr->RequestTrackInfo(m_nID);
-    } else if (SameSource(m_strSrc, "Audio CD") || SameSource(m_strSrc, "File")
-               || InSources(m_strSrc, ServiceSources())) {
+            id = 0;
+        if (current) {
+            ShowHeader(node);
+            m_nID = id;
+        }
+        m_pMgr->RequestTrackInfo(id);
+    } else if (!current) {
+        return;
+    } else if (SameSource(src, "Audio CD") || SameSource(src, "File") || InSources(src, ServiceSources())) {
         ShowHeader(node);
-    } else if (SameSource(m_strSrc, "FM Radio")) {
+    } else if (SameSource(src, "FM Radio")) {
         m_strCoverArt = UtilQuillmer::GetCoverArtIcon(iSideMenu_FmRadio, QString());
         m_pFormCoverArt->SetCoverArt(m_strCoverArt);
 

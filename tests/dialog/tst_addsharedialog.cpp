@@ -23,6 +23,7 @@ private slots:
     void emptyAndFailedAnswers_data();
     void emptyAndFailedAnswers();
     void passwordStaysSecret();
+    void otherWorkgroupWhileServersLoad();
 
 private:
     QStringList Commands() const;   // "Cmd1 <key value>" per request
@@ -226,6 +227,31 @@ void TestAddShareDialog::passwordStaysSecret()
     QCOMPARE(password->displayText().contains("Zq9"), false);
     for (const QString &line : TestUtil::LogLines())
         QVERIFY2(!line.contains("Zq9-secret"), qPrintable(line));
+}
+
+// HOME's servers are slow to come; WORKGROUP is chosen again meanwhile.
+// The lists end as WORKGROUP's, however the answers come.
+void TestAddShareDialog::otherWorkgroupWhileServersLoad()
+{
+    AddShareDialog dialog;
+    dialog.SetAddr(m_Device->Addr(), 7);
+    QComboBox *groups = dialog.findChild<QComboBox *>("cbWorkGroup");
+    bool again = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (again || !body.contains("\"Workgroup\":\"HOME\""))
+            return;
+        again = true;
+        m_Device->SetDelay(800, "Smb");
+        QTimer::singleShot(0, this, [&]() {
+            m_Device->SetDelay(0, "Smb");
+            groups->setCurrentIndex(0);
+        });
+    });
+    groups->setCurrentIndex(1);
+    QVERIFY(again);
+    QCOMPARE(Info(dialog), QString("{\"Workgroup\":\"WORKGROUP\",\"Server\":\"NAS\",\"IpAddr\":\"192.168.0.5\","
+                                   "\"Share\":\"music\",\"Path\":\"192.168.0.5\\\\music\",\"User\":\"\","
+                                   "\"Password\":\"\",\"Nickname\":\"\"}"));
 }
 
 QTEST_MAIN(TestAddShareDialog)

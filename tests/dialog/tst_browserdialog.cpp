@@ -56,6 +56,7 @@ private slots:
     void errorsByMode_data();
     void errorsByMode();
     void cancel();
+    void secondFolderWhileFirstLoads();
 
 private:
     BrowserWidget *Current(BrowserDialog &dialog) const
@@ -398,6 +399,33 @@ void TestBrowserDialog::cancel()
     });
     QCOMPARE(dialog.exec(), 0);
     QCOMPARE(dialog.GetPath(), QString());
+}
+
+// Folder b is slow to list; x, clicked meanwhile, is quick. The folder
+// clicked last is the one shown, however the answers come.
+void TestBrowserDialog::secondFolderWhileFirstLoads()
+{
+    BrowserDialog dialog(nullptr, m_Device->Addr(), 1);
+    dialog.SetBrowserMode(5, QString(), -1);
+    dialog.Init();
+    ClickTile(Current(dialog), 0);
+    BrowserWidget *a = Current(dialog);
+    QCOMPARE(a->GetRoot(), QString("a"));
+    bool clicked = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (clicked || !body.contains("\"Path\":\"a/b\""))
+            return;
+        clicked = true;
+        m_Device->SetDelay(800, "Browser");
+        QTimer::singleShot(0, this, [&]() {
+            m_Device->SetDelay(0, "Browser");
+            ClickRow(a, 1);
+        });
+    });
+    ClickRow(a, 0);
+    QVERIFY(clicked);
+    QCOMPARE(Current(dialog)->GetRoot(), QString("a/x"));
+    QCOMPARE(Current(dialog)->GetListBrowser()->GetModel()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestBrowserDialog)

@@ -116,6 +116,7 @@ private slots:
     void ripOnlyAsksMissingNames();
     void ripDialogAndCommand();
     void changeMetaInfo();
+    void otherSourceWhileCoverLoads();
     void trackInfo();
     void rowMenuFreesItsEntries();
     void eject();
@@ -494,6 +495,52 @@ void TestAudioCDWindow::changeMetaInfo()
     QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_ChangeMetaInfo));
     QCOMPARE(offered, (QStringList{"Source 1 : Album A", "Source 2 : Album B"}));
     QCOMPARE(m_pDevice->Bodies(), QStringList{CdBody("List", R"(,"Source":0)")});
+}
+
+// The second source's list has a slow disc cover; the first source is
+// chosen again while it loads. The header, rows and cover are the first's.
+void TestAudioCDWindow::otherSourceWhileCoverLoads()
+{
+    const QString slow = m_pDevice->ImageAddr("Cd/slowA");
+    const QString quick = m_pDevice->ImageAddr("Cd/quickB");
+    m_pDevice->SetImageDelay(800, "/Cd/slowA");
+    const QByteArray sources = R"("Source":["Source 1 : Album A","Source 2 : Album B"])";
+    m_pDevice->SetHandler("AudioCd", "List", [&](const CJsonNode &request) {
+        const int source = request.GetInt("Source");
+        if (source < 0)
+            return TrackList();
+        const bool first = source == 0;
+        const QByteArray list = first ? TrackList(R"("SrrIndex":0,)" + sources, {"B", "B"})
+                                      : TrackList(R"("SrrIndex":1,)" + sources);
+        return QByteArray(list).replace(R"({"Track":"1",)",
+                                        QString(R"({"Art":"%1","Track":"1",)").arg(first ? quick : slow).toUtf8());
+    });
+    QList<int> choices{1, 0};
+    m_pDialogs->SetWork([&](QDialog *dialog) {
+        if (QComboBox *box = dialog->findChild<QComboBox *>())
+            box->setCurrentIndex(choices.isEmpty() ? 0 : choices.takeFirst());
+        return int(QDialog::Accepted);
+    });
+    AudioCDWindow *page = Open();
+    QVERIFY(page);
+    bool again = false;
+    connect(m_pDevice, &TestDevice::SigImageRequest, this, [&](QString path) {
+        if (again || path != "/Cd/slowA")
+            return;
+        again = true;
+        QTimer::singleShot(0, this, [&]() {
+            // Nothing keeps the user from the menu meanwhile.
+            QVERIFY(m_pHost->isEnabled() && page->isEnabled());
+            QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_ChangeMetaInfo));
+        });
+    });
+    QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_ChangeMetaInfo));
+    QVERIFY(again);
+    QVERIFY(choices.isEmpty());   // both choices were made
+    QCOMPARE(Label(page->GetInfoTracks(), "labelTitle"), QString("Album A"));
+    QCOMPARE(Label(page->GetInfoTracks(), "labelSubtitle"), QString("B"));
+    QCOMPARE(page->GetListTracks()->GetModel()->rowCount(), 2);
+    QCOMPARE(page->GetInfoTracks()->GetCoverArt(), UtilQuillmer::GetCoverArtDir() + "/Cd_quickB.jpg");
 }
 
 void TestAudioCDWindow::rowMenuFreesItsEntries()

@@ -87,6 +87,7 @@ private slots:
     void lateFailureOpensNoBox_data();
     void lateFailureOpensNoBox();
     void homeTwiceWhileItLoads();
+    void tabOrder();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -98,6 +99,9 @@ private:
     // Plays and opens the Now-play page from the bar.
     QueuelistWindow *OpenQueue();
     QStringList Bodies(const QString &prefix) const;
+    // The parts of the window Tab walks through from the top bar on: "top",
+    // "page" and "play", each once for its run of stops.
+    QString TabParts() const;
 
     TestDevice *m_Device = nullptr;
     TestMusicDB *m_DB = nullptr;
@@ -817,6 +821,46 @@ void TestMainWindowPages::homeTwiceWhileItLoads()
     QCOMPARE(m_Device->Bodies(), QStringList{ one.first() } + one);
     QCOMPARE(m_Window->GetStack()->count(), 1);
     QCOMPARE(LivePages(), 2);
+}
+
+QString TestMainWindowPages::TabParts() const
+{
+    QWidget *top = m_Window->GetTopWindow();
+    QWidget *stack = m_Window->GetStack();
+    QWidget *play = m_Window->GetPlayWindow();
+    QWidget *start = top->findChild<QPushButton *>("btnSideMenu");
+    start->setFocus(Qt::OtherFocusReason);
+    QStringList parts;
+    QWidget *widget = start;
+    for (int i = 0; i < 100 && widget; ++i) {
+        const QString part = top->isAncestorOf(widget)     ? "top"
+                             : stack->isAncestorOf(widget) ? "page"
+                             : play->isAncestorOf(widget)  ? "play"
+                                                           : widget->metaObject()->className();
+        if (parts.isEmpty() || parts.last() != part)
+            parts << part;
+        QTest::keyClick(widget, Qt::Key_Tab);
+        widget = QApplication::focusWidget();
+        if (widget == start)
+            break;
+    }
+    return parts.join(' ');
+}
+
+// Pages come after both bars, yet Tab reaches the page before the play bar,
+// for the first page, a pushed one and one gone back to.
+void TestMainWindowPages::tabOrder()
+{
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    QVERIFY(Connect());
+    QTRY_VERIFY(!m_Device->Bodies().isEmpty());
+    QCOMPARE(TabParts(), QString("top page play"));
+    m_Window->SlotMenuAction(iSideMenu_Playlist);
+    QCOMPARE(QString(m_Window->GetStack()->currentWidget()->metaObject()->className()), QString("PlaylistWindow"));
+    QCOMPARE(TabParts(), QString("top page play"));
+    m_Window->SlotBtnPrev();
+    QCOMPARE(TabParts(), QString("top page play"));
 }
 
 QTEST_MAIN(TestMainWindowPages)

@@ -150,6 +150,8 @@ private slots:
     void coverFromSearch();
     void loadCountAndColumns();
     void scrollAsksEachRowOnce();
+    void refilledWhileItWaits();
+    void tagEditWhileAnotherWaits();
 
 private:
     MusicDBWindow *NewPage(QWidget *parent = nullptr);
@@ -1466,6 +1468,78 @@ void TestMusicDBWindow::scrollAsksEachRowOnce()
     QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(m_Device->Bodies().size(), sent);
     QCOMPARE(m_Device->ImagePaths(), images);
+}
+
+// A one-disc album's tracks are asked for after its disc list, when the page
+// is no longer busy, so its sort can be changed while they wait. The rows
+// shown are the newer fill's alone, as if asked once.
+void TestMusicDBWindow::refilledWhileItWaits()
+{
+    const auto open = [this]() {
+        MusicDBWindow *page = NewPage();
+        page->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
+        page->RequestTrack(1, -1, -1);
+        return page;
+    };
+    MusicDBWindow *once = open();
+    once->SlotItemIncDec(false);
+    const QStringList expected = ShownTitles(once);
+    QCOMPARE(expected.size(), 3);
+
+    MusicDBWindow *page = open();
+    bool refilled = false;
+    bool idle = false;
+    QMetaObject::Connection hook = connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (refilled || !body.contains("Song.ROWID as id"))
+            return;
+        refilled = true;
+        m_Device->SetDelay(800, "Query");
+        QTimer::singleShot(0, this, [&]() {
+            m_Device->SetDelay(0, "Query");
+            idle = m_Host->isEnabled();
+            page->SlotItemIncDec(false);
+        });
+    });
+    page->SlotItemIncDec(true);
+    disconnect(hook);
+    QVERIFY(refilled);
+    QVERIFY(idle);
+    QCOMPARE(ShownTitles(page), expected);
+}
+
+// The tag edit of one track waits for the name lists; another track's tag
+// edit runs to its end meanwhile. Each track's tags go to that track.
+void TestMusicDBWindow::tagEditWhileAnotherWaits()
+{
+    m_Device->SetReply("MusicDB", "Info", "Song", "{\"success\":true,\"msg\":\"\",\"Title\":\"T\"}");
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    emit albums->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(albums, "Autumn Lines"));
+    MusicDBWindow *page = LastPushed();
+    m_Script = [](QDialog *dialog) {
+        return qobject_cast<TrackInfoDialog *>(dialog) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    };
+    m_Device->ClearBodies();
+    bool second = false;
+    QMetaObject::Connection hook = connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (second || !body.startsWith("{\"Cmd0\":\"Query\""))
+            return;
+        second = true;
+        m_Device->SetDelay(800, "Query");
+        QTimer::singleShot(0, this, [&]() {
+            m_Device->SetDelay(0, "Query");
+            emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "First Frost"), iOptionMenu_TagEdit);
+        });
+    });
+    emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "Leaf Fall"), iOptionMenu_TagEdit);
+    disconnect(hook);
+    QVERIFY(second);
+    QList<int> tagged;
+    for (const QString &body : Commands()) {
+        const CJsonNode node = Parse(body);
+        if (node.GetString("Cmd2") == "SetTag")
+            tagged << node.GetInt("ID");
+    }
+    QCOMPARE(tagged, (QList<int>{1, 2}));
 }
 
 QTEST_MAIN(TestMusicDBWindow)

@@ -56,7 +56,10 @@ private slots:
     void openQueue_data();
     void openQueue();
     void tick();
+    void coverOfTheLatestTrack_data();
     void coverOfTheLatestTrack();
+    void lateQueueList_data();
+    void lateQueueList();
 
 private:
     QPushButton *Button(const char *name) { return m_Window->findChild<QPushButton *>(name); }
@@ -345,27 +348,85 @@ void TestPlayWindow::tick()
     QTRY_COMPARE_WITH_TIMEOUT(m_Window->GetPlayTime(), 7000, 2500);
 }
 
-// Track A's cover is slow, B comes while it loads and its cover is quick:
-// A's cover, when it lands, does not replace B's.
+void TestPlayWindow::coverOfTheLatestTrack_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<QString>("slowPath");   // one per row: a cached cover is not fetched again
+    QTest::newRow("next track") << false << "Album/9101";
+    QTest::newRow("stop") << true << "Album/9103";
+}
+
+// Track A's cover is slow, and B (with a quick cover) or a stop comes while
+// it loads: A's cover, when it lands, shows neither over B nor over nothing.
 void TestPlayWindow::coverOfTheLatestTrack()
 {
-    const QString slow = m_Device->ImageAddr("Album/9101");
+    QFETCH(bool, stop);
+    QFETCH(QString, slowPath);
+    const QString slow = m_Device->ImageAddr(slowPath);
     const QString quick = m_Device->ImageAddr("Album/9102");
-    m_Device->SetImageDelay(800, "/Album/9101");
+    m_Device->SetImageDelay(800, "/" + slowPath);
     bool second = false;
+    QString blank;   // what the stop shows
     connect(m_Device, &TestDevice::SigImageRequest, this, [&](QString path) {
-        if (second || path != "/Album/9101")
+        if (second || path != "/" + slowPath)
             return;
         second = true;
         QTimer::singleShot(0, this, [&]() {
-            m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"CoverArt\":\"" + quick + "\"")));
+            m_Window->SlotEventNowPlay(stop ? Event("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Stop\"}")
+                                            : Event(Playing("Music DB", ",\"CoverArt\":\"" + quick + "\"")));
+            blank = m_Window->findChild<FormCoverArt *>()->GetCoverArt();
         });
     });
     m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"CoverArt\":\"" + slow + "\"")));
     QVERIFY(second);
-    QCOMPARE(m_Device->ImageRequestCount(), 2);
+    QCOMPARE(m_Device->ImageRequestCount(), stop ? 1 : 2);
     const QString shown = m_Window->findChild<FormCoverArt *>()->GetCoverArt();
-    QCOMPARE(shown, UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(quick));
+    QCOMPARE(shown, stop ? blank : UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(quick));
+}
+
+void TestPlayWindow::lateQueueList_data()
+{
+    QTest::addColumn<bool>("stop");
+    QTest::addColumn<int>("pushes");
+    QTest::newRow("asked again") << false << 1;
+    QTest::newRow("stopped") << true << 0;
+}
+
+// The queue list asked for first is slow. Asked again meanwhile, only the
+// newer answer opens the queue; stopped meanwhile, the late one opens none.
+void TestPlayWindow::lateQueueList()
+{
+    QFETCH(bool, stop);
+    QFETCH(int, pushes);
+    int asked = 0;
+    m_Device->SetHandler("Play", "List", [&](const CJsonNode &) {
+        ++asked;
+        return QString("{\"success\":true,\"TS\":90,\"Total\":%1,\"Result\":[]}").arg(asked).toUtf8();
+    });
+    m_Window->SlotEventNowPlay(Event(Playing("Music DB")));
+    m_Device->SetDelay(800, "Play");
+    bool second = false;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (second || !body.contains("\"List\""))
+            return;
+        second = true;
+        QTimer::singleShot(0, this, [&]() {
+            m_Device->SetDelay(0, "Play");
+            if (stop)
+                m_Window->SlotEventNowPlay(Event("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Stop\"}"));
+            else
+                m_Window->SlotBtnInfo();
+        });
+    });
+    QSignalSpy queue(m_Window, &PlayWindow::SigAddQueueList);
+    QSignalSpy info(m_Window, &PlayWindow::SigSetPlayInfo);
+    m_Window->SlotBtnInfo();
+    QVERIFY(second);
+    QCOMPARE(asked, stop ? 1 : 2);
+    QCOMPARE(queue.count(), pushes);
+    QCOMPARE(info.count(), pushes);
+    if (pushes)
+        QCOMPARE(queue[0][0].value<CJsonNode>().GetInt("Total"), 2);
 }
 
 QTEST_MAIN(TestPlayWindow)

@@ -296,6 +296,8 @@ void TestQueuelistWindow::coverArt()
     QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(QFileInfo(m_Page->GetCoverArt()).fileName(), UtilQuillmer::GetCoverArtFileName(quick));
     QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
+    // So does the later header.
+    QCOMPARE(m_Page->GetTitle(), QString("B"));
 }
 
 // The list pages itself in; the page hands each new time stamp to the bar.
