@@ -19,7 +19,6 @@ public:
     explicit DABRadioWindow(QWidget *parent = nullptr, const QString &addr = QString());
     ~DABRadioWindow() override;
 
-    void RequestList();
     bool RefreshList(CJsonNode node) override;
 
 public slots:
@@ -30,12 +29,13 @@ public slots:
 
 private slots:
     void SlotRespRecordList(QList<CJsonNode> list);
-    void SlotSelectTitle(int nType);
-    void SlotTopMenu();
-    void SlotTopMenuAction(int menuID);
 
 private:
     void ConnectSigToSlot();
+    void FillTopMenu() override;
+    void TopMenuAction(int menuID) override;
+    // Each tile carries its row as the index a click plays.
+    static QList<CJsonNode> ForGrid(QList<CJsonNode> list);
     void OpenRecordList();
 
     DabRadioManager *m_pMgr;

@@ -22,7 +22,6 @@ public:
     explicit FMRadioWindow(QWidget *parent = nullptr, const QString &addr = QString(), const int &eventID = -1);
     ~FMRadioWindow() override;
 
-    void RequestList();
     bool RefreshList(CJsonNode node) override;
     // The scan ended: its window goes.
     void CloseSeek();
@@ -43,13 +42,12 @@ public slots:
 private slots:
     void SlotRespRecordList(QList<CJsonNode> list);
     void SlotRespRecordSet(CJsonNode node);
-    void SlotSelectTitle(int nType);
     void SlotSelectTitle(int nType, QString rawData);
-    void SlotTopMenu();
-    void SlotTopMenuAction(int menuID);
 
 private:
     void ConnectSigToSlot();
+    void FillTopMenu() override;
+    void TopMenuAction(int menuID) override;
     void SetSelectOffTopMenu();
     void SetSelectOnTopMenu();
 
