@@ -54,26 +54,6 @@ void DABRadioWindow::SlotRespRecordList(QList<CJsonNode> list)
     m_pIconService->SetNodeList(ForGrid(list), iIconService_DabRecord);
 }
 
-void DABRadioWindow::SlotEventDabSeek(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void DABRadioWindow::SlotEventDabSeekStop(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void DABRadioWindow::SlotEventDabDel(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void DABRadioWindow::SlotEventDabSet(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
 void DABRadioWindow::FillTopMenu()
 {
     if (m_SelectMap.isEmpty()) {

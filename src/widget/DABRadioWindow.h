@@ -22,10 +22,11 @@ public:
     bool RefreshList(CJsonNode node) override;
 
 public slots:
-    void SlotEventDabSeek(CJsonNode node);
-    void SlotEventDabSeekStop(CJsonNode node);
-    void SlotEventDabDel(CJsonNode node);
-    void SlotEventDabSet(CJsonNode node);
+    // Each of these events carries the station list as it now is.
+    void SlotEventDabSeek(CJsonNode node) { SlotRespList(node); }
+    void SlotEventDabSeekStop(CJsonNode node) { SlotRespList(node); }
+    void SlotEventDabDel(CJsonNode node) { SlotRespList(node); }
+    void SlotEventDabSet(CJsonNode node) { SlotRespList(node); }
 
 private slots:
     void SlotRespRecordList(QList<CJsonNode> list);

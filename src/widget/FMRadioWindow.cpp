@@ -94,26 +94,6 @@ void FMRadioWindow::SlotEventFmSeekStop(CJsonNode node)
     SlotRespList(node);
 }
 
-void FMRadioWindow::SlotEventFmSeek(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void FMRadioWindow::SlotEventFmAdd(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void FMRadioWindow::SlotEventFmDel(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void FMRadioWindow::SlotEventFmSet(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
 void FMRadioWindow::SlotSelectTitle(int nType, QString rawData)
 {
     Q_UNUSED(nType)

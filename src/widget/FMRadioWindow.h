@@ -33,11 +33,12 @@ public:
 
 public slots:
     void SlotEventFmSeeking(CJsonNode node);
-    void SlotEventFmSeek(CJsonNode node);
     void SlotEventFmSeekStop(CJsonNode node);
-    void SlotEventFmAdd(CJsonNode node);
-    void SlotEventFmDel(CJsonNode node);
-    void SlotEventFmSet(CJsonNode node);
+    // Each of these events carries the station list as it now is.
+    void SlotEventFmSeek(CJsonNode node) { SlotRespList(node); }
+    void SlotEventFmAdd(CJsonNode node) { SlotRespList(node); }
+    void SlotEventFmDel(CJsonNode node) { SlotRespList(node); }
+    void SlotEventFmSet(CJsonNode node) { SlotRespList(node); }
 
 private slots:
     void SlotRespRecordList(QList<CJsonNode> list);
