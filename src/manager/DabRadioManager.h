@@ -21,10 +21,11 @@ signals:
     void SigRespList(CJsonNode node);
     void SigRespRecordList(QList<CJsonNode> list);
 
-private slots:
-    void SlotRespInfo(QString json, int nCmdID);
-
 private:
+    void EmitList(const CJsonNode &node) override { emit SigRespList(node); }
+    void EmitRecordList(const QList<CJsonNode> &rows) override { emit SigRespRecordList(rows); }
+    void EmitError(const QString &errMsg) override { emit SigRespError(errMsg); }
+
     enum {
         DAB_LIST = 0,
         DAB_PLAY,

@@ -1,10 +1,8 @@
 #include "manager/FmRadioManager.h"
-#include "network/TCPClient.h"
 
 FmRadioManager::FmRadioManager(QObject *parent)
-    : RadioManager("FmRadio", { FM_LIST, FM_PLAY, FM_SEEK, FM_DELETE }, parent)
+    : RadioManager("FmRadio", { FM_LIST, FM_PLAY, FM_SEEK, FM_DELETE, FM_RECORD_LIST, FM_MAX }, parent)
 {
-    connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &FmRadioManager::SlotRespInfo);
 }
 
 void FmRadioManager::RequestAdd(QString name, qint64 freq)
@@ -54,34 +52,8 @@ void FmRadioManager::RequestRecordSet(CJsonNode node)
     RequestCommand(node, FM_RECORD_SET, -1);
 }
 
-void FmRadioManager::SlotRespInfo(QString json, int nCmdID)
+void FmRadioManager::OtherReply(int nCmdID, const CJsonNode &node)
 {
-    CJsonNode node;
-    if (!CheckReply(json, node))
-        return;
-    const QString msg = node.GetString("msg");
-
-    switch (nCmdID)
-    {
-    case FM_LIST:
-        emit SigRespList(node);
-        break;
-    case FM_RECORD_LIST:
-    {
-        QList<CJsonNode> rows = NodeList(node);
-        if (rows.isEmpty())
-            emit SigRespError(ShortMsg(msg));
-        else
-            emit SigRespRecordList(rows);
-        break;
-    }
-    case FM_RECORD_SET:
+    if (nCmdID == FM_RECORD_SET)
         emit SigRespRecordSet(node);
-        break;
-    case FM_MAX:
-        emit SigRespError(TextInvalidCommandId());
-        break;
-    default:
-        break;
-    }
 }

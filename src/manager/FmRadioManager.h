@@ -28,10 +28,12 @@ signals:
     void SigRespRecordList(QList<CJsonNode> list);
     void SigRespRecordSet(CJsonNode node);
 
-private slots:
-    void SlotRespInfo(QString json, int nCmdID);
-
 private:
+    void EmitList(const CJsonNode &node) override { emit SigRespList(node); }
+    void EmitRecordList(const QList<CJsonNode> &rows) override { emit SigRespRecordList(rows); }
+    void EmitError(const QString &errMsg) override { emit SigRespError(errMsg); }
+    void OtherReply(int nCmdID, const CJsonNode &node) override;
+
     enum {
         FM_LIST = 0,
         FM_PLAY,

@@ -1,10 +1,12 @@
 #include "manager/RadioManager.h"
+#include "network/TCPClient.h"
 
 RadioManager::RadioManager(const char *radio, CommandIds ids, QObject *parent)
     : BaseManager(parent)
     , m_pRadio(radio)
     , m_Ids(ids)
 {
+    connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &RadioManager::SlotRespInfo);
 }
 
 void RadioManager::RequestList()
@@ -41,4 +43,29 @@ void RadioManager::RequestDelete(QMap<int, bool> selection)
     node.Add("Cmd0", m_pRadio);
     node.Add("Cmd1", "Del");
     RequestCommand(node, m_Ids.del, -1);
+}
+
+void RadioManager::OtherReply(int, const CJsonNode &)
+{
+}
+
+void RadioManager::SlotRespInfo(QString json, int nCmdID)
+{
+    CJsonNode node;
+    if (!CheckReply(json, node))
+        return;
+
+    if (nCmdID == m_Ids.list) {
+        EmitList(node);
+    } else if (nCmdID == m_Ids.recordList) {
+        const QList<CJsonNode> rows = NodeList(node);
+        if (rows.isEmpty())
+            EmitError(ShortMsg(node.GetString("msg")));
+        else
+            EmitRecordList(rows);
+    } else if (nCmdID == m_Ids.max) {
+        EmitError(TextInvalidCommandId());
+    } else {
+        OtherReply(nCmdID, node);
+    }
 }

@@ -19,23 +19,24 @@ public:
     explicit DABRadioWindow(QWidget *parent = nullptr, const QString &addr = QString());
     ~DABRadioWindow() override;
 
-    void RequestList();
     bool RefreshList(CJsonNode node) override;
 
 public slots:
-    void SlotEventDabSeek(CJsonNode node);
-    void SlotEventDabSeekStop(CJsonNode node);
-    void SlotEventDabDel(CJsonNode node);
-    void SlotEventDabSet(CJsonNode node);
+    // Each of these events carries the station list as it now is.
+    void SlotEventDabSeek(CJsonNode node) { SlotRespList(node); }
+    void SlotEventDabSeekStop(CJsonNode node) { SlotRespList(node); }
+    void SlotEventDabDel(CJsonNode node) { SlotRespList(node); }
+    void SlotEventDabSet(CJsonNode node) { SlotRespList(node); }
 
 private slots:
     void SlotRespRecordList(QList<CJsonNode> list);
-    void SlotSelectTitle(int nType);
-    void SlotTopMenu();
-    void SlotTopMenuAction(int menuID);
 
 private:
     void ConnectSigToSlot();
+    void FillTopMenu() override;
+    void TopMenuAction(int menuID) override;
+    // Each tile carries its row as the index a click plays.
+    static QList<CJsonNode> ForGrid(QList<CJsonNode> list);
     void OpenRecordList();
 
     DabRadioManager *m_pMgr;

@@ -8,13 +8,10 @@
 #include "manager/BaseManager.h"
 #include "manager/FmRadioManager.h"
 #include "util/DialogRunner.h"
-#include "util/UtilQuillmer.h"
 #include "widget/MenuIds.h"
-#include "widget/PageLink.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/IconServiceDelegate.h"
-#include "widget/formTop/FormPlay.h"
 #include "widget/formTop/InfoService.h"
 
 namespace {
@@ -25,14 +22,6 @@ double StationMHz(const CJsonNode &station)
     return station.GetString("Left").toDouble();
 }
 
-QList<CJsonNode> WithCoverArt(QList<CJsonNode> list)
-{
-    const QString image = UtilQuillmer::GetCoverArtIcon(iSideMenu_FmRadio, QString());
-    for (CJsonNode &node : list)
-        node.Add("CoverArt", image);
-    return list;
-}
-
 } // namespace
 
 FMRadioWindow::FMRadioWindow(QWidget *parent, const QString &addr, const int &eventID)
@@ -41,8 +30,7 @@ FMRadioWindow::FMRadioWindow(QWidget *parent, const QString &addr, const int &ev
     , m_pProgress(new ProgressFmDialog(this))
     , m_nEventID(eventID)
 {
-    m_pMgr->SetAddr(addr);
-    PageLink::Connect(this, parent);
+    Attach(m_pMgr, addr);
     ConnectSigToSlot();
 }
 
@@ -60,21 +48,9 @@ void FMRadioWindow::ConnectSigToSlot()
     connect(m_pMgr, &FmRadioManager::SigRespList, this, &FMRadioWindow::SlotRespList);
     connect(m_pMgr, &FmRadioManager::SigRespRecordList, this, &FMRadioWindow::SlotRespRecordList);
     connect(m_pMgr, &FmRadioManager::SigRespRecordSet, this, &FMRadioWindow::SlotRespRecordSet);
-
-    IconServiceDelegate *delegate = m_pIconService->GetDelegate();
-    connect(delegate, QOverload<int>::of(&IconServiceDelegate::SigSelectTitle),
-            this, QOverload<int>::of(&FMRadioWindow::SlotSelectTitle));
-    connect(delegate, QOverload<int, QString>::of(&IconServiceDelegate::SigSelectTitle),
-            this, QOverload<int, QString>::of(&FMRadioWindow::SlotSelectTitle));
-
-    FormPlay *play = m_pInfoService->GetFormPlay();
-    connect(play, &FormPlay::SigMenu, this, &FMRadioWindow::SlotTopMenu);
-    connect(play, &FormPlay::SigMenuAction, this, &FMRadioWindow::SlotTopMenuAction);
-}
-
-void FMRadioWindow::RequestList()
-{
-    m_pMgr->RequestList();
+    // A recording tile opens its schedule.
+    connect(m_pIconService->GetDelegate(), QOverload<int, QString>::of(&IconServiceDelegate::SigSelectTitle), this,
+            &FMRadioWindow::SlotSelectTitle);
 }
 
 bool FMRadioWindow::RefreshList(CJsonNode node)
@@ -92,7 +68,7 @@ bool FMRadioWindow::RefreshList(CJsonNode node)
     if (node.GetInt("FreqStep", value))
         m_nFreqStep = value;
 
-    m_NodeList = WithCoverArt(rows);
+    m_NodeList = WithIcon(rows, iSideMenu_FmRadio);
     m_pInfoService->SetTitle("FM Radio");
     m_pIconService->SetNodeList(m_NodeList, iIconService_FmRadio);
     return true;
@@ -118,31 +94,6 @@ void FMRadioWindow::SlotEventFmSeekStop(CJsonNode node)
     SlotRespList(node);
 }
 
-void FMRadioWindow::SlotEventFmSeek(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void FMRadioWindow::SlotEventFmAdd(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void FMRadioWindow::SlotEventFmDel(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void FMRadioWindow::SlotEventFmSet(CJsonNode node)
-{
-    SlotRespList(node);
-}
-
-void FMRadioWindow::SlotSelectTitle(int nType)
-{
-    m_pMgr->RequestPlay(nType);
-}
-
 void FMRadioWindow::SlotSelectTitle(int nType, QString rawData)
 {
     Q_UNUSED(nType)
@@ -152,21 +103,16 @@ void FMRadioWindow::SlotSelectTitle(int nType, QString rawData)
     DoEditRecord(record);
 }
 
-void FMRadioWindow::SlotTopMenu()
+void FMRadioWindow::FillTopMenu()
 {
-    m_SelectMap = m_pIconService->GetSelectMap();
     if (m_SelectMap.isEmpty())
         SetSelectOffTopMenu();
     else
         SetSelectOnTopMenu();
-    FormPlay *play = m_pInfoService->GetFormPlay();
-    play->ClearMenu();
-    play->SetMenu(m_TopMenuMap);
 }
 
 void FMRadioWindow::SetSelectOffTopMenu()
 {
-    m_TopMenuMap.clear();
     if (m_bRecordPage)
         return;
     m_TopMenuMap.insert(iTopMenu_SelectAll, tr("Select all"));
@@ -178,7 +124,6 @@ void FMRadioWindow::SetSelectOffTopMenu()
 
 void FMRadioWindow::SetSelectOnTopMenu()
 {
-    m_TopMenuMap.clear();
     if (m_bRecordPage) {
         m_TopMenuMap.insert(iTopMenu_Edit, tr("Edit"));
         m_TopMenuMap.insert(iTopMenu_Delete, tr("Delete"));
@@ -190,21 +135,9 @@ void FMRadioWindow::SetSelectOnTopMenu()
     m_TopMenuMap.insert(iTopMenu_Delete, tr("Delete"));
 }
 
-void FMRadioWindow::SlotTopMenuAction(int menuID)
+void FMRadioWindow::TopMenuAction(int menuID)
 {
     switch (menuID) {
-    case iTopMenu_SelectAll:
-        m_pIconService->SelectAll();
-        break;
-    case iTopMenu_ClearAll:
-        m_pIconService->ClearAll();
-        break;
-    case iTopMenu_ClearSeekAll:
-        m_pMgr->RequestSeek(true);
-        break;
-    case iTopMenu_SeekAll:
-        m_pMgr->RequestSeek(false);
-        break;
     case iTopMenu_AddNewStation:
         DoAdd();
         break;
@@ -355,7 +288,7 @@ void FMRadioWindow::SlotRespRecordList(QList<CJsonNode> list)
 
 void FMRadioWindow::ShowRecordList(const QList<CJsonNode> &list)
 {
-    m_NodeList = WithCoverArt(list);
+    m_NodeList = WithIcon(list, iSideMenu_FmRadio);
     m_pInfoService->SetTitle("Reserved record list");
     m_pIconService->SetNodeList(m_NodeList, iIconService_FmRecord);
 }

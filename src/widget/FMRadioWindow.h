@@ -22,7 +22,6 @@ public:
     explicit FMRadioWindow(QWidget *parent = nullptr, const QString &addr = QString(), const int &eventID = -1);
     ~FMRadioWindow() override;
 
-    void RequestList();
     bool RefreshList(CJsonNode node) override;
     // The scan ended: its window goes.
     void CloseSeek();
@@ -34,22 +33,22 @@ public:
 
 public slots:
     void SlotEventFmSeeking(CJsonNode node);
-    void SlotEventFmSeek(CJsonNode node);
     void SlotEventFmSeekStop(CJsonNode node);
-    void SlotEventFmAdd(CJsonNode node);
-    void SlotEventFmDel(CJsonNode node);
-    void SlotEventFmSet(CJsonNode node);
+    // Each of these events carries the station list as it now is.
+    void SlotEventFmSeek(CJsonNode node) { SlotRespList(node); }
+    void SlotEventFmAdd(CJsonNode node) { SlotRespList(node); }
+    void SlotEventFmDel(CJsonNode node) { SlotRespList(node); }
+    void SlotEventFmSet(CJsonNode node) { SlotRespList(node); }
 
 private slots:
     void SlotRespRecordList(QList<CJsonNode> list);
     void SlotRespRecordSet(CJsonNode node);
-    void SlotSelectTitle(int nType);
     void SlotSelectTitle(int nType, QString rawData);
-    void SlotTopMenu();
-    void SlotTopMenuAction(int menuID);
 
 private:
     void ConnectSigToSlot();
+    void FillTopMenu() override;
+    void TopMenuAction(int menuID) override;
     void SetSelectOffTopMenu();
     void SetSelectOnTopMenu();
 

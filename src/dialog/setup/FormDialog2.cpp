@@ -9,7 +9,6 @@
 
 #include "dialog/DialogLook.h"
 #include "dialog/setup/FormDialog.h"
-#include "dialog/setup/SetupForm.h"
 #include "dialog/setup/SetupFormInput.h"
 #include "dialog/setup/SetupFormResult.h"
 #include "dialog/setup/SetupRows.h"
@@ -24,17 +23,12 @@ QString BorderlessTextRule()
 } // namespace
 
 FormDialog2::FormDialog2(QWidget *parent)
-    : QDialog(parent)
-    , m_nOkAction(iSetupBtnAction_None)
-    , m_nCancelAction(iSetupBtnAction_None)
+    : SetupFormDialog(parent)
 {
     SetupUi();
-    connect(m_BtnOK, &QPushButton::clicked, this, &FormDialog2::accept);
-    connect(m_BtnCancel, &QPushButton::clicked, this, &FormDialog2::reject);
+    ConnectButtons();
     m_Frame0->hide();
     m_Frame1->hide();
-    m_BtnOK->hide();
-    m_BtnCancel->hide();
 }
 
 FormDialog2::~FormDialog2() = default;
@@ -86,24 +80,13 @@ void FormDialog2::SetupUi()
     grid->addWidget(frameBtn, 2, 0);
 }
 
-void FormDialog2::SetNodeForm(CJsonNode form)
-{
-    const SetupForm setupForm = SetupForm::Read(form);
-    m_strUrl = setupForm.url;
-    setupForm.ApplyTo(this, m_BtnOK, &m_nOkAction, m_BtnCancel, &m_nCancelAction);
-    SetInputs(setupForm.inputs);
-}
-
 void FormDialog2::SetInputs(CJsonNode inputs)
 {
     const QList<SetupFormInput> list = SetupFormInput::ReadAll(inputs);
     for (int i = 0; i < list.size(); ++i) {
         const SetupFormInput &input = list.at(i);
-        if (input.type == iSetupInput_Hidden) {
-            m_strHiddenKey = input.key;
-            m_strHiddenValue = input.value;
+        if (KeepHidden(input))
             continue;
-        }
         if (input.type != iSetupInput_Disp && input.type != iSetupInput_Label
             && input.type != iSetupInput_Text)
             continue;

@@ -8,23 +8,17 @@
 #include <QPushButton>
 
 #include "dialog/DialogLook.h"
-#include "dialog/setup/SetupForm.h"
 #include "dialog/setup/SetupFormInput.h"
 #include "dialog/setup/SetupRows.h"
 #include "util/DeviceTypes.h"
 
 SetupLoginDialog::SetupLoginDialog(QWidget *parent)
-    : QDialog(parent)
-    , m_nOkAction(iSetupBtnAction_None)
-    , m_nCancelAction(iSetupBtnAction_None)
+    : SetupFormDialog(parent)
 {
     SetupUi();
-    connect(m_BtnOK, &QPushButton::clicked, this, &SetupLoginDialog::accept);
-    connect(m_BtnCancel, &QPushButton::clicked, this, &SetupLoginDialog::reject);
+    ConnectButtons();
     m_Frame0->hide();
     m_Frame1->hide();
-    m_BtnOK->hide();
-    m_BtnCancel->hide();
 }
 
 SetupLoginDialog::~SetupLoginDialog() = default;
@@ -64,13 +58,6 @@ void SetupLoginDialog::SetupUi()
     grid->addWidget(SetupRows::ButtonFrame(this, &m_BtnOK, &m_BtnCancel, 1, 0), 2, 0);
 }
 
-void SetupLoginDialog::SetNodeForm(CJsonNode form)
-{
-    const SetupForm setupForm = SetupForm::Read(form);
-    setupForm.ApplyTo(this, m_BtnOK, &m_nOkAction, m_BtnCancel, &m_nCancelAction);
-    SetInputs(setupForm.inputs);
-}
-
 void SetupLoginDialog::SetInputs(CJsonNode inputs)
 {
     for (const SetupFormInput &input : SetupFormInput::ReadAll(inputs)) {
@@ -96,14 +83,4 @@ CJsonNode SetupLoginDialog::GetNodeData() const
     if (!m_strKey1.isEmpty())
         node.Add(m_strKey1, m_LineEdit1->text());
     return node;
-}
-
-void SetupLoginDialog::accept()
-{
-    QDialog::accept();
-}
-
-void SetupLoginDialog::reject()
-{
-    QDialog::reject();
 }

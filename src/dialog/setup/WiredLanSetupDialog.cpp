@@ -8,7 +8,6 @@
 #include <QPushButton>
 
 #include "dialog/DialogLook.h"
-#include "dialog/setup/SetupForm.h"
 #include "dialog/setup/SetupFormInput.h"
 #include "dialog/setup/SetupFormResult.h"
 #include "dialog/setup/SetupRows.h"
@@ -19,19 +18,14 @@ const int kRows = 4;
 } // namespace
 
 WiredLanSetupDialog::WiredLanSetupDialog(QWidget *parent)
-    : QDialog(parent)
-    , m_nOkAction(iSetupBtnAction_None)
-    , m_nCancelAction(iSetupBtnAction_None)
+    : SetupFormDialog(parent)
 {
     SetupUi();
-    connect(m_BtnOK, &QPushButton::clicked, this, &WiredLanSetupDialog::accept);
-    connect(m_BtnCancel, &QPushButton::clicked, this, &WiredLanSetupDialog::reject);
+    ConnectButtons();
     for (int i = 0; i < kRows; ++i) {
         m_Frames.at(i)->hide();
         m_LineEdits.at(i)->setInputMask("000.000.000.000");
     }
-    m_BtnOK->hide();
-    m_BtnCancel->hide();
 }
 
 WiredLanSetupDialog::~WiredLanSetupDialog() = default;
@@ -64,22 +58,12 @@ void WiredLanSetupDialog::SetupUi()
     grid->addWidget(SetupRows::ButtonFrame(this, &m_BtnOK, &m_BtnCancel, 55, 56), kRows, 0);
 }
 
-void WiredLanSetupDialog::SetNodeForm(CJsonNode form)
-{
-    const SetupForm setupForm = SetupForm::Read(form);
-    setupForm.ApplyTo(this, m_BtnOK, &m_nOkAction, m_BtnCancel, &m_nCancelAction);
-    SetInputs(setupForm.inputs);
-}
-
 void WiredLanSetupDialog::SetInputs(CJsonNode inputs)
 {
     const QList<SetupFormInput> list = SetupFormInput::ReadAll(inputs);
     for (int i = 0; i < list.size(); ++i) {
         const SetupFormInput &input = list.at(i);
-        if (input.type == iSetupInput_Hidden) {
-            m_strHiddenKey = input.key;
-            m_strHiddenValue = input.value;
-        } else if (input.type == iSetupInput_IP) {
+        if (!KeepHidden(input) && input.type == iSetupInput_IP) {
             const int row = i / 2;
             if (row >= kRows)
                 continue;
@@ -105,14 +89,4 @@ CJsonNode WiredLanSetupDialog::GetNodeData() const
     }
     SetupFormResult::AddHidden(node, m_strHiddenKey, m_strHiddenValue);
     return node;
-}
-
-void WiredLanSetupDialog::accept()
-{
-    QDialog::accept();
-}
-
-void WiredLanSetupDialog::reject()
-{
-    QDialog::reject();
 }

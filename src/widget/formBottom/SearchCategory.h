@@ -1,16 +1,13 @@
 #ifndef SEARCHCATEGORY_H
 #define SEARCHCATEGORY_H
 
-#include "widget/formBottom/ItemViewBase.h"
+#include "widget/formBottom/SearchResultView.h"
 
-class QLabel;
 class SearchCategoryDelegate;
 
 // Album or artist search results as wide tiles (cover, title, subtitle)
 // under a bold title.
-// SetNodeList replaces the rows and asks for every row's cover at once; the
-// page stores the file with SetRowData(index, 0, iSearchRole_CoverArt, path).
-class SearchCategory : public ItemViewBase
+class SearchCategory : public SearchResultView
 {
     Q_OBJECT
 public:
@@ -24,8 +21,6 @@ public:
     explicit SearchCategory(QWidget *parent = nullptr);
     ~SearchCategory() override;
 
-    void SetTitle(QString title);
-    void SetNodeList(QList<CJsonNode> list, int category);
     SearchCategoryDelegate *GetDelegate() const { return m_pDelegate; }
 
 signals:
@@ -37,7 +32,6 @@ protected:
 
 private:
     SearchCategoryDelegate *m_pDelegate = nullptr;
-    QLabel *m_LabelTitle = nullptr;
 };
 
 #endif // SEARCHCATEGORY_H

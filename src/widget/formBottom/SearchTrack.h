@@ -1,16 +1,13 @@
 #ifndef SEARCHTRACK_H
 #define SEARCHTRACK_H
 
-#include "widget/formBottom/ItemViewBase.h"
+#include "widget/formBottom/SearchResultView.h"
 
-class QLabel;
 class SearchTrackDelegate;
 
 // Track search results as rows (cover, play mark, title, time, artist,
 // album, genre, menu button) under a bold title.
-// SetNodeList replaces the rows and asks for every row's cover at once; the
-// page stores the file with SetRowData(index, 0, iSearchRole_CoverArt, path).
-class SearchTrack : public ItemViewBase
+class SearchTrack : public SearchResultView
 {
     Q_OBJECT
 public:
@@ -28,8 +25,6 @@ public:
     explicit SearchTrack(QWidget *parent = nullptr);
     ~SearchTrack() override;
 
-    void SetTitle(QString title);
-    void SetNodeList(QList<CJsonNode> list, int category);
     SearchTrackDelegate *GetDelegate() const { return m_pDelegate; }
 
 signals:
@@ -41,7 +36,6 @@ protected:
 
 private:
     SearchTrackDelegate *m_pDelegate = nullptr;
-    QLabel *m_LabelTitle = nullptr;
 };
 
 #endif // SEARCHTRACK_H
