@@ -5,6 +5,7 @@
 #include "util/UtilQuillmer.h"
 #include "widget/MenuIds.h"
 #include "widget/PageLink.h"
+#include "widget/RadioStations.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/IconServiceDelegate.h"
@@ -104,6 +105,7 @@ void DABRadioWindow::SlotSelectTitle(int nType)
 void DABRadioWindow::SlotTopMenu()
 {
     m_SelectMap = m_pIconService->GetSelectMap();
+    m_MenuPicks = m_bRecordList ? QList<RadioStations::Pick>() : RadioStations::Picks(m_pIconService, m_SelectMap);
     m_TopMenuMap.clear();
     if (m_SelectMap.isEmpty()) {
         m_TopMenuMap.insert(iTopMenu_SelectAll, tr("Select all"));
@@ -139,8 +141,13 @@ void DABRadioWindow::SlotTopMenuAction(int menuID)
     case iTopMenu_Delete:
         // Recording ids are no station rows: the station delete would
         // remove other stations.
-        if (!m_SelectMap.isEmpty() && !m_bRecordList)
-            m_pMgr->RequestDelete(m_SelectMap);
+        // The menu ran its own loop: a list pushed meanwhile moved the
+        // selected stations or took some away.
+        if (!m_SelectMap.isEmpty() && !m_bRecordList) {
+            const QMap<int, bool> rows = RadioStations::RowsOf(m_pIconService, m_MenuPicks);
+            if (!rows.isEmpty())
+                m_pMgr->RequestDelete(rows);
+        }
         break;
     default:
         break;
