@@ -1,5 +1,6 @@
 #include "util/WaitingSpinnerWidget.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QTimer>
 #include <cmath>
@@ -101,8 +102,13 @@ void WaitingSpinnerWidget::start()
     show();
     if (parentWidget())
         raise(); // above siblings added after it
-    if (parentWidget() && m_disableParentWhenSpinning)
+    if (parentWidget() && m_disableParentWhenSpinning) {
+        // Disabling drops the keyboard focus; it comes back at stop().
+        QWidget *focus = QApplication::focusWidget();
+        if (focus && parentWidget()->isEnabled() && parentWidget()->isAncestorOf(focus))
+            m_focus = focus;
         parentWidget()->setEnabled(false);
+    }
     if (!m_timer->isActive()) {
         m_timer->start();
         m_currentCounter = 0;
@@ -113,8 +119,13 @@ void WaitingSpinnerWidget::stop()
 {
     m_isSpinning = false;
     hide();
-    if (parentWidget() && m_disableParentWhenSpinning)
+    if (parentWidget() && m_disableParentWhenSpinning) {
         parentWidget()->setEnabled(true);
+        // Unless the user went elsewhere meanwhile.
+        if (m_focus && !QApplication::focusWidget() && m_focus->isVisible() && m_focus->isEnabled())
+            m_focus->setFocus(Qt::OtherFocusReason);
+        m_focus = nullptr;
+    }
     if (m_timer->isActive()) {
         m_timer->stop();
         m_currentCounter = 0;

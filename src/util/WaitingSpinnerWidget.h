@@ -2,6 +2,7 @@
 #define WAITINGSPINNERWIDGET_H
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 class QTimer;
@@ -71,6 +72,8 @@ private:
     bool m_disableParentWhenSpinning;
     int m_currentCounter;
     bool m_isSpinning;
+    // The widget that had the keyboard when the parent was disabled.
+    QPointer<QWidget> m_focus;
 };
 
 #endif // WAITINGSPINNERWIDGET_H

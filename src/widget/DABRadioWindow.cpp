@@ -3,6 +3,7 @@
 #include "manager/BaseManager.h"
 #include "manager/DabRadioManager.h"
 #include "widget/MenuIds.h"
+#include "widget/RadioStations.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formTop/InfoService.h"
@@ -56,6 +57,7 @@ void DABRadioWindow::SlotRespRecordList(QList<CJsonNode> list)
 
 void DABRadioWindow::FillTopMenu()
 {
+    m_MenuPicks = m_bRecordList ? QList<RadioStations::Pick>() : RadioStations::Picks(m_pIconService, m_SelectMap);
     if (m_SelectMap.isEmpty()) {
         m_TopMenuMap.insert(iTopMenu_SelectAll, tr("Select all"));
         m_TopMenuMap.insert(iTopMenu_ClearSeekAll, tr("Clear and seek all"));
@@ -75,8 +77,13 @@ void DABRadioWindow::TopMenuAction(int menuID)
     case iTopMenu_Delete:
         // Recording ids are no station rows: the station delete would
         // remove other stations.
-        if (!m_SelectMap.isEmpty() && !m_bRecordList)
-            m_pMgr->RequestDelete(m_SelectMap);
+        // The menu ran its own loop: a list pushed meanwhile moved the
+        // selected stations or took some away.
+        if (!m_SelectMap.isEmpty() && !m_bRecordList) {
+            const QMap<int, bool> rows = RadioStations::RowsOf(m_pIconService, m_MenuPicks);
+            if (!rows.isEmpty())
+                m_pMgr->RequestDelete(rows);
+        }
         break;
     default:
         break;

@@ -7,6 +7,7 @@
 
 #include "util/CJsonNode.h"
 #include "widget/RadioPage.h"
+#include "widget/RadioStations.h"
 
 class DabRadioManager;
 
@@ -43,6 +44,8 @@ private:
 
     // True once the grid shows recordings: their keys are no station rows.
     bool m_bRecordList = false;
+    // The stations selected when the menu opened.
+    QList<RadioStations::Pick> m_MenuPicks;
 };
 
 #endif // DABRADIOWINDOW_H

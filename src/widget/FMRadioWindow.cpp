@@ -9,6 +9,7 @@
 #include "manager/FmRadioManager.h"
 #include "util/DialogRunner.h"
 #include "widget/MenuIds.h"
+#include "widget/RadioStations.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/IconServiceDelegate.h"
@@ -105,6 +106,8 @@ void FMRadioWindow::SlotSelectTitle(int nType, QString rawData)
 
 void FMRadioWindow::FillTopMenu()
 {
+    // Recordings are keyed by their id, which a new list does not change.
+    m_MenuPicks = m_bRecordPage ? QList<RadioStations::Pick>() : RadioStations::Picks(m_pIconService, m_SelectMap);
     if (m_SelectMap.isEmpty())
         SetSelectOffTopMenu();
     else
@@ -137,18 +140,27 @@ void FMRadioWindow::SetSelectOnTopMenu()
 
 void FMRadioWindow::TopMenuAction(int menuID)
 {
+    // The menu ran its own loop: a list pushed meanwhile moved the stations
+    // the user had selected, or took some away.
+    bool complete = true;
+    if (!m_bRecordPage) {
+        m_SelectMap = RadioStations::RowsOf(m_pIconService, m_MenuPicks);
+        complete = m_SelectMap.size() == m_MenuPicks.size();
+    }
     switch (menuID) {
     case iTopMenu_AddNewStation:
         DoAdd();
         break;
     case iTopMenu_Edit:
-        DoEdit();
+        if (complete)
+            DoEdit();
         break;
     case iTopMenu_ReservationList:
         m_pMgr->RequestRecordList(m_nEventID);
         break;
     case iTopMenu_SetupReservation:
-        DoSetupRecord();
+        if (complete)
+            DoSetupRecord();
         break;
     case iTopMenu_Delete:
         DoDelete();
@@ -211,7 +223,12 @@ void FMRadioWindow::DoEdit()
     dialog.SetFrequency(StationMHz(station) * 1000.0);
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
-    m_pMgr->RequestSet(dialog.GetName(), qint64(std::llround(dialog.GetFrequency())), key);
+    // The device knows the station by its row, which a list pushed during
+    // the dialog may have moved or taken away.
+    const int row = RadioStations::RowOf(m_pIconService, {key, station.GetString("Right"), station.GetString("Left")});
+    if (row < 0)
+        return;
+    m_pMgr->RequestSet(dialog.GetName(), qint64(std::llround(dialog.GetFrequency())), row);
 }
 
 void FMRadioWindow::DoEditRecord(const CJsonNode &record)

@@ -7,6 +7,7 @@
 
 #include "util/CJsonNode.h"
 #include "widget/RadioPage.h"
+#include "widget/RadioStations.h"
 
 class AddRadioDialog;
 class FmRadioManager;
@@ -68,6 +69,8 @@ private:
     ProgressFmDialog *m_pProgress;
 
     QList<CJsonNode> m_NodeList;
+    // The stations selected when the menu opened.
+    QList<RadioStations::Pick> m_MenuPicks;
     int m_nEventID;
 
     // Hundredths of a MHz; 0 until a station list carried them.

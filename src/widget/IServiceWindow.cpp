@@ -181,13 +181,28 @@ bool IServiceWindow::IsQobuz() const
 }
 
 template <typename Request>
-void IServiceWindow::Send(Request request)
+void IServiceWindow::Send(Request request, int appendFill)
 {
     QPointer<IServiceWindow> self(this);
+    // A request's answer comes before it returns and after those of the
+    // requests made during its wait, so it sees its own mark.
+    const int outer = m_nAppendFill;
+    m_nAppendFill = appendFill;
     StartBusy();
     request();
-    if (self)
+    if (self) {
+        m_nAppendFill = outer;
         StopBusy();
+    }
+}
+
+bool IServiceWindow::StaleAppend() const
+{
+    if (m_nAppendFill < 0)
+        return false;
+    // A Qobuz reload keeps the old rows until its answer: a next page
+    // answered before it still continues them.
+    return m_nAppendFill != m_nFill || (IsQobuz() && m_bReload);
 }
 
 void IServiceWindow::StartBusy()
@@ -399,10 +414,13 @@ void IServiceWindow::SlotAppendList()
 void IServiceWindow::SlotListUpdate()
 {
     StopBusy();
+    ++m_nFill;
     m_bReload = true;
     m_strPlaylistID.clear();
     if (!IsQobuz()) {
         m_pListBrowser->ClearNodeList();
+        // The old list's next page would follow the new first one.
+        m_strNextURL.clear();
         RequestPage(m_strFirstURL);
         return;
     }
@@ -664,6 +682,8 @@ void IServiceWindow::SelectUserPlaylistForQobuz(int nType, CJsonNode node)
 void IServiceWindow::SlotRespQobuzList(QList<CJsonNode> list, bool genre, int start)
 {
     StopBusy();
+    if (StaleAppend())
+        return;
     m_nStart = start;
     const int t = list.isEmpty() ? 0 : list.first().GetInt("Type");
     UtilQuillmer::DebugTypeForQobuz("SlotRespQobuzList", t);
@@ -696,10 +716,10 @@ void IServiceWindow::AppendSearchForQobuz()
     const int start = m_nStart;
     if (r == 0x10 && (it == 0x11 || it == 0x12 || it == 0x14 || it == 0x18)) {
         const QString str = m_ListNode.GetString("Str");
-        Send([this, it, str, start]() { m_pQobuzMgr->RequestSearch(it, str, start, kPageCount); });
+        Send([this, it, str, start]() { m_pQobuzMgr->RequestSearch(it, str, start, kPageCount); }, m_nFill);
     } else if (r == 0x11 || r == 0x12 || r == 0x18) {
         const QString id = m_ListNode.GetString("ID");
-        Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); });
+        Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); }, m_nFill);
     }
 }
 
@@ -711,13 +731,13 @@ void IServiceWindow::AppendRecommendForQobuz()
     const int start = m_nStart;
     if (r == 0x228 || r == 0x522) {
         if (IsChart(id))
-            Send([this, r, id, start]() { m_pQobuzMgr->RequestRecommend(r, id, start, kPageCount, QString()); });
+            Send([this, r, id, start]() { m_pQobuzMgr->RequestRecommend(r, id, start, kPageCount, QString()); }, m_nFill);
         else
-            Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); });
+            Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); }, m_nFill);
     } else if (r == 0x520 && AlbumCharts().contains(id)) {
         // "Genre" and the genres themselves come in one piece.
         const QString genreID = m_ListNode.GetString("GenreID");
-        Send([this, id, start, genreID]() { m_pQobuzMgr->RequestRecommend(0x520, id, start, kPageCount, genreID); });
+        Send([this, id, start, genreID]() { m_pQobuzMgr->RequestRecommend(0x520, id, start, kPageCount, genreID); }, m_nFill);
     }
 }
 
@@ -727,10 +747,10 @@ void IServiceWindow::AppendFavoriteForQobuz()
     UtilQuillmer::DebugTypeForQobuz("AppendFavoriteForQobuz", r);
     const int start = m_nStart;
     if (r == 0x140 || r == 0x840 || r == 0x1040) {
-        Send([this, r, start]() { m_pQobuzMgr->RequestFavorite(r, start, kPageCount); });
+        Send([this, r, start]() { m_pQobuzMgr->RequestFavorite(r, start, kPageCount); }, m_nFill);
     } else if (r == 0x142 || r == 0x841 || r == 0x842) {
         const QString id = m_ListNode.GetString("ID");
-        Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); });
+        Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); }, m_nFill);
     }
 }
 
@@ -740,20 +760,20 @@ void IServiceWindow::AppendUserPlaylistForQobuz()
     UtilQuillmer::DebugTypeForQobuz("AppendUserPlaylistForQobuz", r);
     const int start = m_nStart;
     if (r == 0x80) {
-        Send([this, start]() { m_pQobuzMgr->RequestPlaylist(start, kPageCount); });
+        Send([this, start]() { m_pQobuzMgr->RequestPlaylist(start, kPageCount); }, m_nFill);
     } else if (r == 0x88) {
         const QString id = m_ListNode.GetString("ID");
-        Send([this, id, start]() { m_pQobuzMgr->RequestCategory(0x88, id, start, kPageCount); });
+        Send([this, id, start]() { m_pQobuzMgr->RequestCategory(0x88, id, start, kPageCount); }, m_nFill);
     }
 }
 
 // --- Airable ---
 
-void IServiceWindow::RequestPage(const QString &url)
+void IServiceWindow::RequestPage(const QString &url, int appendFill)
 {
     m_strPageURL = url;
     const int type = m_nServiceType;
-    Send([this, type, url]() { m_pAirableMgr->RequestURL(type, url); });
+    Send([this, type, url]() { m_pAirableMgr->RequestURL(type, url); }, appendFill);
 }
 
 void IServiceWindow::RequestFirstPage(const QString &url)
@@ -765,6 +785,8 @@ void IServiceWindow::RequestFirstPage(const QString &url)
 void IServiceWindow::SlotRespURL(int nServiceType, QList<CJsonNode> list, QString title, QString nextUrl)
 {
     StopBusy();
+    if (StaleAppend())
+        return;
     if (m_PageNode.IsNull())
         m_PageNode = CJsonNode(CJsonNode::Object);
     m_PageNode.Add("Next", nextUrl);
@@ -859,7 +881,7 @@ void IServiceWindow::AppendTitleForAirable()
     UtilQuillmer::DebugTypeForAirable("AppendTitleForAirable", m_nItemType);
     if (m_strNextURL.isEmpty())
         return;
-    RequestPage(m_strNextURL);
+    RequestPage(m_strNextURL, m_nFill);
 }
 
 // --- menus and play ---

@@ -97,8 +97,9 @@ private:
 
     // The busy overlay while this page waits for the device: started before
     // a request, stopped by the reply slot or when the request returns.
+    // appendFill: for a next-page request, the fill it continues.
     template <typename Request>
-    void Send(Request request);
+    void Send(Request request, int appendFill = -1);
     void StartBusy();
     void StopBusy();
 
@@ -127,7 +128,9 @@ private:
     void AppendUserPlaylistForQobuz();
 
     // Airable
-    void RequestPage(const QString &url);
+    void RequestPage(const QString &url, int appendFill = -1);
+    // An answer to a next page of a list that was reloaded since it was asked for.
+    bool StaleAppend() const;
     void RequestFirstPage(const QString &url);
     void SelectTitleForAirable(int nType, CJsonNode node);
     void AppendTitleForAirable();
@@ -178,6 +181,11 @@ private:
     bool m_bGenre;
     bool m_bReload;
     int m_nStart;
+    // Counts the reloads of the list.
+    int m_nFill = 0;
+    // While a next-page request is answered: the fill it continues; -1
+    // while any other request is.
+    int m_nAppendFill = -1;
     // Persistent: a reload while the menu is up must not leave it pointing
     // into a cleared model.
     QPersistentModelIndex m_MenuIndex;

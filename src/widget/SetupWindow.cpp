@@ -164,6 +164,11 @@ void SetupWindow::SetupUi()
     m_GridLayoutBottom->setSpacing(0);
     m_GridLayoutBottom->setContentsMargins(0, 0, 0, 0);
     m_VerticalLayout->addWidget(m_FrameBottom);
+
+    // In place before the page is shown: a widget laid out into a shown page
+    // appears only a turn of the event loop later, and Tab skips it till then.
+    m_GridLayoutTop->addWidget(m_pInfoService);
+    m_GridLayoutBottom->addWidget(m_pListSetup);
 }
 
 int SetupWindow::ReadMaxVolume()
@@ -179,8 +184,6 @@ int SetupWindow::ReadMaxVolume()
 void SetupWindow::SetNodeList(QList<CJsonNode> list, int eventID)
 {
     m_nEventID = eventID;
-    m_GridLayoutTop->addWidget(m_pInfoService);
-    m_GridLayoutBottom->addWidget(m_pListSetup);
     m_pInfoService->SetTitle("Setup");
     m_pListSetup->SetNodeList(list);
 }

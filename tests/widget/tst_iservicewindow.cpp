@@ -53,6 +53,8 @@ private slots:
     void qobuzTopMenu();
     void qobuzMenuActions();
     void coverArtStaysLocal();
+    void nextPageAfterReload_data();
+    void nextPageAfterReload();
 
 private:
     // Opens the first page of an Airable service whose first page is reply.
@@ -816,6 +818,63 @@ void TestIServiceWindow::coverArtStaysLocal()
     QCOMPARE(sent.GetString("LogoUrl"), art);
     QVERIFY(sent.ToString().contains("\"ID\":4,"));
     QCOMPARE(m_Host->pages.size(), 1);
+}
+
+void TestIServiceWindow::nextPageAfterReload_data()
+{
+    QTest::addColumn<bool>("qobuz");
+    QTest::addColumn<QString>("nextBody");   // what the following scroll asks for
+    QTest::newRow("airable") << false << "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"fresh/2\"}";
+    QTest::newRow("qobuz") << true << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":2,\"count\":50}";
+}
+
+void TestIServiceWindow::nextPageAfterReload()
+{
+    // The list is reloaded (a playlist was deleted, say) while the next page
+    // of the old list is still on its way: that page belongs to no list now.
+    QFETCH(bool, qobuz);
+    QFETCH(QString, nextBody);
+
+    QString prefix = "Old";
+    IServiceWindow *page = nullptr;
+    if (qobuz) {
+        m_Device->SetReply("Qobuz", "Login", kOk);
+        m_Device->SetHandler("Qobuz", "Playlist", [&prefix](const CJsonNode &request) {
+            const int start = request.GetInt("Start");
+            return List({ QItem(0x88, QString::number(start), prefix + QString::number(start)),
+                          QItem(0x88, QString::number(start + 1), prefix + QString::number(start + 1)) },
+                        start + 2);
+        });
+        m_Grid->SetServiceList({ Json("{\"Type\":1,\"Name\":\"Qobuz\"}") });
+        PressTile(m_Grid, 0);
+        Last()->GetListBrowser()->ClearNodeList();
+        Last()->GetListBrowser()->SetNodeList({ Json(QItem(0x80, "", "Playlists")) }, -1);
+        Press(Last(), 0);
+        page = Last();
+    } else {
+        m_Device->SetReply("Airable", "Auth", kOk);
+        m_Pages.insert("next/2", Page({ Item(4, "Old2"), Item(4, "Old3") }, "Page", "next/3"));
+        page = OpenAirable(4, Page({ Item(4, "Old0"), Item(4, "Old1") }, "Page", "next/2"));
+    }
+    QCOMPARE(Titles(page), (QStringList{ "Old0", "Old1" }));
+
+    // The reload comes while the scroll's request waits (the delay is only
+    // room for it) and is answered first.
+    m_Device->SetDelay(300, qobuz ? "Qobuz" : "Airable");
+    QTimer::singleShot(0, page, [&, page]() {
+        prefix = "New";
+        m_Pages.insert(QString(), Page({ Item(4, "New0"), Item(4, "New1") }, "Page", "fresh/2"));
+        m_Pages.insert("fresh/2", Page({ Item(4, "New2") }, "Page"));
+        page->SlotListUpdate();
+    });
+    emit page->GetListBrowser()->SigAppendList();
+    QCOMPARE(Titles(page), (QStringList{ "New0", "New1" }));
+
+    m_Device->SetDelay(0, qobuz ? "Qobuz" : "Airable");
+    m_Device->ClearBodies();
+    emit page->GetListBrowser()->SigAppendList();
+    QCOMPARE(m_Device->Bodies(), QStringList{ nextBody });
+    QCOMPARE(Titles(page).mid(0, 3), (QStringList{ "New0", "New1", "New2" }));
 }
 
 QTEST_MAIN(TestIServiceWindow)

@@ -848,7 +848,7 @@ QString TestMainWindowPages::TabParts() const
 }
 
 // Pages come after both bars, yet Tab reaches the page before the play bar,
-// for the first page, a pushed one and one gone back to.
+// for the first page, a pushed one, one gone back to and the Setup page.
 void TestMainWindowPages::tabOrder()
 {
     m_Window->activateWindow();
@@ -860,6 +860,9 @@ void TestMainWindowPages::tabOrder()
     QCOMPARE(QString(m_Window->GetStack()->currentWidget()->metaObject()->className()), QString("PlaylistWindow"));
     QCOMPARE(TabParts(), QString("top page play"));
     m_Window->SlotBtnPrev();
+    QCOMPARE(TabParts(), QString("top page play"));
+    m_Window->SlotMenuAction(iSideMenu_Setup);
+    QCOMPARE(QString(m_Window->GetStack()->currentWidget()->metaObject()->className()), QString("SetupWindow"));
     QCOMPARE(TabParts(), QString("top page play"));
 }
 

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 
 #include "dialog/AddRadioDialog.h"
 #include "dialog/ProgressFmDialog.h"
@@ -17,6 +18,7 @@
 #include "util/UtilQuillmer.h"
 #include "widget/DABRadioWindow.h"
 #include "widget/FMRadioWindow.h"
+#include "widget/RadioPage.h"
 #include "widget/MenuIds.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/IconServiceDelegate.h"
@@ -90,6 +92,8 @@ private slots:
     void dabActions();
     void dabEvents();
     void dabRecordGridDeletesNothing();
+    void listMovesUnderAction_data();
+    void listMovesUnderAction();
 
 private:
     FMRadioWindow *OpenFm();
@@ -605,6 +609,84 @@ void TestRadioWindows::dabRecordGridDeletesNothing()
     QVERIFY(ChooseMenu(records->GetInfoService()->GetFormPlay(), iTopMenu_Delete));
     ClickTile(records->GetIconService()->GetListView(), 0, TileImage);
     QVERIFY(m_pDevice->Bodies().isEmpty());
+}
+
+void TestRadioWindows::listMovesUnderAction_data()
+{
+    // A list pushed while the menu or the edit dialog is open (a scan ends,
+    // another page's change): the action goes to the stations the user chose,
+    // wherever they are now, and never to the rows they used to have.
+    QTest::addColumn<bool>("dab");
+    QTest::addColumn<QList<int>>("select");
+    QTest::addColumn<int>("menu");
+    QTest::addColumn<QString>("during");   // "menu" or "dialog"
+    QTest::addColumn<QStringList>("sent");
+
+    const QString beta = R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Beta","Freq":98100,"Index":3})";
+    QTest::newRow("fm edit, moved in the dialog") << false << QList<int>{1} << int(iTopMenu_Edit) << "dialog"
+                                                  << QStringList{beta};
+    QTest::newRow("fm edit, moved in the menu") << false << QList<int>{1} << int(iTopMenu_Edit) << "menu"
+                                                << QStringList{beta};
+    QTest::newRow("fm edit, gone in the dialog") << false << QList<int>{3} << int(iTopMenu_Edit) << "dialog"
+                                                 << QStringList{};
+    QTest::newRow("fm edit, gone in the menu") << false << QList<int>{3} << int(iTopMenu_Edit) << "menu"
+                                               << QStringList{};
+    QTest::newRow("fm delete") << false << QList<int>{0, 2, 3} << int(iTopMenu_Delete) << "menu"
+                               << QStringList{R"({"Indexes":[1,2],"Cmd0":"FmRadio","Cmd1":"Del"})"};
+    QTest::newRow("fm delete, all gone") << false << QList<int>{3} << int(iTopMenu_Delete) << "menu"
+                                         << QStringList{};
+    QTest::newRow("dab delete") << true << QList<int>{0, 1, 3, 4} << int(iTopMenu_Delete) << "menu"
+                                << QStringList{R"({"Indexes":[1,2,3],"Cmd0":"Dab","Cmd1":"Del"})"};
+}
+
+void TestRadioWindows::listMovesUnderAction()
+{
+    QFETCH(bool, dab);
+    QFETCH(QList<int>, select);
+    QFETCH(int, menu);
+    QFETCH(QString, during);
+    QFETCH(QStringList, sent);
+
+    // FM: a new station first, Beta last, Delta gone. DAB: Three and Four
+    // gone, Two before One.
+    CJsonNode moved;
+    QVERIFY(moved.SetContent(dab ? R"({"Result":[{"Right":"Zero","Left":"5C"},{"Right":"Two","Left":"12B"},)"
+                                   R"({"Right":"One","Left":"12B"},{"Right":"Five","Left":"5C"}]})"
+                                 : R"({"Result":[{"Right":"New","Left":"90.00"},{"Right":"Alpha","Left":"87.50"},)"
+                                   R"({"Right":"Gamma","Left":"101.50"},{"Right":"Beta","Left":"98.10"}]})"));
+    RadioPage *page = nullptr;
+    std::function<void()> push;
+    if (dab) {
+        DABRadioWindow *radio = OpenDab();
+        push = [radio, moved] { radio->SlotEventDabSet(moved); };
+        page = radio;
+    } else {
+        FMRadioWindow *radio = OpenFm();
+        push = [radio, moved] { radio->SlotEventFmSet(moved); };
+        page = radio;
+    }
+    m_pDialogs->SetWork([&](QDialog *) {
+        if (during == "dialog")
+            push();
+        return int(QDialog::Accepted);
+    });
+    m_pDevice->ClearBodies();
+    for (int row : select)
+        ClickTile(page->GetIconService()->GetListView(), row, TileCheck);
+
+    // The menu's own loop, as a press on the button runs it.
+    FormPlay *play = page->GetInfoService()->GetFormPlay();
+    play->SlotMenu();
+    if (during == "menu")
+        push();
+    QAction *chosen = nullptr;
+    for (QAction *action : play->GetMenu()->actions())
+        if (action->data().toInt() == menu)
+            chosen = action;
+    QVERIFY(chosen);
+    chosen->trigger();
+    QCOMPARE(m_pDevice->Bodies(), sent);
+    QVERIFY(!m_pDialogs->seen.contains("Please select only one item"));
 }
 
 QTEST_MAIN(TestRadioWindows)

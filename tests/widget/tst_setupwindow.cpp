@@ -85,6 +85,7 @@ private slots:
     void items_data();
     void items();
     void choiceOrder();
+    void keys();
     void maxVolumeSetting_data();
     void maxVolumeSetting();
     void maxVolumeDialog_data();
@@ -369,6 +370,44 @@ void TestSetupWindow::items()
             QCOMPARE(sent.at(i), bodies.at(i));
     }
     QVERIFY(m_SetReplies.isEmpty());
+}
+
+// Both lists work from the keyboard as by the mouse, with the same commands;
+// a disabled row takes no Return, as it takes no click.
+void TestSetupWindow::keys()
+{
+    m_Host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Host));
+    QListView *groups = m_Page->GetListSetup()->GetListView();
+    QListView *items = m_Page->GetListSetup()->GetListViewSub();
+    m_Items = "[{\"ID\":\"OFF\",\"Type\":257,\"Keys\":[\"x\"],\"Values\":[\"X\"]},"
+              "{\"ID\":\"AUD_FILTER\",\"Type\":1,\"Keys\":[\"a\",\"b\"],\"Values\":[\"Slow\",\"Fast\"]}]";
+    groups->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(groups, Qt::Key_Home);
+    QTest::keyClick(groups, Qt::Key_Down);
+    QCOMPARE(groups->currentIndex().row(), 1);
+    QTest::keyClick(groups, Qt::Key_Return);
+    const QString system = "{\"Cmd0\":\"Setup\",\"Cmd1\":\"Group\",\"EventID\":7,\"ID\":\"SYSTEM\"}";
+    QCOMPARE(m_Device->Bodies(), QStringList{system});
+    QCOMPARE(items->model()->rowCount(), 2);
+    // The wait took the keyboard from the page; it is back.
+    QCOMPARE(QApplication::focusWidget(), groups);
+
+    QTest::keyClick(groups, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), items);
+    m_Device->ClearBodies();
+    QMenu *menu = m_Page->GetMenu();
+    QTest::keyClick(items, Qt::Key_Home);
+    QTest::keyClick(items, Qt::Key_Return);
+    QVERIFY(!menu->isVisible());
+    QTest::keyClick(items, Qt::Key_Down);
+    QTest::keyClick(items, Qt::Key_Enter);
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(SetupBodies(), (QStringList{SetBody("AUD_FILTER", ",\"Value\":\"Fast\""), system}));
+    QVERIFY(m_Dialogs.isEmpty());
 }
 
 // Keys compare as text; a tab shows as four blanks; "&" is no shortcut mark.

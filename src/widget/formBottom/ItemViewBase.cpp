@@ -2,6 +2,7 @@
 
 #include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
+#include "widget/formBottom/FocusListView.h"
 
 #include <QAbstractItemDelegate>
 #include <QFrame>
@@ -17,25 +18,6 @@
 namespace {
 // The scan asks for at most this many rows at a time.
 const int kScanRows = 100;
-
-// The delegates paint every item alike; with the keyboard in the view its
-// current item needs a mark.
-class FocusListView : public QListView
-{
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        QListView::paintEvent(event);
-        const QModelIndex current = currentIndex();
-        if (!hasFocus() || !current.isValid())
-            return;
-        QPainter painter(viewport());
-        QPen pen(QColor(52, 174, 214));
-        pen.setWidth(2);
-        painter.setPen(pen);
-        painter.drawRect(visualRect(current).adjusted(1, 1, -2, -2));
-    }
-};
 } // namespace
 
 ItemViewBase::ItemViewBase(QWidget *parent)

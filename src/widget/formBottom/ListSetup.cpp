@@ -2,10 +2,13 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 
 #include "util/UtilQuillmer.h"
+#include "widget/formBottom/FocusListView.h"
 #include "widget/formBottom/ListSetupDelegate.h"
 
 namespace {
@@ -36,15 +39,39 @@ QFrame *Column(QWidget *parent, const char *name, const char *layoutName, QWidge
 ListSetup::ListSetup(QWidget *parent)
     : QWidget(parent)
 {
-    m_ListView = new QListView;
-    m_ListViewSub = new QListView;
+    m_ListView = new FocusListView;
+    m_ListViewSub = new FocusListView;
     m_Model = new QStandardItemModel;
     m_ModelSub = new QStandardItemModel;
     m_pDelegate = new ListSetupDelegate;
     m_pDelegateSub = new ListSetupDelegate;
     ConfigureView(m_ListView, m_Model, m_pDelegate);
     ConfigureView(m_ListViewSub, m_ModelSub, m_pDelegateSub);
+    m_ListView->installEventFilter(this);
+    m_ListViewSub->installEventFilter(this);
     SetupUi();
+}
+
+bool ListSetup::eventFilter(QObject *object, QEvent *event)
+{
+    QListView *view = object == m_ListView ? m_ListView : object == m_ListViewSub ? m_ListViewSub : nullptr;
+    if (view && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QModelIndex current = view->currentIndex();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
+            // As a press in the middle of the row: the delegate keeps
+            // disabled rows out, and a choice menu opens beside the row.
+            QStyleOptionViewItem option;
+            option.initFrom(view->viewport());
+            option.rect = view->visualRect(current);
+            QMouseEvent press(QEvent::MouseButtonPress, option.rect.center(), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QAbstractItemDelegate *delegate = view == m_ListView ? m_pDelegate : m_pDelegateSub;
+            delegate->editorEvent(&press, view->model(), option, current);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(object, event);
 }
 
 ListSetup::~ListSetup()

@@ -35,6 +35,10 @@ public:
     QStandardItemModel *GetModel() const { return m_Model; }
     QStandardItemModel *GetModelSub() const { return m_ModelSub; }
 
+protected:
+    // Return or Enter on the current row does what a press on it does.
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
     void SetupUi();
 
