@@ -127,6 +127,15 @@ void TestMainWindow::initTestCase()
     });
 }
 
+// The device the program connects to by itself when it announces.
+static void RememberDevice(const QString &mac)
+{
+    SettingIO settings;
+    settings.beginGroup("MainWindow");
+    settings.setValue("recent_device", mac);
+    settings.endGroup();
+}
+
 void TestMainWindow::init()
 {
     SettingIO settings;
@@ -629,12 +638,7 @@ void TestMainWindow::autoConnect()
     TestDevice device;
     device.SetReply("Etc", "AppInfo", DeviceInfo(replied, "1.0.1720"));
     device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
-    {
-        SettingIO settings;
-        settings.beginGroup("MainWindow");
-        settings.setValue("recent_device", stored);
-        settings.endGroup();
-    }
+    RememberDevice(stored);
     TestDiscovery disc(device.Host(), device.Addr(), announced);
     MainWindow window;
     QCOMPARE(window.GetMac(), stored);
@@ -683,12 +687,7 @@ void TestMainWindow::announcementFlood()
     TestDevice device;
     device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
     device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
-    {
-        SettingIO settings;
-        settings.beginGroup("MainWindow");
-        settings.setValue("recent_device", MAC);
-        settings.endGroup();
-    }
+    RememberDevice(MAC);
     TestDiscovery disc(device.Host(), device.Addr(), MAC);
     MainWindow window;
     QStandardItemModel *rows = window.GetDeviceListWindow()->GetListDevice()->GetModel();

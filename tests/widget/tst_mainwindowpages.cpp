@@ -96,6 +96,8 @@ private:
     // event pushed before it has been handled by then.
     bool Settle(const QString &top);
     bool Connect();
+    // Opens the services page of a service whose only entry logs out.
+    IServiceWindow *OpenServicesWithLogout();
     // Plays and opens the Now-play page from the bar.
     QueuelistWindow *OpenQueue();
     QStringList Bodies(const QString &prefix) const;
@@ -156,6 +158,20 @@ void TestMainWindowPages::cleanup()
 }
 
 // Announce, pick the row, then the device's first "Dev" event.
+IServiceWindow *TestMainWindowPages::OpenServicesWithLogout()
+{
+    using namespace IServiceTestUtil;
+    m_Device->SetReply("Airable", "Auth", Ok());
+    m_Device->SetHandler("Airable", "Url", [](const CJsonNode &request) {
+        return request.GetString("Url") == "bye" ? Ok() : Page({ Item(0x100, "Log out", "bye") });
+    });
+    m_Window->SlotMenuAction(iSideMenu_IService);
+    IServiceWindow *services = qobject_cast<IServiceWindow *>(m_Window->GetStack()->currentWidget());
+    if (services)
+        services->SetServiceList({ DelegateTestUtil::Json("{\"Type\":4,\"Name\":\"S\"}") });
+    return services;
+}
+
 bool TestMainWindowPages::Connect()
 {
     const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
@@ -553,16 +569,10 @@ void TestMainWindowPages::ejectOnce()
 void TestMainWindowPages::logoutOpensServices()
 {
     using namespace IServiceTestUtil;
-    m_Device->SetReply("Airable", "Auth", Ok());
-    m_Device->SetHandler("Airable", "Url", [](const CJsonNode &request) {
-        return request.GetString("Url") == "bye" ? Ok() : Page({ Item(0x100, "Log out", "bye") });
-    });
     QVERIFY(Connect());
     QStackedWidget *stack = m_Window->GetStack();
-    m_Window->SlotMenuAction(iSideMenu_IService);
-    IServiceWindow *services = qobject_cast<IServiceWindow *>(stack->currentWidget());
+    IServiceWindow *services = OpenServicesWithLogout();
     QVERIFY(services);
-    services->SetServiceList({ DelegateTestUtil::Json("{\"Type\":4,\"Name\":\"S\"}") });
     PressTile(services, 0);
     IServiceWindow *service = qobject_cast<IServiceWindow *>(stack->currentWidget());
     QVERIFY(service && service != services);
@@ -714,16 +724,10 @@ void TestMainWindowPages::lateAnswersOfLeftPages()
     QFETCH(bool, loss);
     QFETCH(QString, shown);
     using namespace IServiceTestUtil;
-    m_Device->SetReply("Airable", "Auth", Ok());
-    m_Device->SetHandler("Airable", "Url", [](const CJsonNode &request) {
-        return request.GetString("Url") == "bye" ? Ok() : Page({ Item(0x100, "Log out", "bye") });
-    });
     QVERIFY(Connect());
     QStackedWidget *stack = m_Window->GetStack();
-    m_Window->SlotMenuAction(iSideMenu_IService);
-    IServiceWindow *services = qobject_cast<IServiceWindow *>(stack->currentWidget());
+    IServiceWindow *services = OpenServicesWithLogout();
     QVERIFY(services);
-    services->SetServiceList({ DelegateTestUtil::Json("{\"Type\":4,\"Name\":\"S\"}") });
     IServiceWindow *service = nullptr;
     if (logout) {
         PressTile(services, 0);
