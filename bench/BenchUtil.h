@@ -54,7 +54,10 @@ inline qint64 WallNs()
 class FirstPaint : public QObject
 {
 public:
-    explicit FirstPaint(const char *name) : m_pName(name) {}
+    explicit FirstPaint(const char *name)
+        : m_pName(name)
+    {
+    }
 
     bool eventFilter(QObject *object, QEvent *event) override
     {
@@ -85,14 +88,14 @@ inline QByteArray ResultReply(int rows)
             out += ',';
         const QByteArray n = QByteArray::number(i);
         out += "{\"id\":\"" + n + "\",\"title\":\"Title of track " + n + "\",\"subtitle\":\"Artist " + n
-            + "\",\"Artist\":\"Artist " + QByteArray::number(i % 500) + "\",\"Album\":\"Album "
-            + QByteArray::number(i % 2000) + "\",\"Genre\":\"Genre " + QByteArray::number(i % 40)
-            + "\",\"AlbumArtist\":\"Artist " + QByteArray::number(i % 500) + "\",\"Composer\":\"Composer "
-            + QByteArray::number(i % 300) + "\",\"Year\":\"" + QByteArray::number(1950 + i % 70)
-            + "\",\"time\":" + QByteArray::number(120 + i % 400) + ",\"favorite\":\"" + QByteArray::number(i % 2)
-            + "\",\"rating\":\"" + QByteArray::number(i % 6) + "\",\"count\":\"" + QByteArray::number(1 + i % 20)
-            + "\",\"Format\":\"flac\",\"samplerate\":\"44100\",\"Bitrate\":\"1411\",\"AlbumID\":\""
-            + QByteArray::number(i % 2000) + "\",\"ArtistID\":\"" + QByteArray::number(i % 500) + "\"}";
+               + "\",\"Artist\":\"Artist " + QByteArray::number(i % 500) + "\",\"Album\":\"Album "
+               + QByteArray::number(i % 2000) + "\",\"Genre\":\"Genre " + QByteArray::number(i % 40)
+               + "\",\"AlbumArtist\":\"Artist " + QByteArray::number(i % 500) + "\",\"Composer\":\"Composer "
+               + QByteArray::number(i % 300) + "\",\"Year\":\"" + QByteArray::number(1950 + i % 70)
+               + "\",\"time\":" + QByteArray::number(120 + i % 400) + ",\"favorite\":\"" + QByteArray::number(i % 2)
+               + "\",\"rating\":\"" + QByteArray::number(i % 6) + "\",\"count\":\"" + QByteArray::number(1 + i % 20)
+               + "\",\"Format\":\"flac\",\"samplerate\":\"44100\",\"Bitrate\":\"1411\",\"AlbumID\":\""
+               + QByteArray::number(i % 2000) + "\",\"ArtistID\":\"" + QByteArray::number(i % 500) + "\"}";
     }
     out += "]}";
     return out;

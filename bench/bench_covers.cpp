@@ -72,9 +72,7 @@ public:
     GapProbe()
     {
         m_Timer.setInterval(5);
-        QObject::connect(&m_Timer, &QTimer::timeout, [this]() {
-            m_Most = qMax(m_Most, m_Clock.restart());
-        });
+        QObject::connect(&m_Timer, &QTimer::timeout, [this]() { m_Most = qMax(m_Most, m_Clock.restart()); });
     }
     void Start()
     {
@@ -102,7 +100,8 @@ QByteArray CoverImage()
     quint32 seed = 11;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 3 + y) & 0xff, (y * 5) & 0xff, ((seed = seed * 1103515245u + 12345u) >> 24) & 0x3f));
+            image.setPixel(
+                x, y, qRgb((x * 3 + y) & 0xff, (y * 5) & 0xff, ((seed = seed * 1103515245u + 12345u) >> 24) & 0x3f));
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -166,7 +165,8 @@ Figures Run(TestDevice &device, bool waiting, const QList<CJsonNode> &nodes)
             client.RequestCoverArt(url, row, mode);
             return;
         }
-        const QString path = fetch.Fetch(url, UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url));
+        const QString path =
+            fetch.Fetch(url, UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url));
         if (!path.isEmpty())
             view.SetRowData(row, 0, IconTracks::iIconTracksRole_CoverArt, path);
     });

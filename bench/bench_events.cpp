@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
 
     QList<QByteArray> bodies;
     for (int i = 0; i < events; ++i)
-        bodies << "{\"Cmd0\":\"Progress\",\"CurTime\":" + QByteArray::number(i) + ",\"TotalTime\":300000,\"Src\":\"MusicDB\",\"Title\":\"Track "
-                + QByteArray::number(i) + "\"}";
+        bodies << "{\"Cmd0\":\"Progress\",\"CurTime\":" + QByteArray::number(i)
+                      + ",\"TotalTime\":300000,\"Src\":\"MusicDB\",\"Title\":\"Track " + QByteArray::number(i) + "\"}";
 
     QElapsedTimer timer;
     timer.start();

@@ -27,12 +27,9 @@ int main(int argc, char *argv[])
 
     QHash<int, int> covers;
     QHash<int, int> counts;
-    QObject::connect(&view, &IconTracks::SigReqCoverArt, [&covers](const QModelIndex &index, int) {
-        ++covers[index.row()];
-    });
-    QObject::connect(&view, &IconTracks::SigReqCount, [&counts](const QModelIndex &index) {
-        ++counts[index.row()];
-    });
+    QObject::connect(&view, &IconTracks::SigReqCoverArt,
+                     [&covers](const QModelIndex &index, int) { ++covers[index.row()]; });
+    QObject::connect(&view, &IconTracks::SigReqCount, [&counts](const QModelIndex &index) { ++counts[index.row()]; });
     view.SetNodeList(BaseManager::NodeList(reply), IconTracks::iIconTracksType_MusicDB);
     QCoreApplication::processEvents();
 

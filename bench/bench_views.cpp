@@ -59,12 +59,13 @@ QList<QStandardItem *> TableRow(const CJsonNode &node, int rowIndex)
     {
         int column;
         const char *key;
-    } texts[] = {{TableTracks::iTableTracks_Artist, "Artist"},     {TableTracks::iTableTracks_Album, "Album"},
-                 {TableTracks::iTableTracks_Genre, "Genre"},       {TableTracks::iTableTracks_AlbumArtist, "AlbumArtist"},
-                 {TableTracks::iTableTracks_Composer, "Composer"}, {TableTracks::iTableTracks_Year, "Year"},
-                 {TableTracks::iTableTracks_Mood, "Mood"},         {TableTracks::iTableTracks_Tempo, "Tempo"},
-                 {TableTracks::iTableTracks_TrackCount, "count"},  {TableTracks::iTableTracks_AlbumID, "AlbumID"},
-                 {TableTracks::iTableTracks_ArtistID, "ArtistID"}};
+    } texts[] = {
+        {TableTracks::iTableTracks_Artist, "Artist"},     {TableTracks::iTableTracks_Album, "Album"},
+        {TableTracks::iTableTracks_Genre, "Genre"},       {TableTracks::iTableTracks_AlbumArtist, "AlbumArtist"},
+        {TableTracks::iTableTracks_Composer, "Composer"}, {TableTracks::iTableTracks_Year, "Year"},
+        {TableTracks::iTableTracks_Mood, "Mood"},         {TableTracks::iTableTracks_Tempo, "Tempo"},
+        {TableTracks::iTableTracks_TrackCount, "count"},  {TableTracks::iTableTracks_AlbumID, "AlbumID"},
+        {TableTracks::iTableTracks_ArtistID, "ArtistID"}};
     for (const auto &text : texts)
         set(text.column, node.GetString(text.key));
     set(TableTracks::iTableTracks_Format, UtilQuillmer::GetFileSuffix(node.GetString("Format")));

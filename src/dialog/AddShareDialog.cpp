@@ -46,10 +46,10 @@ void AddShareDialog::SetupUi()
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
 
-    const char *const frameNames[] = { "frame", "frame_2", "frame_3", "frame_4", "frame_5", "frame_6", "frame_7" };
-    const char *const labelNames[] = { "label", "label_2", "label_3", "label_4", "label_5", "label_6", "label_7" };
-    const QString captions[] = { tr("Workgroup"), tr("Server"), tr("Username"), tr("Password"),
-                                 tr("Share"), tr("Nickname"), tr("Path") };
+    const char *const frameNames[] = {"frame", "frame_2", "frame_3", "frame_4", "frame_5", "frame_6", "frame_7"};
+    const char *const labelNames[] = {"label", "label_2", "label_3", "label_4", "label_5", "label_6", "label_7"};
+    const QString captions[] = {tr("Workgroup"), tr("Server"),   tr("Username"), tr("Password"),
+                                tr("Share"),     tr("Nickname"), tr("Path")};
     // One caption width for all rows, so the fields line up.
     int captionWidth = 0;
     for (const QString &caption : captions)

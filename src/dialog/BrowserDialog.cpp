@@ -29,8 +29,7 @@ void BrowserDialog::SetupUi()
     setObjectName("BrowserDialog");
     resize(1000, 500);
     setWindowTitle(tr("Browser"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::ButtonBoxRule());
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::ButtonBoxRule());
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");

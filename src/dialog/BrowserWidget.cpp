@@ -23,7 +23,7 @@
 namespace {
 const int kBrowseMaskOpen = iFolderType_Mask_Sub | iFolderType_Mask_Net | iFolderType_Mask_Upnp;
 const int kCoverArtMode = 5;
-}
+} // namespace
 
 BrowserWidget::BrowserWidget(QWidget *parent, QString addr, const int &eventID, QString root)
     : QWidget(parent)
@@ -39,9 +39,8 @@ BrowserWidget::BrowserWidget(QWidget *parent, QString addr, const int &eventID, 
     connect(m_pManager, &BrowserManager::SigRespList, this, &BrowserWidget::SlotRespList);
     connect(m_pManager, &BrowserManager::SigCoverArtUpdate, this, &BrowserWidget::SlotCoverArtUpdate);
     connect(m_pManager, &BrowserManager::SigInfoBotUpdate, this, &BrowserWidget::SlotInfoBotUpdate);
-    connect(m_pIconService->GetDelegate(),
-            QOverload<int, QString>::of(&IconServiceDelegate::SigSelectTitle),
-            this, &BrowserWidget::SlotIconSelectTitle);
+    connect(m_pIconService->GetDelegate(), QOverload<int, QString>::of(&IconServiceDelegate::SigSelectTitle), this,
+            &BrowserWidget::SlotIconSelectTitle);
     connect(m_pListBrowser, &ListBrowser::SigReqCoverArt, this, &BrowserWidget::SlotReqCoverArt);
     connect(m_pListBrowser, &ListBrowser::SigReqInfoBot, this, &BrowserWidget::SlotReqInfoBot);
     connect(m_pListBrowser->GetDelegate(), &ListBrowserDelegate::SigSelectTitle, this, &BrowserWidget::SlotSelectTitle);

@@ -68,7 +68,10 @@ public slots:
     void SlotInfoBotUpdate(CJsonNode node, int index);
 
 private:
-    enum { MENU_SELECT_COVERART = 10 };
+    enum
+    {
+        MENU_SELECT_COVERART = 10
+    };
 
     void SetupUi();
     void ConnectParent(QWidget *parent);

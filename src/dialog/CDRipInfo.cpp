@@ -105,10 +105,22 @@ QFrame *CDRipInfo::AddRow(const QString &name, const QString &label, QWidget *ed
     return frame;
 }
 
-void CDRipInfo::SetAddr(QString addr) { m_strAddr = addr; }
-void CDRipInfo::SetEventID(int id) { m_nEventID = id; }
-void CDRipInfo::SetAlbumList(QStringList list) { m_AlbumList = list; }
-void CDRipInfo::SetAlbumArtistList(QStringList list) { m_AlbumArtistList = list; }
+void CDRipInfo::SetAddr(QString addr)
+{
+    m_strAddr = addr;
+}
+void CDRipInfo::SetEventID(int id)
+{
+    m_nEventID = id;
+}
+void CDRipInfo::SetAlbumList(QStringList list)
+{
+    m_AlbumList = list;
+}
+void CDRipInfo::SetAlbumArtistList(QStringList list)
+{
+    m_AlbumArtistList = list;
+}
 
 void CDRipInfo::SetInfo(CJsonNode node)
 {
@@ -142,8 +154,7 @@ void CDRipInfo::FillCombo(QComboBox *combo, const QString &value, const QStringL
         combo->addItems(candidates);
         combo->setCurrentIndex(value.isEmpty() ? -1 : 0);
     }
-    if (!value.isEmpty())
-    {
+    if (!value.isEmpty()) {
         if (combo == m_CbAlbum)
             emit SigChangeAlbum(value);
         else
@@ -153,8 +164,7 @@ void CDRipInfo::FillCombo(QComboBox *combo, const QString &value, const QStringL
 
 void CDRipInfo::SetCoverArt(QString file)
 {
-    m_LabelCoverArt->setStyleSheet(
-        QString("QLabel\n{\n\t%1\n}\n").arg(StyleSheetUtil::BorderImage(file)));
+    m_LabelCoverArt->setStyleSheet(QString("QLabel\n{\n\t%1\n}\n").arg(StyleSheetUtil::BorderImage(file)));
 }
 
 void CDRipInfo::SetBrowserCoverArt(QString path)
@@ -174,12 +184,30 @@ bool CDRipInfo::eventFilter(QObject *obj, QEvent *event)
     return QWidget::eventFilter(obj, event);
 }
 
-void CDRipInfo::SlotChangedFormat(int index) { emit SigChangeFormat(index); }
-void CDRipInfo::SlotEditFinishCDYear() { emit SigChangeCDYear(m_LineEditCDYear->text()); }
-void CDRipInfo::SlotEditFinishCDNumber() { emit SigChangeCDNumber(m_LineEditCDNumber->text()); }
-void CDRipInfo::SlotEditFinishCDTotal() { emit SigChangeCDTotal(m_LineEditCDTotal->text()); }
-void CDRipInfo::SlotEditTextChangedAlbum(QString text) { emit SigChangeAlbum(text); }
-void CDRipInfo::SlotEditTextChangedAlbumArtist(QString text) { emit SigChangeAlbumArtist(text); }
+void CDRipInfo::SlotChangedFormat(int index)
+{
+    emit SigChangeFormat(index);
+}
+void CDRipInfo::SlotEditFinishCDYear()
+{
+    emit SigChangeCDYear(m_LineEditCDYear->text());
+}
+void CDRipInfo::SlotEditFinishCDNumber()
+{
+    emit SigChangeCDNumber(m_LineEditCDNumber->text());
+}
+void CDRipInfo::SlotEditFinishCDTotal()
+{
+    emit SigChangeCDTotal(m_LineEditCDTotal->text());
+}
+void CDRipInfo::SlotEditTextChangedAlbum(QString text)
+{
+    emit SigChangeAlbum(text);
+}
+void CDRipInfo::SlotEditTextChangedAlbumArtist(QString text)
+{
+    emit SigChangeAlbumArtist(text);
+}
 
 void CDRipInfo::SlotClickCoverArt()
 {
@@ -192,8 +220,7 @@ void CDRipInfo::SlotClickCoverArt()
     const QString keyword = search.GetKeyword();
     const QString artist = search.GetArtist();
 
-    if (site.contains("Browser"))
-    {
+    if (site.contains("Browser")) {
         BrowserDialog picker(this, m_strAddr, m_nEventID);
         picker.SetBrowserMode(5, QString(), -1);
         picker.Init();

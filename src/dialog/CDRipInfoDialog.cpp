@@ -29,11 +29,12 @@ void CDRipInfoDialog::SetupUi()
     resize(500, 550);
     setMinimumSize(500, 550);
     setWindowTitle(tr("Info"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::ButtonBoxRule()
-                  + DialogLook::PreviousRule("QPushButton#btnPrev") + DialogLook::NextRule("QPushButton#btnNext")
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::ButtonBoxRule()
+                  + DialogLook::PreviousRule("QPushButton#btnPrev")
+                  + DialogLook::NextRule("QPushButton#btnNext")
                   // A disabled arrow is not drawn: there is no page that way.
-                  + "QPushButton#btnPrev:disabled, QPushButton#btnNext:disabled\n{\n\tborder-image: none;\n\tborder: none;\n\tbackground: transparent;\n}\n"
+                  + "QPushButton#btnPrev:disabled, QPushButton#btnNext:disabled\n{\n\tborder-image: none;\n\tborder: "
+                    "none;\n\tbackground: transparent;\n}\n"
                   + DialogLook::ScrollAreaRule() + DialogLook::ScrollBarRule());
 
     QGridLayout *grid = new QGridLayout(this);
@@ -68,14 +69,38 @@ void CDRipInfoDialog::SetupUi()
     m_ButtonBox = DialogLook::AddOkCancel(this, grid, 1, 1);
 }
 
-void CDRipInfoDialog::SetAddr(QString addr) { m_strAddr = addr; }
-void CDRipInfoDialog::SetEventID(int id) { m_nEventID = id; }
-void CDRipInfoDialog::SetAlbumList(QStringList list) { m_AlbumList = list; }
-void CDRipInfoDialog::SetAlbumArtistList(QStringList list) { m_AlbumArtistList = list; }
-void CDRipInfoDialog::SetArtistList(QStringList list) { m_ArtistList = list; }
-void CDRipInfoDialog::SetGenreList(QStringList list) { m_GenreList = list; }
-void CDRipInfoDialog::SetComposerList(QStringList list) { m_ComposerList = list; }
-void CDRipInfoDialog::SetMoodList(QStringList list) { m_MoodList = list; }
+void CDRipInfoDialog::SetAddr(QString addr)
+{
+    m_strAddr = addr;
+}
+void CDRipInfoDialog::SetEventID(int id)
+{
+    m_nEventID = id;
+}
+void CDRipInfoDialog::SetAlbumList(QStringList list)
+{
+    m_AlbumList = list;
+}
+void CDRipInfoDialog::SetAlbumArtistList(QStringList list)
+{
+    m_AlbumArtistList = list;
+}
+void CDRipInfoDialog::SetArtistList(QStringList list)
+{
+    m_ArtistList = list;
+}
+void CDRipInfoDialog::SetGenreList(QStringList list)
+{
+    m_GenreList = list;
+}
+void CDRipInfoDialog::SetComposerList(QStringList list)
+{
+    m_ComposerList = list;
+}
+void CDRipInfoDialog::SetMoodList(QStringList list)
+{
+    m_MoodList = list;
+}
 
 void CDRipInfoDialog::SetInfo(CJsonNode info)
 {
@@ -138,8 +163,7 @@ void CDRipInfoDialog::UpdateArrows()
     // The stack is as tall as the page on show needs, so a long page scrolls
     // instead of being squeezed, and a short one leaves no blank below.
     QSize need(350, 450);
-    if (QWidget *page = m_StackedWidget->currentWidget())
-    {
+    if (QWidget *page = m_StackedWidget->currentWidget()) {
         page->ensurePolished();
         need = need.expandedTo(page->minimumSizeHint());
     }
@@ -164,12 +188,30 @@ void CDRipInfoDialog::SlotBtnNext()
     UpdateArrows();
 }
 
-void CDRipInfoDialog::SlotChangeFormat(int index) { m_Node.Add("Format", index); }
-void CDRipInfoDialog::SlotChangeAlbum(QString value) { m_Node.Add("Album", value); }
-void CDRipInfoDialog::SlotChangeAlbumArtist(QString value) { m_Node.Add("AlbumArtist", value); }
-void CDRipInfoDialog::SlotChangeCDYear(QString value) { m_Node.Add("CdYear", value); }
-void CDRipInfoDialog::SlotChangeCDNumber(QString value) { m_Node.Add("CdNumber", value); }
-void CDRipInfoDialog::SlotChangeCDTotal(QString value) { m_Node.Add("CdTotal", value); }
+void CDRipInfoDialog::SlotChangeFormat(int index)
+{
+    m_Node.Add("Format", index);
+}
+void CDRipInfoDialog::SlotChangeAlbum(QString value)
+{
+    m_Node.Add("Album", value);
+}
+void CDRipInfoDialog::SlotChangeAlbumArtist(QString value)
+{
+    m_Node.Add("AlbumArtist", value);
+}
+void CDRipInfoDialog::SlotChangeCDYear(QString value)
+{
+    m_Node.Add("CdYear", value);
+}
+void CDRipInfoDialog::SlotChangeCDNumber(QString value)
+{
+    m_Node.Add("CdNumber", value);
+}
+void CDRipInfoDialog::SlotChangeCDTotal(QString value)
+{
+    m_Node.Add("CdTotal", value);
+}
 
 void CDRipInfoDialog::SlotChangeCoverArt(QString image, QString thumb)
 {
@@ -191,13 +233,34 @@ void CDRipInfoDialog::SetEveryTrackMember(const QString &key, const QString &val
         track.Add(key, value);
 }
 
-void CDRipInfoDialog::SlotChangeArtist(int, QString value) { SetEveryTrackMember("Artist", value); }
-void CDRipInfoDialog::SlotChangeGenre(int, QString value) { SetEveryTrackMember("Genre", value); }
-void CDRipInfoDialog::SlotChangeComposer(int index, QString value) { SetTrackMember(index, "Composer", value); }
-void CDRipInfoDialog::SlotChangeMood(int, QString value) { SetEveryTrackMember("Mood", value); }
-void CDRipInfoDialog::SlotChangeTitle(int index, QString value) { SetTrackMember(index, "Title", value); }
-void CDRipInfoDialog::SlotChangeTempo(int, QString value) { SetEveryTrackMember("Tempo", value); }
-void CDRipInfoDialog::SlotChangeYear(int, QString value) { SetEveryTrackMember("Year", value); }
+void CDRipInfoDialog::SlotChangeArtist(int, QString value)
+{
+    SetEveryTrackMember("Artist", value);
+}
+void CDRipInfoDialog::SlotChangeGenre(int, QString value)
+{
+    SetEveryTrackMember("Genre", value);
+}
+void CDRipInfoDialog::SlotChangeComposer(int index, QString value)
+{
+    SetTrackMember(index, "Composer", value);
+}
+void CDRipInfoDialog::SlotChangeMood(int, QString value)
+{
+    SetEveryTrackMember("Mood", value);
+}
+void CDRipInfoDialog::SlotChangeTitle(int index, QString value)
+{
+    SetTrackMember(index, "Title", value);
+}
+void CDRipInfoDialog::SlotChangeTempo(int, QString value)
+{
+    SetEveryTrackMember("Tempo", value);
+}
+void CDRipInfoDialog::SlotChangeYear(int, QString value)
+{
+    SetEveryTrackMember("Year", value);
+}
 
 void CDRipInfoDialog::accept()
 {

@@ -27,9 +27,8 @@ void CommonDialog::SetupUi()
     setObjectName("CommonDialog");
     resize(400, 250);
     setMinimumSize(300, 150);
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::DialogButtonRule() + DialogLook::ScrollAreaRule()
-                  + "QFrame#frame\n{\n\tborder: none;\n}\n");
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::DialogButtonRule()
+                  + DialogLook::ScrollAreaRule() + "QFrame#frame\n{\n\tborder: none;\n}\n");
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");

@@ -14,8 +14,7 @@ ConfirmCoverArtDialog::ConfirmCoverArtDialog(QWidget *parent)
     setObjectName("ConfirmCoverArtDialog");
     resize(244, 274);
     setWindowTitle(tr("Convert"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::ButtonBoxRule());
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::ButtonBoxRule());
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");

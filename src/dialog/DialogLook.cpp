@@ -11,9 +11,9 @@
 
 namespace {
 
-const char *const kKindNames[] = {
-    "QLabel",   "QPushButton", "QCheckBox", "QRadioButton", "QGroupBox",   "QLineEdit",
-    "QTextEdit", "QComboBox",  "QSpinBox",  "QListWidget",  "QProgressBar", "QDoubleSpinBox"};
+const char *const kKindNames[] = {"QLabel",    "QPushButton", "QCheckBox",    "QRadioButton",
+                                  "QGroupBox", "QLineEdit",   "QTextEdit",    "QComboBox",
+                                  "QSpinBox",  "QListWidget", "QProgressBar", "QDoubleSpinBox"};
 
 QString BorderImageRule(const QString &selector, const QString &image)
 {
@@ -28,8 +28,7 @@ QString DialogLook::TextRules(int kinds)
     const int count = int(sizeof(kKindNames) / sizeof(kKindNames[0]));
     for (int i = 0; i < count; ++i) {
         if (kinds & (1 << i))
-            sheet += QString("%1\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}\n")
-                         .arg(kKindNames[i]);
+            sheet += QString("%1\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}\n").arg(kKindNames[i]);
     }
     return sheet;
 }
@@ -88,11 +87,16 @@ QString DialogLook::ScrollAreaRule()
 
 QString DialogLook::ScrollBarRule()
 {
-    return "QScrollBar:vertical\n{\n\tbackground: rgb(245, 245, 245);\n\twidth: 8px;\n\tmargin: 0px;\n\tborder: none;\n}\n"
-           "QScrollBar:horizontal\n{\n\tbackground: rgb(245, 245, 245);\n\theight: 8px;\n\tmargin: 0px;\n\tborder: none;\n}\n"
-           "QScrollBar::handle:vertical\n{\n\tbackground: rgb(200, 200, 200);\n\tmin-height: 30px;\n\tborder-radius: 4px;\n}\n"
-           "QScrollBar::handle:horizontal\n{\n\tbackground: rgb(200, 200, 200);\n\tmin-width: 30px;\n\tborder-radius: 4px;\n}\n"
-           "QScrollBar::add-line, QScrollBar::sub-line\n{\n\twidth: 0px;\n\theight: 0px;\n\tborder: none;\n\tbackground: none;\n}\n"
+    return "QScrollBar:vertical\n{\n\tbackground: rgb(245, 245, 245);\n\twidth: 8px;\n\tmargin: 0px;\n\tborder: "
+           "none;\n}\n"
+           "QScrollBar:horizontal\n{\n\tbackground: rgb(245, 245, 245);\n\theight: 8px;\n\tmargin: 0px;\n\tborder: "
+           "none;\n}\n"
+           "QScrollBar::handle:vertical\n{\n\tbackground: rgb(200, 200, 200);\n\tmin-height: 30px;\n\tborder-radius: "
+           "4px;\n}\n"
+           "QScrollBar::handle:horizontal\n{\n\tbackground: rgb(200, 200, 200);\n\tmin-width: 30px;\n\tborder-radius: "
+           "4px;\n}\n"
+           "QScrollBar::add-line, QScrollBar::sub-line\n{\n\twidth: 0px;\n\theight: 0px;\n\tborder: "
+           "none;\n\tbackground: none;\n}\n"
            "QScrollBar::add-page, QScrollBar::sub-page\n{\n\tbackground: none;\n}\n";
 }
 
@@ -131,8 +135,7 @@ void DialogLook::StyleSlider(QSlider *slider)
 
 void DialogLook::StyleButtonBox(QDialogButtonBox *box)
 {
-    for (QAbstractButton *button : box->buttons())
-    {
+    for (QAbstractButton *button : box->buttons()) {
         button->setFixedSize(110, 30);
         button->setIcon(QIcon());
     }
@@ -140,7 +143,8 @@ void DialogLook::StyleButtonBox(QDialogButtonBox *box)
 
 QDialogButtonBox *DialogLook::NewOkCancel(QDialog *dialog, bool styled)
 {
-    QDialogButtonBox *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
+    QDialogButtonBox *box =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
     box->setObjectName("buttonBox");
     box->setCenterButtons(true);
     if (styled)

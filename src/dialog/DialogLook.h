@@ -24,7 +24,8 @@ class QSlider;
 class DialogLook
 {
 public:
-    enum Kind {
+    enum Kind
+    {
         Label = 0x1,
         PushButton = 0x2,
         CheckBox = 0x4,
@@ -65,9 +66,9 @@ public:
     static void Apply(QDialog *dialog, int kinds);
 
     // Widget helpers that go with the rules.
-    static void StyleFrame(QFrame *frame);                // styled panel, raised
-    static void StyleDialogButton(QPushButton *button);   // rule + 110 x 30
-    static void StylePopupClose(QPushButton *button);     // rule + fixed 16 x 16
+    static void StyleFrame(QFrame *frame);              // styled panel, raised
+    static void StyleDialogButton(QPushButton *button); // rule + 110 x 30
+    static void StylePopupClose(QPushButton *button);   // rule + fixed 16 x 16
     static void StyleSlider(QSlider *slider);
     // The box's buttons 110 x 30 and without the platform's icons; the
     // dialog's sheet carries ButtonBoxRule() (a sheet on the box itself
@@ -83,14 +84,14 @@ public:
 
     // One raised frame at the grid's row holding a text label; the caller
     // adds its field to the row's layout after the label.
-    struct LabelRow {
+    struct LabelRow
+    {
         QFrame *frame;
         QHBoxLayout *layout;
         QLabel *label;
     };
     static LabelRow AddLabelRow(QDialog *dialog, QGridLayout *grid, int row, const QString &text,
-                                const QString &frameName = "frame",
-                                const QString &layoutName = "horizontalLayout",
+                                const QString &frameName = "frame", const QString &layoutName = "horizontalLayout",
                                 const QString &labelName = "label");
 
 private:

@@ -49,8 +49,7 @@ EditTagDelegate::~EditTagDelegate()
 
 QStringList EditTagDelegate::GetList(int column) const
 {
-    switch (column)
-    {
+    switch (column) {
     case iEditTag_Artist:
         return m_ArtistList;
     case iEditTag_Album:
@@ -79,15 +78,13 @@ QWidget *EditTagDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
                                        const QModelIndex &index) const
 {
     Q_UNUSED(option)
-    switch (index.column())
-    {
+    switch (index.column()) {
     case iEditTag_Artist:
     case iEditTag_Album:
     case iEditTag_Genre:
     case iEditTag_AlbumArtist:
     case iEditTag_Composer:
-    case iEditTag_Mood:
-    {
+    case iEditTag_Mood: {
         const QStringList list = GetList(index.column());
         QComboBox *combo = new QComboBox(parent);
         combo->setEditable(true);
@@ -97,8 +94,7 @@ QWidget *EditTagDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
         combo->setCurrentIndex(current >= 0 ? current : 0);
         return combo;
     }
-    case iEditTag_Year:
-    {
+    case iEditTag_Year: {
         QLineEdit *edit = new QLineEdit(parent);
         edit->setValidator(new YearValidator(edit));
         return edit;
@@ -111,8 +107,7 @@ QWidget *EditTagDelegate::createEditor(QWidget *parent, const QStyleOptionViewIt
 void EditTagDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
 {
     // A year outside the range is not taken; the cell keeps its value.
-    if (index.column() == iEditTag_Year)
-    {
+    if (index.column() == iEditTag_Year) {
         QLineEdit *edit = qobject_cast<QLineEdit *>(editor);
         if (edit && !IsValidYear(edit->text()))
             return;
@@ -122,16 +117,14 @@ void EditTagDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, c
 
 void EditTagDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    if (index.column() != iEditTag_Favorite)
-    {
+    if (index.column() != iEditTag_Favorite) {
         QItemDelegate::paint(painter, option, index);
         return;
     }
 
     drawBackground(painter, option, index);
     const bool on = index.data(Qt::EditRole).toInt() != 0;
-    if (m_nShownFavorite != int(on))
-    {
+    if (m_nShownFavorite != int(on)) {
         m_nShownFavorite = int(on);
         m_pBtnFavorite->setStyleSheet(
             StyleSheetUtil::SingleImage("QPushButton", on ? "play-btn12-like-u.png" : "play-btn12-like-n.png"));

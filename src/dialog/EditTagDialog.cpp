@@ -21,9 +21,9 @@ const int kCDNumberWidth = 60;
 
 // Settings key of each column's width, columns 0 to 11.
 const char *const kWidthKeys[iEditTag_Max] = {
-    "col_width_id",    "col_width_track",        "col_width_title",    "col_width_favorite",
-    "col_width_artist", "col_width_album",       "col_width_genre",    "col_width_album_artist",
-    "col_width_composer", "col_width_year",      "col_width_mood",     "col_width_cd_number",
+    "col_width_id",       "col_width_track", "col_width_title", "col_width_favorite",
+    "col_width_artist",   "col_width_album", "col_width_genre", "col_width_album_artist",
+    "col_width_composer", "col_width_year",  "col_width_mood",  "col_width_cd_number",
 };
 
 } // namespace
@@ -64,17 +64,16 @@ void EditTagDialog::SetupUi()
     resize(800, 600);
     setMinimumSize(800, 600);
     setWindowTitle(tr("Edit"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::ButtonBoxRule() + DialogLook::ScrollBarRule());
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::ButtonBoxRule()
+                  + DialogLook::ScrollBarRule());
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
     m_TableView = new QTableView(this);
     m_TableView->setObjectName("tableView");
-    m_TableView->setStyleSheet(
-        "QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n}\n"
-        "QHeaderView::section\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 12pt \"Segoe UI\";\n"
-        "\tbackground-color: rgb(238, 238, 238);\n}\n");
+    m_TableView->setStyleSheet("QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n}\n"
+                               "QHeaderView::section\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 12pt \"Segoe UI\";\n"
+                               "\tbackground-color: rgb(238, 238, 238);\n}\n");
     grid->addWidget(m_TableView, 0, 0);
 
     m_ButtonBox = DialogLook::AddOkCancel(this, grid, 1);
@@ -82,8 +81,8 @@ void EditTagDialog::SetupUi()
 
 void EditTagDialog::SetupTable()
 {
-    m_Model->setHorizontalHeaderLabels({ "ID", "Track No.", "Title", "Favorite", "Artist", "Album", "Genre",
-                                         "AlbumArtist", "Composer", "Year", "Mood", "CdNumber" });
+    m_Model->setHorizontalHeaderLabels({"ID", "Track No.", "Title", "Favorite", "Artist", "Album", "Genre",
+                                        "AlbumArtist", "Composer", "Year", "Mood", "CdNumber"});
 
     // The header is set up before it has sections: the style's default size
     // differs from 100 px away from 96 DPI, and changing it on existing
@@ -114,33 +113,46 @@ void EditTagDialog::SetupTable()
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
 }
 
-void EditTagDialog::SetAlbumList(const QStringList &list) { m_Delegate->SetAlbumList(list); }
-void EditTagDialog::SetAlbumArtistList(const QStringList &list) { m_Delegate->SetAlbumArtistList(list); }
-void EditTagDialog::SetArtistList(const QStringList &list) { m_Delegate->SetArtistList(list); }
-void EditTagDialog::SetGenreList(const QStringList &list) { m_Delegate->SetGenreList(list); }
-void EditTagDialog::SetComposerList(const QStringList &list) { m_Delegate->SetComposerList(list); }
-void EditTagDialog::SetMoodList(const QStringList &list) { m_Delegate->SetMoodList(list); }
+void EditTagDialog::SetAlbumList(const QStringList &list)
+{
+    m_Delegate->SetAlbumList(list);
+}
+void EditTagDialog::SetAlbumArtistList(const QStringList &list)
+{
+    m_Delegate->SetAlbumArtistList(list);
+}
+void EditTagDialog::SetArtistList(const QStringList &list)
+{
+    m_Delegate->SetArtistList(list);
+}
+void EditTagDialog::SetGenreList(const QStringList &list)
+{
+    m_Delegate->SetGenreList(list);
+}
+void EditTagDialog::SetComposerList(const QStringList &list)
+{
+    m_Delegate->SetComposerList(list);
+}
+void EditTagDialog::SetMoodList(const QStringList &list)
+{
+    m_Delegate->SetMoodList(list);
+}
 
 void EditTagDialog::SetData(QList<CJsonNode> list)
 {
-    const char *const keys[iEditTag_Max] = { "id",          "Track",    "title", "favorite", "Artist", "Album",
-                                             "Genre",       "AlbumArtist", "Composer", "Year", "Mood", "CdNumber" };
-    for (const CJsonNode &node : list)
-    {
+    const char *const keys[iEditTag_Max] = {"id",    "Track",       "title",    "favorite", "Artist", "Album",
+                                            "Genre", "AlbumArtist", "Composer", "Year",     "Mood",   "CdNumber"};
+    for (const CJsonNode &node : list) {
         QList<QStandardItem *> row;
-        for (int column = 0; column < iEditTag_Max; ++column)
-        {
+        for (int column = 0; column < iEditTag_Max; ++column) {
             QStandardItem *item = new QStandardItem;
-            if (column == iEditTag_Track)
-            {
+            if (column == iEditTag_Track) {
                 // A number, so that the column sorts as one; a missing
                 // number leaves the cell empty.
                 int track = 0;
                 if (node.GetInt(keys[column], track))
                     item->setData(track, Qt::EditRole);
-            }
-            else
-            {
+            } else {
                 item->setData(node.GetString(keys[column]), Qt::EditRole);
             }
             row << item;
@@ -173,8 +185,7 @@ void EditTagDialog::SetColumn(int column, const QVariant &value)
 
 void EditTagDialog::SlotSectionDoubleClicked(int column)
 {
-    if (column == iEditTag_Favorite)
-    {
+    if (column == iEditTag_Favorite) {
         InputFavoriteDialog dialog;
         if (DialogRunner::Exec(&dialog) == QDialog::Accepted)
             SetColumn(column, QString::number(dialog.GetFavorite()));
@@ -195,10 +206,9 @@ void EditTagDialog::SlotSectionDoubleClicked(int column)
 
 int *EditTagDialog::ColumnWidth(int column)
 {
-    int *widths[iEditTag_Max] = { &m_nColWidthID,       &m_nColWidthTrack,   &m_nColWidthTitle,
-                                  &m_nColWidthFavorite, &m_nColWidthArtist,  &m_nColWidthAlbum,
-                                  &m_nColWidthGenre,    &m_nColWidthAlbumArtist, &m_nColWidthComposer,
-                                  &m_nColWidthYear,     &m_nColWidthMood,    &m_nColWidthCDNumber };
+    int *widths[iEditTag_Max] = {&m_nColWidthID,       &m_nColWidthTrack, &m_nColWidthTitle, &m_nColWidthFavorite,
+                                 &m_nColWidthArtist,   &m_nColWidthAlbum, &m_nColWidthGenre, &m_nColWidthAlbumArtist,
+                                 &m_nColWidthComposer, &m_nColWidthYear,  &m_nColWidthMood,  &m_nColWidthCDNumber};
     return column >= 0 && column < iEditTag_Max ? widths[column] : nullptr;
 }
 
@@ -221,7 +231,7 @@ void EditTagDialog::SlotDataChanged(const QModelIndex &topLeft, const QModelInde
         return;
     if (topLeft.row() < 0 || topLeft.column() < 0)
         return;
-    m_ChangedMap.insert({ QString::number(topLeft.row()), QString::number(topLeft.column()) },
+    m_ChangedMap.insert({QString::number(topLeft.row()), QString::number(topLeft.column())},
                         topLeft.data(Qt::DisplayRole).toString());
 }
 
@@ -234,10 +244,9 @@ void EditTagDialog::SlotClickFavorite(const QModelIndex &index)
 void EditTagDialog::SlotLayoutAboutToBeChanged()
 {
     m_MovingChanges.clear();
-    for (auto it = m_ChangedMap.constBegin(); it != m_ChangedMap.constEnd(); ++it)
-    {
+    for (auto it = m_ChangedMap.constBegin(); it != m_ChangedMap.constEnd(); ++it) {
         const QModelIndex index = m_Model->index(it.key().value(0).toInt(), it.key().value(1).toInt());
-        m_MovingChanges.append({ QPersistentModelIndex(index), it.value() });
+        m_MovingChanges.append({QPersistentModelIndex(index), it.value()});
     }
 }
 
@@ -246,10 +255,9 @@ void EditTagDialog::SlotLayoutChanged()
     if (m_MovingChanges.isEmpty())
         return;
     m_ChangedMap.clear();
-    for (const auto &change : m_MovingChanges)
-    {
+    for (const auto &change : m_MovingChanges) {
         if (change.first.isValid())
-            m_ChangedMap.insert({ QString::number(change.first.row()), QString::number(change.first.column()) },
+            m_ChangedMap.insert({QString::number(change.first.row()), QString::number(change.first.column())},
                                 change.second);
     }
     m_MovingChanges.clear();
@@ -270,8 +278,7 @@ void EditTagDialog::resizeEvent(QResizeEvent *event)
         m_nColWidthTrack = unit;
     if (m_nColWidthTitle <= 0)
         m_nColWidthTitle = unit * 6;
-    for (int column = iEditTag_Favorite; column <= iEditTag_Mood; ++column)
-    {
+    for (int column = iEditTag_Favorite; column <= iEditTag_Mood; ++column) {
         int *width = ColumnWidth(column);
         if (*width <= 0)
             *width = unit;

@@ -18,8 +18,7 @@ InputFavoriteDialog::InputFavoriteDialog(QWidget *parent)
     setMinimumSize(250, 100);
     setMaximumSize(300, 200);
     setWindowTitle(tr("Favorite"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::ButtonBoxRule());
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::ButtonBoxRule());
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");

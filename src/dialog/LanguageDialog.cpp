@@ -16,19 +16,17 @@ const char *const kPrefix = "Ryn_";
 const char *const kSourceLanguage = "en_US";
 
 // Tried in this order; a file's code matches the first one it contains.
-const struct { const char *code; const char *name; } kLanguages[] = {
-    { "de_DE", "German" },
-    { "en_US", "English" },
-    { "fr_FR", "French" },
-    { "it_IT", "Italian" },
-    { "ja_JP", "Japanese" },
-    { "ko_KR", "Korean" },
-    { "nl_NL", "Dutch" },
-    { "pl_PL", "Polish" },
-    { "ru_RU", "Russian" },
-    { "zh_CN", "Simplified Chinese" },
-    { "zh_HK", "Hong Kong" },
-    { "zh_TW", "Traditional Chinese" },
+const struct
+{
+    const char *code;
+    const char *name;
+} kLanguages[] = {
+    {"de_DE", "German"},    {"en_US", "English"},
+    {"fr_FR", "French"},    {"it_IT", "Italian"},
+    {"ja_JP", "Japanese"},  {"ko_KR", "Korean"},
+    {"nl_NL", "Dutch"},     {"pl_PL", "Polish"},
+    {"ru_RU", "Russian"},   {"zh_CN", "Simplified Chinese"},
+    {"zh_HK", "Hong Kong"}, {"zh_TW", "Traditional Chinese"},
 };
 
 } // namespace
@@ -77,8 +75,8 @@ void LanguageDialog::Initialize()
     QDir dir(TranslationFolder());
     if (!dir.exists())
         return;
-    const QStringList files = dir.entryList(QStringList() << QString(kPrefix) + "*" + ".qm", QDir::Files,
-                                            QDir::Name | QDir::IgnoreCase);
+    const QStringList files =
+        dir.entryList(QStringList() << QString(kPrefix) + "*" + ".qm", QDir::Files, QDir::Name | QDir::IgnoreCase);
     const int prefixLength = int(qstrlen(kPrefix));
     for (const QString &file : files) {
         const QString code = QFileInfo(file).baseName().mid(prefixLength);

@@ -22,7 +22,7 @@ SearchCoverArtDialog::SearchCoverArtDialog(QWidget *parent)
     : QDialog(parent)
 {
     SetupUi();
-    for (QRadioButton *button : { m_RadioBrowser, m_RadioGoogle, m_RadioBing, m_RadioAmazon, m_RadioGraceNote })
+    for (QRadioButton *button : {m_RadioBrowser, m_RadioGoogle, m_RadioBing, m_RadioAmazon, m_RadioGraceNote})
         connect(button, &QRadioButton::clicked, this, &SearchCoverArtDialog::SlotClickSearchEngine);
     SetSite(kBrowser);
 }
@@ -115,9 +115,13 @@ QString SearchCoverArtDialog::GetArtist() const
 void SearchCoverArtDialog::SlotClickSearchEngine()
 {
     // The site names are the device's words, never the translated labels.
-    const struct { QRadioButton *button; const char *site; } sites[] = {
-        { m_RadioBrowser, kBrowser }, { m_RadioGoogle, "Google" }, { m_RadioBing, "Bing" },
-        { m_RadioAmazon, "Amazon" }, { m_RadioGraceNote, "Gracenote" },
+    const struct
+    {
+        QRadioButton *button;
+        const char *site;
+    } sites[] = {
+        {m_RadioBrowser, kBrowser}, {m_RadioGoogle, "Google"},       {m_RadioBing, "Bing"},
+        {m_RadioAmazon, "Amazon"},  {m_RadioGraceNote, "Gracenote"},
     };
     for (const auto &entry : sites) {
         if (entry.button->isChecked()) {

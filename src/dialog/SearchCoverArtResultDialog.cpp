@@ -26,16 +26,15 @@ SearchCoverArtResultDialog::SearchCoverArtResultDialog(QWidget *parent, QString 
     m_pGrid->ClearNodeList();
     m_Results.clear();
 
-    connect(m_pManager, &SearchCoverArtResultManager::SigRespCoverArtList,
-            this, &SearchCoverArtResultDialog::SlotRespCoverArtList);
-    connect(m_pManager, &SearchCoverArtResultManager::SigRespSearchCoverArt,
-            this, &SearchCoverArtResultDialog::SlotRespSearchCoverArt);
-    connect(m_pManager, &SearchCoverArtResultManager::SigRespError,
-            this, &SearchCoverArtResultDialog::SlotRespError);
+    connect(m_pManager, &SearchCoverArtResultManager::SigRespCoverArtList, this,
+            &SearchCoverArtResultDialog::SlotRespCoverArtList);
+    connect(m_pManager, &SearchCoverArtResultManager::SigRespSearchCoverArt, this,
+            &SearchCoverArtResultDialog::SlotRespSearchCoverArt);
+    connect(m_pManager, &SearchCoverArtResultManager::SigRespError, this, &SearchCoverArtResultDialog::SlotRespError);
     connect(m_pGrid, &IconCoverArt::SigSearchCoverArt, this, &SearchCoverArtResultDialog::SlotSearchCoverArt);
     connect(m_pGrid, &IconCoverArt::SigAppendList, this, &SearchCoverArtResultDialog::SlotAppendList);
-    connect(m_pGrid->GetDelegate(), &IconCoverArtDelegate::SigSelectCoverArt,
-            this, &SearchCoverArtResultDialog::SlotSelectCoverArt);
+    connect(m_pGrid->GetDelegate(), &IconCoverArtDelegate::SigSelectCoverArt, this,
+            &SearchCoverArtResultDialog::SlotSelectCoverArt);
 }
 
 SearchCoverArtResultDialog::~SearchCoverArtResultDialog()
@@ -53,8 +52,7 @@ void SearchCoverArtResultDialog::SetupUi()
     resize(800, 600);
     setMinimumSize(800, 600);
     setWindowTitle(tr("Search"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::ButtonBoxRule());
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::ButtonBoxRule());
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");

@@ -11,7 +11,7 @@ namespace {
 const char *const kGroup = "SearchHistoryDialog";
 const char *const kKey = "search_keyword_list";
 const int kShown = 10;
-}
+} // namespace
 
 SearchHistoryDialog::SearchHistoryDialog(QWidget *parent)
     : QDialog(parent)

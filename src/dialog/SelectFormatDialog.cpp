@@ -34,21 +34,20 @@ SelectFormatDialog::SelectFormatDialog(QWidget *parent)
         QString label;
         const char *format;
     } choices[] = {
-        { "radioButtonCaf", tr("CAF (Core Audio Format)"), "caf" },
-        { "radioButtonWav", tr("WAV (Waveform Audio)"), "wav" },
-        { "radioButtonAiff", tr("AIFF (Audio Interchange File Format)"), "aiff" },
-        { "radioButtonFlac", tr("FLAC (Free Lossless Audio Codec)"), "flac" },
-        { "radioButtonM4a", tr("M4A (Apple Lossless Audio Codec)"), "m4a" },
-        { "radioButtonMp3", tr("MP3 (MPEG Audio Layer III)"), "mp3" },
-        { "radioButtonOgg", tr("OGG (Vorbis Audio Format)"), "ogg" },
-        { "radioButtonWma", tr("WMA (Windows Media Audio)"), "wma" },
+        {"radioButtonCaf", tr("CAF (Core Audio Format)"), "caf"},
+        {"radioButtonWav", tr("WAV (Waveform Audio)"), "wav"},
+        {"radioButtonAiff", tr("AIFF (Audio Interchange File Format)"), "aiff"},
+        {"radioButtonFlac", tr("FLAC (Free Lossless Audio Codec)"), "flac"},
+        {"radioButtonM4a", tr("M4A (Apple Lossless Audio Codec)"), "m4a"},
+        {"radioButtonMp3", tr("MP3 (MPEG Audio Layer III)"), "mp3"},
+        {"radioButtonOgg", tr("OGG (Vorbis Audio Format)"), "ogg"},
+        {"radioButtonWma", tr("WMA (Windows Media Audio)"), "wma"},
     };
-    for (const auto &choice : choices)
-    {
+    for (const auto &choice : choices) {
         QRadioButton *button = new QRadioButton(choice.label, m_GroupBox);
         button->setObjectName(choice.name);
         column->addWidget(button);
-        m_Choices.append({ button, choice.format });
+        m_Choices.append({button, choice.format});
         connect(button, &QRadioButton::clicked, this, &SelectFormatDialog::SlotClickFormat);
     }
     m_Choices.first().button->setChecked(true);
@@ -68,10 +67,8 @@ QString SelectFormatDialog::GetFormat()
 
 void SelectFormatDialog::SlotClickFormat()
 {
-    for (const Choice &choice : m_Choices)
-    {
-        if (choice.button->isChecked())
-        {
+    for (const Choice &choice : m_Choices) {
+        if (choice.button->isChecked()) {
             m_strFormat = choice.format;
             return;
         }

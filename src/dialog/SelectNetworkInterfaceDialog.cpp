@@ -28,8 +28,7 @@ void SelectNetworkInterfaceDialog::SetList(QMap<QString, QNetworkInterface> inte
         return;
     m_Interfaces = interfaces;
     ui->listWidget->clear();
-    for (auto it = m_Interfaces.constBegin(); it != m_Interfaces.constEnd(); ++it)
-    {
+    for (auto it = m_Interfaces.constBegin(); it != m_Interfaces.constEnd(); ++it) {
         LogDebug("key [%s]", it.key().toUtf8().constData());
         ui->listWidget->addItem(it.key());
     }

@@ -59,8 +59,7 @@ SetCategoryColumnDialog::~SetCategoryColumnDialog() = default;
 
 void SetCategoryColumnDialog::HideOption(int category)
 {
-    switch (category)
-    {
+    switch (category) {
     case iCategory_Album:
         m_CbAlbum->hide();
         break;
@@ -81,20 +80,68 @@ void SetCategoryColumnDialog::HideOption(int category)
     }
 }
 
-void SetCategoryColumnDialog::SetFavorite(bool show) { m_CbFavorite->setChecked(show); }
-void SetCategoryColumnDialog::SetRating(bool show) { m_CbRating->setChecked(show); }
-void SetCategoryColumnDialog::SetArtist(bool show) { m_CbArtist->setChecked(show); }
-void SetCategoryColumnDialog::SetAlbum(bool show) { m_CbAlbum->setChecked(show); }
-void SetCategoryColumnDialog::SetGenre(bool show) { m_CbGenre->setChecked(show); }
-void SetCategoryColumnDialog::SetAlbumArtist(bool show) { m_CbAlbumArtist->setChecked(show); }
-void SetCategoryColumnDialog::SetTrackCount(bool show) { m_CbTrackCount->setChecked(show); }
-void SetCategoryColumnDialog::SetAlbumGain(bool show) { m_CbAlbumGain->setChecked(show); }
+void SetCategoryColumnDialog::SetFavorite(bool show)
+{
+    m_CbFavorite->setChecked(show);
+}
+void SetCategoryColumnDialog::SetRating(bool show)
+{
+    m_CbRating->setChecked(show);
+}
+void SetCategoryColumnDialog::SetArtist(bool show)
+{
+    m_CbArtist->setChecked(show);
+}
+void SetCategoryColumnDialog::SetAlbum(bool show)
+{
+    m_CbAlbum->setChecked(show);
+}
+void SetCategoryColumnDialog::SetGenre(bool show)
+{
+    m_CbGenre->setChecked(show);
+}
+void SetCategoryColumnDialog::SetAlbumArtist(bool show)
+{
+    m_CbAlbumArtist->setChecked(show);
+}
+void SetCategoryColumnDialog::SetTrackCount(bool show)
+{
+    m_CbTrackCount->setChecked(show);
+}
+void SetCategoryColumnDialog::SetAlbumGain(bool show)
+{
+    m_CbAlbumGain->setChecked(show);
+}
 
-bool SetCategoryColumnDialog::GetFavorite() { return m_CbFavorite->isChecked(); }
-bool SetCategoryColumnDialog::GetRating() { return m_CbRating->isChecked(); }
-bool SetCategoryColumnDialog::GetArtist() { return m_CbArtist->isChecked(); }
-bool SetCategoryColumnDialog::GetAlbum() { return m_CbAlbum->isChecked(); }
-bool SetCategoryColumnDialog::GetGenre() { return m_CbGenre->isChecked(); }
-bool SetCategoryColumnDialog::GetAlbumArtist() { return m_CbAlbumArtist->isChecked(); }
-bool SetCategoryColumnDialog::GetTrackCount() { return m_CbTrackCount->isChecked(); }
-bool SetCategoryColumnDialog::GetAlbumGain() { return m_CbAlbumGain->isChecked(); }
+bool SetCategoryColumnDialog::GetFavorite()
+{
+    return m_CbFavorite->isChecked();
+}
+bool SetCategoryColumnDialog::GetRating()
+{
+    return m_CbRating->isChecked();
+}
+bool SetCategoryColumnDialog::GetArtist()
+{
+    return m_CbArtist->isChecked();
+}
+bool SetCategoryColumnDialog::GetAlbum()
+{
+    return m_CbAlbum->isChecked();
+}
+bool SetCategoryColumnDialog::GetGenre()
+{
+    return m_CbGenre->isChecked();
+}
+bool SetCategoryColumnDialog::GetAlbumArtist()
+{
+    return m_CbAlbumArtist->isChecked();
+}
+bool SetCategoryColumnDialog::GetTrackCount()
+{
+    return m_CbTrackCount->isChecked();
+}
+bool SetCategoryColumnDialog::GetAlbumGain()
+{
+    return m_CbAlbumGain->isChecked();
+}

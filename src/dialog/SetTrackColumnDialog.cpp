@@ -62,32 +62,116 @@ SetTrackColumnDialog::SetTrackColumnDialog(QWidget *parent)
 
 SetTrackColumnDialog::~SetTrackColumnDialog() = default;
 
-void SetTrackColumnDialog::SetFavorite(bool show) { m_CbFavorite->setChecked(show); }
-void SetTrackColumnDialog::SetTime(bool show) { m_CbTime->setChecked(show); }
-void SetTrackColumnDialog::SetArtist(bool show) { m_CbArtist->setChecked(show); }
-void SetTrackColumnDialog::SetAlbum(bool show) { m_CbAlbum->setChecked(show); }
-void SetTrackColumnDialog::SetGenre(bool show) { m_CbGenre->setChecked(show); }
-void SetTrackColumnDialog::SetAlbumArtist(bool show) { m_CbAlbumArtist->setChecked(show); }
-void SetTrackColumnDialog::SetComposer(bool show) { m_CbComposer->setChecked(show); }
-void SetTrackColumnDialog::SetYear(bool show) { m_CbYear->setChecked(show); }
-void SetTrackColumnDialog::SetMood(bool show) { m_CbMood->setChecked(show); }
-void SetTrackColumnDialog::SetTempo(bool show) { m_CbTempo->setChecked(show); }
-void SetTrackColumnDialog::SetFormat(bool show) { m_CbFormat->setChecked(show); }
-void SetTrackColumnDialog::SetSampleRate(bool show) { m_CbSampleRate->setChecked(show); }
-void SetTrackColumnDialog::SetBitrate(bool show) { m_CbBitrate->setChecked(show); }
-void SetTrackColumnDialog::SetReplayGain(bool show) { m_CbReplayGain->setChecked(show); }
+void SetTrackColumnDialog::SetFavorite(bool show)
+{
+    m_CbFavorite->setChecked(show);
+}
+void SetTrackColumnDialog::SetTime(bool show)
+{
+    m_CbTime->setChecked(show);
+}
+void SetTrackColumnDialog::SetArtist(bool show)
+{
+    m_CbArtist->setChecked(show);
+}
+void SetTrackColumnDialog::SetAlbum(bool show)
+{
+    m_CbAlbum->setChecked(show);
+}
+void SetTrackColumnDialog::SetGenre(bool show)
+{
+    m_CbGenre->setChecked(show);
+}
+void SetTrackColumnDialog::SetAlbumArtist(bool show)
+{
+    m_CbAlbumArtist->setChecked(show);
+}
+void SetTrackColumnDialog::SetComposer(bool show)
+{
+    m_CbComposer->setChecked(show);
+}
+void SetTrackColumnDialog::SetYear(bool show)
+{
+    m_CbYear->setChecked(show);
+}
+void SetTrackColumnDialog::SetMood(bool show)
+{
+    m_CbMood->setChecked(show);
+}
+void SetTrackColumnDialog::SetTempo(bool show)
+{
+    m_CbTempo->setChecked(show);
+}
+void SetTrackColumnDialog::SetFormat(bool show)
+{
+    m_CbFormat->setChecked(show);
+}
+void SetTrackColumnDialog::SetSampleRate(bool show)
+{
+    m_CbSampleRate->setChecked(show);
+}
+void SetTrackColumnDialog::SetBitrate(bool show)
+{
+    m_CbBitrate->setChecked(show);
+}
+void SetTrackColumnDialog::SetReplayGain(bool show)
+{
+    m_CbReplayGain->setChecked(show);
+}
 
-bool SetTrackColumnDialog::GetFavorite() { return m_CbFavorite->isChecked(); }
-bool SetTrackColumnDialog::GetTime() { return m_CbTime->isChecked(); }
-bool SetTrackColumnDialog::GetArtist() { return m_CbArtist->isChecked(); }
-bool SetTrackColumnDialog::GetAlbum() { return m_CbAlbum->isChecked(); }
-bool SetTrackColumnDialog::GetGenre() { return m_CbGenre->isChecked(); }
-bool SetTrackColumnDialog::GetAlbumArtist() { return m_CbAlbumArtist->isChecked(); }
-bool SetTrackColumnDialog::GetComposer() { return m_CbComposer->isChecked(); }
-bool SetTrackColumnDialog::GetYear() { return m_CbYear->isChecked(); }
-bool SetTrackColumnDialog::GetMood() { return m_CbMood->isChecked(); }
-bool SetTrackColumnDialog::GetTempo() { return m_CbTempo->isChecked(); }
-bool SetTrackColumnDialog::GetFormat() { return m_CbFormat->isChecked(); }
-bool SetTrackColumnDialog::GetSampleRate() { return m_CbSampleRate->isChecked(); }
-bool SetTrackColumnDialog::GetBitrate() { return m_CbBitrate->isChecked(); }
-bool SetTrackColumnDialog::GetReplayGain() { return m_CbReplayGain->isChecked(); }
+bool SetTrackColumnDialog::GetFavorite()
+{
+    return m_CbFavorite->isChecked();
+}
+bool SetTrackColumnDialog::GetTime()
+{
+    return m_CbTime->isChecked();
+}
+bool SetTrackColumnDialog::GetArtist()
+{
+    return m_CbArtist->isChecked();
+}
+bool SetTrackColumnDialog::GetAlbum()
+{
+    return m_CbAlbum->isChecked();
+}
+bool SetTrackColumnDialog::GetGenre()
+{
+    return m_CbGenre->isChecked();
+}
+bool SetTrackColumnDialog::GetAlbumArtist()
+{
+    return m_CbAlbumArtist->isChecked();
+}
+bool SetTrackColumnDialog::GetComposer()
+{
+    return m_CbComposer->isChecked();
+}
+bool SetTrackColumnDialog::GetYear()
+{
+    return m_CbYear->isChecked();
+}
+bool SetTrackColumnDialog::GetMood()
+{
+    return m_CbMood->isChecked();
+}
+bool SetTrackColumnDialog::GetTempo()
+{
+    return m_CbTempo->isChecked();
+}
+bool SetTrackColumnDialog::GetFormat()
+{
+    return m_CbFormat->isChecked();
+}
+bool SetTrackColumnDialog::GetSampleRate()
+{
+    return m_CbSampleRate->isChecked();
+}
+bool SetTrackColumnDialog::GetBitrate()
+{
+    return m_CbBitrate->isChecked();
+}
+bool SetTrackColumnDialog::GetReplayGain()
+{
+    return m_CbReplayGain->isChecked();
+}

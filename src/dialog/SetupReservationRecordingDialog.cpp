@@ -222,9 +222,8 @@ CJsonNode SetupReservationRecordingDialog::GetNodeData() const
     if (m_CbAMPM->currentText() == kPM)
         hour += 12;
     const QString time = QString("%1-%2-%3 %4:%5")
-                             .arg(m_CbYear->currentText(), Pad(m_CbMonth->currentText()),
-                                  Pad(m_CbDay->currentText()), Pad(QString::number(hour)),
-                                  Pad(m_CbMinute->currentText()));
+                             .arg(m_CbYear->currentText(), Pad(m_CbMonth->currentText()), Pad(m_CbDay->currentText()),
+                                  Pad(QString::number(hour)), Pad(m_CbMinute->currentText()));
     const int duration = m_CbRecordHour->currentText().toInt() * 60 + m_CbRecordMinute->currentText().toInt();
 
     CJsonNode node(CJsonNode::Object);

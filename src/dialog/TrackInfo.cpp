@@ -23,25 +23,25 @@ struct RowDef
 
 // Top to bottom. The member names are the device's own (case-sensitive).
 const RowDef kRows[] = {
-    { "Title", "lineEditTitle", "Title", QT_TRANSLATE_NOOP("TrackInfo", "title"), false },
-    { "Album", "cbAlbum", "Album", QT_TRANSLATE_NOOP("TrackInfo", "album"), true },
-    { "AlbumArtist", "cbAlbumArtist", "AlbumArtist", QT_TRANSLATE_NOOP("TrackInfo", "album artist"), true },
-    { "Artist", "cbArtist", "Artist", QT_TRANSLATE_NOOP("TrackInfo", "artist"), true },
-    { "Composer", "cbComposer", "Composer", QT_TRANSLATE_NOOP("TrackInfo", "composer"), true },
-    { "Genre", "cbGenre", "Genre", QT_TRANSLATE_NOOP("TrackInfo", "genre"), true },
-    { "Mood", "cbMood", "Mood", QT_TRANSLATE_NOOP("TrackInfo", "mood"), true },
-    { "Tempo", "lineEditTempo", "Tempo", QT_TRANSLATE_NOOP("TrackInfo", "tempo"), false },
-    { "Year", "lineEditYear", "Year", QT_TRANSLATE_NOOP("TrackInfo", "year"), false },
-    { "Track", "lineEditTrack", "Track", QT_TRANSLATE_NOOP("TrackInfo", "track"), false },
-    { "Path", "lineEditPath", "Path", QT_TRANSLATE_NOOP("TrackInfo", "path"), false },
-    { "Bitrate", "lineEditBitrate", "Bitrate", QT_TRANSLATE_NOOP("TrackInfo", "bitrate"), false },
-    { "Duration", "lineEditDuration", "Duration", QT_TRANSLATE_NOOP("TrackInfo", "duration"), false },
-    { "SampleRate", "lineEditSampleRate", "samplerate", QT_TRANSLATE_NOOP("TrackInfo", "sample rate"), false },
-    { "Channel", "lineEditChannel", "Channel", QT_TRANSLATE_NOOP("TrackInfo", "channel"), false },
-    { "Format", "lineEditFormat", "Format", QT_TRANSLATE_NOOP("TrackInfo", "format"), false },
-    { "CDYear", "lineEditCDYear", "CdYear", QT_TRANSLATE_NOOP("TrackInfo", "cd year"), false },
-    { "CDNumber", "lineEditCDNumber", "CdNumber", QT_TRANSLATE_NOOP("TrackInfo", "cd number"), false },
-    { "CDTotal", "lineEditCDTotal", "CdTotal", QT_TRANSLATE_NOOP("TrackInfo", "cd total"), false },
+    {"Title", "lineEditTitle", "Title", QT_TRANSLATE_NOOP("TrackInfo", "title"), false},
+    {"Album", "cbAlbum", "Album", QT_TRANSLATE_NOOP("TrackInfo", "album"), true},
+    {"AlbumArtist", "cbAlbumArtist", "AlbumArtist", QT_TRANSLATE_NOOP("TrackInfo", "album artist"), true},
+    {"Artist", "cbArtist", "Artist", QT_TRANSLATE_NOOP("TrackInfo", "artist"), true},
+    {"Composer", "cbComposer", "Composer", QT_TRANSLATE_NOOP("TrackInfo", "composer"), true},
+    {"Genre", "cbGenre", "Genre", QT_TRANSLATE_NOOP("TrackInfo", "genre"), true},
+    {"Mood", "cbMood", "Mood", QT_TRANSLATE_NOOP("TrackInfo", "mood"), true},
+    {"Tempo", "lineEditTempo", "Tempo", QT_TRANSLATE_NOOP("TrackInfo", "tempo"), false},
+    {"Year", "lineEditYear", "Year", QT_TRANSLATE_NOOP("TrackInfo", "year"), false},
+    {"Track", "lineEditTrack", "Track", QT_TRANSLATE_NOOP("TrackInfo", "track"), false},
+    {"Path", "lineEditPath", "Path", QT_TRANSLATE_NOOP("TrackInfo", "path"), false},
+    {"Bitrate", "lineEditBitrate", "Bitrate", QT_TRANSLATE_NOOP("TrackInfo", "bitrate"), false},
+    {"Duration", "lineEditDuration", "Duration", QT_TRANSLATE_NOOP("TrackInfo", "duration"), false},
+    {"SampleRate", "lineEditSampleRate", "samplerate", QT_TRANSLATE_NOOP("TrackInfo", "sample rate"), false},
+    {"Channel", "lineEditChannel", "Channel", QT_TRANSLATE_NOOP("TrackInfo", "channel"), false},
+    {"Format", "lineEditFormat", "Format", QT_TRANSLATE_NOOP("TrackInfo", "format"), false},
+    {"CDYear", "lineEditCDYear", "CdYear", QT_TRANSLATE_NOOP("TrackInfo", "cd year"), false},
+    {"CDNumber", "lineEditCDNumber", "CdNumber", QT_TRANSLATE_NOOP("TrackInfo", "cd number"), false},
+    {"CDTotal", "lineEditCDTotal", "CdTotal", QT_TRANSLATE_NOOP("TrackInfo", "cd total"), false},
 };
 
 } // namespace
@@ -72,8 +72,7 @@ TrackInfo::TrackInfo(QWidget *parent)
     connect(RowOf("CdNumber")->edit, &QLineEdit::editingFinished, this, &TrackInfo::SlotEditFinishCDNumber);
     connect(RowOf("CdTotal")->edit, &QLineEdit::editingFinished, this, &TrackInfo::SlotEditFinishCDTotal);
 
-    for (const Row &row : m_Rows)
-    {
+    for (const Row &row : m_Rows) {
         if (row.combo)
             row.combo->setEditable(true);
         row.frame->hide();
@@ -105,8 +104,7 @@ void TrackInfo::SetupUi()
     layout->setContentsMargins(0, 0, 0, 0);
     const int count = int(sizeof(kRows) / sizeof(kRows[0]));
     m_Rows.reserve(count);
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         const RowDef &def = kRows[i];
         Row row;
         row.key = def.key;
@@ -136,20 +134,37 @@ void TrackInfo::SetupUi()
 
 const TrackInfo::Row *TrackInfo::RowOf(const QString &key) const
 {
-    for (const Row &row : m_Rows)
-    {
+    for (const Row &row : m_Rows) {
         if (row.key == key)
             return &row;
     }
     return nullptr;
 }
 
-void TrackInfo::SetAlbumList(const QStringList &list) { m_AlbumList = list; }
-void TrackInfo::SetAlbumArtistList(const QStringList &list) { m_AlbumArtistList = list; }
-void TrackInfo::SetArtistList(const QStringList &list) { m_ArtistList = list; }
-void TrackInfo::SetComposerList(const QStringList &list) { m_ComposerList = list; }
-void TrackInfo::SetGenreList(const QStringList &list) { m_GenreList = list; }
-void TrackInfo::SetMoodList(const QStringList &list) { m_MoodList = list; }
+void TrackInfo::SetAlbumList(const QStringList &list)
+{
+    m_AlbumList = list;
+}
+void TrackInfo::SetAlbumArtistList(const QStringList &list)
+{
+    m_AlbumArtistList = list;
+}
+void TrackInfo::SetArtistList(const QStringList &list)
+{
+    m_ArtistList = list;
+}
+void TrackInfo::SetComposerList(const QStringList &list)
+{
+    m_ComposerList = list;
+}
+void TrackInfo::SetGenreList(const QStringList &list)
+{
+    m_GenreList = list;
+}
+void TrackInfo::SetMoodList(const QStringList &list)
+{
+    m_MoodList = list;
+}
 
 void TrackInfo::SetIndex(int index)
 {
@@ -167,8 +182,8 @@ void TrackInfo::SetNodeData(CJsonNode node)
     FillCombo("Genre", m_GenreList);
     FillCombo("Mood", m_MoodList);
 
-    for (const char *key : { "Title", "Tempo", "Year", "Track", "Path", "Bitrate", "Duration", "samplerate",
-                             "Channel", "Format", "CdYear", "CdNumber", "CdTotal" })
+    for (const char *key : {"Title", "Tempo", "Year", "Track", "Path", "Bitrate", "Duration", "samplerate", "Channel",
+                            "Format", "CdYear", "CdNumber", "CdTotal"})
         FillLine(key);
 }
 
@@ -206,8 +221,7 @@ void TrackInfo::FillLine(const QString &key)
 
 void TrackInfo::SetEditMode(bool edit)
 {
-    for (const Row &row : m_Rows)
-    {
+    for (const Row &row : m_Rows) {
         if (row.combo)
             row.combo->setEnabled(edit);
         else
@@ -215,23 +229,80 @@ void TrackInfo::SetEditMode(bool edit)
     }
 }
 
-void TrackInfo::SlotEditTextChangedAlbum(QString text) { emit SigChangeAlbum(m_nIndex, text); }
-void TrackInfo::SlotEditTextChangedAlbumArtist(QString text) { emit SigChangeAlbumArtist(m_nIndex, text); }
-void TrackInfo::SlotEditTextChangedArtist(QString text) { emit SigChangeArtist(m_nIndex, text); }
-void TrackInfo::SlotEditTextChangedComposer(QString text) { emit SigChangeComposer(m_nIndex, text); }
-void TrackInfo::SlotEditTextChangedGenre(QString text) { emit SigChangeGenre(m_nIndex, text); }
-void TrackInfo::SlotEditTextChangedMood(QString text) { emit SigChangeMood(m_nIndex, text); }
+void TrackInfo::SlotEditTextChangedAlbum(QString text)
+{
+    emit SigChangeAlbum(m_nIndex, text);
+}
+void TrackInfo::SlotEditTextChangedAlbumArtist(QString text)
+{
+    emit SigChangeAlbumArtist(m_nIndex, text);
+}
+void TrackInfo::SlotEditTextChangedArtist(QString text)
+{
+    emit SigChangeArtist(m_nIndex, text);
+}
+void TrackInfo::SlotEditTextChangedComposer(QString text)
+{
+    emit SigChangeComposer(m_nIndex, text);
+}
+void TrackInfo::SlotEditTextChangedGenre(QString text)
+{
+    emit SigChangeGenre(m_nIndex, text);
+}
+void TrackInfo::SlotEditTextChangedMood(QString text)
+{
+    emit SigChangeMood(m_nIndex, text);
+}
 
-void TrackInfo::SlotEditFinishTitle() { emit SigChangeTitle(m_nIndex, RowOf("Title")->edit->text()); }
-void TrackInfo::SlotEditFinishTempo() { emit SigChangeTempo(m_nIndex, RowOf("Tempo")->edit->text()); }
-void TrackInfo::SlotEditFinishYear() { emit SigChangeYear(m_nIndex, RowOf("Year")->edit->text()); }
-void TrackInfo::SlotEditFinishTrack() { emit SigChangeTrack(m_nIndex, RowOf("Track")->edit->text()); }
-void TrackInfo::SlotEditFinishPath() { emit SigChangePath(m_nIndex, RowOf("Path")->edit->text()); }
-void TrackInfo::SlotEditFinishBitrate() { emit SigChangeBitrate(m_nIndex, RowOf("Bitrate")->edit->text()); }
-void TrackInfo::SlotEditFinishDuration() { emit SigChangeDuration(m_nIndex, RowOf("Duration")->edit->text()); }
-void TrackInfo::SlotEditFinishSampleRate() { emit SigChangeSampleRate(m_nIndex, RowOf("samplerate")->edit->text()); }
-void TrackInfo::SlotEditFinishChannel() { emit SigChangeChannel(m_nIndex, RowOf("Channel")->edit->text()); }
-void TrackInfo::SlotEditFinishFormat() { emit SigChangeFormat(m_nIndex, RowOf("Format")->edit->text()); }
-void TrackInfo::SlotEditFinishCDYear() { emit SigChangeCDYear(m_nIndex, RowOf("CdYear")->edit->text()); }
-void TrackInfo::SlotEditFinishCDNumber() { emit SigChangeCDNumber(m_nIndex, RowOf("CdNumber")->edit->text()); }
-void TrackInfo::SlotEditFinishCDTotal() { emit SigChangeCDTotal(m_nIndex, RowOf("CdTotal")->edit->text()); }
+void TrackInfo::SlotEditFinishTitle()
+{
+    emit SigChangeTitle(m_nIndex, RowOf("Title")->edit->text());
+}
+void TrackInfo::SlotEditFinishTempo()
+{
+    emit SigChangeTempo(m_nIndex, RowOf("Tempo")->edit->text());
+}
+void TrackInfo::SlotEditFinishYear()
+{
+    emit SigChangeYear(m_nIndex, RowOf("Year")->edit->text());
+}
+void TrackInfo::SlotEditFinishTrack()
+{
+    emit SigChangeTrack(m_nIndex, RowOf("Track")->edit->text());
+}
+void TrackInfo::SlotEditFinishPath()
+{
+    emit SigChangePath(m_nIndex, RowOf("Path")->edit->text());
+}
+void TrackInfo::SlotEditFinishBitrate()
+{
+    emit SigChangeBitrate(m_nIndex, RowOf("Bitrate")->edit->text());
+}
+void TrackInfo::SlotEditFinishDuration()
+{
+    emit SigChangeDuration(m_nIndex, RowOf("Duration")->edit->text());
+}
+void TrackInfo::SlotEditFinishSampleRate()
+{
+    emit SigChangeSampleRate(m_nIndex, RowOf("samplerate")->edit->text());
+}
+void TrackInfo::SlotEditFinishChannel()
+{
+    emit SigChangeChannel(m_nIndex, RowOf("Channel")->edit->text());
+}
+void TrackInfo::SlotEditFinishFormat()
+{
+    emit SigChangeFormat(m_nIndex, RowOf("Format")->edit->text());
+}
+void TrackInfo::SlotEditFinishCDYear()
+{
+    emit SigChangeCDYear(m_nIndex, RowOf("CdYear")->edit->text());
+}
+void TrackInfo::SlotEditFinishCDNumber()
+{
+    emit SigChangeCDNumber(m_nIndex, RowOf("CdNumber")->edit->text());
+}
+void TrackInfo::SlotEditFinishCDTotal()
+{
+    emit SigChangeCDTotal(m_nIndex, RowOf("CdTotal")->edit->text());
+}

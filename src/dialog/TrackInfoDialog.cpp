@@ -57,8 +57,8 @@ void TrackInfoDialog::SetupUi()
     resize(380, 400);
     setMinimumSize(380, 400);
     setWindowTitle(tr("Info"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::ScrollAreaRule() + DialogLook::ScrollBarRule());
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::ScrollAreaRule()
+                  + DialogLook::ScrollBarRule());
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
@@ -112,12 +112,30 @@ void TrackInfoDialog::SetAddr(QString addr)
     m_strAddr = addr;
 }
 
-void TrackInfoDialog::SetAlbumList(QStringList list) { m_AlbumList = list; }
-void TrackInfoDialog::SetAlbumArtistList(QStringList list) { m_AlbumArtistList = list; }
-void TrackInfoDialog::SetArtistList(QStringList list) { m_ArtistList = list; }
-void TrackInfoDialog::SetGenreList(QStringList list) { m_GenreList = list; }
-void TrackInfoDialog::SetComposerList(QStringList list) { m_ComposerList = list; }
-void TrackInfoDialog::SetMoodList(QStringList list) { m_MoodList = list; }
+void TrackInfoDialog::SetAlbumList(QStringList list)
+{
+    m_AlbumList = list;
+}
+void TrackInfoDialog::SetAlbumArtistList(QStringList list)
+{
+    m_AlbumArtistList = list;
+}
+void TrackInfoDialog::SetArtistList(QStringList list)
+{
+    m_ArtistList = list;
+}
+void TrackInfoDialog::SetGenreList(QStringList list)
+{
+    m_GenreList = list;
+}
+void TrackInfoDialog::SetComposerList(QStringList list)
+{
+    m_ComposerList = list;
+}
+void TrackInfoDialog::SetMoodList(QStringList list)
+{
+    m_MoodList = list;
+}
 
 void TrackInfoDialog::ShowEdit(bool show)
 {
@@ -127,13 +145,10 @@ void TrackInfoDialog::ShowEdit(bool show)
 
 void TrackInfoDialog::SetEditMode(int mode)
 {
-    if (mode == 1)
-    {
+    if (mode == 1) {
         m_pInfo->SetEditMode(true);
         m_BtnSave->show();
-    }
-    else if (mode == 0)
-    {
+    } else if (mode == 0) {
         m_pInfo->SetEditMode(false);
     }
 }
@@ -155,25 +170,82 @@ CJsonNode TrackInfoDialog::GetNodeData()
     return m_Node;
 }
 
-void TrackInfoDialog::SlotChangeAlbum(int, QString value) { m_Node.Add("Album", value); }
-void TrackInfoDialog::SlotChangeAlbumArtist(int, QString value) { m_Node.Add("AlbumArtist", value); }
-void TrackInfoDialog::SlotChangeArtist(int, QString value) { m_Node.Add("Artist", value); }
-void TrackInfoDialog::SlotChangeComposer(int, QString value) { m_Node.Add("Composer", value); }
-void TrackInfoDialog::SlotChangeGenre(int, QString value) { m_Node.Add("Genre", value); }
-void TrackInfoDialog::SlotChangeMood(int, QString value) { m_Node.Add("Mood", value); }
-void TrackInfoDialog::SlotChangeTitle(int, QString value) { m_Node.Add("Title", value); }
-void TrackInfoDialog::SlotChangeTempo(int, QString value) { m_Node.Add("Tempo", value); }
-void TrackInfoDialog::SlotChangeYear(int, QString value) { m_Node.Add("Year", value); }
-void TrackInfoDialog::SlotChangeTrack(int, QString value) { m_Node.Add("Track", value); }
-void TrackInfoDialog::SlotChangePath(int, QString value) { m_Node.Add("Path", value); }
-void TrackInfoDialog::SlotChangeBitrate(int, QString value) { m_Node.Add("Bitrate", value); }
-void TrackInfoDialog::SlotChangeDuration(int, QString value) { m_Node.Add("Duration", value); }
-void TrackInfoDialog::SlotChangeSampleRate(int, QString value) { m_Node.Add("samplerate", value); }
-void TrackInfoDialog::SlotChangeChannel(int, QString value) { m_Node.Add("Channel", value); }
-void TrackInfoDialog::SlotChangeFormat(int, QString value) { m_Node.Add("Format", value); }
-void TrackInfoDialog::SlotChangeCDYear(int, QString value) { m_Node.Add("CdYear", value); }
-void TrackInfoDialog::SlotChangeCDNumber(int, QString value) { m_Node.Add("CdNumber", value); }
-void TrackInfoDialog::SlotChangeCDTotal(int, QString value) { m_Node.Add("CdTotal", value); }
+void TrackInfoDialog::SlotChangeAlbum(int, QString value)
+{
+    m_Node.Add("Album", value);
+}
+void TrackInfoDialog::SlotChangeAlbumArtist(int, QString value)
+{
+    m_Node.Add("AlbumArtist", value);
+}
+void TrackInfoDialog::SlotChangeArtist(int, QString value)
+{
+    m_Node.Add("Artist", value);
+}
+void TrackInfoDialog::SlotChangeComposer(int, QString value)
+{
+    m_Node.Add("Composer", value);
+}
+void TrackInfoDialog::SlotChangeGenre(int, QString value)
+{
+    m_Node.Add("Genre", value);
+}
+void TrackInfoDialog::SlotChangeMood(int, QString value)
+{
+    m_Node.Add("Mood", value);
+}
+void TrackInfoDialog::SlotChangeTitle(int, QString value)
+{
+    m_Node.Add("Title", value);
+}
+void TrackInfoDialog::SlotChangeTempo(int, QString value)
+{
+    m_Node.Add("Tempo", value);
+}
+void TrackInfoDialog::SlotChangeYear(int, QString value)
+{
+    m_Node.Add("Year", value);
+}
+void TrackInfoDialog::SlotChangeTrack(int, QString value)
+{
+    m_Node.Add("Track", value);
+}
+void TrackInfoDialog::SlotChangePath(int, QString value)
+{
+    m_Node.Add("Path", value);
+}
+void TrackInfoDialog::SlotChangeBitrate(int, QString value)
+{
+    m_Node.Add("Bitrate", value);
+}
+void TrackInfoDialog::SlotChangeDuration(int, QString value)
+{
+    m_Node.Add("Duration", value);
+}
+void TrackInfoDialog::SlotChangeSampleRate(int, QString value)
+{
+    m_Node.Add("samplerate", value);
+}
+void TrackInfoDialog::SlotChangeChannel(int, QString value)
+{
+    m_Node.Add("Channel", value);
+}
+void TrackInfoDialog::SlotChangeFormat(int, QString value)
+{
+    m_Node.Add("Format", value);
+}
+void TrackInfoDialog::SlotChangeCDYear(int, QString value)
+{
+    m_Node.Add("CdYear", value);
+}
+void TrackInfoDialog::SlotChangeCDNumber(int, QString value)
+{
+    m_Node.Add("CdNumber", value);
+}
+void TrackInfoDialog::SlotChangeCDTotal(int, QString value)
+{
+    m_Node.Add("CdTotal", value);
+}
 
 void TrackInfoDialog::SlotClickEdit()
 {

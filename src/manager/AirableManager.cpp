@@ -14,8 +14,8 @@ AirableManager::AirableManager(QObject *parent)
 {
     TCPClient *client = GetTcpClient();
     connect(client, &TCPClient::SigRespInfo, this, &AirableManager::SlotRespInfo);
-    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),
-            this, &AirableManager::SlotRespCoverArt);
+    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            &AirableManager::SlotRespCoverArt);
 }
 
 void AirableManager::Send(CJsonNode node, int nCmdID)
@@ -84,8 +84,7 @@ void AirableManager::RequestPlay(int nServiceType, QMap<int, CJsonNode> items, i
     QString art;
     CJsonNode tracks(CJsonNode::Array);
     int typeBits = 0;
-    for (CJsonNode item : items)
-    {
+    for (CJsonNode item : items) {
         art = item.GetString("Art");
         int type = item.GetInt("Type");
         if (type & iAirableType_Mask_Dir)
@@ -154,22 +153,17 @@ void AirableManager::SlotRespInfo(QString json, int nCmdID, int nToken)
         return;
     const QString msg = node.GetString("msg");
 
-    if (node.GetBool("Login"))
-    {
-        if (nCmdID == AIRABLE_LOGIN || nCmdID == AIRABLE_URL)
-        {
+    if (node.GetBool("Login")) {
+        if (nCmdID == AIRABLE_LOGIN || nCmdID == AIRABLE_URL) {
             node.Add("Type", state.serviceType);
             emit SigRespLoginFail(node);
-        }
-        else if (nCmdID == AIRABLE_MAX)
-        {
+        } else if (nCmdID == AIRABLE_MAX) {
             emit SigRespError(TextInvalidCommandId());
         }
         return;
     }
 
-    switch (nCmdID)
-    {
+    switch (nCmdID) {
     case AIRABLE_LOGIN:
         emit SigRespLoginSuccess(state.serviceType, state.saveAuth);
         break;
@@ -179,22 +173,18 @@ void AirableManager::SlotRespInfo(QString json, int nCmdID, int nToken)
     case AIRABLE_AUTH:
         emit SigRespAuth(state.serviceType);
         break;
-    case AIRABLE_URL:
-    {
-        if (node.GetBool("Form"))
-        {
+    case AIRABLE_URL: {
+        if (node.GetBool("Form")) {
             emit SigRespForm(state.serviceType, node);
             break;
         }
         QList<CJsonNode> rows = NodeList(node);
-        if (rows.isEmpty())
-        {
+        if (rows.isEmpty()) {
             emit SigRespError(ShortMsg(msg));
             break;
         }
         QString art = node.GetString("Art");
-        if (!art.isEmpty())
-        {
+        if (!art.isEmpty()) {
             for (CJsonNode &row : rows)
                 if (row.GetString("Art").isEmpty())
                     row.Add("Art", art);

@@ -43,7 +43,8 @@ private slots:
     void SlotRespCoverArt(QString fileName, int nIndex, int mode);
 
 private:
-    enum {
+    enum
+    {
         AIRABLE_LOGIN = 0,
         AIRABLE_LOGOUT,
         AIRABLE_AUTH,

@@ -64,8 +64,7 @@ void AppManager::SlotRespInfo(QString json, int cmdID)
     CJsonNode node;
     if (!CheckReply(json, node))
         return;
-    switch (cmdID)
-    {
+    switch (cmdID) {
     case APP_TASK_LIST:
         emit SigRespTaskList(node);
         break;

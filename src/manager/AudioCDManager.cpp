@@ -8,10 +8,10 @@ AudioCDManager::AudioCDManager(QObject *parent)
 {
     TCPClient *client = GetTcpClient();
     connect(client, &TCPClient::SigRespInfo, this, &AudioCDManager::SlotRespInfo);
-    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),
-            this, QOverload<QString, int, int>::of(&AudioCDManager::SlotRespCoverArt));
-    connect(client, QOverload<QString>::of(&TCPClient::SigRespCoverArt),
-            this, QOverload<QString>::of(&AudioCDManager::SlotRespCoverArt));
+    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            QOverload<QString, int, int>::of(&AudioCDManager::SlotRespCoverArt));
+    connect(client, QOverload<QString>::of(&TCPClient::SigRespCoverArt), this,
+            QOverload<QString>::of(&AudioCDManager::SlotRespCoverArt));
 }
 
 AudioCDManager::~AudioCDManager()
@@ -99,8 +99,7 @@ void AudioCDManager::SlotRespInfo(QString json, int cmdID)
     if (!CheckReply(json, node))
         return;
 
-    switch (cmdID)
-    {
+    switch (cmdID) {
     case AUDIOCD_TRACK_LIST:
         emit SigRespTrackList(node);
         break;

@@ -41,7 +41,8 @@ private slots:
     void SlotRespCoverArt(QString filename);
 
 private:
-    enum {
+    enum
+    {
         AUDIOCD_TRACK_LIST = 0,
         AUDIOCD_TRACK_INFO,
         AUDIOCD_TRACK_PLAY,

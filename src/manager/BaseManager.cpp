@@ -13,8 +13,7 @@ BaseManager::BaseManager(QObject *parent)
 {
     // Wire failures go to whatever SigRespError the subclass declares; the
     // lookup happens when one arrives, when the object is complete.
-    connect(m_pTcpClient, &TCPClient::SigRespError, this,
-            [this](QString errMsg, int, int) { EmitRespError(errMsg); });
+    connect(m_pTcpClient, &TCPClient::SigRespError, this, [this](QString errMsg, int, int) { EmitRespError(errMsg); });
 }
 
 BaseManager::~BaseManager()
@@ -50,8 +49,7 @@ void BaseManager::SetTcpClient(TCPClient *client)
 
 void BaseManager::RequestCommand(CJsonNode node, int nCmdID, int nIndex)
 {
-    if (!m_pTcpClient)
-    {
+    if (!m_pTcpClient) {
         LogCritical("todo is not ready");
         return;
     }
@@ -60,13 +58,11 @@ void BaseManager::RequestCommand(CJsonNode node, int nCmdID, int nIndex)
 
 void BaseManager::RequestCoverArt(QString fullPath)
 {
-    if (fullPath.isEmpty())
-    {
+    if (fullPath.isEmpty()) {
         LogCritical("path is empty");
         return;
     }
-    if (!m_pTcpClient)
-    {
+    if (!m_pTcpClient) {
         LogCritical("tcp is null");
         return;
     }
@@ -75,13 +71,11 @@ void BaseManager::RequestCoverArt(QString fullPath)
 
 void BaseManager::RequestCoverArt(QString fullPath, int nIndex, int mode)
 {
-    if (fullPath.isEmpty())
-    {
+    if (fullPath.isEmpty()) {
         LogCritical("path is empty");
         return;
     }
-    if (!m_pTcpClient)
-    {
+    if (!m_pTcpClient) {
         LogCritical("tcp is null");
         return;
     }
@@ -126,15 +120,13 @@ BaseManager::ReplyState BaseManager::ParseReply(const QString &json, CJsonNode &
     if (json.isEmpty())
         return ReplyEmpty;
     CJsonNode parsed;
-    if (!parsed.SetContent(json))
-    {
+    if (!parsed.SetContent(json)) {
         errMsg = TextInvalidData();
         return ReplyInvalid;
     }
     node = parsed;
     const QString msg = node.GetString("msg");
-    if (!node.GetBool("success"))
-    {
+    if (!node.GetBool("success")) {
         errMsg = msg.isEmpty() ? TextUnknownError() : ShortMsg(msg);
         return ReplyFailed;
     }
@@ -149,8 +141,7 @@ QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key
     list.reserve(count);
     // Each row is handed over as the reply's own element: a copy would
     // build every row's object again, which cost more than the parse.
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         list.append(CJsonNode());
         list.last() = array.GetArrayAt(i);
     }
@@ -160,8 +151,7 @@ QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key
 bool BaseManager::CheckReply(const QString &json, CJsonNode &node)
 {
     QString errMsg;
-    switch (ParseReply(json, node, errMsg))
-    {
+    switch (ParseReply(json, node, errMsg)) {
     case ReplyEmpty:
         return false;
     case ReplyInvalid:
@@ -177,8 +167,7 @@ bool BaseManager::CheckReply(const QString &json, CJsonNode &node)
 void BaseManager::EmitRespError(const QString &errMsg)
 {
     const int signal = metaObject()->indexOfSignal("SigRespError(QString)");
-    if (signal < 0)
-    {
+    if (signal < 0) {
         LogWarning("no SigRespError for [%s]", errMsg.toUtf8().constData());
         return;
     }

@@ -47,9 +47,9 @@ public:
 
     enum ReplyState
     {
-        ReplyEmpty,     // empty text: nothing to do
-        ReplyInvalid,   // no JSON: errMsg is "invalid data"
-        ReplyFailed,    // "success" not true: errMsg is "unknown error" or msg cut at 100
+        ReplyEmpty,   // empty text: nothing to do
+        ReplyInvalid, // no JSON: errMsg is "invalid data"
+        ReplyFailed,  // "success" not true: errMsg is "unknown error" or msg cut at 100
         ReplyOk
     };
     // Steps 1-4 of the reply check. node holds the parsed reply whenever
@@ -67,8 +67,7 @@ public:
     // Every element of the array member key, sharing the reply's elements
     // (a change through one reaches the reply; copies of it do not); only
     // the first maxRows when maxRows is not negative.
-    static QList<CJsonNode> NodeList(const CJsonNode &node, const QString &key = QString("Result"),
-                                     int maxRows = -1);
+    static QList<CJsonNode> NodeList(const CJsonNode &node, const QString &key = QString("Result"), int maxRows = -1);
 
 protected:
     // ParseReply, emitting SigRespError on invalid data and failures.

@@ -26,8 +26,8 @@ BrowserManager::BrowserManager(QObject *parent)
 {
     TCPClient *client = GetTcpClient();
     connect(client, &TCPClient::SigRespInfo, this, &BrowserManager::SlotRespInfo);
-    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),
-            this, &BrowserManager::SlotRespCoverArt);
+    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            &BrowserManager::SlotRespCoverArt);
 }
 
 BrowserManager::~BrowserManager()
@@ -151,8 +151,7 @@ void BrowserManager::RequestRename(QString src, QString dst)
 void BrowserManager::RequestDelete(QString srcPath, QStringList srcPaths, int eventID)
 {
     // Without names the device would take the whole folder.
-    if (srcPaths.isEmpty())
-    {
+    if (srcPaths.isEmpty()) {
         LogWarning("nothing selected to delete");
         return;
     }
@@ -166,8 +165,7 @@ void BrowserManager::RequestDelete(QString srcPath, QStringList srcPaths, int ev
 
 void BrowserManager::RequestCopy(QString srcPath, QStringList srcPaths, QString dstPath, bool move, int eventID)
 {
-    if (srcPaths.isEmpty())
-    {
+    if (srcPaths.isEmpty()) {
         LogWarning("nothing selected to copy or move");
         return;
     }
@@ -298,11 +296,9 @@ void BrowserManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
         return;
     const QString msg = node.GetString("msg");
 
-    switch (nCmdID)
-    {
+    switch (nCmdID) {
     case BROWSER_ROOT:
-    case BROWSER_FOLDER:
-    {
+    case BROWSER_FOLDER: {
         // An empty folder is the page's to show; the device says why.
         QList<CJsonNode> rows = NodeList(node);
         if (rows.isEmpty())
@@ -320,8 +316,7 @@ void BrowserManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
     case BROWSER_CATEGORY_LIST:
     case BROWSER_SMB_SERVER:
         m_NodeList = NodeList(node);
-        if (!m_NodeList.isEmpty())
-        {
+        if (!m_NodeList.isEmpty()) {
             if (nCmdID == BROWSER_CATEGORY_LIST)
                 emit SigRespCategoryList(m_NodeList);
             else

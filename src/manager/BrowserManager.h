@@ -70,7 +70,8 @@ private slots:
     void SlotRespCoverArt(QString fileName, int nIndex, int mode);
 
 private:
-    enum {
+    enum
+    {
         BROWSER_ROOT = 0,
         BROWSER_FOLDER,
         BROWSER_INFO_BOT,

@@ -1,7 +1,7 @@
 #include "manager/DabRadioManager.h"
 
 DabRadioManager::DabRadioManager(QObject *parent)
-    : RadioManager("Dab", { DAB_LIST, DAB_PLAY, DAB_SEEK, DAB_DELETE, DAB_RECORD_LIST, DAB_MAX }, parent)
+    : RadioManager("Dab", {DAB_LIST, DAB_PLAY, DAB_SEEK, DAB_DELETE, DAB_RECORD_LIST, DAB_MAX}, parent)
 {
 }
 

@@ -26,7 +26,8 @@ private:
     void EmitRecordList(const QList<CJsonNode> &rows) override { emit SigRespRecordList(rows); }
     void EmitError(const QString &errMsg) override { emit SigRespError(errMsg); }
 
-    enum {
+    enum
+    {
         DAB_LIST = 0,
         DAB_PLAY,
         DAB_SEEK,

@@ -22,8 +22,7 @@ DeviceManager::~DeviceManager()
 void DeviceManager::StartDiscovery()
 {
     m_pSsdpManager->BindSocketSSDP();
-    connect(m_pSsdpManager->GetUdpClient(), &UDPClient::SigRespDeviceItem,
-            this, &DeviceManager::SlotRespDeviceItem);
+    connect(m_pSsdpManager->GetUdpClient(), &UDPClient::SigRespDeviceItem, this, &DeviceManager::SlotRespDeviceItem);
 }
 
 // Strict on purpose (anyone on the network may announce): a value not exactly as expected drops the announcement.
@@ -34,8 +33,7 @@ static bool ParseNumber(const QStringRef &text, int max, int *value)
     if (text.isEmpty() || text.size() > 5 || (text.size() > 1 && text.at(0) == '0'))
         return false;
     int n = 0;
-    for (const QChar c : text)
-    {
+    for (const QChar c : text) {
         if (c < '0' || c > '9')
             return false;
         n = n * 10 + (c.unicode() - '0');
@@ -57,8 +55,7 @@ static QHostAddress HostOf(const QString &addr)
     if (parts.size() != 4 || !ParseNumber(hostPort[1], 65535, &value) || value < 1)
         return QHostAddress();
     quint32 ip = 0;
-    for (const QStringRef &part : parts)
-    {
+    for (const QStringRef &part : parts) {
         if (!ParseNumber(part, 255, &value))
             return QHostAddress();
         ip = (ip << 8) | quint32(value);
@@ -85,8 +82,7 @@ static bool IsMac(const QString &mac)
     const QChar sep = mac.at(2);
     if (sep != ':' && sep != '-')
         return false;
-    for (int i = 0; i < mac.size(); ++i)
-    {
+    for (int i = 0; i < mac.size(); ++i) {
         const QChar c = mac.at(i);
         if (i % 3 == 2 ? c != sep : !IsHexDigit(c))
             return false;
@@ -96,27 +92,26 @@ static bool IsMac(const QString &mac)
 
 void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
 {
-    enum { StateNone, StateAlive, StateGone } state = StateNone;
+    enum
+    {
+        StateNone,
+        StateAlive,
+        StateGone
+    } state = StateNone;
     bool valid = false;
     QString addr, mac, val, dev;
 
     const QStringList lines = deviceData.split("\r\n");
-    for (const QString &line : lines)
-    {
-        if (line.startsWith("NT:"))
-        {
+    for (const QString &line : lines) {
+        if (line.startsWith("NT:")) {
             if (line.contains(DEVICE_TYPE))
                 valid = true;
-        }
-        else if (line.startsWith("ST:"))
-        {
-            if (line.contains(DEVICE_TYPE))
-            {
+        } else if (line.startsWith("ST:")) {
+            if (line.contains(DEVICE_TYPE)) {
                 valid = true;
                 state = StateAlive;
             }
-        }
-        else if (line.startsWith("NTS:"))
+        } else if (line.startsWith("NTS:"))
             state = line.contains("ssdp:alive") ? StateAlive : StateGone;
         else if (line.startsWith("LOCATION:"))
             addr = ParseValue(line, "LOCATION:");
@@ -132,28 +127,22 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
         return;
     // The MAC names the device in the list; a malformed one (blanks, NULs
     // that the JSON layer would cut away) would add a new entry each time.
-    if (!IsMac(mac))
-    {
+    if (!IsMac(mac)) {
         LogDebug("announcement from [%s] ignored: no MAC", senderAddr.toUtf8().constData());
         return;
     }
 
     // Only a device may speak for itself: the address it announces must be
     // the one the datagram came from.
-    if (!SameHost(addr, senderAddr))
-    {
-        LogDebug("announcement of [%s] from [%s] ignored", addr.toUtf8().constData(),
-                 senderAddr.toUtf8().constData());
+    if (!SameHost(addr, senderAddr)) {
+        LogDebug("announcement of [%s] from [%s] ignored", addr.toUtf8().constData(), senderAddr.toUtf8().constData());
         return;
     }
 
     const int index = GetDeviceIndex(mac);
-    if (state == StateAlive)
-    {
-        if (index < 0)
-        {
-            if (!MakeRoomFor(mac, senderAddr))
-            {
+    if (state == StateAlive) {
+        if (index < 0) {
+            if (!MakeRoomFor(mac, senderAddr)) {
                 LogWarning("announcement of [%s] from [%s] ignored: too many devices", mac.toUtf8().constData(),
                            senderAddr.toUtf8().constData());
                 return;
@@ -161,9 +150,7 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
             AddDevice(mac, addr, val, dev);
             emit SigDeviceItem(0);
             emit SigAutoConnectDevice(mac, addr, val, dev);
-        }
-        else if (m_DeviceList.GetArrayAt(index).GetString("Addr") != addr)
-        {
+        } else if (m_DeviceList.GetArrayAt(index).GetString("Addr") != addr) {
             // The device moved (a new lease): keep it reachable.
             m_DeviceList.GetArrayAt(index).Add("Addr", addr);
             emit SigDeviceItem(0);
@@ -171,8 +158,7 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
         return;
     }
 
-    if (index >= 0 && SameHost(m_DeviceList.GetArrayAt(index).GetString("Addr"), senderAddr))
-    {
+    if (index >= 0 && SameHost(m_DeviceList.GetArrayAt(index).GetString("Addr"), senderAddr)) {
         RemoveDevice(index);
         emit SigDeviceItem(1);
     }
@@ -187,15 +173,13 @@ bool DeviceManager::MakeRoomFor(const QString &mac, const QString &senderAddr)
     // place of the oldest one that is not remembered.
     const bool remembered = IsRemembered(mac);
     int count = m_DeviceList.ArraySize();
-    if (count >= kMaxDevices)
-    {
+    if (count >= kMaxDevices) {
         if (!remembered || !DropUnremembered(QString()))
             return false;
         count = m_DeviceList.ArraySize();
     }
     int fromHost = 0;
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         if (SameHost(m_DeviceList.GetArrayAt(i).GetString("Addr"), senderAddr))
             ++fromHost;
     }
@@ -212,8 +196,7 @@ bool DeviceManager::IsRemembered(const QString &mac) const
 bool DeviceManager::DropUnremembered(const QString &senderAddr)
 {
     const int count = m_DeviceList.ArraySize();
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         const CJsonNode entry = m_DeviceList.GetArrayAt(i);
         if (!senderAddr.isEmpty() && !SameHost(entry.GetString("Addr"), senderAddr))
             continue;
@@ -261,8 +244,7 @@ void DeviceManager::AddAppDevice(QString mac, QString wolAddr, QString version, 
 int DeviceManager::IndexOf(const CJsonNode &list, const QString &mac)
 {
     const int count = list.ArraySize();
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         if (list.GetArrayAt(i).GetString("Mac") == mac)
             return i;
     }

@@ -1,7 +1,7 @@
 #include "manager/FmRadioManager.h"
 
 FmRadioManager::FmRadioManager(QObject *parent)
-    : RadioManager("FmRadio", { FM_LIST, FM_PLAY, FM_SEEK, FM_DELETE, FM_RECORD_LIST, FM_MAX }, parent)
+    : RadioManager("FmRadio", {FM_LIST, FM_PLAY, FM_SEEK, FM_DELETE, FM_RECORD_LIST, FM_MAX}, parent)
 {
 }
 

@@ -34,7 +34,8 @@ private:
     void EmitError(const QString &errMsg) override { emit SigRespError(errMsg); }
     void OtherReply(int nCmdID, const CJsonNode &node) override;
 
-    enum {
+    enum
+    {
         FM_LIST = 0,
         FM_PLAY,
         FM_SEEK,

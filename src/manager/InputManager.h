@@ -19,7 +19,8 @@ private slots:
     void SlotRespInfo(QString json, int nCmdID);
 
 private:
-    enum {
+    enum
+    {
         INPUT_INPUT = 0,
         INPUT_MAX
     };

@@ -55,8 +55,8 @@ MusicDBManager::MusicDBManager(QObject *parent)
     , m_pSql(new SQLManager)
 {
     connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &MusicDBManager::SlotRespInfo);
-    connect(GetTcpClient(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),
-            this, &MusicDBManager::SlotRespCoverArt);
+    connect(GetTcpClient(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            &MusicDBManager::SlotRespCoverArt);
 }
 
 MusicDBManager::~MusicDBManager()
@@ -89,40 +89,37 @@ void MusicDBManager::RequestMusicOverview()
     RequestQuery(m_pSql->GetQueryMusicOverview(), MUSICDB_MUSIC_OVERVIEW);
 }
 
-void MusicDBManager::RequestCategoryList(int category, int sortType, bool ascending,
-                                         QString artistID, QString genreID, QString composerID, QString format,
-                                         int mostPlayed, int favorite, int rating, int offset, int count)
+void MusicDBManager::RequestCategoryList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                                         QString composerID, QString format, int mostPlayed, int favorite, int rating,
+                                         int offset, int count)
 {
     RequestQuery(m_pSql->GetQueryCategoryList(category, sortType, ascending, artistID, genreID, composerID, format,
                                               mostPlayed, favorite, rating, offset, count),
                  MUSICDB_CATEGORY_LIST, RowBound(mostPlayed, count));
 }
 
-void MusicDBManager::RequestAlbumList(int category, int sortType, bool ascending,
-                                      QString artistID, QString genreID, QString composerID, QString format,
-                                      int mostPlayed, int favorite, int rating, int offset, int count,
-                                      QString itemID)
+void MusicDBManager::RequestAlbumList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                                      QString composerID, QString format, int mostPlayed, int favorite, int rating,
+                                      int offset, int count, QString itemID)
 {
     RequestQuery(m_pSql->GetQueryAlbumList(category, sortType, ascending, artistID, genreID, composerID, format,
                                            mostPlayed, favorite, rating, offset, count, itemID),
                  MUSICDB_CATEGORY_LIST, RowBound(mostPlayed, count));
 }
 
-void MusicDBManager::RequestArtistAlbumList(int category, int sortType, bool ascending,
-                                            QString artistID, QString genreID, QString composerID, QString format,
-                                            int mostPlayed, int favorite, int rating, int offset, int count,
-                                            QString itemID, QString artistItemID)
+void MusicDBManager::RequestArtistAlbumList(int category, int sortType, bool ascending, QString artistID,
+                                            QString genreID, QString composerID, QString format, int mostPlayed,
+                                            int favorite, int rating, int offset, int count, QString itemID,
+                                            QString artistItemID)
 {
-    RequestQuery(m_pSql->GetQueryArtistAlbumList(category, sortType, ascending, artistID, genreID, composerID,
-                                                 format, mostPlayed, favorite, rating, offset, count, itemID,
-                                                 artistItemID),
+    RequestQuery(m_pSql->GetQueryArtistAlbumList(category, sortType, ascending, artistID, genreID, composerID, format,
+                                                 mostPlayed, favorite, rating, offset, count, itemID, artistItemID),
                  MUSICDB_CATEGORY_LIST, RowBound(mostPlayed, count));
 }
 
-void MusicDBManager::RequestArtistList(int category, int sortType, bool ascending,
-                                       QString artistID, QString genreID, QString composerID, QString format,
-                                       int mostPlayed, int favorite, int rating, int offset, int count,
-                                       QString itemID)
+void MusicDBManager::RequestArtistList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                                       QString composerID, QString format, int mostPlayed, int favorite, int rating,
+                                       int offset, int count, QString itemID)
 {
     RequestQuery(m_pSql->GetQueryArtistList(category, sortType, ascending, artistID, genreID, composerID, format,
                                             mostPlayed, favorite, rating, offset, count, itemID),
@@ -134,9 +131,9 @@ void MusicDBManager::RequestCategoryOverview(int id, int category)
     RequestQuery(m_pSql->GetQueryCategoryOverview(id, category), MUSICDB_CATEGORY_OVERVIEW);
 }
 
-void MusicDBManager::RequestTrackList(int id, int category, int sortType, bool ascending,
-                                      QString artistID, QString genreID, QString composerID, QString format,
-                                      int mostPlayed, int favorite, int rating, int offset, int count, int cdNumber)
+void MusicDBManager::RequestTrackList(int id, int category, int sortType, bool ascending, QString artistID,
+                                      QString genreID, QString composerID, QString format, int mostPlayed, int favorite,
+                                      int rating, int offset, int count, int cdNumber)
 {
     // The track pages have no rating filter.
     Q_UNUSED(rating)
@@ -145,33 +142,32 @@ void MusicDBManager::RequestTrackList(int id, int category, int sortType, bool a
                  MUSICDB_TRACK_LIST, RowBound(mostPlayed, count));
 }
 
-void MusicDBManager::RequestAlbumTrackList(int albumID, int category, int sortType, bool ascending,
-                                           int offset, int count, QString itemID)
+void MusicDBManager::RequestAlbumTrackList(int albumID, int category, int sortType, bool ascending, int offset,
+                                           int count, QString itemID)
 {
     RequestQuery(m_pSql->GetQueryAlbumTrackList(albumID, category, sortType, ascending, offset, count, itemID),
                  MUSICDB_TRACK_LIST, RowBound(-1, count));
 }
 
-void MusicDBManager::RequestArtistAlbumTrackList(int albumID, int category, int sortType, bool ascending,
-                                                 int offset, int count, QString itemID, QString artistItemID)
+void MusicDBManager::RequestArtistAlbumTrackList(int albumID, int category, int sortType, bool ascending, int offset,
+                                                 int count, QString itemID, QString artistItemID)
 {
-    RequestQuery(m_pSql->GetQueryArtistAlbumTrackList(albumID, category, sortType, ascending, offset, count,
-                                                      itemID, artistItemID),
+    RequestQuery(m_pSql->GetQueryArtistAlbumTrackList(albumID, category, sortType, ascending, offset, count, itemID,
+                                                      artistItemID),
                  MUSICDB_TRACK_LIST, RowBound(-1, count));
 }
 
-void MusicDBManager::RequestTrackListForEditTag(int id, int category, int sortType, bool ascending,
-                                                int offset, int count)
+void MusicDBManager::RequestTrackListForEditTag(int id, int category, int sortType, bool ascending, int offset,
+                                                int count)
 {
     // The tag editor always lists in track order, unfiltered.
     Q_UNUSED(sortType)
-    RequestQuery(m_pSql->GetQueryTrackList(id, category, -1, ascending, "", "", "", "", -1, -1, -1,
-                                           offset, count, -1),
+    RequestQuery(m_pSql->GetQueryTrackList(id, category, -1, ascending, "", "", "", "", -1, -1, -1, offset, count, -1),
                  MUSICDB_TRACK_LIST_FOR_EDIT_TAG, RowBound(-1, count));
 }
 
-void MusicDBManager::RequestItemAction(QString action, QMap<int, int> idMap, int where, int category,
-                                       int eventID, QList<int> cdNumbers)
+void MusicDBManager::RequestItemAction(QString action, QMap<int, int> idMap, int where, int category, int eventID,
+                                       QList<int> cdNumbers)
 {
     const QString name = TableName(category);
     CJsonNode node(CJsonNode::Object);
@@ -187,8 +183,7 @@ void MusicDBManager::RequestItemAction(QString action, QMap<int, int> idMap, int
         node.Add("Cmd2", cmd2);
     };
 
-    if (idMap.isEmpty())
-    {
+    if (idMap.isEmpty()) {
         if (category == iCategory_Year)
             node.Add("EtcOrder", "Song." + name);
         else if (category != iCategory_Track)
@@ -196,31 +191,23 @@ void MusicDBManager::RequestItemAction(QString action, QMap<int, int> idMap, int
         node.Add("SongOrder", 0);
         addCommand("All");
         addWhereAndEvent();
-    }
-    else if (category == iCategory_Track)
-    {
+    } else if (category == iCategory_Track) {
         node.Add("IDs", IdArray(idMap));
         node.Add("SongOrder", 0);
         addCommand("Song");
         addWhereAndEvent();
-    }
-    else if (category == iCategory_Year)
-    {
+    } else if (category == iCategory_Year) {
         node.Add("Years", IdArray(idMap));
         node.Add("SongOrder", 0);
         addCommand("Year");
         addWhereAndEvent();
-    }
-    else if (cdNumbers.isEmpty())
-    {
+    } else if (cdNumbers.isEmpty()) {
         node.Add("Cat", name);
         node.Add("IDs", IdArray(idMap));
         node.Add("SongOrder", 0);
         addCommand("Cat");
         addWhereAndEvent();
-    }
-    else
-    {
+    } else {
         // Discs of one album: only the first selected item is sent.
         addCommand("All");
         node.Add("SongOrder", 0);
@@ -263,12 +250,18 @@ void MusicDBManager::RequestClassifyList(int classifyType)
     node.Add("As", true);
     node.Add("Sql", m_pSql->GetQueryClassifyList(classifyType));
     int cmdID = classifyType;
-    switch (classifyType)
-    {
-    case iClassifyType_Artist: cmdID = MUSICDB_CLASSIFY_ARTIST; break;
-    case iClassifyType_Genre: cmdID = MUSICDB_CLASSIFY_GENRE; break;
-    case iClassifyType_Composer: cmdID = MUSICDB_CLASSIFY_COMPOSER; break;
-    default: break;
+    switch (classifyType) {
+    case iClassifyType_Artist:
+        cmdID = MUSICDB_CLASSIFY_ARTIST;
+        break;
+    case iClassifyType_Genre:
+        cmdID = MUSICDB_CLASSIFY_GENRE;
+        break;
+    case iClassifyType_Composer:
+        cmdID = MUSICDB_CLASSIFY_COMPOSER;
+        break;
+    default:
+        break;
     }
     RequestCommand(node, cmdID, -1);
 }
@@ -314,8 +307,7 @@ void MusicDBManager::RequestEditTag(QMap<QStringList, QString> changed, QAbstrac
     // manager or the editor its model.
     QPointer<MusicDBManager> self(this);
     QPointer<QAbstractItemModel> rows(model);
-    for (auto it = changed.constBegin(); it != changed.constEnd(); ++it)
-    {
+    for (auto it = changed.constBegin(); it != changed.constEnd(); ++it) {
         if (!self)
             return;
         if (!rows)
@@ -393,12 +385,9 @@ void MusicDBManager::RequestAddToPlaylist(int playlistID, QMap<int, int> idMap, 
     node.Add("Cmd1", "Add");
     node.Add("PlsID", playlistID);
     node.Add("SongOrder", 0);
-    if (category < 0)
-    {
+    if (category < 0) {
         node.Add("Cmd2", "Song");
-    }
-    else
-    {
+    } else {
         const QString name = TableName(category);
         node.Add("CatOrder", CatOrder(name));
         node.Add("Cmd2", "Cat");
@@ -426,12 +415,9 @@ void MusicDBManager::RequestSetCategoryCoverArt(int id, int category, int eventI
     CJsonNode node(CJsonNode::Object);
     node.Add("Cmd0", "MusicDB");
     node.Add("Cmd1", "SetArt");
-    if (category == iCategory_Album)
-    {
+    if (category == iCategory_Album) {
         node.Add("Cmd2", TableName(category));
-    }
-    else
-    {
+    } else {
         node.Add("Cmd2", "Cat");
         node.Add("Cat", TableName(category));
     }
@@ -457,8 +443,8 @@ void MusicDBManager::RequestSetTrackCoverArt(int id, int category, int eventID, 
 
 void MusicDBManager::RequestUpdateCount(int id, int index, int category, int countedCategory)
 {
-    RequestQuery(m_pSql->GetQueryUpdateCount(id, TableName(category), TableName(countedCategory)),
-                 MUSICDB_UPDATE_COUNT, index);
+    RequestQuery(m_pSql->GetQueryUpdateCount(id, TableName(category), TableName(countedCategory)), MUSICDB_UPDATE_COUNT,
+                 index);
 }
 
 void MusicDBManager::RequestCDNumberList(int albumID)
@@ -481,8 +467,7 @@ void MusicDBManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
         return;
     const QString msg = node.GetString("msg");
 
-    switch (nCmdID)
-    {
+    switch (nCmdID) {
     case MUSICDB_ITEM_ACTION:
     case MUSICDB_UPDATE_CATEGORY_FAVORITE:
     case MUSICDB_UPDATE_CATEGORY_RATING:
@@ -506,8 +491,7 @@ void MusicDBManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
         emit SigRespError(TextInvalidCommandId());
         return;
     case MUSICDB_SET_CATEGORY_COVER_ART:
-    case MUSICDB_SET_TRACK_COVER_ART:
-    {
+    case MUSICDB_SET_TRACK_COVER_ART: {
         const QPair<int, int> request = m_CoverArtRequests.value(nIndex, qMakePair(-1, -1));
         emit SigRespSetCoverArt(request.first, request.second);
         break;
@@ -518,27 +502,46 @@ void MusicDBManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
 
     // A list is never longer than its query asked for, however long the
     // reply: every row costs a view row and its widgets.
-    const bool bounded = nCmdID == MUSICDB_CATEGORY_LIST || nCmdID == MUSICDB_TRACK_LIST
-                         || nCmdID == MUSICDB_TRACK_LIST_FOR_EDIT_TAG;
+    const bool bounded =
+        nCmdID == MUSICDB_CATEGORY_LIST || nCmdID == MUSICDB_TRACK_LIST || nCmdID == MUSICDB_TRACK_LIST_FOR_EDIT_TAG;
     const QList<CJsonNode> rows = NodeList(node, QString("Result"), bounded ? nIndex : -1);
-    if (rows.isEmpty())
-    {
+    if (rows.isEmpty()) {
         emit SigRespError(ShortMsg(msg));
         return;
     }
-    switch (nCmdID)
-    {
-    case MUSICDB_MUSIC_OVERVIEW: emit SigRespMusicOverview(rows.last()); break;
-    case MUSICDB_CATEGORY_LIST: emit SigRespCategoryList(rows); break;
-    case MUSICDB_CATEGORY_OVERVIEW: emit SigRespCategoryOverview(rows.last()); break;
-    case MUSICDB_TRACK_LIST: emit SigRespTrackList(rows); break;
-    case MUSICDB_TRACK_LIST_FOR_EDIT_TAG: emit SigRespTrackListForEditTag(rows); break;
-    case MUSICDB_CLASSIFY_ARTIST: emit SigRespClassifyArtist(rows); break;
-    case MUSICDB_CLASSIFY_GENRE: emit SigRespClassifyGenre(rows); break;
-    case MUSICDB_CLASSIFY_COMPOSER: emit SigRespClassifyComposer(rows); break;
-    case MUSICDB_CATEGORY_INFO_LIST: emit SigRespCategoryInfoList(rows); break;
-    case MUSICDB_CD_NUMBER_LIST: emit SigRespCDNumberList(rows); break;
-    default: break;
+    switch (nCmdID) {
+    case MUSICDB_MUSIC_OVERVIEW:
+        emit SigRespMusicOverview(rows.last());
+        break;
+    case MUSICDB_CATEGORY_LIST:
+        emit SigRespCategoryList(rows);
+        break;
+    case MUSICDB_CATEGORY_OVERVIEW:
+        emit SigRespCategoryOverview(rows.last());
+        break;
+    case MUSICDB_TRACK_LIST:
+        emit SigRespTrackList(rows);
+        break;
+    case MUSICDB_TRACK_LIST_FOR_EDIT_TAG:
+        emit SigRespTrackListForEditTag(rows);
+        break;
+    case MUSICDB_CLASSIFY_ARTIST:
+        emit SigRespClassifyArtist(rows);
+        break;
+    case MUSICDB_CLASSIFY_GENRE:
+        emit SigRespClassifyGenre(rows);
+        break;
+    case MUSICDB_CLASSIFY_COMPOSER:
+        emit SigRespClassifyComposer(rows);
+        break;
+    case MUSICDB_CATEGORY_INFO_LIST:
+        emit SigRespCategoryInfoList(rows);
+        break;
+    case MUSICDB_CD_NUMBER_LIST:
+        emit SigRespCDNumberList(rows);
+        break;
+    default:
+        break;
     }
 }
 

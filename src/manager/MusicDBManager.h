@@ -26,29 +26,26 @@ public:
     ~MusicDBManager() override;
 
     void RequestMusicOverview();
-    void RequestCategoryList(int category, int sortType, bool ascending,
-                             QString artistID, QString genreID, QString composerID, QString format,
-                             int mostPlayed, int favorite, int rating, int offset, int count);
-    void RequestAlbumList(int category, int sortType, bool ascending,
-                          QString artistID, QString genreID, QString composerID, QString format,
-                          int mostPlayed, int favorite, int rating, int offset, int count,
-                          QString itemID);
-    void RequestArtistAlbumList(int category, int sortType, bool ascending,
-                                QString artistID, QString genreID, QString composerID, QString format,
-                                int mostPlayed, int favorite, int rating, int offset, int count,
-                                QString itemID, QString artistItemID);
-    void RequestArtistList(int category, int sortType, bool ascending,
-                           QString artistID, QString genreID, QString composerID, QString format,
-                           int mostPlayed, int favorite, int rating, int offset, int count,
-                           QString itemID);
+    void RequestCategoryList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                             QString composerID, QString format, int mostPlayed, int favorite, int rating, int offset,
+                             int count);
+    void RequestAlbumList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                          QString composerID, QString format, int mostPlayed, int favorite, int rating, int offset,
+                          int count, QString itemID);
+    void RequestArtistAlbumList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                                QString composerID, QString format, int mostPlayed, int favorite, int rating,
+                                int offset, int count, QString itemID, QString artistItemID);
+    void RequestArtistList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                           QString composerID, QString format, int mostPlayed, int favorite, int rating, int offset,
+                           int count, QString itemID);
     void RequestCategoryOverview(int id, int category);
-    void RequestTrackList(int id, int category, int sortType, bool ascending,
-                          QString artistID, QString genreID, QString composerID, QString format,
-                          int mostPlayed, int favorite, int rating, int offset, int count, int cdNumber);
-    void RequestAlbumTrackList(int albumID, int category, int sortType, bool ascending,
-                               int offset, int count, QString itemID);
-    void RequestArtistAlbumTrackList(int albumID, int category, int sortType, bool ascending,
-                                     int offset, int count, QString itemID, QString artistItemID);
+    void RequestTrackList(int id, int category, int sortType, bool ascending, QString artistID, QString genreID,
+                          QString composerID, QString format, int mostPlayed, int favorite, int rating, int offset,
+                          int count, int cdNumber);
+    void RequestAlbumTrackList(int albumID, int category, int sortType, bool ascending, int offset, int count,
+                               QString itemID);
+    void RequestArtistAlbumTrackList(int albumID, int category, int sortType, bool ascending, int offset, int count,
+                                     QString itemID, QString artistItemID);
     void RequestTrackListForEditTag(int id, int category, int sortType, bool ascending, int offset, int count);
     void RequestItemAction(QString action, QMap<int, int> idMap, int where, int category, int eventID,
                            QList<int> cdNumbers);

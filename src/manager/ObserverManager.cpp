@@ -41,11 +41,9 @@ void ObserverManager::LogNotSupported(const char *func, int line, const QString 
 
 void ObserverManager::SlotRespObserverInfo(QStringList jsonValueList)
 {
-    for (const QString &json : qAsConst(jsonValueList))
-    {
+    for (const QString &json : qAsConst(jsonValueList)) {
         CJsonNode node(CJsonNode::Object);
-        if (!node.SetContent(json))
-        {
+        if (!node.SetContent(json)) {
             LogCritical("invalid json ..............");
             continue;
         }
@@ -81,19 +79,15 @@ void ObserverManager::ParseFmRadioEvent(CJsonNode node)
         emit SigEventFmSeek(node);
     else if (cmd1.contains("Add"))
         emit SigEventFmAdd(node);
-    else if (cmd1.contains("Del"))
-    {
+    else if (cmd1.contains("Del")) {
         emit SigEventFmDel(node);
         node.AddIfNotEmpty("Src", "FM Radio");
         emit SigEventNowPlay(node);
-    }
-    else if (cmd1.contains("Edit"))
-    {
+    } else if (cmd1.contains("Edit")) {
         emit SigEventFmSet(node);
         node.AddIfNotEmpty("Src", "FM Radio");
         emit SigEventNowPlay(node);
-    }
-    else if (cmd1.contains("Progress"))
+    } else if (cmd1.contains("Progress"))
         emit SigEventFmSeeking(node);
     else
         LogNotSupported("ObserverManager::ParseFmRadioEvent", __LINE__, cmd1);

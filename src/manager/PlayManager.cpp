@@ -6,20 +6,24 @@ PlayManager::PlayManager(QObject *parent)
 {
     TCPClient *client = GetTcpClient();
     connect(client, &TCPClient::SigRespInfo, this, &PlayManager::SlotRespInfo);
-    connect(client, QOverload<QString>::of(&TCPClient::SigRespCoverArt),
-            this, &PlayManager::SlotRespCoverArt);
+    connect(client, QOverload<QString>::of(&TCPClient::SigRespCoverArt), this, &PlayManager::SlotRespCoverArt);
 }
 
 QString PlayManager::GetPlayTypeName(int playType)
 {
-    switch (playType)
-    {
-    case iPlayType_Play: return QStringLiteral("Play");
-    case iPlayType_Pause: return QStringLiteral("Pause");
-    case iPlayType_Next: return QStringLiteral("Next");
-    case iPlayType_Prev: return QStringLiteral("Prev");
-    case iPlayType_Stop: return QStringLiteral("Stop");
-    default: return QString();
+    switch (playType) {
+    case iPlayType_Play:
+        return QStringLiteral("Play");
+    case iPlayType_Pause:
+        return QStringLiteral("Pause");
+    case iPlayType_Next:
+        return QStringLiteral("Next");
+    case iPlayType_Prev:
+        return QStringLiteral("Prev");
+    case iPlayType_Stop:
+        return QStringLiteral("Stop");
+    default:
+        return QString();
     }
 }
 
@@ -83,8 +87,7 @@ void PlayManager::SlotRespInfo(QString json, int nCmdID)
     if (!CheckReply(json, node))
         return;
 
-    switch (nCmdID)
-    {
+    switch (nCmdID) {
     case PLAY_TRACK_INFO:
         emit SigTrackInfo(node);
         break;

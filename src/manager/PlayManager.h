@@ -34,7 +34,8 @@ private slots:
     void SlotRespCoverArt(QString fileName);
 
 private:
-    enum {
+    enum
+    {
         PLAY_PLAY = 0,
         PLAY_RECORD,
         PLAY_SET_VOLUME,

@@ -10,12 +10,8 @@ struct RepeatEntry
 };
 
 const RepeatEntry kRepeat[iRepeatMode_Max] = {
-    {"RM_NORMAL", "normal"},
-    {"RM_RANDOM", "random"},
-    {"RM_ONCE", "once"},
-    {"RM_R_ONE", "repeatone"},
-    {"RM_R_ALL", "normalall"},
-    {"RM_SHUFFLE", "shuffle"},
+    {"RM_NORMAL", "normal"},   {"RM_RANDOM", "random"},   {"RM_ONCE", "once"},
+    {"RM_R_ONE", "repeatone"}, {"RM_R_ALL", "normalall"}, {"RM_SHUFFLE", "shuffle"},
 };
 
 } // namespace
@@ -32,8 +28,7 @@ QString RepeatModeImage(int mode, bool hover)
 {
     if (mode < 0 || mode >= iRepeatMode_Max)
         return QString();
-    return QString(":/resource/btm-btn26-%1-%2.png")
-        .arg(QLatin1String(kRepeat[mode].image), hover ? "h" : "n");
+    return QString(":/resource/btm-btn26-%1-%2.png").arg(QLatin1String(kRepeat[mode].image), hover ? "h" : "n");
 }
 
 quint32 QueueTimeStamp(const CJsonNode &reply)

@@ -20,12 +20,12 @@ enum PlayType
 // command sets it by value: the shuffle key steps through the modes.
 enum RepeatMode
 {
-    iRepeatMode_Normal = 0,     // "RM_NORMAL"
-    iRepeatMode_Random,         // "RM_RANDOM"
-    iRepeatMode_Once,           // "RM_ONCE"
-    iRepeatMode_RepeatOne,      // "RM_R_ONE"
-    iRepeatMode_RepeatAll,      // "RM_R_ALL"
-    iRepeatMode_Shuffle,        // "RM_SHUFFLE"
+    iRepeatMode_Normal = 0, // "RM_NORMAL"
+    iRepeatMode_Random,     // "RM_RANDOM"
+    iRepeatMode_Once,       // "RM_ONCE"
+    iRepeatMode_RepeatOne,  // "RM_R_ONE"
+    iRepeatMode_RepeatAll,  // "RM_R_ALL"
+    iRepeatMode_Shuffle,    // "RM_SHUFFLE"
     iRepeatMode_Max
 };
 
@@ -37,13 +37,13 @@ QString RepeatModeImage(int mode, bool hover);
 
 // Keys of the play-queue paging command and of its reply.
 namespace QueueKey {
-const char TS[] = "TS";             // queue time stamp, unsigned 32 bit
-const char Index[] = "Index";       // first entry wanted / next page's index
-const char PageCnt[] = "PageCnt";   // entries per page
-const char Total[] = "Total";       // entries in the whole queue
-const char Result[] = "Result";     // entries of this page
-const char Src[] = "Src";           // source that plays
-}
+const char TS[] = "TS";           // queue time stamp, unsigned 32 bit
+const char Index[] = "Index";     // first entry wanted / next page's index
+const char PageCnt[] = "PageCnt"; // entries per page
+const char Total[] = "Total";     // entries in the whole queue
+const char Result[] = "Result";   // entries of this page
+const char Src[] = "Src";         // source that plays
+} // namespace QueueKey
 
 // Entries per queue page; every page request asks for this many.
 const int iQueuePageCount = 100;

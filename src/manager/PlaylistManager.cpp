@@ -23,8 +23,8 @@ PlaylistManager::PlaylistManager(QObject *parent)
 {
     TCPClient *client = GetTcpClient();
     connect(client, &TCPClient::SigRespInfo, this, &PlaylistManager::SlotRespInfo);
-    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),
-            this, &PlaylistManager::SlotRespCoverArt);
+    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            &PlaylistManager::SlotRespCoverArt);
 }
 
 PlaylistManager::~PlaylistManager()
@@ -179,8 +179,7 @@ void PlaylistManager::SlotRespInfo(QString json, int cmdID)
     QString errMsg;
     const ReplyState state = ParseReply(json, node, errMsg);
     const QString msg = node.GetString("msg");
-    switch (state)
-    {
+    switch (state) {
     case ReplyEmpty:
         return;
     case ReplyInvalid:
@@ -195,51 +194,36 @@ void PlaylistManager::SlotRespInfo(QString json, int cmdID)
         break;
     }
 
-    switch (cmdID)
-    {
+    switch (cmdID) {
     case PLAYLIST_LIST:
-    case PLAYLIST_TRACK_LIST:
-    {
+    case PLAYLIST_TRACK_LIST: {
         QList<CJsonNode> rows = NodeList(node);
-        if (!rows.isEmpty())
-        {
+        if (!rows.isEmpty()) {
             m_NodeList = rows;
             if (cmdID == PLAYLIST_LIST)
                 emit SigRespPlaylist(m_NodeList);
             else
                 emit SigRespTrackList(m_NodeList);
-        }
-        else if (cmdID == PLAYLIST_LIST && IsNotFound(msg))
-        {
+        } else if (cmdID == PLAYLIST_LIST && IsNotFound(msg)) {
             // No playlists at all. Asking the page to reload would bring the
             // same answer inside its own request again, without end.
             m_NodeList.clear();
             emit SigRespPlaylist(m_NodeList);
-        }
-        else if (cmdID == PLAYLIST_TRACK_LIST && IsNotFound(msg))
-        {
+        } else if (cmdID == PLAYLIST_TRACK_LIST && IsNotFound(msg)) {
             emit SigRespError(QString());
-        }
-        else
-        {
+        } else {
             emit SigRespError(ShortMsg(msg));
         }
         break;
     }
-    case PLAYLIST_INFO:
-    {
+    case PLAYLIST_INFO: {
         QList<CJsonNode> rows = NodeList(node);
-        if (!rows.isEmpty())
-        {
+        if (!rows.isEmpty()) {
             m_NodeInfo = rows.last();
             emit SigRespPlaylistInfo(m_NodeInfo);
-        }
-        else if (IsNotFound(msg))
-        {
+        } else if (IsNotFound(msg)) {
             emit SigRefresh(node);
-        }
-        else
-        {
+        } else {
             emit SigRespError(ShortMsg(msg));
         }
         break;

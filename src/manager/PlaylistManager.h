@@ -45,7 +45,8 @@ private slots:
     void SlotRespCoverArt(QString fileName, int nIndex, int mode);
 
 private:
-    enum {
+    enum
+    {
         PLAYLIST_LIST = 0,
         PLAYLIST_TRACK_LIST,
         PLAYLIST_INFO,

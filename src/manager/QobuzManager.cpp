@@ -164,8 +164,7 @@ void QobuzManager::SlotRespInfo(QString json, int nCmdID)
         return;
     const QString msg = node.GetString("msg");
 
-    if (node.GetBool("Login"))
-    {
+    if (node.GetBool("Login")) {
         if (nCmdID == QOBUZ_LOGIN)
             emit SigRespLoginFail(node);
         else if (nCmdID == QOBUZ_MAX)
@@ -173,8 +172,7 @@ void QobuzManager::SlotRespInfo(QString json, int nCmdID)
         return;
     }
 
-    switch (nCmdID)
-    {
+    switch (nCmdID) {
     case QOBUZ_LOGIN:
         emit SigRespLoginSuccess();
         break;
@@ -205,8 +203,7 @@ void QobuzManager::SlotRespInfo(QString json, int nCmdID)
 void QobuzManager::RespList(const CJsonNode &node, const QString &msg, bool genre)
 {
     QList<CJsonNode> rows = NodeList(node);
-    if (rows.isEmpty())
-    {
+    if (rows.isEmpty()) {
         emit SigRespError(ShortMsg(msg));
         return;
     }
@@ -218,8 +215,7 @@ void QobuzManager::RespList(const CJsonNode &node, const QString &msg, bool genr
         start = 0;
 
     QString art = node.GetString("Art");
-    if (!art.isEmpty())
-    {
+    if (!art.isEmpty()) {
         for (CJsonNode &row : rows)
             if (row.GetString("Art").isEmpty())
                 row.Add("Art", art);

@@ -41,7 +41,8 @@ private slots:
     void SlotRespInfo(QString json, int nCmdID);
 
 private:
-    enum {
+    enum
+    {
         QOBUZ_LOGIN = 0,
         QOBUZ_CATEGORY,
         QOBUZ_SEARCH,

@@ -8,8 +8,8 @@ QueuelistManager::QueuelistManager(QObject *parent)
 {
     TCPClient *client = GetTcpClient();
     connect(client, &TCPClient::SigRespInfo, this, &QueuelistManager::SlotRespInfo);
-    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),
-            this, &QueuelistManager::SlotRespCoverArt);
+    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            &QueuelistManager::SlotRespCoverArt);
 }
 
 QueuelistManager::~QueuelistManager()
@@ -122,10 +122,8 @@ void QueuelistManager::SlotRespInfo(QString json, int nCmdID)
     if (!CheckReply(json, node))
         return;
 
-    switch (nCmdID)
-    {
-    case QUEUE_TRACK_INFO:
-    {
+    switch (nCmdID) {
+    case QUEUE_TRACK_INFO: {
         // A song without a row is dropped quietly.
         QList<CJsonNode> rows = NodeList(node);
         if (!rows.isEmpty())

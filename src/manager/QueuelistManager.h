@@ -42,7 +42,8 @@ private slots:
     void SlotRespCoverArt(QString fileName, int nIndex, int mode);
 
 private:
-    enum {
+    enum
+    {
         QUEUE_TRACK_INFO = 0,
         QUEUE_PLAY_INDEX,
         QUEUE_UPDATE_FAVORITE,

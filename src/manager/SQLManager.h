@@ -20,21 +20,18 @@ public:
     QString GetSortDirection(bool ascending) const;
 
     // Category queries.
-    QString GetQueryCategoryList(int category, int sortType, bool ascending,
-                                 QString artistID, QString genreID, QString composerID, QString format,
-                                 int mostPlayed, int favorite, int rating, int offset, int count) const;
-    QString GetQueryAlbumList(int category, int sortType, bool ascending,
-                              QString artistID, QString genreID, QString composerID, QString format,
-                              int mostPlayed, int favorite, int rating, int offset, int count,
-                              QString itemID) const;
-    QString GetQueryArtistAlbumList(int category, int sortType, bool ascending,
-                                    QString artistID, QString genreID, QString composerID, QString format,
-                                    int mostPlayed, int favorite, int rating, int offset, int count,
-                                    QString itemID, QString artistItemID) const;
-    QString GetQueryArtistList(int category, int sortType, bool ascending,
-                               QString artistID, QString genreID, QString composerID, QString format,
-                               int mostPlayed, int favorite, int rating, int offset, int count,
-                               QString itemID) const;
+    QString GetQueryCategoryList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                                 QString composerID, QString format, int mostPlayed, int favorite, int rating,
+                                 int offset, int count) const;
+    QString GetQueryAlbumList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                              QString composerID, QString format, int mostPlayed, int favorite, int rating, int offset,
+                              int count, QString itemID) const;
+    QString GetQueryArtistAlbumList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                                    QString composerID, QString format, int mostPlayed, int favorite, int rating,
+                                    int offset, int count, QString itemID, QString artistItemID) const;
+    QString GetQueryArtistList(int category, int sortType, bool ascending, QString artistID, QString genreID,
+                               QString composerID, QString format, int mostPlayed, int favorite, int rating, int offset,
+                               int count, QString itemID) const;
     QString GetQueryMusicOverview() const;
     QString GetQueryCategoryOverview(int id, int category) const;
     QString GetQueryClassifyList(int classifyType) const;
@@ -43,14 +40,13 @@ public:
     QString GetQueryUpdateCount(int id, QString table, QString countedTable) const;
 
     // Track, playlist, search and update queries.
-    QString GetQueryTrackList(int id, int category, int sortType, bool ascending,
-                              QString artistID, QString genreID, QString composerID, QString format,
-                              int mostPlayed, int favorite, int rating, int offset, int count,
-                              int cdNumber) const;
-    QString GetQueryAlbumTrackList(int albumID, int category, int sortType, bool ascending,
-                                   int offset, int count, QString itemID) const;
-    QString GetQueryArtistAlbumTrackList(int albumID, int category, int sortType, bool ascending,
-                                         int offset, int count, QString itemID, QString artistItemID) const;
+    QString GetQueryTrackList(int id, int category, int sortType, bool ascending, QString artistID, QString genreID,
+                              QString composerID, QString format, int mostPlayed, int favorite, int rating, int offset,
+                              int count, int cdNumber) const;
+    QString GetQueryAlbumTrackList(int albumID, int category, int sortType, bool ascending, int offset, int count,
+                                   QString itemID) const;
+    QString GetQueryArtistAlbumTrackList(int albumID, int category, int sortType, bool ascending, int offset, int count,
+                                         QString itemID, QString artistItemID) const;
     QString GetQueryPlaylistList() const;
     QString GetQueryPlaylistOverview(int playlistID) const;
     QString GetQueryPlaylistTrackList(int playlistID) const;

@@ -16,8 +16,7 @@ bool SSDPManager::BindSocketSSDP()
     // Discovery may restart from inside the old client's read slot (a device
     // announcement can lead to a lost connection and a new start), so the
     // old one is silenced now and deleted once control is back in the loop.
-    if (m_pUdpClient)
-    {
+    if (m_pUdpClient) {
         m_pUdpClient->disconnect();
         m_pUdpClient->deleteLater();
     }

@@ -6,8 +6,8 @@ SearchCoverArtResultManager::SearchCoverArtResultManager(QObject *parent)
     : BaseManager(parent)
 {
     connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &SearchCoverArtResultManager::SlotRespInfo);
-    connect(GetTcpClient(), &TCPClient::SigRespSearchCoverArt,
-            this, &SearchCoverArtResultManager::SlotRespSearchCoverArt);
+    connect(GetTcpClient(), &TCPClient::SigRespSearchCoverArt, this,
+            &SearchCoverArtResultManager::SlotRespSearchCoverArt);
 }
 
 void SearchCoverArtResultManager::RequestCoverArtList(QString site, QString search1, QString search2, QString nextUrl)
@@ -29,8 +29,7 @@ void SearchCoverArtResultManager::SlotRespInfo(QString json, int nCmdID)
     CJsonNode node;
     if (!CheckReply(json, node))
         return;
-    switch (nCmdID)
-    {
+    switch (nCmdID) {
     case SEARCH_COVER_ART_LIST:
         emit SigRespCoverArtList(node);
         break;

@@ -9,8 +9,8 @@ SearchManager::SearchManager(QObject *parent)
     , m_pSql(new SQLManager)
 {
     connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &SearchManager::SlotRespInfo);
-    connect(GetTcpClient(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt),
-            this, &SearchManager::SlotRespCoverArt);
+    connect(GetTcpClient(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            &SearchManager::SlotRespCoverArt);
 }
 
 SearchManager::~SearchManager()
@@ -65,17 +65,22 @@ void SearchManager::SlotRespInfo(QString json, int cmdID)
     if (!CheckReply(json, node))
         return;
     const QList<CJsonNode> rows = NodeList(node);
-    if (rows.isEmpty())
-    {
+    if (rows.isEmpty()) {
         emit SigRespError(ShortMsg(node.GetString("msg")));
         return;
     }
-    switch (cmdID)
-    {
-    case SEARCH_ALBUM_LIST: emit SigRespAlbumList(rows); break;
-    case SEARCH_ARTIST_LIST: emit SigRespArtistList(rows); break;
-    case SEARCH_TRACK_LIST: emit SigRespTrackList(rows); break;
-    default: break;
+    switch (cmdID) {
+    case SEARCH_ALBUM_LIST:
+        emit SigRespAlbumList(rows);
+        break;
+    case SEARCH_ARTIST_LIST:
+        emit SigRespArtistList(rows);
+        break;
+    case SEARCH_TRACK_LIST:
+        emit SigRespTrackList(rows);
+        break;
+    default:
+        break;
     }
 }
 

@@ -41,10 +41,8 @@ void SetupManager::SlotRespInfo(QString json, int nCmdID)
         return;
     const QString msg = node.GetString("msg");
 
-    switch (nCmdID)
-    {
-    case SETUP_GROUP:
-    {
+    switch (nCmdID) {
+    case SETUP_GROUP: {
         QList<CJsonNode> rows = NodeList(node);
         if (rows.isEmpty())
             emit SigRespError(ShortMsg(msg));

@@ -27,7 +27,8 @@ private slots:
     void SlotRespInfo(QString json, int nCmdID);
 
 private:
-    enum {
+    enum
+    {
         SETUP_GROUP = 0,
         SETUP_SET,
         SETUP_SET_VOLUME,

@@ -23,8 +23,7 @@ const int kMinInfoSize = 100;
 QNetworkRequest MakeRequest(const QUrl &url)
 {
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     return request;
 }
 
@@ -43,22 +42,19 @@ UpdateManager::UpdateManager(QObject *parent)
     , m_DownloadDir(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation))
 {
     qRegisterMetaType<tUpdateInfo>("tUpdateInfo");
-    connect(m_InfoManager, &QNetworkAccessManager::finished,
-            this, &UpdateManager::slot_info_replyFinished);
+    connect(m_InfoManager, &QNetworkAccessManager::finished, this, &UpdateManager::slot_info_replyFinished);
 
     // A server that stalls must not leave the page waiting for ever.
     m_InfoTimer->setSingleShot(true);
     m_DownTimer->setSingleShot(true);
     connect(m_InfoTimer, &QTimer::timeout, this, [this]() {
-        if (m_InfoReply)
-        {
+        if (m_InfoReply) {
             m_InfoReply->setProperty("rynTimedOut", true);
             m_InfoReply->abort();
         }
     });
     connect(m_DownTimer, &QTimer::timeout, this, [this]() {
-        if (m_DownReply)
-        {
+        if (m_DownReply) {
             m_DownReply->setProperty("rynTimedOut", true);
             m_DownReply->abort();
         }
@@ -67,8 +63,7 @@ UpdateManager::UpdateManager(QObject *parent)
 
 UpdateManager::~UpdateManager()
 {
-    if (m_DownReply)
-    {
+    if (m_DownReply) {
         // A download cut short by the page going away is dropped; the
         // uncommitted file is discarded and the old installer stays.
         m_DownReply->disconnect(this);
@@ -79,8 +74,7 @@ UpdateManager::~UpdateManager()
     delete m_DownFile;
     m_DownFile = nullptr;
 
-    if (m_InfoReply)
-    {
+    if (m_InfoReply) {
         m_InfoReply->disconnect(this);
         m_InfoReply->deleteLater();
         m_InfoReply = nullptr;
@@ -144,8 +138,7 @@ QString UpdateManager::FailureText(QNetworkReply *reply)
 
 void UpdateManager::RequestUpdateInfo()
 {
-    if (m_InfoReply)
-    {
+    if (m_InfoReply) {
         LogWarning("update information is already requested");
         return;
     }
@@ -154,8 +147,7 @@ void UpdateManager::RequestUpdateInfo()
     url.setScheme("https");
     url.setAuthority(m_UpdateHost);
     url.setPath(kInfoPath);
-    if (!url.isValid() || url.host().isEmpty())
-    {
+    if (!url.isValid() || url.host().isEmpty()) {
         LogCritical("url is invalid");
         emit sig_updateInfo_errorMessage(QStringLiteral("The update service address is invalid."));
         return;
@@ -189,12 +181,10 @@ void UpdateManager::slot_info_replyFinished()
     // Only a complete 2xx answer is update information; anything else is
     // reported, and its body (an error page) is never read as a record.
     const QString failure = FailureText(reply);
-    if (!failure.isEmpty())
-    {
+    if (!failure.isEmpty()) {
         LogCritical("Network Error : [%s]", failure.toUtf8().constData());
         emit sig_updateInfo_errorMessage(failure);
-    }
-    else if (m_InfoBody.size() > kMinInfoSize)
+    } else if (m_InfoBody.size() > kMinInfoSize)
         ParseInfo();
 
     reply->disconnect(this);
@@ -219,23 +209,20 @@ void UpdateManager::ParseInfo()
 
 void UpdateManager::RequestDownload()
 {
-    if (m_DownReply)
-    {
+    if (m_DownReply) {
         LogWarning("download is already running");
         return;
     }
 
     QString name = SafeFileName(m_UpdateInfo.win_file_name);
-    if (name.isEmpty())
-    {
+    if (name.isEmpty()) {
         LogCritical("installer file name is not usable");
         emit sig_updateInfo_errorMessage(QStringLiteral("The installer's file name is not usable."));
         return;
     }
 
     QUrl url(m_UpdateInfo.win_file_url, QUrl::TolerantMode);
-    if (!url.isValid() || url.scheme() != "https" || url.host().isEmpty())
-    {
+    if (!url.isValid() || url.scheme() != "https" || url.host().isEmpty()) {
         LogCritical("installer url is not https");
         emit sig_updateInfo_errorMessage(QStringLiteral("The installer address is not a secure (https) address."));
         return;
@@ -247,10 +234,9 @@ void UpdateManager::RequestDownload()
     // The data goes to a temporary file beside the target, which replaces
     // an older installer of that name only once the download is complete.
     m_DownFile = new QSaveFile(path);
-    if (!m_DownFile->open(QIODevice::WriteOnly))
-    {
-        QString msg = QString("Unable to save the file %1 : %2")
-                          .arg(QDir::toNativeSeparators(path), m_DownFile->errorString());
+    if (!m_DownFile->open(QIODevice::WriteOnly)) {
+        QString msg =
+            QString("Unable to save the file %1 : %2").arg(QDir::toNativeSeparators(path), m_DownFile->errorString());
         LogCritical("%s", msg.toUtf8().constData());
         delete m_DownFile;
         m_DownFile = nullptr;
@@ -272,8 +258,7 @@ void UpdateManager::slot_down_readyRead()
         return;
     const QByteArray data = m_DownReply->readAll();
     // Never more than the record announced reaches the disk.
-    if (PastAnnounced(m_DownFile->size() + data.size()))
-    {
+    if (PastAnnounced(m_DownFile->size() + data.size())) {
         m_DownReply->setProperty("rynTooLarge", true);
         m_DownReply->abort();
         return;
@@ -283,8 +268,7 @@ void UpdateManager::slot_down_readyRead()
 
 void UpdateManager::slot_down_progress(qlonglong bytesRead, qlonglong totalBytes)
 {
-    if (m_DownReply && PastAnnounced(totalBytes))
-    {
+    if (m_DownReply && PastAnnounced(totalBytes)) {
         // The server says in advance that it sends more than announced.
         m_DownReply->setProperty("rynTooLarge", true);
         m_DownReply->abort();
@@ -305,8 +289,7 @@ void UpdateManager::slot_down_replyFinished()
     m_DownTimer->stop();
 
     QString error = FailureText(reply);
-    if (error.isEmpty() && file)
-    {
+    if (error.isEmpty() && file) {
         const QByteArray rest = reply->readAll();
         if (PastAnnounced(file->size() + rest.size()))
             reply->setProperty("rynTooLarge", true);
@@ -319,14 +302,10 @@ void UpdateManager::slot_down_replyFinished()
         error = "The download failed: " + error;
 
     QString path = file ? file->fileName() : QString();
-    if (error.isEmpty() && file)
-    {
+    if (error.isEmpty() && file) {
         if (!file->commit())
-            error = QString("Unable to save the file %1 : %2")
-                        .arg(QDir::toNativeSeparators(path), file->errorString());
-    }
-    else if (file)
-    {
+            error = QString("Unable to save the file %1 : %2").arg(QDir::toNativeSeparators(path), file->errorString());
+    } else if (file) {
         file->cancelWriting();
     }
     delete file;
@@ -334,8 +313,7 @@ void UpdateManager::slot_down_replyFinished()
     reply->disconnect(this);
     reply->deleteLater();
 
-    if (!error.isEmpty())
-    {
+    if (!error.isEmpty()) {
         LogCritical("%s", error.toUtf8().constData());
         emit sig_updateInfo_errorMessage(error);
         return;

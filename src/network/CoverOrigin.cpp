@@ -6,7 +6,7 @@ namespace {
 // GUI thread only, like every request. Scopes nest with the nested loops.
 QVector<CoverOrigin> g_Active;
 const CoverOrigin *g_pDelivering = nullptr;
-}
+} // namespace
 
 CoverOrigin::CoverOrigin(QObject *owner, const Hooks &hooks)
     : m_Owner(owner)

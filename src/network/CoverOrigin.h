@@ -18,9 +18,9 @@ class CoverOrigin
 public:
     struct Hooks
     {
-        std::function<bool()> wanted;    // fetch it now (still on screen, same fill)
-        std::function<bool()> current;   // its answer still belongs here
-        std::function<void()> missed;    // not fetched, failed or timed out
+        std::function<bool()> wanted;  // fetch it now (still on screen, same fill)
+        std::function<bool()> current; // its answer still belongs here
+        std::function<void()> missed;  // not fetched, failed or timed out
     };
 
     CoverOrigin() = default;

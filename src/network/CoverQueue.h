@@ -78,9 +78,9 @@ private:
     bool Answers(const Waiter &waiter) const;
 
     QNetworkAccessManager *m_pManager;
-    QList<Job *> m_Jobs;   // waiting and in flight, in the order asked
-    QHash<QString, int> m_InFlight;   // by device (host:port)
-    QHash<const TCPClient *, int> m_Epochs;   // bumped by each Abort
+    QList<Job *> m_Jobs;                    // waiting and in flight, in the order asked
+    QHash<QString, int> m_InFlight;         // by device (host:port)
+    QHash<const TCPClient *, int> m_Epochs; // bumped by each Abort
     bool m_bPumping = false;
     bool m_bPumpAgain = false;
 };

@@ -53,8 +53,7 @@ void ObserverClient::Connect(QString addr, QByteArray body)
     const QStringList parts = addr.split(":");
     bool ok = false;
     const int port = parts.size() >= 2 ? parts[1].toInt(&ok) : 0;
-    if (parts.size() < 2 || parts[0].isEmpty() || !ok || port <= 0 || port > 65535)
-    {
+    if (parts.size() < 2 || parts[0].isEmpty() || !ok || port <= 0 || port > 65535) {
         LogCritical("address without port [%s]", addr.toUtf8().constData());
         Fail();
         return;
@@ -62,8 +61,7 @@ void ObserverClient::Connect(QString addr, QByteArray body)
     m_strHost = parts[0];
     m_nPort = port;
 
-    if (m_pSocket->state() != QAbstractSocket::UnconnectedState)
-    {
+    if (m_pSocket->state() != QAbstractSocket::UnconnectedState) {
         const QSignalBlocker blocker(m_pSocket);
         m_pSocket->abort();
     }
@@ -74,15 +72,13 @@ void ObserverClient::Connect(QString addr, QByteArray body)
     bool done = m_pSocket->waitForConnected(WAIT_MS);
     if (done)
         done = Flush();
-    if (done)
-    {
+    if (done) {
         m_pSocket->write(body);
         done = Flush();
     }
     m_bConnecting = false;
 
-    if (!done || m_bLost)
-    {
+    if (!done || m_bLost) {
         LogCritical("%s", m_pSocket->errorString().toUtf8().constData());
         const QSignalBlocker blocker(m_pSocket);
         m_pSocket->abort();
@@ -92,8 +88,7 @@ void ObserverClient::Connect(QString addr, QByteArray body)
 
 bool ObserverClient::Flush()
 {
-    while (m_pSocket->bytesToWrite() > 0)
-    {
+    while (m_pSocket->bytesToWrite() > 0) {
         if (!m_pSocket->waitForBytesWritten(WAIT_MS))
             return false;
     }
@@ -128,8 +123,7 @@ void ObserverClient::SlotDisconnect()
     // Events of a session that has ended are news to nobody.
     m_Buffer.clear();
     m_Pending.clear();
-    if (m_bConnecting)
-    {
+    if (m_bConnecting) {
         m_bLost = true;
         return;
     }
@@ -158,7 +152,7 @@ void ObserverClient::SlotRead()
     // turning a whole burst into strings at once keeps it all in memory twice
     // and costs more than the parse.
     for (const EventSpan &span : qAsConst(m_Spans))
-        m_Pending.push_back({ m_Buffer, span.start, span.length });
+        m_Pending.push_back({m_Buffer, span.start, span.length});
     if (used > 0)
         m_Buffer = m_Buffer.mid(used);
     ScheduleDelivery();
@@ -182,8 +176,7 @@ void ObserverClient::DeliverNext()
 {
     m_bDeliveryQueued = false;
     QPointer<ObserverClient> self(this);
-    while (!m_Pending.empty())
-    {
+    while (!m_Pending.empty()) {
         const PendingEvent &next = m_Pending.front();
         const QString event = BodyText(next.bytes.constData() + next.start, next.length);
         m_Pending.pop_front();
@@ -192,7 +185,7 @@ void ObserverClient::DeliverNext()
         // loop; events start in the order they came. One queued call serves
         // a whole batch, so a burst costs no event-loop pass per event.
         ScheduleDelivery();
-        emit SigConnect(QStringList{ event });
+        emit SigConnect(QStringList{event});
         if (!self)
             return;
     }
@@ -205,8 +198,7 @@ static bool IsSpace(char c)
 
 static bool IsBlank(const char *text, int length)
 {
-    for (int i = 0; i < length; ++i)
-    {
+    for (int i = 0; i < length; ++i) {
         if (!IsSpace(text[i]))
             return false;
     }
@@ -221,22 +213,19 @@ static qint64 ContentLength(const QByteArray &data, int begin, int end)
     static const char name[] = "content-length";
     const int nameLen = int(sizeof(name)) - 1;
     const char *text = data.constData();
-    for (int line = begin; line < end;)
-    {
+    for (int line = begin; line < end;) {
         int lineEnd = data.indexOf('\n', line);
         if (lineEnd < 0 || lineEnd > end)
             lineEnd = end;
         const int colon = data.indexOf(':', line);
-        if (colon > line && colon < lineEnd)
-        {
+        if (colon > line && colon < lineEnd) {
             int a = line;
             int b = colon;
             while (a < b && IsSpace(text[a]))
                 ++a;
             while (b > a && IsSpace(text[b - 1]))
                 --b;
-            if (b - a == nameLen && qstrnicmp(text + a, name, uint(nameLen)) == 0)
-            {
+            if (b - a == nameLen && qstrnicmp(text + a, name, uint(nameLen)) == 0) {
                 bool ok = false;
                 const qint64 value = data.mid(colon + 1, lineEnd - colon - 1).trimmed().toLongLong(&ok);
                 return ok && value >= 0 ? value : -1;
@@ -257,18 +246,14 @@ int ObserverClient::ScanEvents(const QByteArray &buffer, QVector<EventSpan> &spa
     int pos = 0;
     const char *text = buffer.constData();
 
-    for (;;)
-    {
+    for (;;) {
         const int start = buffer.indexOf(marker, pos);
-        if (start < 0)
-        {
+        if (start < 0) {
             // Keep a tail that may still grow into the next message start.
             const int rest = buffer.size() - pos;
             int keep = 0;
-            for (int n = qMin(marker.size() - 1, rest); n > 0; --n)
-            {
-                if (memcmp(text + buffer.size() - n, marker.constData(), size_t(n)) == 0)
-                {
+            for (int n = qMin(marker.size() - 1, rest); n > 0; --n) {
+                if (memcmp(text + buffer.size() - n, marker.constData(), size_t(n)) == 0) {
                     keep = n;
                     break;
                 }
@@ -278,18 +263,15 @@ int ObserverClient::ScanEvents(const QByteArray &buffer, QVector<EventSpan> &spa
             pos = buffer.size() - keep;
             break;
         }
-        if (start > pos)
-        {
+        if (start > pos) {
             if (!IsBlank(text + pos, start - pos))
                 dropped = true;
             pos = start;
         }
 
         const int headerEnd = buffer.indexOf("\r\n\r\n", pos);
-        if (headerEnd < 0)
-        {
-            if (buffer.size() - pos > MAX_HEADER)
-            {
+        if (headerEnd < 0) {
+            if (buffer.size() - pos > MAX_HEADER) {
                 dropped = true;
                 pos = buffer.size();
             }
@@ -299,27 +281,23 @@ int ObserverClient::ScanEvents(const QByteArray &buffer, QVector<EventSpan> &spa
         const int bodyStart = headerEnd + 4;
         const qint64 length = ContentLength(buffer, pos, headerEnd);
         int bodyLength = 0;
-        if (length > MAX_BODY)
-        {
+        if (length > MAX_BODY) {
             dropped = true;
             pos = bodyStart;
             continue;
         }
-        if (length >= 0)
-        {
+        if (length >= 0) {
             if (buffer.size() - bodyStart < length)
                 break;
             bodyLength = int(length);
-        }
-        else
-        {
+        } else {
             // No length given: the body runs to the next message start.
             const int next = buffer.indexOf(marker, bodyStart);
             bodyLength = (next < 0 ? buffer.size() : next) - bodyStart;
         }
         pos = bodyStart + bodyLength;
         if (!IsBlank(text + bodyStart, bodyLength))
-            spans.append({ bodyStart, bodyLength });
+            spans.append({bodyStart, bodyLength});
     }
 
     if (garbage)

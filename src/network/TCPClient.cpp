@@ -139,8 +139,7 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
 {
     QPointer<TCPClient> self(this);
     QPointer<QNetworkReply> guard(reply);
-    if (!reply->isFinished())
-    {
+    if (!reply->isFinished()) {
         QEventLoop loop;
         QTimer timer;
         timer.setSingleShot(true);
@@ -152,18 +151,17 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
         });
         // The time-out counts silence, so a long transfer that keeps moving
         // lives on, up to the deadline below.
-        connect(reply, &QNetworkReply::uploadProgress, &timer, [&timer, timeout](qint64, qint64) {
-            timer.start(timeout);
-        });
-        connect(reply, &QNetworkReply::downloadProgress, &timer, [&timer, timeout, reply, maxBytes](qint64 got, qint64 total) {
-            if (maxBytes > 0 && (got > maxBytes || total > maxBytes))
-            {
-                reply->setProperty("rynTooLarge", true);
-                reply->abort();
-                return;
-            }
-            timer.start(timeout);
-        });
+        connect(reply, &QNetworkReply::uploadProgress, &timer,
+                [&timer, timeout](qint64, qint64) { timer.start(timeout); });
+        connect(reply, &QNetworkReply::downloadProgress, &timer,
+                [&timer, timeout, reply, maxBytes](qint64 got, qint64 total) {
+                    if (maxBytes > 0 && (got > maxBytes || total > maxBytes)) {
+                        reply->setProperty("rynTooLarge", true);
+                        reply->abort();
+                        return;
+                    }
+                    timer.start(timeout);
+                });
         // Silence alone is not enough: a peer that sends a byte now and then
         // would keep the request alive for ever. Past the deadline it ends
         // as a time-out however much is still coming.
@@ -173,8 +171,7 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
             reply->setProperty("rynTimedOut", true);
             reply->abort();
         });
-        if (timeout > 0)
-        {
+        if (timeout > 0) {
             timer.start(timeout);
             deadline.start(int(qMin<qint64>(qint64(timeout) * kDeadlineFactor, INT_MAX)));
         }
@@ -199,14 +196,12 @@ static QString ErrorText(QNetworkReply *reply)
 void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
 {
     static const char *func = "TCPClient::RequestCommand";
-    if (m_Addr.isEmpty())
-    {
+    if (m_Addr.isEmpty()) {
         CLIENT_LOG(func, "address is required");
         return;
     }
     const QUrl url = QUrl::fromUserInput(m_Addr);
-    if (url.isEmpty() || !IsWebUrl(url))
-    {
+    if (url.isEmpty() || !IsWebUrl(url)) {
         CLIENT_LOG(func, "url is invalid");
         return;
     }
@@ -223,15 +218,13 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     const CoverOrigin origin = CoverOrigin::Active();
 
     QPointer<TCPClient> self(this);
-    if (Wait(reply, m_CommandTimeout, m_CommandMaxBytes) == WaitGone)
-    {
+    if (Wait(reply, m_CommandTimeout, m_CommandMaxBytes) == WaitGone) {
         if (self)
             m_CommandReplies.removeAll(reply);
         return;
     }
     m_CommandReplies.removeAll(reply);
-    if (reply->property(kAborted).toBool())
-    {
+    if (reply->property(kAborted).toBool()) {
         delete reply;
         return;
     }
@@ -242,16 +235,14 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     QString errorText = failed ? ErrorText(reply) : QString();
     QByteArray data = failed ? QByteArray() : reply->readAll();
     delete reply;
-    if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes)
-    {
+    if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes) {
         // Arrived faster than the progress check could stop it.
         failed = true;
         errorText = "reply too large";
         data.clear();
     }
 
-    if (failed)
-    {
+    if (failed) {
         CLIENT_LOG(func, "Network Error : [%s]", errorText.toUtf8().constData());
         origin.Missed();
         emit SigRespError(NetworkErrorText(), nCmdID, index);
@@ -279,8 +270,7 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
 {
     *gone = false;
     const QUrl target = QUrl::fromUserInput(url);
-    if (!IsWebUrl(target))
-    {
+    if (!IsWebUrl(target)) {
         CLIENT_LOG(func, "url is refused [%s]", url.toUtf8().constData());
         return false;
     }
@@ -293,16 +283,14 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
     const int slot = TakeImageSlot(reply);
 
     QPointer<TCPClient> self(this);
-    if (Wait(reply, m_ImageTimeout, kMaxImageBytes) == WaitGone)
-    {
+    if (Wait(reply, m_ImageTimeout, kMaxImageBytes) == WaitGone) {
         *gone = !self;
         if (self)
             ReleaseImageSlot(slot);
         return false;
     }
 
-    if (reply->property(kAborted).toBool())
-    {
+    if (reply->property(kAborted).toBool()) {
         delete reply;
         ReleaseImageSlot(slot);
         return false;
@@ -312,16 +300,14 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
     QByteArray data = failed ? QByteArray() : reply->readAll();
     delete reply;
     ReleaseImageSlot(slot);
-    if (data.size() > kMaxImageBytes)
-    {
+    if (data.size() > kMaxImageBytes) {
         // Arrived faster than the progress check could stop it.
         failed = true;
         errorText = "reply too large";
         data.clear();
     }
 
-    if (failed)
-    {
+    if (failed) {
         CLIENT_LOG(func, "Network Error : [%s] fullPath [%s] fileName [%s]", errorText.toUtf8().constData(),
                    url.toUtf8().constData(), path.toUtf8().constData());
         return false;
@@ -371,15 +357,13 @@ bool TCPClient::CoverArtPath(const QString &fullPath, QString &path)
 {
     static const char *func = "TCPClient::RequestCoverArt";
     const QString fileName = UtilQuillmer::GetCoverArtFileName(fullPath);
-    if (fileName.isEmpty() || fileName == ".jpg")
-    {
+    if (fileName.isEmpty() || fileName == ".jpg") {
         CLIENT_LOG(func, "fileName is empty");
         return false;
     }
     path = UtilQuillmer::GetCoverArtDir() + "/" + fileName;
     // Only web addresses are fetched; a local path or file: URL never is.
-    if (!IsWebUrl(QUrl::fromUserInput(fullPath)))
-    {
+    if (!IsWebUrl(QUrl::fromUserInput(fullPath))) {
         CLIENT_LOG(func, "url is refused [%s]", fullPath.toUtf8().constData());
         return false;
     }
@@ -409,8 +393,7 @@ void TCPClient::RequestCoverArt(QString fullPath, int nIndex, int mode)
     QString path;
     if (!CoverArtPath(fullPath, path))
         return;
-    if (IsCachedCover(path))
-    {
+    if (IsCachedCover(path)) {
         emit SigRespCoverArt(path, nIndex, mode);
         return;
     }
@@ -438,8 +421,7 @@ void TCPClient::RequestSearchCoverArt(QString url, int index)
 {
     static const char *func = "TCPClient::RequestSearchCoverArt";
     const QString path = UtilQuillmer::GetCoverArtDir() + "/" + QString("Search%1.jpg").arg(index);
-    if (url.isEmpty())
-    {
+    if (url.isEmpty()) {
         CLIENT_LOG(func, "strUrl is empty");
         return;
     }

@@ -81,7 +81,11 @@ signals:
     void SigRespSearchCoverArt(QString filename, int index);
 
 private:
-    enum WaitResult { WaitFinished, WaitGone };
+    enum WaitResult
+    {
+        WaitFinished,
+        WaitGone
+    };
     WaitResult Wait(QNetworkReply *reply, int timeout, qint64 maxBytes);
     // Fetches url and stores it as JPEG at path; true when stored.
     bool FetchImage(const QString &url, const QString &path, const char *func, bool *gone);

@@ -13,8 +13,7 @@ static QList<UDPInterfaceEntry> SystemInterfaces()
 {
     QList<UDPInterfaceEntry> list;
     const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &iface : all)
-    {
+    for (const QNetworkInterface &iface : all) {
         UDPInterfaceEntry entry;
         entry.iface = iface;
         entry.valid = iface.isValid();
@@ -79,19 +78,15 @@ QMap<QString, QNetworkInterface> UDPClient::GetInterface()
 {
     QMap<QString, QNetworkInterface> map;
     const QList<UDPInterfaceEntry> list = m_Hooks.interfaces ? m_Hooks.interfaces() : QList<UDPInterfaceEntry>();
-    for (const UDPInterfaceEntry &entry : list)
-    {
+    for (const UDPInterfaceEntry &entry : list) {
         UtilQuillmer::DebugTypeForUDP("Interface Flag", (int)entry.flags);
-        if (!entry.valid
-            || entry.flags.testFlag(QNetworkInterface::IsLoopBack)
+        if (!entry.valid || entry.flags.testFlag(QNetworkInterface::IsLoopBack)
             || !entry.flags.testFlag(QNetworkInterface::CanMulticast)
             || !entry.flags.testFlag(QNetworkInterface::IsRunning))
             continue;
-        for (const QHostAddress &addr : entry.addresses)
-        {
+        for (const QHostAddress &addr : entry.addresses) {
             LogDebug("IP [%s] ", addr.toString().toUtf8().constData());
-            if (addr.protocol() != QAbstractSocket::IPv4Protocol
-                || addr == QHostAddress(QHostAddress::LocalHost)
+            if (addr.protocol() != QAbstractSocket::IPv4Protocol || addr == QHostAddress(QHostAddress::LocalHost)
                 || addr == QHostAddress(QHostAddress::AnyIPv4))
                 continue;
             LogDebug("IP Insert !!!");
@@ -108,34 +103,27 @@ bool UDPClient::BindSocketSSDP()
     QNetworkInterface iface;
 
     const QMap<QString, QNetworkInterface> map = GetInterface();
-    if (map.isEmpty())
-    {
+    if (map.isEmpty()) {
         LogCritical("interface is not found");
         return false;
     }
-    if (map.size() == 1)
-    {
+    if (map.size() == 1) {
         addr = map.firstKey();
         iface = map.first();
-    }
-    else
-    {
+    } else {
         SelectNetworkInterfaceDialog dialog(nullptr);
         dialog.SetList(map);
-        if (DialogRunner::Exec(&dialog) == 1)
-        {
+        if (DialogRunner::Exec(&dialog) == 1) {
             addr = dialog.GetIP();
             iface = dialog.GetInterface();
         }
     }
 
-    if (addr.isEmpty())
-    {
+    if (addr.isEmpty()) {
         LogCritical("addr is empty");
         return false;
     }
-    if (!iface.isValid())
-    {
+    if (!iface.isValid()) {
         LogCritical("interface is not valid");
         return false;
     }
@@ -146,22 +134,18 @@ bool UDPClient::BindSocketSSDP()
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     LogDebug("Bind IP [%s]", addr.toUtf8().constData());
 
-    if (!socket->bind(m_Hooks.bindAddress, m_Hooks.ssdpPort,
-                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint))
-    {
+    if (!socket->bind(m_Hooks.bindAddress, m_Hooks.ssdpPort, QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         LogCritical("Bind error [%s]", socket->errorString().toUtf8().constData());
         CloseSocketSSDP();
         return false;
     }
-    if (!m_Hooks.joinGroup || !m_Hooks.joinGroup(socket, m_GroupAddress, iface))
-    {
+    if (!m_Hooks.joinGroup || !m_Hooks.joinGroup(socket, m_GroupAddress, iface)) {
         LogCritical("Join error [%s]", socket->errorString().toUtf8().constData());
         CloseSocketSSDP();
         return false;
     }
     m_Joined.insert(socket, iface);
-    if (!socket->isValid())
-    {
+    if (!socket->isValid()) {
         LogCritical("socket is not valid");
         return false;
     }
@@ -171,8 +155,7 @@ bool UDPClient::BindSocketSSDP()
 
 void UDPClient::CloseSocketSSDP()
 {
-    for (QUdpSocket *socket : qAsConst(m_SSDPSockets))
-    {
+    for (QUdpSocket *socket : qAsConst(m_SSDPSockets)) {
         LogDebug("########## CloseSocketSSDP ");
         if (m_Joined.contains(socket) && m_Hooks.leaveGroup)
             m_Hooks.leaveGroup(socket, m_GroupAddress, m_Joined.value(socket));
@@ -214,16 +197,13 @@ void UDPClient::SlotSSDPReadData()
     QPointer<UDPClient> self(this);
     const QList<QUdpSocket *> sockets = m_SSDPSockets;
     bool more = false;
-    for (QUdpSocket *s : sockets)
-    {
+    for (QUdpSocket *s : sockets) {
         QPointer<QUdpSocket> socket(s);
         // A storm of announcements must not keep the program here for ever:
         // one batch at a time, the rest once the event loop had its turn.
         int budget = DATAGRAM_BATCH;
-        while (self && socket && socket->hasPendingDatagrams())
-        {
-            if (budget-- == 0)
-            {
+        while (self && socket && socket->hasPendingDatagrams()) {
+            if (budget-- == 0) {
                 more = true;
                 break;
             }
@@ -251,8 +231,7 @@ void UDPClient::SlotSSDPReadData()
 
 void UDPClient::LogPending(QUdpSocket *socket, const char *tag)
 {
-    while (socket->hasPendingDatagrams())
-    {
+    while (socket->hasPendingDatagrams()) {
         QByteArray data;
         const qint64 size = socket->pendingDatagramSize();
         data.resize(size > 0 ? (int)size : 0);
@@ -298,22 +277,19 @@ QByteArray UDPClient::MakeWolPacket(const QString &mac)
 bool UDPClient::SendSocketWol(QString ip, QString mac, quint16 port)
 {
     const QHostAddress target(ip);
-    if (target.isNull())
-    {
+    if (target.isNull()) {
         LogCritical("invalid wake address [%s]", ip.toUtf8().constData());
         return false;
     }
     const QByteArray packet = MakeWolPacket(mac);
-    if (packet.isEmpty())
-    {
+    if (packet.isEmpty()) {
         LogCritical("invalid mac address [%s]", mac.toUtf8().constData());
         return false;
     }
     if (!m_pWolSocket)
         m_pWolSocket = MakeWolSocket();
     const qint64 sent = m_pWolSocket->writeDatagram(packet, target, port);
-    if (sent != packet.size())
-    {
+    if (sent != packet.size()) {
         LogCritical("write error [%s]", m_pWolSocket->errorString().toUtf8().constData());
         return false;
     }

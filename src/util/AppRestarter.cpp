@@ -31,8 +31,7 @@ bool AppRestarter::Restart()
         return false;
     }
     const QStringList arguments = Arguments();
-    const bool started = Installed() ? Installed()(program, arguments)
-                                     : QProcess::startDetached(program, arguments);
+    const bool started = Installed() ? Installed()(program, arguments) : QProcess::startDetached(program, arguments);
     if (!started) {
         LogCritical("restart failed [%s]", program.toUtf8().constData());
         return false;

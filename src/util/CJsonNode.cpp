@@ -5,27 +5,40 @@
 #include <jansson.h>
 #include <limits>
 
-CJsonNode::CJsonNode() : m_pValue(nullptr), m_bOwn(false)
+CJsonNode::CJsonNode()
+    : m_pValue(nullptr)
+    , m_bOwn(false)
 {
 }
 
-CJsonNode::CJsonNode(int type) : m_pValue(nullptr), m_bOwn(false)
+CJsonNode::CJsonNode(int type)
+    : m_pValue(nullptr)
+    , m_bOwn(false)
 {
-    switch (type)
-    {
-    case Object: m_pValue = json_object(); break;
-    case Array: m_pValue = json_array(); break;
-    case True: m_pValue = json_true(); break;
-    case False: m_pValue = json_false(); break;
-    default: break;
+    switch (type) {
+    case Object:
+        m_pValue = json_object();
+        break;
+    case Array:
+        m_pValue = json_array();
+        break;
+    case True:
+        m_pValue = json_true();
+        break;
+    case False:
+        m_pValue = json_false();
+        break;
+    default:
+        break;
     }
     m_bOwn = m_pValue != nullptr;
 }
 
-CJsonNode::CJsonNode(const CJsonNode &other) : m_pValue(nullptr), m_bOwn(false)
+CJsonNode::CJsonNode(const CJsonNode &other)
+    : m_pValue(nullptr)
+    , m_bOwn(false)
 {
-    if (other.m_pValue)
-    {
+    if (other.m_pValue) {
         m_pValue = json_copy(other.m_pValue);
         m_bOwn = m_pValue != nullptr;
     }
@@ -41,7 +54,9 @@ CJsonNode &CJsonNode::operator=(const CJsonNode &other)
     return *this;
 }
 
-CJsonNode::CJsonNode(CJsonNode &&other) noexcept : m_pValue(other.m_pValue), m_bOwn(other.m_bOwn)
+CJsonNode::CJsonNode(CJsonNode &&other) noexcept
+    : m_pValue(other.m_pValue)
+    , m_bOwn(other.m_bOwn)
 {
     other.m_pValue = nullptr;
     other.m_bOwn = false;
@@ -49,8 +64,7 @@ CJsonNode::CJsonNode(CJsonNode &&other) noexcept : m_pValue(other.m_pValue), m_b
 
 CJsonNode &CJsonNode::operator=(CJsonNode &&other) noexcept
 {
-    if (this != &other)
-    {
+    if (this != &other) {
         Release();
         m_pValue = other.m_pValue;
         m_bOwn = other.m_bOwn;
@@ -81,8 +95,7 @@ int CJsonNode::GetType() const
 CJsonNode CJsonNode::View(json_t *value)
 {
     CJsonNode node;
-    if (value)
-    {
+    if (value) {
         node.m_pValue = json_incref(value);
         node.m_bOwn = true;
     }
@@ -100,8 +113,7 @@ bool CJsonNode::SetMember(const QString &key, json_t *value)
 {
     if (!value)
         return false;
-    if (!m_pValue || key.isEmpty())
-    {
+    if (!m_pValue || key.isEmpty()) {
         json_decref(value);
         return false;
     }
@@ -183,13 +195,11 @@ bool CJsonNode::Append(json_t *value)
 {
     if (!value)
         return false;
-    if (!m_pValue)
-    {
+    if (!m_pValue) {
         m_pValue = json_array();
         m_bOwn = true;
     }
-    if (!json_is_array(m_pValue))
-    {
+    if (!json_is_array(m_pValue)) {
         json_decref(value);
         return false;
     }
@@ -304,16 +314,13 @@ bool CJsonNode::GetBool(QString key, bool &out) const
 {
     out = false;
     json_t *value = Member(key);
-    if (json_is_boolean(value))
-    {
+    if (json_is_boolean(value)) {
         out = json_is_true(value);
         return true;
     }
-    if (json_is_string(value))
-    {
+    if (json_is_string(value)) {
         QString text = QString::fromUtf8(json_string_value(value));
-        if (text.compare("true", Qt::CaseInsensitive) == 0)
-        {
+        if (text.compare("true", Qt::CaseInsensitive) == 0) {
             out = true;
             return true;
         }
@@ -334,13 +341,11 @@ bool CJsonNode::GetInt64(QString key, qint64 &out) const
 {
     const qint64 fail = std::numeric_limits<qint64>::min();
     json_t *value = Member(key);
-    if (json_is_integer(value))
-    {
+    if (json_is_integer(value)) {
         out = json_integer_value(value);
         return true;
     }
-    if (json_is_string(value))
-    {
+    if (json_is_string(value)) {
         bool ok = false;
         qint64 n = QString::fromUtf8(json_string_value(value)).toLongLong(&ok, 10);
         out = ok ? n : fail;
@@ -362,8 +367,7 @@ bool CJsonNode::GetInt(QString key, int &out) const
     qint64 value = 0;
     if (!GetInt64(key, value))
         return false;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-    {
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
         LogCritical("int is exceed range !!!\n");
         return false;
     }
@@ -386,8 +390,7 @@ int CJsonNode::GetStringList(QString key, QStringList &out) const
     if (!json_is_array(value))
         return -1;
     size_t count = json_array_size(value);
-    for (size_t i = 0; i < count; ++i)
-    {
+    for (size_t i = 0; i < count; ++i) {
         QString text;
         if (ScalarText(json_array_get(value, i), text))
             out.append(text);
@@ -408,8 +411,7 @@ bool CJsonNode::SetContent(QString json)
     json_error_t error;
     QByteArray text = json.toUtf8();
     json_t *value = json_loads(text.constData(), JSON_DISABLE_EOF_CHECK, &error);
-    if (!value)
-    {
+    if (!value) {
         LogCritical(" json error on line %d: %s\n", error.line, error.text);
         return false;
     }

@@ -16,7 +16,17 @@ struct json_t;
 class CJsonNode
 {
 public:
-    enum Type { Object = 0, Array = 1, String = 2, Integer = 3, Real = 4, True = 5, False = 6, Null = 7 };
+    enum Type
+    {
+        Object = 0,
+        Array = 1,
+        String = 2,
+        Integer = 3,
+        Real = 4,
+        True = 5,
+        False = 6,
+        Null = 7
+    };
 
     CJsonNode();
     explicit CJsonNode(int type);

@@ -23,8 +23,7 @@ QUrl UrlOpener::WebUrl(const QString &address)
 {
     const QUrl url(address.trimmed(), QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.isRelative() || url.host().isEmpty()
-        || (scheme != "http" && scheme != "https"))
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty() || (scheme != "http" && scheme != "https"))
         return QUrl();
     return url;
 }

@@ -21,18 +21,15 @@ const int kMaxNameBytes = 240;
 
 QString ShortHash(const QString &text)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).left(4).toHex());
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).left(4).toHex());
 }
 
 // The address without its query and fragment: those never name a file.
 QString WithoutQuery(const QString &address, bool *hadQuery = nullptr)
 {
     int cut = -1;
-    for (int i = 0; i < address.size(); ++i)
-    {
-        if (address[i] == '?' || address[i] == '#')
-        {
+    for (int i = 0; i < address.size(); ++i) {
+        if (address[i] == '?' || address[i] == '#') {
             cut = i;
             break;
         }
@@ -63,15 +60,14 @@ bool IsSharedFolder(const QString &path)
 }
 
 const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                          | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+                                            | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
 
 // Deletes a folder and what it holds; links are removed, never followed.
 void RemoveTree(const QString &path)
 {
-    const QFileInfoList entries = QDir(path).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries)
-    {
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isSymLink())
             RemoveTree(entry.absoluteFilePath());
         else
@@ -108,9 +104,8 @@ void UtilQuillmer::MakeCoverArtDir()
     const QString dir = GetCoverArtDir();
     QFileInfo info(dir);
     if (info.isSymLink())
-        QFile::remove(dir);   // our folder is never a link; drop the link itself
-    else if (info.isDir())
-    {
+        QFile::remove(dir); // our folder is never a link; drop the link itself
+    else if (info.isDir()) {
         QFile::setPermissions(dir, kOwnerOnly);
         return;
     }
@@ -127,8 +122,7 @@ void UtilQuillmer::RemoveCoverArtDir()
 {
     const QString dir = GetCoverArtDir();
     QFileInfo info(dir);
-    if (info.isSymLink())
-    {
+    if (info.isSymLink()) {
         QFile::remove(dir);
         return;
     }
@@ -153,8 +147,7 @@ QString UtilQuillmer::GetCoverArtFileName(QString fullPath)
     if (hadQuery)
         path += "_" + ShortHash(fullPath);
     const QByteArray utf8 = path.toUtf8();
-    if (utf8.size() > kMaxNameBytes)
-    {
+    if (utf8.size() > kMaxNameBytes) {
         // Cut the encoded text once, back to the start of a character, so
         // that even a huge address costs one pass.
         int cut = kMaxNameBytes - 9;
@@ -183,8 +176,7 @@ void UtilQuillmer::RemoveCoverArtByPrefix(QString prefix)
     if (QFileInfo(dir).isSymLink())
         return;
     const QFileInfoList entries = QDir(dir).entryInfoList(
-        QStringList() << prefix + "*",
-        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QStringList() << prefix + "*", QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
         QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &entry : entries)
         RemoveEntry(dir, entry);

@@ -79,8 +79,8 @@ void WaitingSpinnerWidget::setInnerRadius(int radius)
     updateSize();
 }
 
-QColor WaitingSpinnerWidget::lineColor(int distance, int lineCount, double trailFadePercent,
-                                       double minTrailOpacity, QColor color)
+QColor WaitingSpinnerWidget::lineColor(int distance, int lineCount, double trailFadePercent, double minTrailOpacity,
+                                       QColor color)
 {
     if (distance == 0)
         return color;

@@ -40,8 +40,7 @@ public:
     QTimer *timer() const { return m_timer; }
 
     // Colour of the line `distance` steps behind the leading one.
-    static QColor lineColor(int distance, int lineCount, double trailFadePercent,
-                            double minTrailOpacity, QColor color);
+    static QColor lineColor(int distance, int lineCount, double trailFadePercent, double minTrailOpacity, QColor color);
 
 public slots:
     void start();

@@ -62,13 +62,17 @@ QByteArray LogFuncName(const char *prettyFunction)
 
 static const char *LevelTag(int level)
 {
-    switch (level)
-    {
-    case LOG_DEBUG: return "DEB [";
-    case LOG_INFO: return "INF [";
-    case LOG_WARNING: return "WAR [";
-    case LOG_CRITICAL: return "CRI [";
-    default: return nullptr;
+    switch (level) {
+    case LOG_DEBUG:
+        return "DEB [";
+    case LOG_INFO:
+        return "INF [";
+    case LOG_WARNING:
+        return "WAR [";
+    case LOG_CRITICAL:
+        return "CRI [";
+    default:
+        return nullptr;
     }
 }
 
@@ -83,8 +87,7 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
     va_end(args);
     // Outside text can be of any size (an event, a datagram, a reply); the
     // log keeps its head, so a peer cannot fill the disk through it.
-    if (message.size() > kMaxLogMessage)
-    {
+    if (message.size() > kMaxLogMessage) {
         const int cut = message.size() - kMaxLogMessage;
         message.truncate(kMaxLogMessage);
         message += QString(" ... [%1 more characters]").arg(cut);
@@ -94,16 +97,13 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
     const QString function = QString::fromUtf8(func ? func : "");
 
     QMessageLogger logger;
-    if (tag)
-    {
-        QDebug stream = level == LOG_DEBUG ? logger.debug()
-                      : level == LOG_INFO ? logger.info()
-                      : level == LOG_WARNING ? logger.warning()
-                                             : logger.critical();
+    if (tag) {
+        QDebug stream = level == LOG_DEBUG     ? logger.debug()
+                        : level == LOG_INFO    ? logger.info()
+                        : level == LOG_WARNING ? logger.warning()
+                                               : logger.critical();
         stream << tag << stamp << function.toUtf8().constData() << "]\t[" << line << "]\t" << message << "\n";
-    }
-    else
-    {
+    } else {
         logger.debug() << message << "\n";
     }
 
@@ -120,8 +120,7 @@ void WriteLog(int level, const char *file, const char *func, int line, const cha
     stream.flush();
     const bool full = out.size() > kLogMaxBytes;
     out.close();
-    if (full)
-    {
+    if (full) {
         // A long session goes on in a fresh file; only the previous one is kept.
         QFile::remove(LogOldFilePath());
         QFile::rename(LogFilePath(), LogOldFilePath());

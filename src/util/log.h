@@ -40,7 +40,7 @@ void RemoveLogFiles();
 // log file: for programs that run the code over and over (the fuzz targets).
 void SetLogToFile(bool on);
 
-#define RYN_LOG(level, fmt, ...) \
+#define RYN_LOG(level, fmt, ...)                                                                                       \
     WriteLog(level, __FILE__, LogFuncName(__PRETTY_FUNCTION__).constData(), __LINE__, fmt, ##__VA_ARGS__)
 #define LogDebug(fmt, ...) RYN_LOG(LOG_DEBUG, fmt, ##__VA_ARGS__)
 #define LogInfo(fmt, ...) RYN_LOG(LOG_INFO, fmt, ##__VA_ARGS__)

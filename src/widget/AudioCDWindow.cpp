@@ -32,8 +32,8 @@ namespace {
 const char *kSettingGroup = "AudioCD";
 const char *kSettingResize = "resize_track_value";
 
-const int kPageAudioCD = 0x101;     // the page kind of the CD rows
-const int kListModeLimit = 106;     // below: list, from here on: grid
+const int kPageAudioCD = 0x101; // the page kind of the CD rows
+const int kListModeLimit = 106; // below: list, from here on: grid
 const int kResizeMinimum = 50;
 
 // Row menu: ripping shares the header menu's id; 22 asks for the track's
@@ -115,10 +115,10 @@ void AudioCDWindow::ConnectSigToSlot()
     connect(m_pMgr, &AudioCDManager::SigRespTrackInfo, this, &AudioCDWindow::SlotRespTrackInfo);
     connect(m_pMgr, &AudioCDManager::SigRespCDRipInfo, this, &AudioCDWindow::SlotRespCDRipInfo);
     connect(m_pMgr, &AudioCDManager::SigRespCategoryList, this, &AudioCDWindow::SlotRespCategoryList);
-    connect(m_pMgr, QOverload<QString, int, int>::of(&AudioCDManager::SigCoverArtUpdate),
-            this, QOverload<QString, int, int>::of(&AudioCDWindow::SlotCoverArtUpdate));
-    connect(m_pMgr, QOverload<QString>::of(&AudioCDManager::SigCoverArtUpdate),
-            this, QOverload<QString>::of(&AudioCDWindow::SlotCoverArtUpdate));
+    connect(m_pMgr, QOverload<QString, int, int>::of(&AudioCDManager::SigCoverArtUpdate), this,
+            QOverload<QString, int, int>::of(&AudioCDWindow::SlotCoverArtUpdate));
+    connect(m_pMgr, QOverload<QString>::of(&AudioCDManager::SigCoverArtUpdate), this,
+            QOverload<QString>::of(&AudioCDWindow::SlotCoverArtUpdate));
 
     FormPlay *play = m_pInfoTracks->GetFormPlay();
     connect(play, &FormPlay::SigPlayAll, this, &AudioCDWindow::SlotPlayAll);
@@ -303,8 +303,8 @@ void AudioCDWindow::SlotRespCDRipInfo(CJsonNode node)
     rip.Add("CDYear", rip.GetString("CdYear"));
     rip.Add("CDNumber", rip.GetString("CdNumber"));
     rip.Add("CDTotal", rip.GetString("CdTotal"));
-    for (const char *key : {"CdYear", "CdNumber", "CdTotal", "success", "msg", "Result", "Source", "SrrIndex",
-                            "Formats"})
+    for (const char *key :
+         {"CdYear", "CdNumber", "CdTotal", "success", "msg", "Result", "Source", "SrrIndex", "Formats"})
         rip.Del(key);
     rip.Add("EventID", m_nEventID);
     m_pMgr->RequestCDRip(rip);
@@ -368,8 +368,8 @@ QMap<int, int> AudioCDWindow::SelectedMap() const
 
 void AudioCDWindow::ShownViewSelectAll(bool select)
 {
-    ItemViewBase *view = m_bListMode ? static_cast<ItemViewBase *>(m_pListTracks)
-                                     : static_cast<ItemViewBase *>(m_pIconTracks);
+    ItemViewBase *view =
+        m_bListMode ? static_cast<ItemViewBase *>(m_pListTracks) : static_cast<ItemViewBase *>(m_pIconTracks);
     if (select)
         view->SelectAll();
     else
@@ -482,10 +482,10 @@ void AudioCDWindow::SlotResize(int resize)
     const bool listMode = resize < kListModeLimit;
     const bool switched = listMode != m_bListMode;
     if (switched) {
-        ItemViewBase *hidden = m_bListMode ? static_cast<ItemViewBase *>(m_pListTracks)
-                                           : static_cast<ItemViewBase *>(m_pIconTracks);
-        ItemViewBase *shown = listMode ? static_cast<ItemViewBase *>(m_pListTracks)
-                                       : static_cast<ItemViewBase *>(m_pIconTracks);
+        ItemViewBase *hidden =
+            m_bListMode ? static_cast<ItemViewBase *>(m_pListTracks) : static_cast<ItemViewBase *>(m_pIconTracks);
+        ItemViewBase *shown =
+            listMode ? static_cast<ItemViewBase *>(m_pListTracks) : static_cast<ItemViewBase *>(m_pIconTracks);
         m_bListMode = listMode;
         hidden->hide();
         // The layout hands back the item it held; nobody else frees it.

@@ -34,7 +34,6 @@
 #include "widget/formTop/InfoBrowser.h"
 #include "widget/formTop/InfoService.h"
 
-
 namespace {
 
 // Page kind of the folder list (the side-menu id of the browser).
@@ -179,7 +178,8 @@ void BrowserWindow::ConnectSigToSlot()
 {
     QObject *owner = parent();
     PageLink::Connect(this, owner);
-    PageLink::ConnectByName(this, "SigCopyHere(bool,QString,QString,int)", owner, "SlotCopyHere(bool,QString,QString,int)");
+    PageLink::ConnectByName(this, "SigCopyHere(bool,QString,QString,int)", owner,
+                            "SlotCopyHere(bool,QString,QString,int)");
     PageLink::ConnectByName(this, "SigBrowserPath(QString)", owner, "SlotBrowserPath(QString)");
 
     connect(m_pMgr, &BrowserManager::SigRespError, this, &BrowserWindow::SlotRespError);
@@ -201,8 +201,8 @@ void BrowserWindow::ConnectSigToSlot()
     connect(folder, &FormPlay::SigMenu, this, &BrowserWindow::SlotTopMenu);
     connect(folder, &FormPlay::SigMenuAction, this, &BrowserWindow::SlotTopMenuAction);
 
-    connect(m_pIconService->GetDelegate(), QOverload<int, QString>::of(&IconServiceDelegate::SigSelectTitle),
-            this, &BrowserWindow::SlotIconSelectTitle);
+    connect(m_pIconService->GetDelegate(), QOverload<int, QString>::of(&IconServiceDelegate::SigSelectTitle), this,
+            &BrowserWindow::SlotIconSelectTitle);
 
     connect(m_pListBrowser, &ListBrowser::SigReqCoverArt, this, &BrowserWindow::SlotReqCoverArt);
     connect(m_pListBrowser, &ListBrowser::SigReqInfoBot, this, &BrowserWindow::SlotReqInfoBot);
@@ -307,17 +307,12 @@ void BrowserWindow::RequestRoot(QString ext)
 {
     BusyScope busy(parentWidget() ? parentWidget() : this);
     m_bListPending = true;
-    if (IsPicker())
-    {
+    if (IsPicker()) {
         m_pMgr->RequestRoot(true);
-    }
-    else if (!ext.isEmpty())
-    {
+    } else if (!ext.isEmpty()) {
         m_strExt = ext;
         m_pMgr->RequestRootExt(ext);
-    }
-    else
-    {
+    } else {
         m_pMgr->RequestRoot(false);
     }
     m_bListPending = false;
@@ -327,22 +322,15 @@ void BrowserWindow::RequestFolder(QString path, QString ext, CJsonNode node)
 {
     BusyScope busy(parentWidget() ? parentWidget() : this);
     m_bListPending = true;
-    if (IsPicker())
-    {
+    if (IsPicker()) {
         m_pMgr->RequestFolder(path, true, false);
-    }
-    else if (!ext.isEmpty())
-    {
+    } else if (!ext.isEmpty()) {
         m_strExt = ext;
         m_pMgr->RequestFolderExt(path, ext);
-    }
-    else if (!node.IsNull() && !node.GetString("Path").isEmpty())
-    {
+    } else if (!node.IsNull() && !node.GetString("Path").isEmpty()) {
         m_FolderNode = DeepCopy(node);
         m_pMgr->RequestFolderNode(DeepCopy(m_FolderNode));
-    }
-    else
-    {
+    } else {
         m_pMgr->RequestFolder(path, false, false);
     }
     m_bListPending = false;
@@ -365,7 +353,7 @@ void BrowserWindow::SlotIconSelectTitle(int nType, QString rawData)
     if ((nType & iFolderType_Mask_Play_Top) && m_nPickMode == iPickMode_None)
         child->FolderFormPlay()->ShowPlayAll(true);
     child->SetPickMode(m_nPickMode, m_strItemPath, m_nItemType);
-    child->m_nFolderType = nType & ~iFolderType_Mask_Root;   // a child is no root page
+    child->m_nFolderType = nType & ~iFolderType_Mask_Root; // a child is no root page
     emit child->SigAddWidget(child, tr("Browser"));
     child->RequestFolder(path, m_strExt, CJsonNode(CJsonNode::Object));
 }
@@ -374,20 +362,17 @@ void BrowserWindow::SlotSelectTitle(int nType, CJsonNode node)
 {
     UtilQuillmer::DebugTypeForBrowser("SlotSelectTitle", nType);
 
-    if (nType & iFolderType_Mask_Song)
-    {
+    if (nType & iFolderType_Mask_Song) {
         SlotSelectTrackPlay(nType, node);
         return;
     }
 
     const QString path = FullPath(node.GetString("Path"));
-    if (nType & (iFolderType_Mask_Sub | iFolderType_Mask_Net | iFolderType_Mask_Upnp))
-    {
+    if (nType & (iFolderType_Mask_Sub | iFolderType_Mask_Net | iFolderType_Mask_Upnp)) {
         BrowserWindow *child = OpenChild(path);
         if ((nType & iFolderType_Mask_Play_Top) && m_nPickMode == iPickMode_None)
             child->FolderFormPlay()->ShowPlayAll(true);
-        if (nType & iFolderType_Mask_Upnp)
-        {
+        if (nType & iFolderType_Mask_Upnp) {
             // The chain keeps the keys of its first UPnP item; each level
             // adds the latest "ID" and "Path".
             if (!m_FolderNode.IsNull() && !m_FolderNode.GetString("Path").isEmpty())
@@ -397,14 +382,13 @@ void BrowserWindow::SlotSelectTitle(int nType, CJsonNode node)
             m_FolderNode.Add("Path", path);
         }
         child->SetPickMode(m_nPickMode, m_strItemPath, m_nItemType);
-        child->m_nFolderType = nType & ~iFolderType_Mask_Root;   // a child is no root page
+        child->m_nFolderType = nType & ~iFolderType_Mask_Root; // a child is no root page
         emit child->SigAddWidget(child, tr("Browser"));
         child->RequestFolder(path, m_strExt, m_FolderNode);
         return;
     }
 
-    if ((nType & iFolderType_Mask_File) && !m_strExt.isEmpty())
-    {
+    if ((nType & iFolderType_Mask_File) && !m_strExt.isEmpty()) {
         emit SigBrowserPath(path);
         emit SigRemoveWidget(this);
     }
@@ -453,16 +437,13 @@ void BrowserWindow::SlotRespList(QList<CJsonNode> list)
     UtilQuillmer::DebugTypeForBrowser("SlotRespList", type);
 
     int types = 0;
-    if (type & iFolderType_Mask_Hdd)
-    {
+    if (type & iFolderType_Mask_Hdd) {
         ShowRootView();
         ServiceFormPlay()->ShowMenu(true);
         m_pInfoService->SetTitle(tr("Browser"));
         m_pIconService->ClearNodeList();
         types = m_pIconService->SetNodeList(list, 0);
-    }
-    else
-    {
+    } else {
         ShowFolderView();
         FolderFormPlay()->ShowMenu(true);
         m_pInfoBrowser->SetCoverArt(first.GetString("CoverArt"));
@@ -488,20 +469,16 @@ void BrowserWindow::SlotRespError(QString errMsg)
 {
     // Only a listing's failure says what the folder looks like; any other
     // command's failure is reported and leaves the page as it is.
-    if (!m_bListPending)
-    {
+    if (!m_bListPending) {
         LogWarning("error [%s]", errMsg.toUtf8().constData());
         ShowError(errMsg);
         return;
     }
     m_bListPending = false;
 
-    if (IsPicker())
-    {
+    if (IsPicker()) {
         ShowHeader(m_pInfoBrowser);
-    }
-    else
-    {
+    } else {
         LogWarning("error [%s]", errMsg.toUtf8().constData());
         if (errMsg.toLower().contains("not found"))
             m_pListBrowser->ShowEmptyFrame(true);
@@ -519,8 +496,7 @@ void BrowserWindow::SlotRespError(QString errMsg)
 
 void BrowserWindow::SlotReqCoverArt(QString path, int index)
 {
-    if (m_nFolderType & iFolderType_Mask_Upnp)
-    {
+    if (m_nFolderType & iFolderType_Mask_Upnp) {
         m_pMgr->RequestCoverArt(path, index, 0);
         return;
     }
@@ -562,8 +538,7 @@ void BrowserWindow::SlotListUpdate()
 void BrowserWindow::DoTopMenuReload()
 {
     // A page without a folder is a root page, whatever its last answer was.
-    if ((m_nFolderType & iFolderType_Mask_Root) || m_strPath.isEmpty())
-    {
+    if ((m_nFolderType & iFolderType_Mask_Root) || m_strPath.isEmpty()) {
         RequestRoot(m_strExt);
         return;
     }
@@ -577,21 +552,16 @@ void BrowserWindow::SlotSelectTrackPlay(int nType, CJsonNode node)
 {
     UtilQuillmer::DebugTypeForBrowser("SlotSelectTrackPlay", nType);
 
-    if (nType & iFolderType_Mask_Pls)
-    {
+    if (nType & iFolderType_Mask_Pls) {
         m_FileList = QStringList{QString::number(node.GetInt("id"))};
         m_pMgr->RequestPlsPlay(m_strPath, m_FileList, iPlayWhere_Now);
-    }
-    else if (nType & iFolderType_Mask_Upnp)
-    {
+    } else if (nType & iFolderType_Mask_Upnp) {
         CJsonNode items(CJsonNode::Array);
         items.AppendArray(node);
         CJsonNode request(CJsonNode::Object);
         request.Add("Items", items);
         m_pMgr->RequestUpnpPlay(request, m_nEventID, iPlayWhere_Now);
-    }
-    else if (nType & iFolderType_Mask_Play_Select)
-    {
+    } else if (nType & iFolderType_Mask_Play_Select) {
         m_DirList.clear();
         m_FileList = QStringList{node.GetString("Path")};
         m_pMgr->RequestPlay(m_strPath, m_DirList, m_FileList, iPlayWhere_Clear);
@@ -600,21 +570,16 @@ void BrowserWindow::SlotSelectTrackPlay(int nType, CJsonNode node)
 
 void BrowserWindow::DoOptionMenuPlay(CJsonNode node, int type, int where)
 {
-    if (type & iFolderType_Mask_Pls)
-    {
+    if (type & iFolderType_Mask_Pls) {
         m_FileList = QStringList{QString::number(node.GetInt("id"))};
         m_pMgr->RequestPlsPlay(m_strPath, m_FileList, where);
-    }
-    else if (type & iFolderType_Mask_Upnp)
-    {
+    } else if (type & iFolderType_Mask_Upnp) {
         CJsonNode items(CJsonNode::Array);
         items.AppendArray(node);
         CJsonNode request(CJsonNode::Object);
         request.Add("Items", items);
         m_pMgr->RequestUpnpPlay(request, m_nEventID, where);
-    }
-    else
-    {
+    } else {
         m_DirList.clear();
         m_FileList.clear();
         if (type & iFolderType_Mask_Dir)
@@ -632,22 +597,17 @@ void BrowserWindow::SlotPlayAll()
 
 void BrowserWindow::SlotPlayAll(int where)
 {
-    if (ShowsPlaylist())
-    {
+    if (ShowsPlaylist()) {
         m_FileList.clear();
         m_pMgr->RequestPlsPlay(m_strPath, m_FileList, where);
-    }
-    else if (m_nFolderType & iFolderType_Mask_Upnp)
-    {
+    } else if (m_nFolderType & iFolderType_Mask_Upnp) {
         CJsonNode items(CJsonNode::Array);
         for (const CJsonNode &node : m_pListBrowser->GetNodeList())
             items.AppendArray(node);
         CJsonNode request(CJsonNode::Object);
         request.Add("Items", items);
         m_pMgr->RequestUpnpPlay(request, m_nEventID, where);
-    }
-    else
-    {
+    } else {
         SetSelectPaths();
         m_pMgr->RequestPlay(m_strPath, m_DirList, m_FileList, where);
     }
@@ -677,8 +637,7 @@ void BrowserWindow::SetSelectPaths()
             m_FileList.append(path);
     };
 
-    if (!m_SelectMap.isEmpty())
-    {
+    if (!m_SelectMap.isEmpty()) {
         for (auto it = m_SelectMap.constBegin(); it != m_SelectMap.constEnd(); ++it)
             take(it.key(), it.value());
         return;
@@ -732,18 +691,15 @@ bool BrowserWindow::SetSelectOffTopMenu()
     const int t = m_nFolderType;
     m_TopMenuMap.clear();
 
-    if (IsPicker())
-    {
+    if (IsPicker()) {
         SetPickerTopMenu();
         return t & iFolderType_Mask_Root;
     }
-    if (t & iFolderType_Mask_Root)
-    {
+    if (t & iFolderType_Mask_Root) {
         m_TopMenuMap.insert(iTopMenu_Reload, tr("Reload"));
         return true;
     }
-    if (t & iFolderType_Mask_Net)
-    {
+    if (t & iFolderType_Mask_Net) {
         m_TopMenuMap.insert(iTopMenu_Reload, tr("Reload"));
         m_TopMenuMap.insert(iTopMenu_AddShare, tr("Add share"));
         return false;
@@ -751,7 +707,8 @@ bool BrowserWindow::SetSelectOffTopMenu()
 
     const bool play = t & (iFolderType_Mask_Play_Top | iFolderType_Mask_Play_Option);
     auto addPlay = [this]() {
-        m_TopMenuMap.insert(iTopMenu_PlaySubDir, QString("%1 - %2").arg(tr("Play subdirectories"), OnOff(m_pMgr->GetSubDir())));
+        m_TopMenuMap.insert(iTopMenu_PlaySubDir,
+                            QString("%1 - %2").arg(tr("Play subdirectories"), OnOff(m_pMgr->GetSubDir())));
         m_TopMenuMap.insert(iTopMenu_PlayNow, tr("Play now"));
         m_TopMenuMap.insert(iTopMenu_PlayLast, tr("Play last"));
         m_TopMenuMap.insert(iTopMenu_PlayNext, tr("Play next"));
@@ -760,14 +717,12 @@ bool BrowserWindow::SetSelectOffTopMenu()
 
     m_TopMenuMap.insert(iTopMenu_Reload, tr("Reload"));
     m_TopMenuMap.insert(iTopMenu_SelectAll, tr("Select all"));
-    if (t & iFolderType_Mask_Upnp)
-    {
+    if (t & iFolderType_Mask_Upnp) {
         if (play)
             addPlay();
         return false;
     }
-    if (play)
-    {
+    if (play) {
         addPlay();
         m_TopMenuMap.insert(iTopMenu_GainSet, tr("Replaygain"));
         m_TopMenuMap.insert(iTopMenu_GainClear, tr("Clear replaygain"));
@@ -777,12 +732,10 @@ bool BrowserWindow::SetSelectOffTopMenu()
         m_TopMenuMap.insert(iTopMenu_SearchCoverArt, tr("Search coverart"));
     if (t & iFolderType_Mask_FileMgr)
         m_TopMenuMap.insert(iTopMenu_MakeFolder, tr("Make a folder"));
-    if ((t & iFolderType_Mask_Pls) && (m_nCommonType & iFolderType_Mask_Pls))
-    {
+    if ((t & iFolderType_Mask_Pls) && (m_nCommonType & iFolderType_Mask_Pls)) {
         // A playlist file plays as a whole and holds no files to manage.
         m_TopMenuMap.clear();
-        if (t & iFolderType_Mask_Song)
-        {
+        if (t & iFolderType_Mask_Song) {
             m_TopMenuMap.insert(iTopMenu_PlayNow, tr("Play now"));
             m_TopMenuMap.insert(iTopMenu_PlayLast, tr("Play last"));
             m_TopMenuMap.insert(iTopMenu_PlayNext, tr("Play next"));
@@ -797,20 +750,18 @@ bool BrowserWindow::SetSelectOnTopMenu()
     const int t = m_nFolderType;
     m_TopMenuMap.clear();
 
-    if (IsPicker())
-    {
+    if (IsPicker()) {
         SetPickerTopMenu();
         return t & iFolderType_Mask_Root;
     }
-    if (t & iFolderType_Mask_Root)
-    {
+    if (t & iFolderType_Mask_Root) {
         m_TopMenuMap.insert(iTopMenu_Reload, tr("Reload"));
         return true;
     }
     m_TopMenuMap.insert(iTopMenu_ClearAll, tr("Clear all"));
-    if (t & (iFolderType_Mask_Play_Top | iFolderType_Mask_Play_Check))
-    {
-        m_TopMenuMap.insert(iTopMenu_PlaySubDir, QString("%1 - %2").arg(tr("Play subdirectories"), OnOff(m_pMgr->GetSubDir())));
+    if (t & (iFolderType_Mask_Play_Top | iFolderType_Mask_Play_Check)) {
+        m_TopMenuMap.insert(iTopMenu_PlaySubDir,
+                            QString("%1 - %2").arg(tr("Play subdirectories"), OnOff(m_pMgr->GetSubDir())));
         m_TopMenuMap.insert(iTopMenu_PlayNow, tr("Play now"));
         m_TopMenuMap.insert(iTopMenu_PlayLast, tr("Play last"));
         m_TopMenuMap.insert(iTopMenu_PlayNext, tr("Play next"));
@@ -819,8 +770,7 @@ bool BrowserWindow::SetSelectOnTopMenu()
         m_TopMenuMap.insert(iTopMenu_GainClear, tr("Clear replaygain"));
         m_TopMenuMap.insert(iTopMenu_ConvertFormat, tr("Convert audio format"));
     }
-    if (t & iFolderType_Mask_FileMgr)
-    {
+    if (t & iFolderType_Mask_FileMgr) {
         m_TopMenuMap.insert(iTopMenu_Overwrite, QString("%1 - %2").arg(tr("Overwrite"), OnOff(m_pMgr->GetOverwrite())));
         m_TopMenuMap.insert(iTopMenu_Delete, tr("Delete"));
         m_TopMenuMap.insert(iTopMenu_Move, tr("Move"));
@@ -840,8 +790,7 @@ void BrowserWindow::SlotTopMenu()
 
 void BrowserWindow::SlotTopMenuAction(int menuID)
 {
-    switch (menuID)
-    {
+    switch (menuID) {
     case iTopMenu_Reload:
         DoTopMenuReload();
         break;
@@ -915,9 +864,9 @@ void BrowserWindow::SetOptionMenu(int type)
         return;
 
     const bool upnp = type & iFolderType_Mask_Upnp;
-    if ((type & (iFolderType_Mask_Play_Option | iFolderType_Mask_Play_Check)) && !upnp)
-    {
-        m_OptionMenuMap.insert(iOptionMenu_PlaySubDir, QString("%1 - %2").arg(tr("Play subdirectories"), OnOff(m_pMgr->GetSubDir())));
+    if ((type & (iFolderType_Mask_Play_Option | iFolderType_Mask_Play_Check)) && !upnp) {
+        m_OptionMenuMap.insert(iOptionMenu_PlaySubDir,
+                               QString("%1 - %2").arg(tr("Play subdirectories"), OnOff(m_pMgr->GetSubDir())));
         m_OptionMenuMap.insert(iOptionMenu_PlayNow, tr("Play now"));
         m_OptionMenuMap.insert(iOptionMenu_PlayLast, tr("Play last"));
         m_OptionMenuMap.insert(iOptionMenu_PlayNext, tr("Play next"));
@@ -926,35 +875,31 @@ void BrowserWindow::SetOptionMenu(int type)
         m_OptionMenuMap.insert(iOptionMenu_GainClear, tr("Clear replaygain"));
         m_OptionMenuMap.insert(iOptionMenu_ConvertFormat, tr("Convert audio format"));
     }
-    if (type & iFolderType_Mask_Dir)
-    {
+    if (type & iFolderType_Mask_Dir) {
         if (type & iFolderType_Mask_Scan)
             m_OptionMenuMap.insert(iOptionMenu_RemoveMusicDB, tr("Remove from Music DB"));
         else
             m_OptionMenuMap.insert(iOptionMenu_ScanMusicDB, tr("Scan Music DB"));
     }
-    if (type & iFolderType_Mask_FileMgr)
-    {
+    if (type & iFolderType_Mask_FileMgr) {
         m_OptionMenuMap.insert(iOptionMenu_Rename, tr("Rename"));
         m_OptionMenuMap.insert(iOptionMenu_Delete, tr("Delete"));
-        m_OptionMenuMap.insert(iOptionMenu_Overwrite, QString("%1 - %2").arg(tr("Overwrite"), OnOff(m_pMgr->GetOverwrite())));
+        m_OptionMenuMap.insert(iOptionMenu_Overwrite,
+                               QString("%1 - %2").arg(tr("Overwrite"), OnOff(m_pMgr->GetOverwrite())));
         m_OptionMenuMap.insert(iOptionMenu_Move, tr("Move"));
         m_OptionMenuMap.insert(iOptionMenu_Copy, tr("Copy"));
     }
-    if ((type & iFolderType_Mask_Play_Select) && !upnp)
-    {
+    if ((type & iFolderType_Mask_Play_Select) && !upnp) {
         m_OptionMenuMap.insert(iOptionMenu_TagEdit, tr("Edit tag"));
         m_OptionMenuMap.insert(iOptionMenu_SearchCoverArt, tr("Search coverart"));
     }
-    if ((type & (iFolderType_Mask_Upnp | iFolderType_Mask_Pls)) && (type & iFolderType_Mask_Song))
-    {
+    if ((type & (iFolderType_Mask_Upnp | iFolderType_Mask_Pls)) && (type & iFolderType_Mask_Song)) {
         m_OptionMenuMap.insert(iOptionMenu_PlayNow, tr("Play now"));
         m_OptionMenuMap.insert(iOptionMenu_PlayLast, tr("Play last"));
         m_OptionMenuMap.insert(iOptionMenu_PlayNext, tr("Play next"));
         m_OptionMenuMap.insert(iOptionMenu_PlayClear, tr("Clear && Play"));
     }
-    if (type & iFolderType_Mask_Net)
-    {
+    if (type & iFolderType_Mask_Net) {
         m_OptionMenuMap.insert(iOptionMenu_ModifyShare, tr("Modify share"));
         m_OptionMenuMap.insert(iOptionMenu_DeleteShare, tr("Delete share"));
     }
@@ -966,8 +911,7 @@ void BrowserWindow::SlotSelectMenu(QModelIndex modelIndex, QPoint point)
     SetOptionMenu(modelIndex.data(ListBrowserRole::Type).toInt());
 
     m_Menu->clear();
-    for (auto it = m_OptionMenuMap.constBegin(); it != m_OptionMenuMap.constEnd(); ++it)
-    {
+    for (auto it = m_OptionMenuMap.constBegin(); it != m_OptionMenuMap.constEnd(); ++it) {
         // Owned by the menu, so that the next clear() frees them.
         QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), m_Menu);
         action->setData(it.key());
@@ -993,8 +937,7 @@ void BrowserWindow::SlotMenuAction(QAction *action)
 void BrowserWindow::SlotOptionMenuAction(CJsonNode node, int type, int menuID)
 {
     const QString path = node.GetString("Path");
-    switch (menuID)
-    {
+    switch (menuID) {
     case iOptionMenu_PlaySubDir:
         m_pMgr->SetSubDir(!m_pMgr->GetSubDir());
         break;
@@ -1072,8 +1015,7 @@ void BrowserWindow::DoTopMenuDelete()
     // Deleting takes the selection only: an empty selection must never
     // stand for the whole folder here.
     SetSelectPathList();
-    if (m_SelectMap.isEmpty())
-    {
+    if (m_SelectMap.isEmpty()) {
         LogWarning("nothing selected to delete");
         return;
     }
@@ -1126,8 +1068,7 @@ void BrowserWindow::DoTopMenuCopyHere(bool move)
 
     QString path;
     int type = -1;
-    if (m_nPickMode == iPickMode_CopyItem || m_nPickMode == iPickMode_MoveItem)
-    {
+    if (m_nPickMode == iPickMode_CopyItem || m_nPickMode == iPickMode_MoveItem) {
         path = m_strItemPath;
         type = m_nItemType;
     }
@@ -1137,26 +1078,21 @@ void BrowserWindow::DoTopMenuCopyHere(bool move)
 
 void BrowserWindow::SlotCopyHere(bool move, QString dstPath, QString path, int type)
 {
-    if (m_nPickMode == iPickMode_CopySelection || m_nPickMode == iPickMode_MoveSelection)
-    {
+    if (m_nPickMode == iPickMode_CopySelection || m_nPickMode == iPickMode_MoveSelection) {
         emit SigCopyHere(move, dstPath, QString(), -1);
         emit SigRemoveWidget(this);
         return;
     }
-    if (m_nPickMode == iPickMode_CopyItem || m_nPickMode == iPickMode_MoveItem)
-    {
+    if (m_nPickMode == iPickMode_CopyItem || m_nPickMode == iPickMode_MoveItem) {
         emit SigCopyHere(move, dstPath, m_strItemPath, m_nItemType);
         emit SigRemoveWidget(this);
         return;
     }
 
     QStringList sources;
-    if (!path.isEmpty() || type != -1)
-    {
+    if (!path.isEmpty() || type != -1) {
         sources = GetItemPaths(path, type);
-    }
-    else
-    {
+    } else {
         SetSelectPathList();
         sources = m_PathList;
     }
@@ -1178,13 +1114,10 @@ void BrowserWindow::SlotRespSMBInfo(CJsonNode node)
 void BrowserWindow::EditShare(const CJsonNode *info)
 {
     AddShareDialog dialog;
-    if (info)
-    {
+    if (info) {
         dialog.SetAddr(m_pMgr->GetAddr(), m_nEventID);
         dialog.SetInfo(*info);
-    }
-    else
-    {
+    } else {
         // The dialog asks for workgroups, servers and shares while it is
         // given the device.
         m_pLoading = UtilQuillmer::StartLoading(parentWidget() ? parentWidget() : this);
@@ -1209,12 +1142,10 @@ void BrowserWindow::DoOptionMenuEditTag(QString path, int type)
         QStringList *list;
         int category;
     } lists[] = {
-        {&m_AlbumList, iCategory_Album},       {&m_AlbumArtistList, iCategory_AlbumArtist},
-        {&m_ArtistList, iCategory_Artist},     {&m_GenreList, iCategory_Genre},
-        {&m_ComposerList, iCategory_Composer}, {&m_MoodList, iCategory_Mood},
+        {&m_AlbumList, iCategory_Album}, {&m_AlbumArtistList, iCategory_AlbumArtist}, {&m_ArtistList, iCategory_Artist},
+        {&m_GenreList, iCategory_Genre}, {&m_ComposerList, iCategory_Composer},       {&m_MoodList, iCategory_Mood},
     };
-    for (const auto &entry : lists)
-    {
+    for (const auto &entry : lists) {
         if (entry.list->isEmpty())
             m_pMgr->RequestCategoryList(entry.category);
     }
@@ -1234,8 +1165,7 @@ void BrowserWindow::SlotRespCategoryList(QList<CJsonNode> list)
         {"Album", &m_AlbumList}, {"AlbumArtist", &m_AlbumArtistList}, {"Artist", &m_ArtistList},
         {"Genre", &m_GenreList}, {"Composer", &m_ComposerList},       {"Mood", &m_MoodList},
     };
-    for (const auto &entry : keys)
-    {
+    for (const auto &entry : keys) {
         if (first.GetString(entry.key).isEmpty())
             continue;
         entry.list->clear();
@@ -1272,11 +1202,9 @@ void BrowserWindow::DoOptionMenuSearchCoverArt(QString path, int type)
     QString artist;
     // The row is found by its path; its title and second line preset the search.
     QStandardItemModel *model = m_pListBrowser->GetModel();
-    for (int row = 0; row < model->rowCount(); ++row)
-    {
+    for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
-        if (index.data(ListBrowserRole::Path).toString() == path)
-        {
+        if (index.data(ListBrowserRole::Path).toString() == path) {
             keyword = index.data(ListBrowserRole::Title).toString();
             artist = index.data(ListBrowserRole::Bot).toString();
             break;
@@ -1310,8 +1238,7 @@ void BrowserWindow::SearchCoverArt(QString keyword, QString artist, bool single,
     keyword = search.GetKeyword();
     artist = search.GetArtist();
 
-    if (site.contains("Browser"))
-    {
+    if (site.contains("Browser")) {
         BrowserDialog dialog(this, m_pMgr->GetAddr(), m_nEventID);
         dialog.SetBrowserMode(5, QString(), -1);
         dialog.Init();

@@ -49,7 +49,8 @@ public:
         iPickMode_MoveItem = 4
     };
 
-    explicit BrowserWindow(QWidget *parent = nullptr, const QString &addr = QString(), const int &eventID = -1, QString path = QString());
+    explicit BrowserWindow(QWidget *parent = nullptr, const QString &addr = QString(), const int &eventID = -1,
+                           QString path = QString());
     ~BrowserWindow() override;
 
     void RequestRoot(QString ext = QString());

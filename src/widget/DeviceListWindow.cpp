@@ -24,10 +24,10 @@ DeviceListWindow::DeviceListWindow(QWidget *parent)
         Rebuild();
         m_pRebuildTimer->start();
     });
-    connect(m_pListDevice->GetDelegate(), &ListDeviceDelegate::SigSelectDevice,
-            this, &DeviceListWindow::SlotSelectDevice);
-    connect(m_pListDevice->GetDelegate(), &ListDeviceDelegate::SigSelectCancel,
-            this, &DeviceListWindow::SlotSelectCancel);
+    connect(m_pListDevice->GetDelegate(), &ListDeviceDelegate::SigSelectDevice, this,
+            &DeviceListWindow::SlotSelectDevice);
+    connect(m_pListDevice->GetDelegate(), &ListDeviceDelegate::SigSelectCancel, this,
+            &DeviceListWindow::SlotSelectCancel);
 }
 
 DeviceListWindow::~DeviceListWindow()
@@ -86,8 +86,7 @@ void DeviceListWindow::SetDeviceList(CJsonNode list)
     // is rebuilt at once for the first and then at most once per interval,
     // with the latest list, so the window keeps answering.
     m_PendingList = list;
-    if (m_pRebuildTimer->isActive())
-    {
+    if (m_pRebuildTimer->isActive()) {
         m_bRebuildPending = true;
         return;
     }

@@ -34,7 +34,8 @@
 namespace {
 
 // Menu ids of this page that the shared lists do not name.
-enum {
+enum
+{
     kTopMenuDeleteFavorite = 18,
     kOptionMenuDeletePlaylist = 14,
     kOptionMenuActAdd = 26,
@@ -49,8 +50,8 @@ const char kSearchIcon[] = ":/resource/internets-icon40-search.png";
 
 const QStringList &AlbumCharts()
 {
-    static const QStringList charts = { "best-sellers", "most-streamed", "new-releases",
-                                        "press-awards", "editor-picks", "most-featured" };
+    static const QStringList charts = {"best-sellers", "most-streamed", "new-releases",
+                                       "press-awards", "editor-picks",  "most-featured"};
     return charts;
 }
 
@@ -61,8 +62,8 @@ bool IsChart(const QString &id)
 
 // One entry of a menu the page builds itself. A null coverArt leaves the
 // key out.
-CJsonNode Entry(int type, const QString &top, const QString &coverArt, const QString &id = QString(),
-                int itemType = -1, const QString &genreID = QString())
+CJsonNode Entry(int type, const QString &top, const QString &coverArt, const QString &id = QString(), int itemType = -1,
+                const QString &genreID = QString())
 {
     CJsonNode node(CJsonNode::Object);
     node.Add("Type", type);
@@ -102,8 +103,8 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     , m_AirableLogin(this)
 {
     // Panes and views wait hidden until the page knows what it shows.
-    for (QWidget *widget : { static_cast<QWidget *>(m_pInfoService), static_cast<QWidget *>(m_pInfoBrowser),
-                             static_cast<QWidget *>(m_pIconService), static_cast<QWidget *>(m_pListBrowser) })
+    for (QWidget *widget : {static_cast<QWidget *>(m_pInfoService), static_cast<QWidget *>(m_pInfoBrowser),
+                            static_cast<QWidget *>(m_pIconService), static_cast<QWidget *>(m_pListBrowser)})
         widget->hide();
     SetupUi();
 
@@ -134,8 +135,8 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     connect(play, &FormPlay::SigMenu, this, &IServiceWindow::SlotTopMenu);
     connect(play, &FormPlay::SigMenuAction, this, &IServiceWindow::SlotTopMenuAction);
 
-    connect(m_pIconService->GetDelegate(), QOverload<int>::of(&IconServiceDelegate::SigSelectTitle),
-            this, &IServiceWindow::SlotSelectIconTitle);
+    connect(m_pIconService->GetDelegate(), QOverload<int>::of(&IconServiceDelegate::SigSelectTitle), this,
+            &IServiceWindow::SlotSelectIconTitle);
     connect(m_pListBrowser, &ListBrowser::SigReqCoverArt, this, &IServiceWindow::SlotReqCoverArt);
     connect(m_pListBrowser, &ListBrowser::SigAppendList, this, &IServiceWindow::SlotAppendList);
     ListBrowserDelegate *delegate = m_pListBrowser->GetDelegate();
@@ -429,8 +430,9 @@ void IServiceWindow::SlotListUpdate()
     } else if (m_nItemType == (iQobuzType_Mask_UserPlaylist | iQobuzType_Mask_Track)) {
         m_strPlaylistID = m_ListNode.GetString("ID");
         const QString id = m_strPlaylistID;
-        Send([this, id]() { m_pQobuzMgr->RequestCategory(iQobuzType_Mask_UserPlaylist | iQobuzType_Mask_Track, id, 0,
-                                                         kPageCount); });
+        Send([this, id]() {
+            m_pQobuzMgr->RequestCategory(iQobuzType_Mask_UserPlaylist | iQobuzType_Mask_Track, id, 0, kPageCount);
+        });
     }
 }
 
@@ -446,58 +448,58 @@ void IServiceWindow::ShowQobuzMenu(const QString &title, const QList<CJsonNode> 
 
 void IServiceWindow::ShowQobuzTopMenu()
 {
-    ShowQobuzMenu("Qobuz", { Entry(iQobuzType_Mask_Search, "Search", kSearchIcon),
-                             Entry(iQobuzType_Mask_Recommend, "Recommend", QString()),
-                             Entry(iQobuzType_Mask_Favorite, "Favorite", QString()),
-                             Entry(iQobuzType_Mask_UserPlaylist, "Playlist", QString()) });
+    ShowQobuzMenu("Qobuz", {Entry(iQobuzType_Mask_Search, "Search", kSearchIcon),
+                            Entry(iQobuzType_Mask_Recommend, "Recommend", QString()),
+                            Entry(iQobuzType_Mask_Favorite, "Favorite", QString()),
+                            Entry(iQobuzType_Mask_UserPlaylist, "Playlist", QString())});
 }
 
 void IServiceWindow::ShowQobuzSearchMenu()
 {
-    ShowQobuzMenu(tr("Search"), { Entry(0x10, "Artist", kSearchIcon, QString(), 0x11),
-                                  Entry(0x10, "Album", kSearchIcon, QString(), 0x12),
-                                  Entry(0x10, "Track", kSearchIcon, QString(), 0x14),
-                                  Entry(0x10, "Playlist", kSearchIcon, QString(), 0x18) });
+    ShowQobuzMenu(tr("Search"), {Entry(0x10, "Artist", kSearchIcon, QString(), 0x11),
+                                 Entry(0x10, "Album", kSearchIcon, QString(), 0x12),
+                                 Entry(0x10, "Track", kSearchIcon, QString(), 0x14),
+                                 Entry(0x10, "Playlist", kSearchIcon, QString(), 0x18)});
 }
 
 void IServiceWindow::ShowQobuzRecommendMenu()
 {
-    ShowQobuzMenu(tr("Recommend"), { Entry(0x120, "Album", kEmpty, QString(), 0x120),
-                                     Entry(0x220, "Playlist", kEmpty, QString(), 0x220) });
+    ShowQobuzMenu(tr("Recommend"), {Entry(0x120, "Album", kEmpty, QString(), 0x120),
+                                    Entry(0x220, "Playlist", kEmpty, QString(), 0x220)});
 }
 
 void IServiceWindow::ShowQobuzFavoriteMenu()
 {
-    ShowQobuzMenu(tr("Favorite"), { Entry(0x840, "Artist", kEmpty, QString(), 0x840),
-                                    Entry(0x140, "Album", kEmpty, QString(), 0x140),
-                                    Entry(0x1040, "Track", kEmpty, QString(), 0x1040) });
+    ShowQobuzMenu(tr("Favorite"),
+                  {Entry(0x840, "Artist", kEmpty, QString(), 0x840), Entry(0x140, "Album", kEmpty, QString(), 0x140),
+                   Entry(0x1040, "Track", kEmpty, QString(), 0x1040)});
 }
 
 void IServiceWindow::ShowQobuzAlbumChartMenu()
 {
-    ShowQobuzMenu(tr("Album"), { Entry(0x520, "Genre", kEmpty, "Genre", 0x520),
-                                 Entry(0x520, "BestSellers", kEmpty, "best-sellers", 0x520),
-                                 Entry(0x520, "MostStreamd", kEmpty, "most-streamed", 0x520),
-                                 Entry(0x520, "NewReleases", kEmpty, "new-releases", 0x520),
-                                 Entry(0x520, "PressAward", kEmpty, "press-awards", 0x520),
-                                 Entry(0x520, "EditorPicks", kEmpty, "editor-picks", 0x520),
-                                 Entry(0x520, "MostFeatured", kEmpty, "most-featured", 0x520) });
+    ShowQobuzMenu(tr("Album"), {Entry(0x520, "Genre", kEmpty, "Genre", 0x520),
+                                Entry(0x520, "BestSellers", kEmpty, "best-sellers", 0x520),
+                                Entry(0x520, "MostStreamd", kEmpty, "most-streamed", 0x520),
+                                Entry(0x520, "NewReleases", kEmpty, "new-releases", 0x520),
+                                Entry(0x520, "PressAward", kEmpty, "press-awards", 0x520),
+                                Entry(0x520, "EditorPicks", kEmpty, "editor-picks", 0x520),
+                                Entry(0x520, "MostFeatured", kEmpty, "most-featured", 0x520)});
 }
 
 void IServiceWindow::ShowQobuzGenreChartMenu(const QString &genreID)
 {
-    ShowQobuzMenu(tr("Genre"), { Entry(0x520, "BestSellers", kEmpty, "best-sellers", 0x522, genreID),
-                                 Entry(0x520, "MostStreamd", kEmpty, "most-streamed", 0x522, genreID),
-                                 Entry(0x520, "NewReleases", kEmpty, "new-releases", 0x522, genreID),
-                                 Entry(0x520, "PressAward", kEmpty, "press-awards", 0x522, genreID),
-                                 Entry(0x520, "EditorPicks", kEmpty, "editor-picks", 0x522, genreID),
-                                 Entry(0x520, "MostFeatured", kEmpty, "most-featured", 0x522, genreID) });
+    ShowQobuzMenu(tr("Genre"), {Entry(0x520, "BestSellers", kEmpty, "best-sellers", 0x522, genreID),
+                                Entry(0x520, "MostStreamd", kEmpty, "most-streamed", 0x522, genreID),
+                                Entry(0x520, "NewReleases", kEmpty, "new-releases", 0x522, genreID),
+                                Entry(0x520, "PressAward", kEmpty, "press-awards", 0x522, genreID),
+                                Entry(0x520, "EditorPicks", kEmpty, "editor-picks", 0x522, genreID),
+                                Entry(0x520, "MostFeatured", kEmpty, "most-featured", 0x522, genreID)});
 }
 
 void IServiceWindow::ShowQobuzPlaylistChartMenu()
 {
-    ShowQobuzMenu(tr("Playlist"), { Entry(0x228, "LastCreated", kEmpty, "last-created", 0x228),
-                                    Entry(0x228, "EditorPicks", kEmpty, "editor-picks", 0x228) });
+    ShowQobuzMenu(tr("Playlist"), {Entry(0x228, "LastCreated", kEmpty, "last-created", 0x228),
+                                   Entry(0x228, "EditorPicks", kEmpty, "editor-picks", 0x228)});
 }
 
 IServiceWindow *IServiceWindow::OpenQobuzList()
@@ -581,9 +583,8 @@ void IServiceWindow::SelectRecommendForQobuz(int nType, CJsonNode node)
         } else if (AlbumCharts().contains(id)) {
             IServiceWindow *child = OpenQobuzList();
             const QString genreID = node.GetString("GenreID");
-            child->Send([child, id, genreID]() {
-                child->m_pQobuzMgr->RequestRecommend(0x520, id, 0, kPageCount, genreID);
-            });
+            child->Send(
+                [child, id, genreID]() { child->m_pQobuzMgr->RequestRecommend(0x520, id, 0, kPageCount, genreID); });
         } else if (m_bGenre) {
             // A sub-genre: its charts, without asking the device. The list
             // stays one of sub-genres (its reply set the flag), so after Back
@@ -598,9 +599,8 @@ void IServiceWindow::SelectRecommendForQobuz(int nType, CJsonNode node)
     case 0x228: {
         IServiceWindow *child = OpenQobuzList();
         if (IsChart(id))
-            child->Send([child, nType, id]() {
-                child->m_pQobuzMgr->RequestRecommend(nType, id, 0, kPageCount, QString());
-            });
+            child->Send(
+                [child, nType, id]() { child->m_pQobuzMgr->RequestRecommend(nType, id, 0, kPageCount, QString()); });
         else
             child->Send([child, nType, id]() { child->m_pQobuzMgr->RequestCategory(nType, id, 0, kPageCount); });
         break;
@@ -698,8 +698,7 @@ void IServiceWindow::SlotRespQobuzList(QList<CJsonNode> list, bool genre, int st
 
     if (t & iQobuzType_Mask_Track)
         SetBrowserView(true, true);
-    else if (t == 0x11 || t == 0x12 || t == 0x18 || t == 0x88 || t == 0x142 || t == 0x522 || t == 0x841
-             || t == 0x842)
+    else if (t == 0x11 || t == 0x12 || t == 0x18 || t == 0x88 || t == 0x142 || t == 0x522 || t == 0x841 || t == 0x842)
         SetBrowserView(false, true);
     else
         SetBrowserView(false, false);
@@ -731,13 +730,15 @@ void IServiceWindow::AppendRecommendForQobuz()
     const int start = m_nStart;
     if (r == 0x228 || r == 0x522) {
         if (IsChart(id))
-            Send([this, r, id, start]() { m_pQobuzMgr->RequestRecommend(r, id, start, kPageCount, QString()); }, m_nFill);
+            Send([this, r, id, start]() { m_pQobuzMgr->RequestRecommend(r, id, start, kPageCount, QString()); },
+                 m_nFill);
         else
             Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); }, m_nFill);
     } else if (r == 0x520 && AlbumCharts().contains(id)) {
         // "Genre" and the genres themselves come in one piece.
         const QString genreID = m_ListNode.GetString("GenreID");
-        Send([this, id, start, genreID]() { m_pQobuzMgr->RequestRecommend(0x520, id, start, kPageCount, genreID); }, m_nFill);
+        Send([this, id, start, genreID]() { m_pQobuzMgr->RequestRecommend(0x520, id, start, kPageCount, genreID); },
+             m_nFill);
     }
 }
 

@@ -20,8 +20,8 @@ InputWindow::InputWindow(QWidget *parent, const QString &addr)
     SetupUi();
     m_pMgr->SetAddr(addr);
     PageLink::Connect(this, parent);
-    connect(m_pIconService->GetDelegate(), QOverload<int>::of(&IconServiceDelegate::SigSelectTitle),
-            this, &InputWindow::SlotSelectTitle);
+    connect(m_pIconService->GetDelegate(), QOverload<int>::of(&IconServiceDelegate::SigSelectTitle), this,
+            &InputWindow::SlotSelectTitle);
     // A switch the device refuses is told, like every other page's errors.
     connect(m_pMgr, &InputManager::SigRespError, this, &InputWindow::SlotRespError);
 }

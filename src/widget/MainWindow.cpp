@@ -71,7 +71,8 @@ public:
         widgetTop = new TopWindow(centralwidget);
         widgetTop->setObjectName("widgetTop");
         widgetTop->setFixedHeight(60);
-        widgetTop->setStyleSheet(widgetTop->styleSheet() + "\nTopWindow\n{\n\tbackground-color: rgb(52, 174, 214);\n}\n");
+        widgetTop->setStyleSheet(widgetTop->styleSheet()
+                                 + "\nTopWindow\n{\n\tbackground-color: rgb(52, 174, 214);\n}\n");
         gridLayout->addWidget(widgetTop, 0, 0);
 
         stackMain = new QStackedWidget(centralwidget);
@@ -82,7 +83,8 @@ public:
         widgetPlay = new PlayWindow(centralwidget);
         widgetPlay->setObjectName("widgetPlay");
         widgetPlay->setFixedHeight(110);
-        widgetPlay->setStyleSheet(widgetPlay->styleSheet() + "\nPlayWindow\n{\n\tbackground-color: rgb(52, 174, 214);\n}\n");
+        widgetPlay->setStyleSheet(widgetPlay->styleSheet()
+                                  + "\nPlayWindow\n{\n\tbackground-color: rgb(52, 174, 214);\n}\n");
         gridLayout->addWidget(widgetPlay, 2, 0);
 
         window->setCentralWidget(centralwidget);
@@ -126,8 +128,9 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
-    m_pHistory = new PageHistory(ui->stackMain, ui->widgetTop, m_pDeviceListWin,
-                                 [this](const QWidget *page) { return page == m_pQueuelistWin.data(); }, this);
+    m_pHistory = new PageHistory(
+        ui->stackMain, ui->widgetTop, m_pDeviceListWin,
+        [this](const QWidget *page) { return page == m_pQueuelistWin.data(); }, this);
 
     RemoveLogFiles();
 
@@ -212,9 +215,8 @@ void MainWindow::ConnectSigToSlot()
     connect(m_pAppMgr, &AppManager::SigRespDeviceInfo, this, &MainWindow::SlotRespDeviceInfo);
     connect(m_pObsMgr, &ObserverManager::SigDisconnectObserver, this, &MainWindow::SlotDisconnectObserver);
     // Each "Dev" event opens a page: one after the other.
-    connect(m_pObsMgr, &ObserverManager::SigRespObserverInfo, this, [this](CJsonNode node) {
-        TakeTurn(kTurnDevice, [this, node]() { SlotRespObserverInfo(node); });
-    });
+    connect(m_pObsMgr, &ObserverManager::SigRespObserverInfo, this,
+            [this](CJsonNode node) { TakeTurn(kTurnDevice, [this, node]() { SlotRespObserverInfo(node); }); });
     connect(m_pObsMgr, &ObserverManager::SigEventProgress, this, &MainWindow::SlotEventProgress);
     connect(m_pObsMgr, &ObserverManager::SigEventNowPlay, play, &PlayWindow::SlotEventNowPlay);
     connect(m_pDeviceListWin, &DeviceListWindow::SigSelectDevice, this, &MainWindow::SlotSelectDevice);
@@ -238,7 +240,7 @@ void MainWindow::SlotAddWidget(QWidget *widget, QString title)
     // push on: its opener may leave the history before it.
     QObject *opener = widget->parent();
     if (opener && opener != this && opener != ui->stackMain) {
-        for (const char *signal : { "SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)" }) {
+        for (const char *signal : {"SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)"}) {
             const int index = widget->metaObject()->indexOfSignal(signal);
             if (index >= 0)
                 disconnect(widget, widget->metaObject()->method(index), opener, QMetaMethod());
@@ -292,8 +294,8 @@ void MainWindow::PushQueuelist()
 {
     m_pQueuelistWin = new QueuelistWindow(this, m_strAddr, m_nEventID);
     SlotAddWidget(m_pQueuelistWin, tr("Now play"));
-    connect(m_pQueuelistWin.data(), &QueuelistWindow::SigUpdateTimeStamp,
-            ui->widgetPlay, &PlayWindow::SlotUpdateTimeStamp);
+    connect(m_pQueuelistWin.data(), &QueuelistWindow::SigUpdateTimeStamp, ui->widgetPlay,
+            &PlayWindow::SlotUpdateTimeStamp);
 }
 
 void MainWindow::DropQueuelist()
@@ -527,8 +529,8 @@ void MainWindow::SlotRespDeviceInfo(CJsonNode node)
     m_bInfoPending = false;
     // Nothing of a refused reply is kept.
     QString mac, version, wolAddr, uuid;
-    if (!ReadText(node, "Mac", mac) || !ReadText(node, "Version", version)
-        || !ReadText(node, "WolAddr", wolAddr) || !ReadText(node, "UUID", uuid)) {
+    if (!ReadText(node, "Mac", mac) || !ReadText(node, "Version", version) || !ReadText(node, "WolAddr", wolAddr)
+        || !ReadText(node, "UUID", uuid)) {
         DeviceInfoUnreadable();
         return;
     }
@@ -542,8 +544,7 @@ void MainWindow::SlotRespDeviceInfo(CJsonNode node)
     if (!ok)
         number = 0;
     if (number < kFirmwareMin) {
-        CommonDialog dialog(this, QString(),
-                            tr("Update to the latest firmware (current version: %1)").arg(version));
+        CommonDialog dialog(this, QString(), tr("Update to the latest firmware (current version: %1)").arg(version));
         dialog.ShowOK(false);
         dialog.ShowCancel(true);
         DialogRunner::Exec(&dialog);
@@ -767,8 +768,8 @@ void MainWindow::SlotMenu()
 
     if (m_bConnect) {
         m_SideMenu.insert(iSideMenu_MusicDB, tr("Music DB"));
-        m_SideMenu.insert(iSideMenu_AudioCD, QString("%1 - %2").arg(tr("Audio CD"),
-                                                                    m_bAudioCD ? tr("Available") : tr("Not available")));
+        m_SideMenu.insert(iSideMenu_AudioCD,
+                          QString("%1 - %2").arg(tr("Audio CD"), m_bAudioCD ? tr("Available") : tr("Not available")));
         m_SideMenu.insert(iSideMenu_Playlist, tr("Playlist"));
         m_SideMenu.insert(iSideMenu_Browser, tr("Browser"));
         m_SideMenu.insert(iSideMenu_IService, tr("Internet service"));
@@ -1109,8 +1110,8 @@ void MainWindow::OrderTabs()
 {
     QWidget *bar = ui->widgetPlay;
     QList<QWidget *> tail;
-    QWidget *last = nullptr;   // the last focusable widget outside the bar
-    bool barEnds = true;       // no widget outside the bar follows it yet
+    QWidget *last = nullptr; // the last focusable widget outside the bar
+    bool barEnds = true;     // no widget outside the bar follows it yet
     for (QWidget *widget = nextInFocusChain(); widget && widget != this; widget = widget->nextInFocusChain()) {
         // setTabOrder() leaves widgets that never take focus where they are.
         if (widget->focusPolicy() == Qt::NoFocus)

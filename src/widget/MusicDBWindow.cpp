@@ -28,19 +28,19 @@ namespace {
 const char *const kGroup = "MusicDB";
 
 const char *const kShowCategoryKeys[] = {
-    "show_category_favorite", "show_category_rating", "show_category_artist", "show_category_album",
-    "show_category_genre", "show_category_album_artist", "show_category_track_count", "show_category_album_gain"};
+    "show_category_favorite", "show_category_rating",       "show_category_artist",      "show_category_album",
+    "show_category_genre",    "show_category_album_artist", "show_category_track_count", "show_category_album_gain"};
 
-const char *const kShowTrackKeys[] = {
-    "show_track_favorite", "show_track_time", "show_track_artist", "show_track_album", "show_track_genre",
-    "show_track_album_artist", "show_track_composer", "show_track_year", "show_track_mood", "show_track_tempo",
-    "show_track_format", "show_track_sample_rate", "show_track_bitrate", "show_track_replaygain",
-    "show_track_rating"};
+const char *const kShowTrackKeys[] = {"show_track_favorite", "show_track_time",       "show_track_artist",
+                                      "show_track_album",    "show_track_genre",      "show_track_album_artist",
+                                      "show_track_composer", "show_track_year",       "show_track_mood",
+                                      "show_track_tempo",    "show_track_format",     "show_track_sample_rate",
+                                      "show_track_bitrate",  "show_track_replaygain", "show_track_rating"};
 
 bool IsItemCategory(int category)
 {
     return category == iCategory_Artist || category == iCategory_Composer || category == iCategory_Genre
-        || category == iCategory_Mood;
+           || category == iCategory_Mood;
 }
 
 } // namespace
@@ -184,8 +184,7 @@ void MusicDBWindow::ConnectSignals()
     connect(m_pIconTracks, &IconTracks::SigReqCoverArt, this, &MusicDBWindow::SlotReqCoverArt);
     connect(m_pIconTracks, &IconTracks::SigAppendList, this, &MusicDBWindow::SlotAppendList);
     connect(m_pIconTracks->GetDelegate(), &IconTracksDelegate::SigSelectPlay, this, &MusicDBWindow::SlotSelectPlay);
-    connect(m_pIconTracks->GetDelegate(), &IconTracksDelegate::SigSelectTitle, this,
-            &MusicDBWindow::SlotSelectTitle);
+    connect(m_pIconTracks->GetDelegate(), &IconTracksDelegate::SigSelectTitle, this, &MusicDBWindow::SlotSelectTitle);
     connect(m_pIconTracks->GetListView(), &QListView::customContextMenuRequested, this,
             &MusicDBWindow::SlotContextMenu);
 
@@ -348,19 +347,19 @@ void MusicDBWindow::ApplySize(int size)
 void MusicDBWindow::ApplyColumnVisibility(int kind)
 {
     if (kind > iMusicDBMode_PickCategory) {
-        const int columns[] = {TableTracks::iTableTracks_Favorite,   TableTracks::iTableTracks_Time,
-                               TableTracks::iTableTracks_Artist,     TableTracks::iTableTracks_Album,
-                               TableTracks::iTableTracks_Genre,      TableTracks::iTableTracks_AlbumArtist,
-                               TableTracks::iTableTracks_Composer,   TableTracks::iTableTracks_Year,
-                               TableTracks::iTableTracks_Mood,       TableTracks::iTableTracks_Tempo,
-                               TableTracks::iTableTracks_Format,     TableTracks::iTableTracks_SampleRate,
-                               TableTracks::iTableTracks_Bitrate,    TableTracks::iTableTracks_Replaygain};
+        const int columns[] = {TableTracks::iTableTracks_Favorite, TableTracks::iTableTracks_Time,
+                               TableTracks::iTableTracks_Artist,   TableTracks::iTableTracks_Album,
+                               TableTracks::iTableTracks_Genre,    TableTracks::iTableTracks_AlbumArtist,
+                               TableTracks::iTableTracks_Composer, TableTracks::iTableTracks_Year,
+                               TableTracks::iTableTracks_Mood,     TableTracks::iTableTracks_Tempo,
+                               TableTracks::iTableTracks_Format,   TableTracks::iTableTracks_SampleRate,
+                               TableTracks::iTableTracks_Bitrate,  TableTracks::iTableTracks_Replaygain};
         for (int i = 0; i < 14; ++i)
             m_pTableTracks->SetColumnVisible(columns[i], m_ShowTrack.at(i));
     } else {
-        const int columns[] = {TableTracks::iTableTracks_Favorite,  TableTracks::iTableTracks_Rating,
-                               TableTracks::iTableTracks_Artist,    TableTracks::iTableTracks_Album,
-                               TableTracks::iTableTracks_Genre,     TableTracks::iTableTracks_AlbumArtist,
+        const int columns[] = {TableTracks::iTableTracks_Favorite,   TableTracks::iTableTracks_Rating,
+                               TableTracks::iTableTracks_Artist,     TableTracks::iTableTracks_Album,
+                               TableTracks::iTableTracks_Genre,      TableTracks::iTableTracks_AlbumArtist,
                                TableTracks::iTableTracks_TrackCount, TableTracks::iTableTracks_AlbumGain};
         for (int i = 0; i < 8; ++i)
             m_pTableTracks->SetColumnVisible(columns[i], m_ShowCategory.at(i));
@@ -549,8 +548,8 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
     const int offset = m_nLimitCount > 0 ? m_nPage * m_nLimitCount : 0;
     switch (m_nKind) {
     case iMusicDBMode_ItemAlbumTrack:
-        m_pManager->RequestAlbumTrackList(m_nItemID, m_nCategory, m_nSortTrack, m_bIncreaseTrack, offset,
-                                          m_nLimitCount, IdText(id1));
+        m_pManager->RequestAlbumTrackList(m_nItemID, m_nCategory, m_nSortTrack, m_bIncreaseTrack, offset, m_nLimitCount,
+                                          IdText(id1));
         break;
     case iMusicDBMode_ItemArtistAlbumTrack:
         m_pManager->RequestArtistAlbumTrackList(m_nItemID, m_nCategory, m_nSortTrack, m_bIncreaseTrack, offset,
@@ -560,8 +559,8 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
         if (m_nCategory == iCategory_Album && m_nCdNumber < 0)
             m_pManager->RequestCDNumberList(m_nItemID);
         else
-            m_pManager->RequestTrackList(m_nItemID, m_nCategory, m_nSortTrack, m_bIncreaseTrack, "", "", "", "", -1,
-                                         -1, -1, offset, m_nLimitCount, m_nCdNumber);
+            m_pManager->RequestTrackList(m_nItemID, m_nCategory, m_nSortTrack, m_bIncreaseTrack, "", "", "", "", -1, -1,
+                                         -1, offset, m_nLimitCount, m_nCdNumber);
         break;
     }
     StopBusy();
@@ -685,8 +684,8 @@ void MusicDBWindow::SlotRespCDNumberList(QList<CJsonNode> list)
         return;
     if (list.size() == 1) {
         const int offset = m_nLimitCount > 0 ? m_nPage * m_nLimitCount : 0;
-        m_pManager->RequestTrackList(list.first().GetString("id").toInt(), m_nCategory, m_nSortTrack,
-                                     m_bIncreaseTrack, "", "", "", "", -1, -1, -1, offset, m_nLimitCount, -1);
+        m_pManager->RequestTrackList(list.first().GetString("id").toInt(), m_nCategory, m_nSortTrack, m_bIncreaseTrack,
+                                     "", "", "", "", -1, -1, -1, offset, m_nLimitCount, -1);
         return;
     }
 
@@ -997,8 +996,7 @@ void MusicDBWindow::SlotSelectTitle(const QModelIndex &index)
     case iMusicDBMode_Category:
         if (IsItemCategory(m_nCategory) && (m_nDisplayMode == 5 || m_nDisplayMode == 6)) {
             page = NewPage();
-            page->SetCategoryPage(m_nDisplayMode == 5 ? iMusicDBMode_ItemAlbum : iMusicDBMode_ItemArtist,
-                                  m_nCategory);
+            page->SetCategoryPage(m_nDisplayMode == 5 ? iMusicDBMode_ItemAlbum : iMusicDBMode_ItemArtist, m_nCategory);
             emit page->SigAddWidget(page, tr("Music DB"));
             page->RequestCategory(row.id, -1);
             page->SetHomeTitle(row.title, row.count);

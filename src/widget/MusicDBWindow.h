@@ -201,10 +201,7 @@ private:
     // The browsing levels, the pick pages left out: a category (or one
     // item's albums or artists), and tracks.
     bool IsCategoryBrowse() const { return m_nKind <= iMusicDBMode_ItemArtistAlbum; }
-    bool IsTrackBrowse() const
-    {
-        return m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack;
-    }
+    bool IsTrackBrowse() const { return m_nKind >= iMusicDBMode_Track && m_nKind <= iMusicDBMode_ItemArtistAlbumTrack; }
     // Reads a row of the shown view (or of the table, when table is true).
     Row ReadRow(const QModelIndex &index) const;
     Row ReadTableRow(const QModelIndex &index) const;

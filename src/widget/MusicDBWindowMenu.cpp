@@ -186,8 +186,9 @@ void MusicDBWindow::SlotTopMenuAction(int menuID)
         // artists of one item that is the rows the page lists.
         QMap<int, int> ids = m_SelectMap;
         if (ids.isEmpty() && m_nKind != iMusicDBMode_Category && m_nKind != iMusicDBMode_PickCategory) {
-            for (int row = 0; row < (m_bTableMode ? m_pTableTracks : static_cast<ItemViewBase *>(m_pIconTracks))
-                                        ->GetModel()->rowCount();
+            for (int row = 0;
+                 row
+                 < (m_bTableMode ? m_pTableTracks : static_cast<ItemViewBase *>(m_pIconTracks))->GetModel()->rowCount();
                  ++row) {
                 const Row r = ReadRow(ShownIndex(row));
                 ids.insert(r.rowIndex, r.id);

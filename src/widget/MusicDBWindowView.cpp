@@ -299,9 +299,9 @@ void MusicDBWindow::DoTopMenuTrackColumns()
     dialog.SetReplayGain(m_ShowTrack.at(13));
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
-    const bool answers[] = {dialog.GetFavorite(), dialog.GetTime(),      dialog.GetArtist(),  dialog.GetAlbum(),
+    const bool answers[] = {dialog.GetFavorite(), dialog.GetTime(),        dialog.GetArtist(),   dialog.GetAlbum(),
                             dialog.GetGenre(),    dialog.GetAlbumArtist(), dialog.GetComposer(), dialog.GetYear(),
-                            dialog.GetMood(),     dialog.GetTempo(),     dialog.GetFormat(),  dialog.GetSampleRate(),
+                            dialog.GetMood(),     dialog.GetTempo(),       dialog.GetFormat(),   dialog.GetSampleRate(),
                             dialog.GetBitrate(),  dialog.GetReplayGain()};
     for (int i = 0; i < 14; ++i)
         m_ShowTrack[i] = answers[i]; // "show_track_rating" stays as it is

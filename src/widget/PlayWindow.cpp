@@ -37,28 +37,28 @@ bool InList(const QString &src, const QStringList &names)
 
 const QStringList &LibrarySources()
 {
-    static const QStringList list{ "Music DB", "File", "Audio CD" };
+    static const QStringList list{"Music DB", "File", "Audio CD"};
     return list;
 }
 const QStringList &WiredInputSources()
 {
-    static const QStringList list{ "AES", "COAXIAL", "TOSLINK", "ANALOG IN", "AUX IN", "PHONO IN" };
+    static const QStringList list{"AES", "COAXIAL", "TOSLINK", "ANALOG IN", "AUX IN", "PHONO IN"};
     return list;
 }
 const QStringList &StreamedInputSources()
 {
-    static const QStringList list{ "USB DAC", "Bluetooth" };
+    static const QStringList list{"USB DAC", "Bluetooth"};
     return list;
 }
 const QStringList &RadioSources()
 {
-    static const QStringList list{ "FM Radio", "DAB" };
+    static const QStringList list{"FM Radio", "DAB"};
     return list;
 }
 const QStringList &ServiceSources()
 {
-    static const QStringList list{ "i-Radio", "Podcasts", "TIDAL", "Deezer", "Napster",
-                                   "HighResAudio", "Amazon", "Airable UPNP", "Qobuz" };
+    static const QStringList list{"i-Radio",      "Podcasts", "TIDAL",        "Deezer", "Napster",
+                                  "HighResAudio", "Amazon",   "Airable UPNP", "Qobuz"};
     return list;
 }
 
@@ -189,11 +189,10 @@ void PlayWindow::SetupUi()
     time->addWidget(m_LabelCurTime);
     m_Slider = new QSlider(Qt::Horizontal, player);
     m_Slider->setObjectName("horizontalSlider");
-    m_Slider->setStyleSheet(
-        "QSlider::groove:horizontal\n{\n\tbackground: #e8e6e6;\n\theight: 2px;\n}\n"
-        "QSlider::sub-page:horizontal\n{\n\tbackground: #ffffff;\n\theight: 2px;\n}\n"
-        "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
-        "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 6px;\n\tmargin: -5px 0;\n}\n");
+    m_Slider->setStyleSheet("QSlider::groove:horizontal\n{\n\tbackground: #e8e6e6;\n\theight: 2px;\n}\n"
+                            "QSlider::sub-page:horizontal\n{\n\tbackground: #ffffff;\n\theight: 2px;\n}\n"
+                            "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
+                            "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 6px;\n\tmargin: -5px 0;\n}\n");
     time->addWidget(m_Slider, 1);
     m_LabelTotalTime = new QLabel("00:00", player);
     m_LabelTotalTime->setObjectName("labelTotalTime");
@@ -238,7 +237,7 @@ void PlayWindow::SetAddr(QString addr)
 
 void PlayWindow::SetIdle()
 {
-    for (QPushButton *button : { m_BtnNext, m_BtnPlay, m_BtnPrev, m_BtnRandom }) {
+    for (QPushButton *button : {m_BtnNext, m_BtnPlay, m_BtnPrev, m_BtnRandom}) {
         button->setEnabled(false);
         button->hide();
     }
@@ -275,7 +274,7 @@ void PlayWindow::SlotEventNowPlay(CJsonNode node)
 
 void PlayWindow::DoNowPlay(CJsonNode node)
 {
-    for (QPushButton *button : { m_BtnNext, m_BtnPlay, m_BtnPrev, m_BtnRandom }) {
+    for (QPushButton *button : {m_BtnNext, m_BtnPlay, m_BtnPrev, m_BtnRandom}) {
         button->setEnabled(true);
         button->show();
     }
@@ -294,9 +293,9 @@ void PlayWindow::DoNowPlay(CJsonNode node)
             m_BtnRandom->setStyleSheet(StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png"));
             m_BtnStop->hide();
         } else {
-            m_BtnRandom->setStyleSheet(
-                StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png", "internets-btn28-record-h.png")
-                + StyleSheetUtil::FocusImage("QPushButton", "internets-btn28-record-h.png"));
+            m_BtnRandom->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png",
+                                                                  "internets-btn28-record-h.png")
+                                       + StyleSheetUtil::FocusImage("QPushButton", "internets-btn28-record-h.png"));
         }
     } else {
         SetRepeatMode(m_Repeat);
@@ -427,9 +426,9 @@ void PlayWindow::SetRepeatMode(QString mode)
     // that the button never loses its image.
     m_nRepeatMode = RepeatModeFromText(mode, m_nRepeatMode);
     const QString hover = ResourceName(RepeatModeImage(m_nRepeatMode, true));
-    m_BtnRandom->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton",
-                                                          ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
-                               + StyleSheetUtil::FocusImage("QPushButton", hover));
+    m_BtnRandom->setStyleSheet(
+        StyleSheetUtil::HoverImage("QPushButton", ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
+        + StyleSheetUtil::FocusImage("QPushButton", hover));
     m_BtnRandom->setToolTip(tr("Repeat mode"));
 }
 
@@ -528,8 +527,8 @@ void PlayWindow::SlotPlayTimeSliderReleased()
 
 void PlayWindow::SlotBtnInfo()
 {
-    static const QStringList queueSources{ "Music DB", "File", "Audio CD", "i-Radio", "Podcasts", "TIDAL",
-                                           "Deezer", "Napster", "HighResAudio", "Amazon", "Airable UPNP", "Qobuz" };
+    static const QStringList queueSources{"Music DB", "File",    "Audio CD",     "i-Radio", "Podcasts",     "TIDAL",
+                                          "Deezer",   "Napster", "HighResAudio", "Amazon",  "Airable UPNP", "Qobuz"};
     if (InList(m_Src, queueSources)) {
         // An answer lands at the end of its own wait, so one asked during
         // this wait lands first; this one then is no longer the newest.
@@ -537,8 +536,7 @@ void PlayWindow::SlotBtnInfo()
         m_nQueueAnswering = ++m_nQueueAsk;
         m_pMgr->RequestQueueList(uint(m_TimeStamp & 0xffffffff), 0);
         m_nQueueAnswering = outer;
-    }
-    else if (m_Src.compare("FM Radio", Qt::CaseInsensitive) == 0)
+    } else if (m_Src.compare("FM Radio", Qt::CaseInsensitive) == 0)
         emit SigSetPlayInfo(m_Node, true);
 }
 

@@ -91,7 +91,7 @@ private:
     int m_Duration = -1;
     int m_PlayTime = -1;
     int m_Volume = -1;
-    int m_nRepeatMode = 0;  // RepeatMode
+    int m_nRepeatMode = 0; // RepeatMode
     qint64 m_TimeStamp = -1;
     // The newest queue list asked for (a stop counts too), and the one whose
     // answer lands now.

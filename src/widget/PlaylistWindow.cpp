@@ -335,13 +335,13 @@ void PlaylistWindow::DoTopMenuAction(int menuID)
 {
     // Only what this mode's pane offers; the selection is checked per action.
     static const QMap<int, QList<int>> offered = {
-        {iPlaylistMode_List, {iTopMenu_SelectAll, iTopMenu_ClearAll, iTopMenu_PlayClear, iTopMenu_PlayNow,
-                              iTopMenu_PlayNext, iTopMenu_PlayLast, iTopMenu_MakePlaylist, iTopMenu_Rename,
-                              iTopMenu_Delete}},
+        {iPlaylistMode_List,
+         {iTopMenu_SelectAll, iTopMenu_ClearAll, iTopMenu_PlayClear, iTopMenu_PlayNow, iTopMenu_PlayNext,
+          iTopMenu_PlayLast, iTopMenu_MakePlaylist, iTopMenu_Rename, iTopMenu_Delete}},
         {iPlaylistMode_Pick, {iTopMenu_MakePlaylist, iTopMenu_AddToPlaylist}},
-        {iPlaylistMode_Tracks, {iTopMenu_SelectAll, iTopMenu_ClearAll, iTopMenu_PlayClear, iTopMenu_PlayNow,
-                                iTopMenu_PlayNext, iTopMenu_PlayLast, iTopMenu_AddToPlaylist,
-                                iTopMenu_DeleteFromPlaylist}},
+        {iPlaylistMode_Tracks,
+         {iTopMenu_SelectAll, iTopMenu_ClearAll, iTopMenu_PlayClear, iTopMenu_PlayNow, iTopMenu_PlayNext,
+          iTopMenu_PlayLast, iTopMenu_AddToPlaylist, iTopMenu_DeleteFromPlaylist}},
     };
     if (!offered.value(m_nMode).contains(menuID))
         return;

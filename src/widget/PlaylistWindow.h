@@ -27,9 +27,9 @@ class QMenu;
 // What one playlist page shows; fixed for the page's life.
 enum PlaylistPageMode
 {
-    iPlaylistMode_List = 0,     // the device's playlists
-    iPlaylistMode_Pick = 4,     // the playlists, for another page to choose one
-    iPlaylistMode_Tracks = 5    // the tracks of one playlist
+    iPlaylistMode_List = 0,  // the device's playlists
+    iPlaylistMode_Pick = 4,  // the playlists, for another page to choose one
+    iPlaylistMode_Tracks = 5 // the tracks of one playlist
 };
 
 // The playlists that the device keeps in its music database, or the tracks

@@ -55,8 +55,8 @@ bool InSources(const QString &source, const QStringList &names)
 
 const QStringList &ServiceSources()
 {
-    static const QStringList sources = {"i-Radio", "Podcasts", "TIDAL", "Deezer", "Napster",
-                                        "HighResAudio", "Amazon", "Airable UPNP", "Qobuz"};
+    static const QStringList sources = {"i-Radio",      "Podcasts", "TIDAL",        "Deezer", "Napster",
+                                        "HighResAudio", "Amazon",   "Airable UPNP", "Qobuz"};
     return sources;
 }
 
@@ -171,14 +171,15 @@ void QueuelistWindow::SetupUi()
     resize(1127, 638);
     setWindowTitle(tr("Form"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet("QWidget\n{\n\tbackground-color: rgb(50, 50, 50);\n}\n"
-                  "QLabel\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n}\n"
-                  // The dark ground would leave the platform's scroll bar as bare outlines.
-                  "QScrollBar:vertical\n{\n\tbackground: rgb(50, 50, 50);\n\twidth: 8px;\n\tmargin: 0px;\n\tborder: none;\n}\n"
-                  "QScrollBar::handle:vertical\n{\n\tbackground: rgb(110, 110, 110);\n\tmin-height: 30px;\n"
-                  "\tborder-radius: 4px;\n}\n"
-                  "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical\n{\n\theight: 0px;\n}\n"
-                  "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical\n{\n\tbackground: none;\n}\n");
+    setStyleSheet(
+        "QWidget\n{\n\tbackground-color: rgb(50, 50, 50);\n}\n"
+        "QLabel\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n}\n"
+        // The dark ground would leave the platform's scroll bar as bare outlines.
+        "QScrollBar:vertical\n{\n\tbackground: rgb(50, 50, 50);\n\twidth: 8px;\n\tmargin: 0px;\n\tborder: none;\n}\n"
+        "QScrollBar::handle:vertical\n{\n\tbackground: rgb(110, 110, 110);\n\tmin-height: 30px;\n"
+        "\tborder-radius: 4px;\n}\n"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical\n{\n\theight: 0px;\n}\n"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical\n{\n\tbackground: none;\n}\n");
 
     QVBoxLayout *page = new QVBoxLayout(this);
     page->setObjectName("verticalLayout");
@@ -580,7 +581,7 @@ void QueuelistWindow::SlotRefresh(CJsonNode node)
 
 void QueuelistWindow::SlotUpdateTimeStamp(uint timestamp, int count, int time)
 {
-    Q_UNUSED(time)   // the time of the page just loaded
+    Q_UNUSED(time) // the time of the page just loaded
     emit SigUpdateTimeStamp(timestamp);
     m_LabelTotalCount->setText(QString::number(count));
     m_nTotalTime = LoadedTime();

@@ -41,7 +41,8 @@ const int kDefaultMaxVolume = 30;
 const char kPickerItemID[] = "setupItemID";
 
 // Roles of an item row of ListSetup.
-enum {
+enum
+{
     iRole_ID = Qt::UserRole + 0,
     iRole_Type = Qt::UserRole + 1,
     iRole_Value = Qt::UserRole + 3,
@@ -106,8 +107,7 @@ SetupWindow::SetupWindow(QWidget *parent, const QString &addr)
 
     PageLink::Connect(this, parent);
     connect(m_pListSetup->GetDelegate(), &ListSetupDelegate::SigSelectMenu, this, &SetupWindow::SlotSelectMenu);
-    connect(m_pListSetup->GetDelegateSub(), &ListSetupDelegate::SigSelectMenu, this,
-            &SetupWindow::SlotSelectMenuSub);
+    connect(m_pListSetup->GetDelegateSub(), &ListSetupDelegate::SigSelectMenu, this, &SetupWindow::SlotSelectMenuSub);
     connect(m_pMgr, &SetupManager::SigRespError, this, &SetupWindow::SlotRespError);
     connect(m_pMgr, &SetupManager::SigRespGroup, this, &SetupWindow::SlotRespGroup);
     connect(m_pMgr, &SetupManager::SigRespSet, this, &SetupWindow::SlotRespSet);
@@ -247,9 +247,9 @@ void SetupWindow::SlotSelectMenuSub(QModelIndex modelIndex, QPoint point)
         SetMenuMap(keys, titles);
         ShowMenu(point);
     } else if (!(type & (iAppSetupType_Mask_Exec | iAppSetupType_Mask_App))) {
-        const int eventRule = type & (iAppSetupType_Mask_Event | iAppSetupType_Mask_HideValue
-                                      | iAppSetupType_Mask_Disable | iAppSetupType_Mask_PlayDisable
-                                      | iAppSetupType_Mask_Sub);
+        const int eventRule = type
+                              & (iAppSetupType_Mask_Event | iAppSetupType_Mask_HideValue | iAppSetupType_Mask_Disable
+                                 | iAppSetupType_Mask_PlayDisable | iAppSetupType_Mask_Sub);
         if (eventRule == iAppSetupType_Mask_Event && Matches(m_strItemID, {"MDB_SCAN_STATUS"}))
             SendSet();
     } else {
@@ -268,9 +268,8 @@ void SetupWindow::SelectExec(int type, const CJsonNode &item)
         if (Matches(id, {"AUD_ANALOG_IN_VOLUME"}))
             DoAnalogInVolumeDialog(form);
         else if (Matches(id, {"IS_QB_USER", "IS_AIRABLE_TIDAL_USER", "IS_AIRABLE_DEEZER_USER",
-                              "IS_AIRABLE_NAPSTER_USER", "IS_AIRABLE_HIGHRESAUDIO_USER",
-                              "IS_AIRABLE_AMAZON_USER", "NET_SAMBA_HOST_NAME", "NET_SAMBA_WORKGROUP",
-                              "NET_FTP_PASS"}))
+                              "IS_AIRABLE_NAPSTER_USER", "IS_AIRABLE_HIGHRESAUDIO_USER", "IS_AIRABLE_AMAZON_USER",
+                              "NET_SAMBA_HOST_NAME", "NET_SAMBA_WORKGROUP", "NET_FTP_PASS"}))
             DoSetupLoginDialog(form);
         else if (Matches(id, {"TM_MANUAL"}))
             DoTimeManualDialog(form);

@@ -51,11 +51,10 @@ TopWindow::TopWindow(QWidget *parent)
     connect(m_DeviceMenu, &QMenu::triggered, this, &TopWindow::SlotDeviceMenuAction);
 
     m_BtnSideMenu->setMenu(m_SideMenu);
-    m_DeviceMenu->setStyleSheet(
-        "QMenu\n{\n\tbackground-color: rgb(0, 0, 0);\n}\n"
-        "QMenu::item\n{\n\twidth: 160px;\n\theight: 40px;\n\tcolor: rgb(174, 176, 179);\n"
-        "\tfont-size: 16pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
-        "QMenu::item:selected\n{\n\tbackground: rgba(238, 238, 238, 255);\n}\n");
+    m_DeviceMenu->setStyleSheet("QMenu\n{\n\tbackground-color: rgb(0, 0, 0);\n}\n"
+                                "QMenu::item\n{\n\twidth: 160px;\n\theight: 40px;\n\tcolor: rgb(174, 176, 179);\n"
+                                "\tfont-size: 16pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
+                                "QMenu::item:selected\n{\n\tbackground: rgba(238, 238, 238, 255);\n}\n");
     m_BtnDeviceMenu->setMenu(m_DeviceMenu);
 
     m_CbSearch->hide();
@@ -89,8 +88,7 @@ void TopWindow::SetupUi()
         button->setFixedSize(40, 40);
         button->setFocusPolicy(Qt::TabFocus);
         button->setToolTip(tip);
-        button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png",
-                                                         noIndicator)
+        button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png", noIndicator)
                               + StyleSheetUtil::FocusImage("QPushButton", image + "-h.png"));
         left->addWidget(button);
         return button;
@@ -104,13 +102,12 @@ void TopWindow::SetupUi()
     m_BtnDeviceMenu->setFixedSize(100, 30);
     m_BtnDeviceMenu->setFocusPolicy(Qt::TabFocus);
     // Padding keeps the name off the rounded border.
-    m_BtnDeviceMenu->setStyleSheet(
-        "QPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n"
-        "\tbackground-color: rgb(52, 174, 214);\n\tborder: 2px solid rgb(255, 255, 255);\n"
-        "\tborder-radius: 6px;\n\tpadding: 0px 6px 0px 6px;\n}\n"
-        "QPushButton:hover, QPushButton:focus\n{\n\tborder: 2px solid rgb(84, 84, 84);\n}\n"
-        // No arrow, and no room kept for one.
-        "QPushButton::menu-indicator\n{\n\timage: none;\n\twidth: 0px;\n}\n");
+    m_BtnDeviceMenu->setStyleSheet("QPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n"
+                                   "\tbackground-color: rgb(52, 174, 214);\n\tborder: 2px solid rgb(255, 255, 255);\n"
+                                   "\tborder-radius: 6px;\n\tpadding: 0px 6px 0px 6px;\n}\n"
+                                   "QPushButton:hover, QPushButton:focus\n{\n\tborder: 2px solid rgb(84, 84, 84);\n}\n"
+                                   // No arrow, and no room kept for one.
+                                   "QPushButton::menu-indicator\n{\n\timage: none;\n\twidth: 0px;\n}\n");
     left->addWidget(m_BtnDeviceMenu);
     layout->addWidget(m_Frame);
 
@@ -148,9 +145,9 @@ void TopWindow::SetupUi()
     m_BtnSearch->setFixedSize(52, 52);
     m_BtnSearch->setFocusPolicy(Qt::TabFocus);
     m_BtnSearch->setToolTip(tr("Search"));
-    m_BtnSearch->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "top-searchbar52-off.png",
-                                                          "top-btn52-search-h.png")
-                               + StyleSheetUtil::FocusImage("QPushButton", "top-btn52-search-h.png"));
+    m_BtnSearch->setStyleSheet(
+        StyleSheetUtil::HoverImage("QPushButton", "top-searchbar52-off.png", "top-btn52-search-h.png")
+        + StyleSheetUtil::FocusImage("QPushButton", "top-btn52-search-h.png"));
     right->addWidget(m_BtnSearch, 0, 2);
     layout->addWidget(m_Frame3);
 }
@@ -158,14 +155,12 @@ void TopWindow::SetupUi()
 void TopWindow::SetSideMenu(QMap<int, QString> menu)
 {
     static const SideSlot kSlots[] = {
-        &TopWindow::SlotSideMenuMusicDB,   &TopWindow::SlotSideMenuAudioCD,
-        &TopWindow::SlotSideMenuPlaylist,  &TopWindow::SlotSideMenuBrowser,
-        &TopWindow::SlotSideMenuIService,  &TopWindow::SlotSideMenuInput,
-        &TopWindow::SlotSideMenuFmRadio,   &TopWindow::SlotSideMenuDabRadio,
-        &TopWindow::SlotSideMenuGroupPlay, &TopWindow::SlotSideMenuSetup,
-        &TopWindow::SlotSideMenuSelectDevice, &TopWindow::SlotSideMenuPowerOn,
-        &TopWindow::SlotSideMenuPowerOff,  &TopWindow::SlotSideMenuLanguage,
-        &TopWindow::SlotSideMenuUpdate,    &TopWindow::SlotSideMenuAbout,
+        &TopWindow::SlotSideMenuMusicDB,  &TopWindow::SlotSideMenuAudioCD,      &TopWindow::SlotSideMenuPlaylist,
+        &TopWindow::SlotSideMenuBrowser,  &TopWindow::SlotSideMenuIService,     &TopWindow::SlotSideMenuInput,
+        &TopWindow::SlotSideMenuFmRadio,  &TopWindow::SlotSideMenuDabRadio,     &TopWindow::SlotSideMenuGroupPlay,
+        &TopWindow::SlotSideMenuSetup,    &TopWindow::SlotSideMenuSelectDevice, &TopWindow::SlotSideMenuPowerOn,
+        &TopWindow::SlotSideMenuPowerOff, &TopWindow::SlotSideMenuLanguage,     &TopWindow::SlotSideMenuUpdate,
+        &TopWindow::SlotSideMenuAbout,
     };
 
     QList<QRadioButton *> radios;
@@ -238,7 +233,7 @@ void TopWindow::SetDeviceName(QString name)
     // The button is narrow: a long name is cut with an ellipsis, whole in the tooltip.
     // Measured in the style sheet's font, which the button has once polished.
     m_BtnDeviceMenu->ensurePolished();
-    const int room = m_BtnDeviceMenu->width() - 2 * (2 + 6);   // border and padding
+    const int room = m_BtnDeviceMenu->width() - 2 * (2 + 6); // border and padding
     m_BtnDeviceMenu->setText(m_BtnDeviceMenu->fontMetrics().elidedText(name, Qt::ElideRight, room));
     m_BtnDeviceMenu->setToolTip(PlainToolTip(name));
 }
@@ -335,19 +330,67 @@ void TopWindow::ChooseSideMenu(int menuID)
     emit SigSideMenuAction(menuID);
 }
 
-void TopWindow::SlotSideMenuMusicDB() { ChooseSideMenu(iSideMenu_MusicDB); }
-void TopWindow::SlotSideMenuAudioCD() { ChooseSideMenu(iSideMenu_AudioCD); }
-void TopWindow::SlotSideMenuPlaylist() { ChooseSideMenu(iSideMenu_Playlist); }
-void TopWindow::SlotSideMenuBrowser() { ChooseSideMenu(iSideMenu_Browser); }
-void TopWindow::SlotSideMenuIService() { ChooseSideMenu(iSideMenu_IService); }
-void TopWindow::SlotSideMenuInput() { ChooseSideMenu(iSideMenu_Input); }
-void TopWindow::SlotSideMenuFmRadio() { ChooseSideMenu(iSideMenu_FmRadio); }
-void TopWindow::SlotSideMenuDabRadio() { ChooseSideMenu(iSideMenu_DabRadio); }
-void TopWindow::SlotSideMenuGroupPlay() { ChooseSideMenu(iSideMenu_GroupPlay); }
-void TopWindow::SlotSideMenuSetup() { ChooseSideMenu(iSideMenu_Setup); }
-void TopWindow::SlotSideMenuSelectDevice() { ChooseSideMenu(iSideMenu_SelectDevice); }
-void TopWindow::SlotSideMenuPowerOn() { ChooseSideMenu(iSideMenu_PowerOn); }
-void TopWindow::SlotSideMenuPowerOff() { ChooseSideMenu(iSideMenu_PowerOff); }
-void TopWindow::SlotSideMenuLanguage() { ChooseSideMenu(iSideMenu_Language); }
-void TopWindow::SlotSideMenuUpdate() { ChooseSideMenu(iSideMenu_Update); }
-void TopWindow::SlotSideMenuAbout() { ChooseSideMenu(iSideMenu_About); }
+void TopWindow::SlotSideMenuMusicDB()
+{
+    ChooseSideMenu(iSideMenu_MusicDB);
+}
+void TopWindow::SlotSideMenuAudioCD()
+{
+    ChooseSideMenu(iSideMenu_AudioCD);
+}
+void TopWindow::SlotSideMenuPlaylist()
+{
+    ChooseSideMenu(iSideMenu_Playlist);
+}
+void TopWindow::SlotSideMenuBrowser()
+{
+    ChooseSideMenu(iSideMenu_Browser);
+}
+void TopWindow::SlotSideMenuIService()
+{
+    ChooseSideMenu(iSideMenu_IService);
+}
+void TopWindow::SlotSideMenuInput()
+{
+    ChooseSideMenu(iSideMenu_Input);
+}
+void TopWindow::SlotSideMenuFmRadio()
+{
+    ChooseSideMenu(iSideMenu_FmRadio);
+}
+void TopWindow::SlotSideMenuDabRadio()
+{
+    ChooseSideMenu(iSideMenu_DabRadio);
+}
+void TopWindow::SlotSideMenuGroupPlay()
+{
+    ChooseSideMenu(iSideMenu_GroupPlay);
+}
+void TopWindow::SlotSideMenuSetup()
+{
+    ChooseSideMenu(iSideMenu_Setup);
+}
+void TopWindow::SlotSideMenuSelectDevice()
+{
+    ChooseSideMenu(iSideMenu_SelectDevice);
+}
+void TopWindow::SlotSideMenuPowerOn()
+{
+    ChooseSideMenu(iSideMenu_PowerOn);
+}
+void TopWindow::SlotSideMenuPowerOff()
+{
+    ChooseSideMenu(iSideMenu_PowerOff);
+}
+void TopWindow::SlotSideMenuLanguage()
+{
+    ChooseSideMenu(iSideMenu_Language);
+}
+void TopWindow::SlotSideMenuUpdate()
+{
+    ChooseSideMenu(iSideMenu_Update);
+}
+void TopWindow::SlotSideMenuAbout()
+{
+    ChooseSideMenu(iSideMenu_About);
+}

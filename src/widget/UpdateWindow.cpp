@@ -138,9 +138,9 @@ void UpdateWindow::slot_updateInfo_response(tUpdateInfo info)
 
     m_LabelUpdateVersion->setText(QString::number(info.win_ver, 'f', 1));
     m_LabelUpdateFileName->setText(info.win_file_name);
-    m_LabelUpdateFileSize->setText(QString("%1 MB (%2 Bytes)")
-                                       .arg(QString("%L1").arg(info.win_file_size / 1000000),
-                                            QString("%L1").arg(info.win_file_size)));
+    m_LabelUpdateFileSize->setText(
+        QString("%1 MB (%2 Bytes)")
+            .arg(QString("%L1").arg(info.win_file_size / 1000000), QString("%L1").arg(info.win_file_size)));
     m_UpdateInfo = info;
 }
 
@@ -182,8 +182,7 @@ void UpdateWindow::slot_download_progress(qlonglong bytesRead, qlonglong totalBy
 void UpdateWindow::slot_download_finished(QString localStorage_fullFileName)
 {
     const QFileInfo file(localStorage_fullFileName);
-    const bool good = file.isFile() && m_UpdateInfo.win_file_size > 0
-                      && file.size() == m_UpdateInfo.win_file_size;
+    const bool good = file.isFile() && m_UpdateInfo.win_file_size > 0 && file.size() == m_UpdateInfo.win_file_size;
     m_BtnUpdateStart->setEnabled(true);
     if (good) {
         m_FrameUpdate->hide();
@@ -227,16 +226,15 @@ void UpdateWindow::SetupUi()
 {
     setObjectName("UpdateWindow");
     resize(1017, 796);
-    setStyleSheet(
-        "QLabel, QTextEdit\n{\n\tcolor: black;\n}\n"
-        "QPushButton\n{\n\tcolor: white;\n\tborder: 1px solid black;\n\tborder-radius: 3px;\n"
-        "\tbackground-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #bec1d2, stop: 0.4 #717990, "
-        "stop: 0.5 #5c637d, stop: 1 #68778e);\n\tmin-width: 100px;\n\tmin-height: 30px;\n}\n"
-        "QPushButton:hover\n{\n\tbackground-color: khaki;\n\tcolor: black;\n}\n"
-        "QPushButton:disabled\n{\n\tbackground-color: grey;\n\tcolor: #bec1d2;\n}\n"
-        "QPushButton:pressed\n{\n\tcolor: black;\n"
-        "\tbackground-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #68778e, stop: 0.5 #5c637d, "
-        "stop: 0.6 #717990, stop: 1 #bec1d2);\n}\n");
+    setStyleSheet("QLabel, QTextEdit\n{\n\tcolor: black;\n}\n"
+                  "QPushButton\n{\n\tcolor: white;\n\tborder: 1px solid black;\n\tborder-radius: 3px;\n"
+                  "\tbackground-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #bec1d2, stop: 0.4 #717990, "
+                  "stop: 0.5 #5c637d, stop: 1 #68778e);\n\tmin-width: 100px;\n\tmin-height: 30px;\n}\n"
+                  "QPushButton:hover\n{\n\tbackground-color: khaki;\n\tcolor: black;\n}\n"
+                  "QPushButton:disabled\n{\n\tbackground-color: grey;\n\tcolor: #bec1d2;\n}\n"
+                  "QPushButton:pressed\n{\n\tcolor: black;\n"
+                  "\tbackground-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #68778e, stop: 0.5 #5c637d, "
+                  "stop: 0.6 #717990, stop: 1 #bec1d2);\n}\n");
 
     QVBoxLayout *page = new QVBoxLayout(this);
     page->setObjectName("verticalLayout");

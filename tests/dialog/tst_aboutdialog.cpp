@@ -26,7 +26,7 @@ void TestAboutDialog::page()
     QCOMPARE(plain.section('\n', 0, 0), QString("Version 2.5"));
     QVERIFY(plain.contains("Velto Q ARC"));
     QVERIFY(!plain.contains("%1"));
-    for (const char *heading : { "Description", "Applicable Models", "Main feature" })
+    for (const char *heading : {"Description", "Applicable Models", "Main feature"})
         QVERIFY2(plain.contains(heading), heading);
     QVERIFY(TestUtil::LogLines().isEmpty());
 }

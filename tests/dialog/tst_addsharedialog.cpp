@@ -26,7 +26,7 @@ private slots:
     void otherWorkgroupWhileServersLoad();
 
 private:
-    QStringList Commands() const;   // "Cmd1 <key value>" per request
+    QStringList Commands() const; // "Cmd1 <key value>" per request
     static QString Info(AddShareDialog &dialog) { return dialog.GetInfo().ToString(); }
 
     TestDevice *m_Device = nullptr;
@@ -90,10 +90,10 @@ void TestAddShareDialog::chainOfFirstItems()
 
     // One blocking call fills all three lists along the first items.
     QCOMPARE(m_Device->Bodies(),
-             (QStringList{ "{\"Cmd0\":\"Smb\",\"Cmd1\":\"Workgroup\",\"EventID\":7}",
-                           "{\"Cmd0\":\"Smb\",\"Cmd1\":\"Server\",\"Workgroup\":\"WORKGROUP\",\"EventID\":7}",
-                           "{\"Add\":true,\"Workgroup\":\"WORKGROUP\",\"Server\":\"NAS\",\"IpAddr\":\"192.168.0.5\","
-                           "\"User\":\"\",\"Password\":\"\",\"Cmd0\":\"Smb\",\"Cmd1\":\"Share\",\"EventID\":7}" }));
+             (QStringList{"{\"Cmd0\":\"Smb\",\"Cmd1\":\"Workgroup\",\"EventID\":7}",
+                          "{\"Cmd0\":\"Smb\",\"Cmd1\":\"Server\",\"Workgroup\":\"WORKGROUP\",\"EventID\":7}",
+                          "{\"Add\":true,\"Workgroup\":\"WORKGROUP\",\"Server\":\"NAS\",\"IpAddr\":\"192.168.0.5\","
+                          "\"User\":\"\",\"Password\":\"\",\"Cmd0\":\"Smb\",\"Cmd1\":\"Share\",\"EventID\":7}"}));
     QComboBox *server = dialog.findChild<QComboBox *>("cbServer");
     QCOMPARE(server->count(), 2);
     QCOMPARE(server->itemData(1).toString(), QString("192.168.0.9"));
@@ -118,15 +118,15 @@ void TestAddShareDialog::otherServerAndCredentials()
     dialog.findChild<QLineEdit *>("lineEditNickname")->setText("Attic disk");
     dialog.findChild<QComboBox *>("cbServer")->setCurrentIndex(1);
     QCOMPARE(m_Device->Bodies(),
-             QStringList{ "{\"Add\":true,\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"IpAddr\":\"192.168.0.9\","
-                          "\"User\":\"anna\",\"Password\":\"pa\\\"ss\",\"Cmd0\":\"Smb\",\"Cmd1\":\"Share\","
-                          "\"EventID\":7}" });
+             QStringList{"{\"Add\":true,\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"IpAddr\":\"192.168.0.9\","
+                         "\"User\":\"anna\",\"Password\":\"pa\\\"ss\",\"Cmd0\":\"Smb\",\"Cmd1\":\"Share\","
+                         "\"EventID\":7}"});
     QCOMPARE(dialog.findChild<QLabel *>("labelPath")->text(), QString("192.168.0.9\\backup"));
 
     // Another workgroup: its servers, and the first server's (empty) share list.
     m_Device->ClearBodies();
     dialog.findChild<QComboBox *>("cbWorkGroup")->setCurrentIndex(1);
-    QCOMPARE(Commands(), (QStringList{ "Server HOME", "Share 10.0.0.2" }));
+    QCOMPARE(Commands(), (QStringList{"Server HOME", "Share 10.0.0.2"}));
     QCOMPARE(Info(dialog), QString("{\"Workgroup\":\"HOME\",\"Server\":\"ATTIC\",\"IpAddr\":\"10.0.0.2\","
                                    "\"Share\":\"\",\"Path\":\"10.0.0.2\",\"User\":\"anna\","
                                    "\"Password\":\"pa\\\"ss\",\"Nickname\":\"Attic disk\"}"));
@@ -140,13 +140,13 @@ void TestAddShareDialog::editing_data()
     QTest::newRow("names on the device")
         << "{\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"Share\":\"backup\",\"User\":\"bo\","
            "\"Password\":\"pw\",\"Nickname\":\"Old PC\"}"
-        << QStringList{ "Share 192.168.0.9" }
+        << QStringList{"Share 192.168.0.9"}
         << "{\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"IpAddr\":\"192.168.0.9\",\"Share\":\"backup\","
            "\"Path\":\"192.168.0.9\\\\backup\",\"User\":\"bo\",\"Password\":\"pw\",\"Nickname\":\"Old PC\"}";
     QTest::newRow("other workgroup")
         << "{\"Workgroup\":\"HOME\",\"Server\":\"ATTIC\",\"Share\":\"\",\"User\":\"\",\"Password\":\"\","
            "\"Nickname\":\"a\"}"
-        << QStringList{ "Server HOME", "Share 10.0.0.2" }
+        << QStringList{"Server HOME", "Share 10.0.0.2"}
         << "{\"Workgroup\":\"HOME\",\"Server\":\"ATTIC\",\"IpAddr\":\"10.0.0.2\",\"Share\":\"\","
            "\"Path\":\"10.0.0.2\",\"User\":\"\",\"Password\":\"\",\"Nickname\":\"a\"}";
     // Names the device no longer lists: the lists keep their items.
@@ -183,11 +183,10 @@ void TestAddShareDialog::emptyAndFailedAnswers_data()
     QTest::addColumn<QByteArray>("workgroups");
     QTest::addColumn<int>("workgroupCount");
     QTest::addColumn<QStringList>("commands");
-    QTest::newRow("no workgroups") << QByteArray("{\"success\":true,\"Result\":[]}") << 0
-                                   << QStringList{ "Workgroup" };
+    QTest::newRow("no workgroups") << QByteArray("{\"success\":true,\"Result\":[]}") << 0 << QStringList{"Workgroup"};
     QTest::newRow("device error") << QByteArray("{\"success\":false,\"msg\":\"smb off\"}") << 0
-                                  << QStringList{ "Workgroup" };
-    QTest::newRow("not json") << QByteArray("nope") << 0 << QStringList{ "Workgroup" };
+                                  << QStringList{"Workgroup"};
+    QTest::newRow("not json") << QByteArray("nope") << 0 << QStringList{"Workgroup"};
 }
 
 void TestAddShareDialog::emptyAndFailedAnswers()

@@ -32,7 +32,7 @@ QByteArray Items(const QList<QPair<int, QString>> &items, const QString &extra =
         parts << QString("{\"Type\":%1,\"Path\":\"%2\",\"Name\":\"%2\"%3}").arg(item.first).arg(item.second, extra);
     return QString("{\"success\":true,\"Result\":[%1]}").arg(parts.join(',')).toUtf8();
 }
-}
+} // namespace
 
 // A device with one disk "a" holding a/b/c/d.flac, a folder "x" beside b,
 // and a UPnP server.
@@ -65,10 +65,7 @@ private:
     }
     static void ClickTile(BrowserWidget *page, int row);
     static void ClickRow(BrowserWidget *page, int row);
-    static QModelIndex Row(BrowserWidget *page, int row)
-    {
-        return page->GetListBrowser()->GetModel()->index(row, 0);
-    }
+    static QModelIndex Row(BrowserWidget *page, int row) { return page->GetListBrowser()->GetModel()->index(row, 0); }
 
     TestDevice *m_Device = nullptr;
 };
@@ -80,17 +77,17 @@ void TestBrowserDialog::init()
     UtilQuillmer::RemoveCoverArtDir();
     m_Device = new TestDevice;
     m_Device->SetReply("Browser", "Root",
-                       Items({ { kRoot, "a" }, { kUpnp | iFolderType_Mask_Dev | iFolderType_Mask_Hdd, "upnp" } }));
+                       Items({{kRoot, "a"}, {kUpnp | iFolderType_Mask_Dev | iFolderType_Mask_Hdd, "upnp"}}));
     m_Device->SetHandler("Browser", "Folder", [](const CJsonNode &request) -> QByteArray {
         const QString path = request.GetString("Path");
         if (path == "a")
-            return Items({ { kFolder, "b" }, { kFolder, "x" } });
+            return Items({{kFolder, "b"}, {kFolder, "x"}});
         if (path == "a/b")
-            return Items({ { kFolder, "c" } });
+            return Items({{kFolder, "c"}});
         if (path == "a/b/c")
-            return Items({ { kSong, "d.flac" }, { kSong | iFolderType_Mask_Sub, "e.flac" } });
+            return Items({{kSong, "d.flac"}, {kSong | iFolderType_Mask_Sub, "e.flac"}});
         if (path == "a/x")
-            return Items({ { kSong, "y.flac" } });
+            return Items({{kSong, "y.flac"}});
         return "{\"success\":false,\"msg\":\"Path not found\"}";
     });
     m_Device->SetReply("Browser", "Info", "Bot", "{\"success\":true,\"Bot\":\"Ben Marlow\",\"Duration\":185}");
@@ -125,7 +122,7 @@ void TestBrowserDialog::pathsAccumulateAndPick()
     dialog.SetBrowserMode(5, QString(), -1);
     dialog.Init();
     QCOMPARE(m_Device->Bodies(),
-             QStringList{ "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":false,\"Image\":false}" });
+             QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":false,\"Image\":false}"});
 
     // Storage roots come as tiles; opening "a" lists a, then a/b, then a/b/c.
     BrowserWidget *page = Current(dialog);
@@ -167,9 +164,9 @@ void TestBrowserDialog::historyButtons()
     QPushButton *next = dialog.findChild<QPushButton *>("btnNext");
     QVERIFY(!prev->isEnabled() && !next->isEnabled());
 
-    ClickTile(Current(dialog), 0);           // a
+    ClickTile(Current(dialog), 0); // a
     BrowserWidget *a = Current(dialog);
-    ClickRow(a, 0);                          // a/b
+    ClickRow(a, 0); // a/b
     QVERIFY(prev->isEnabled() && !next->isEnabled());
     prev->click();
     QCOMPARE(Current(dialog), a);
@@ -179,7 +176,7 @@ void TestBrowserDialog::historyButtons()
     prev->click();
 
     // Another folder from a: the page that was above is gone from the stack.
-    ClickRow(a, 1);                          // a/x
+    ClickRow(a, 1); // a/x
     QCOMPARE(dialog.GetStack()->count(), 3);
     QCOMPARE(Current(dialog)->GetRoot(), QString("a/x"));
     QVERIFY(prev->isEnabled() && !next->isEnabled());
@@ -193,8 +190,8 @@ void TestBrowserDialog::rootsAsRows()
 {
     // A first item without the disk bit is shown as rows, also at the top;
     // one with it as tiles at any level.
-    m_Device->SetReply("Browser", "Root", Items({ { kFolder, "a" } }));
-    m_Device->SetHandler("Browser", "Folder", [](const CJsonNode &) { return Items({ { kRoot, "disk" } }); });
+    m_Device->SetReply("Browser", "Root", Items({{kFolder, "a"}}));
+    m_Device->SetHandler("Browser", "Folder", [](const CJsonNode &) { return Items({{kRoot, "disk"}}); });
     BrowserDialog dialog(nullptr, m_Device->Addr(), 1);
     dialog.SetBrowserMode(5, QString(), -1);
     dialog.Init();
@@ -225,7 +222,7 @@ void TestBrowserDialog::menuEntries()
     QFETCH(int, mode);
     QFETCH(int, type);
     QFETCH(int, entries);
-    m_Device->SetReply("Browser", "Root", Items({ { type, "s" } }));
+    m_Device->SetReply("Browser", "Root", Items({{type, "s"}}));
     BrowserDialog dialog(nullptr, m_Device->Addr(), 1);
     dialog.SetBrowserMode(mode, QString(), -1);
     dialog.Init();
@@ -259,7 +256,7 @@ void TestBrowserDialog::requestsByMode()
     dialog.Init();
     ClickTile(Current(dialog), 0);
     QCOMPARE(Current(dialog)->GetMode(), mode);
-    QCOMPARE(m_Device->Bodies().mid(0, 2), (QStringList{ root, folder }));
+    QCOMPARE(m_Device->Bodies().mid(0, 2), (QStringList{root, folder}));
 
     // An extension filter, when a caller gives one, is kept and handed on.
     BrowserWidget page(nullptr, m_Device->Addr(), 1, "a");
@@ -267,18 +264,18 @@ void TestBrowserDialog::requestsByMode()
     page.RequestRootList("flac");
     page.RequestFolderList("a", QString(), CJsonNode());
     if (mode == 5)
-        QCOMPARE(m_Device->Bodies(), (QStringList{ "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"Ext\":\"flac\"}",
-                                                   "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"a\","
-                                                   "\"DirOnly\":false,\"Image\":false}" }));
+        QCOMPARE(m_Device->Bodies(), (QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"Ext\":\"flac\"}",
+                                                  "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"a\","
+                                                  "\"DirOnly\":false,\"Image\":false}"}));
 }
 
 void TestBrowserDialog::upnpPages()
 {
-    m_Device->SetReply("Browser", "Root", Items({ { kUpnp, "srv" } }, ",\"ID\":\"0\""));
+    m_Device->SetReply("Browser", "Root", Items({{kUpnp, "srv"}}, ",\"ID\":\"0\""));
     m_Device->SetHandler("Browser", "Folder", [](const CJsonNode &request) -> QByteArray {
         if (request.GetString("ID") == "0")
-            return Items({ { kUpnp, "Music" } }, ",\"ID\":\"7\",\"Art\":\"http://127.0.0.1:1/art.jpg\"");
-        return Items({ { kSong | iFolderType_Mask_Upnp, "t1" } }, ",\"ID\":\"8\"");
+            return Items({{kUpnp, "Music"}}, ",\"ID\":\"7\",\"Art\":\"http://127.0.0.1:1/art.jpg\"");
+        return Items({{kSong | iFolderType_Mask_Upnp, "t1"}}, ",\"ID\":\"8\"");
     });
     BrowserDialog dialog(nullptr, m_Device->Addr(), 1);
     dialog.SetBrowserMode(5, QString(), -1);
@@ -286,13 +283,15 @@ void TestBrowserDialog::upnpPages()
     ClickRow(Current(dialog), 0);
     // The first UPnP level lists by the clicked item's node, with its full path.
     QCOMPARE(m_Device->LastBody(), QString("{\"Type\":%1,\"Path\":\"srv\",\"Name\":\"srv\",\"ID\":\"0\","
-                                           "\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"}").arg(kUpnp));
+                                           "\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"}")
+                                       .arg(kUpnp));
     BrowserWidget *page = Current(dialog);
     QCOMPARE(page->GetFolderType(), kUpnp);
     ClickRow(page, 0);
     // Deeper: the same node with the new "ID" and path.
     QCOMPARE(m_Device->LastBody(), QString("{\"Type\":%1,\"Path\":\"srv/Music\",\"Name\":\"srv\",\"ID\":\"7\","
-                                           "\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"}").arg(kUpnp));
+                                           "\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"}")
+                                       .arg(kUpnp));
 
     // A row's cover on a UPnP page is its own address, fetched unchanged.
     QSignalSpy covers(page->GetManager(), &BrowserManager::SigCoverArtUpdate);
@@ -300,7 +299,7 @@ void TestBrowserDialog::upnpPages()
     const QString art = "http://" + m_Device->ImageAddr("Image/upnp-art.png");
     page->SlotReqCoverArt(art, 0);
     QTRY_COMPARE(covers.count(), 1);
-    QCOMPARE(m_Device->ImagePaths(), QStringList{ "/Image/upnp-art.png" });
+    QCOMPARE(m_Device->ImagePaths(), QStringList{"/Image/upnp-art.png"});
 }
 
 void TestBrowserDialog::rowCoversAndLines()
@@ -354,11 +353,11 @@ void TestBrowserDialog::errorsByMode_data()
     QTest::addColumn<int>("logged");
     QTest::addColumn<QStringList>("shown");
     const QByteArray failed = "{\"success\":false,\"msg\":\"Disk is busy\"}";
-    QTest::newRow("plain mode shows") << 0 << failed << 1 << QStringList{ "Disk is busy" };
-    QTest::newRow("plain mode, not found") << 0 << QByteArray("{\"success\":false,\"msg\":\"Path Not Found\"}")
-                                           << 1 << QStringList();
-    QTest::newRow("plain mode, empty listing") << 0 << QByteArray("{\"success\":true,\"msg\":\"empty\",\"Result\":[]}")
-                                               << 1 << QStringList{ "empty" };
+    QTest::newRow("plain mode shows") << 0 << failed << 1 << QStringList{"Disk is busy"};
+    QTest::newRow("plain mode, not found")
+        << 0 << QByteArray("{\"success\":false,\"msg\":\"Path Not Found\"}") << 1 << QStringList();
+    QTest::newRow("plain mode, empty listing")
+        << 0 << QByteArray("{\"success\":true,\"msg\":\"empty\",\"Result\":[]}") << 1 << QStringList{"empty"};
     QTest::newRow("cover-art mode ignores") << 5 << failed << 0 << QStringList();
     QTest::newRow("folder mode ignores") << 1 << failed << 0 << QStringList();
 }

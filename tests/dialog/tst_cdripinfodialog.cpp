@@ -115,12 +115,16 @@ void TestCDRipInfoDialog::ripNode_data()
            "'Coverart':{'ImageUrl':'','ThumUrl':'http://img/gs.jpg'},"
            "'Tracks':[{'Title':'Steps','Artist':'Coltrane','Track':1,'Composer':'JC','Genre':'Bop','Year':'1959',"
            "'Tempo':'fast','Mood':'up'},"
-           "{'Title':'Cousin Mary','Track':2,'Artist':'Coltrane','Genre':'Bop','Year':'1959','Tempo':'fast','Mood':'up'},"
-           "{'Title':'Countdown','Track':3,'Genre':'Bop','Artist':'Coltrane','Year':'1959','Tempo':'fast','Mood':'up'}]}";
+           "{'Title':'Cousin "
+           "Mary','Track':2,'Artist':'Coltrane','Genre':'Bop','Year':'1959','Tempo':'fast','Mood':'up'},"
+           "{'Title':'Countdown','Track':3,'Genre':'Bop','Artist':'Coltrane','Year':'1959','Tempo':'fast','Mood':'up'}]"
+           "}";
     QTest::newRow("no tracks: empty array, title dropped")
-        << "{'Album':'A','Formats':['wav'],'Format':0}" << "title=x;year=2000" << true
+        << "{'Album':'A','Formats':['wav'],'Format':0}"
+        << "title=x;year=2000" << true
         << "{'Album':'A','Formats':['wav'],'Format':0,'Coverart':{'ImageUrl':'','ThumUrl':''},'Tracks':[]}";
-    QTest::newRow("no cover proposed") << "{'Tracks':[{'Title':'t'}]}" << "" << true
+    QTest::newRow("no cover proposed") << "{'Tracks':[{'Title':'t'}]}"
+                                       << "" << true
                                        << "{'Coverart':{'ImageUrl':'','ThumUrl':''},'Tracks':[{'Title':'t'}]}";
     QTest::newRow("cancel") << kReply << "artist=Coltrane" << false << "";
 }
@@ -133,28 +137,23 @@ void TestCDRipInfoDialog::ripNode()
     QFETCH(QString, info);
 
     CDRipInfoDialog dialog;
-    dialog.SetArtistList({ "Miles Davis" });
-    dialog.SetGenreList({ "Jazz", "Blues" });
-    dialog.SetComposerList({ "Monk" });
-    dialog.SetMoodList({ "calm" });
+    dialog.SetArtistList({"Miles Davis"});
+    dialog.SetGenreList({"Jazz", "Blues"});
+    dialog.SetComposerList({"Monk"});
+    dialog.SetMoodList({"calm"});
     const CJsonNode given = Json(reply);
     dialog.SetInfo(given);
     const int result = Run(dialog, ok, [&] {
-        for (const QString &step : edit.split(';', Qt::SkipEmptyParts))
-        {
+        for (const QString &step : edit.split(';', Qt::SkipEmptyParts)) {
             const QString key = step.section('=', 0, 0);
             const QString value = step.section('=', 1);
-            if (key == "title" || key == "year" || key == "tempo")
-            {
+            if (key == "title" || key == "year" || key == "tempo") {
                 const QString name = "lineEdit" + key.left(1).toUpper() + key.mid(1);
-                if (QLineEdit *line = TrackEditor<QLineEdit>(dialog, name.toUtf8().constData()))
-                {
+                if (QLineEdit *line = TrackEditor<QLineEdit>(dialog, name.toUtf8().constData())) {
                     line->parentWidget()->show();
                     Finish(line, value);
                 }
-            }
-            else
-            {
+            } else {
                 const QString name = "cb" + key.left(1).toUpper() + key.mid(1);
                 TrackEditor<QComboBox>(dialog, name.toUtf8().constData())->setEditText(value);
             }
@@ -173,13 +172,20 @@ void TestCDRipInfoDialog::format_data()
     QTest::addColumn<int>("choose");
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("format");
-    QTest::newRow("proposed") << "{'Formats':['wav','flac','mp3'],'Format':2}" << -2 << "mp3" << "2";
-    QTest::newRow("chosen") << "{'Formats':['wav','flac','mp3'],'Format':2}" << 1 << "flac" << "1";
-    QTest::newRow("as text") << "{'Formats':['wav','flac'],'Format':'1'}" << -2 << "flac" << "1";
-    QTest::newRow("missing") << "{'Formats':['wav','flac','mp3']}" << -2 << "" << "-1";
-    QTest::newRow("out of range") << "{'Formats':['wav'],'Format':4}" << -2 << "" << "-1";
-    QTest::newRow("no formats") << "{'Format':1}" << -2 << "" << "1";
-    QTest::newRow("no formats, none proposed") << "{}" << -2 << "" << "";
+    QTest::newRow("proposed") << "{'Formats':['wav','flac','mp3'],'Format':2}" << -2 << "mp3"
+                              << "2";
+    QTest::newRow("chosen") << "{'Formats':['wav','flac','mp3'],'Format':2}" << 1 << "flac"
+                            << "1";
+    QTest::newRow("as text") << "{'Formats':['wav','flac'],'Format':'1'}" << -2 << "flac"
+                             << "1";
+    QTest::newRow("missing") << "{'Formats':['wav','flac','mp3']}" << -2 << ""
+                             << "-1";
+    QTest::newRow("out of range") << "{'Formats':['wav'],'Format':4}" << -2 << ""
+                                  << "-1";
+    QTest::newRow("no formats") << "{'Format':1}" << -2 << ""
+                                << "1";
+    QTest::newRow("no formats, none proposed") << "{}" << -2 << ""
+                                               << "";
 }
 
 void TestCDRipInfoDialog::format()
@@ -192,7 +198,12 @@ void TestCDRipInfoDialog::format()
     dialog.SetInfo(Json(reply));
     QComboBox *combo = AlbumEditor<QComboBox>(dialog, "cbFormat");
     QVERIFY(!combo->isEditable());
-    QCOMPARE(Run(dialog, true, [&] { if (choose > -2) combo->setCurrentIndex(choose); }), 1);
+    QCOMPARE(Run(dialog, true,
+                 [&] {
+                     if (choose > -2)
+                         combo->setCurrentIndex(choose);
+                 }),
+             1);
     QCOMPARE(combo->currentText(), current);
     QCOMPARE(dialog.GetInfo().GetString("Format"), format);
 }
@@ -200,7 +211,7 @@ void TestCDRipInfoDialog::format()
 void TestCDRipInfoDialog::albumTypingAndDiscFields()
 {
     CDRipInfoDialog dialog;
-    dialog.SetAlbumList({ "Blue Train" });
+    dialog.SetAlbumList({"Blue Train"});
     dialog.SetInfo(Json(kReply));
     QComboBox *album = AlbumEditor<QComboBox>(dialog, "cbAlbum");
     QCOMPARE(album->count(), 2);
@@ -229,9 +240,9 @@ void TestCDRipInfoDialog::albumTypingAndDiscFields()
 void TestCDRipInfoDialog::namesOfAnEmptyDisc()
 {
     CDRipInfoDialog dialog;
-    dialog.SetAlbumList({ "Blue Train", "Giant Steps" });
-    dialog.SetAlbumArtistList({ "Miles Davis" });
-    dialog.SetArtistList({ "Miles Davis" });
+    dialog.SetAlbumList({"Blue Train", "Giant Steps"});
+    dialog.SetAlbumArtistList({"Miles Davis"});
+    dialog.SetArtistList({"Miles Davis"});
     dialog.SetInfo(Json("{'Album':'','Tracks':[{'Title':'Track 1'},{'Title':'Track 2'}]}"));
     QComboBox *album = AlbumEditor<QComboBox>(dialog, "cbAlbum");
     QCOMPARE(album->count(), 2);
@@ -242,7 +253,7 @@ void TestCDRipInfoDialog::namesOfAnEmptyDisc()
                                              "'Tracks':[{'Title':'Track 1'},{'Title':'Track 2'}]}"));
 
     CDRipInfoDialog chosen;
-    chosen.SetAlbumList({ "Blue Train", "Giant Steps" });
+    chosen.SetAlbumList({"Blue Train", "Giant Steps"});
     chosen.SetInfo(Json("{'Tracks':[]}"));
     AlbumEditor<QComboBox>(chosen, "cbAlbum")->setCurrentIndex(1);
     QCOMPARE(chosen.GetInfo().GetString("Album"), QString("Giant Steps"));
@@ -309,10 +320,14 @@ void TestCDRipInfoDialog::coverFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("default") << "" << "none";
-    QTest::newRow("resource") << ":/resource/playlist-img160-albumart-h.png" << ":/resource/playlist-img160-albumart-h.png";
-    QTest::newRow("missing file") << "/nonexistent/cover.jpg" << "none";
-    QTest::newRow("quote in the name") << ":/x\"); background: url(\"y" << "none";
+    QTest::newRow("default") << ""
+                             << "none";
+    QTest::newRow("resource") << ":/resource/playlist-img160-albumart-h.png"
+                              << ":/resource/playlist-img160-albumart-h.png";
+    QTest::newRow("missing file") << "/nonexistent/cover.jpg"
+                                  << "none";
+    QTest::newRow("quote in the name") << ":/x\"); background: url(\"y"
+                                       << "none";
 }
 
 void TestCDRipInfoDialog::coverFile()
@@ -333,30 +348,35 @@ void TestCDRipInfoDialog::coverFile()
 
 void TestCDRipInfoDialog::coverChoice_data()
 {
-    QTest::addColumn<QString>("press");   // "left" or "right"
-    QTest::addColumn<QString>("site");    // chosen in the search dialog; empty: cancelled
-    QTest::addColumn<bool>("pick");       // the picker or the result list accepted
+    QTest::addColumn<QString>("press"); // "left" or "right"
+    QTest::addColumn<QString>("site");  // chosen in the search dialog; empty: cancelled
+    QTest::addColumn<bool>("pick");     // the picker or the result list accepted
     QTest::addColumn<QStringList>("dialogs");
-    QTest::addColumn<QString>("cover");   // "Coverart" afterwards, %1 the device host
-    QTest::addColumn<QString>("shown");   // part of the cover label's style sheet
+    QTest::addColumn<QString>("cover"); // "Coverart" afterwards, %1 the device host
+    QTest::addColumn<QString>("shown"); // part of the cover label's style sheet
 
     const QString proposal = "{'ImageUrl':'','ThumUrl':'http://img/gs.jpg'}";
     QTest::newRow("right press opens nothing")
-        << "right" << "" << false << QStringList() << proposal << "playlist-img160-albumart-h.png";
-    QTest::newRow("search cancelled")
-        << "left" << "" << false << QStringList{ "SearchCoverArtDialog" } << proposal << "playlist-img160-albumart-h.png";
-    QTest::newRow("song on the device")
-        << "left" << "Browser" << true << QStringList{ "SearchCoverArtDialog", "BrowserDialog" }
-        << "{'ImageUrl':'','ThumUrl':'http://%1:50006/File/a/d.flac'}" << "border-image: none";
-    QTest::newRow("picker cancelled")
-        << "left" << "Browser" << false << QStringList{ "SearchCoverArtDialog", "BrowserDialog" } << proposal
-        << "playlist-img160-albumart-h.png";
-    QTest::newRow("web result")
-        << "left" << "Google" << true << QStringList{ "SearchCoverArtDialog", "SearchCoverArtResultDialog" }
-        << "{'ImageUrl':'http://%1:50006/Image/0.jpg','ThumUrl':'http://%1:50006/Image/0t.jpg'}" << "Search0.jpg";
+        << "right"
+        << "" << false << QStringList() << proposal << "playlist-img160-albumart-h.png";
+    QTest::newRow("search cancelled") << "left"
+                                      << "" << false << QStringList{"SearchCoverArtDialog"} << proposal
+                                      << "playlist-img160-albumart-h.png";
+    QTest::newRow("song on the device") << "left"
+                                        << "Browser" << true << QStringList{"SearchCoverArtDialog", "BrowserDialog"}
+                                        << "{'ImageUrl':'','ThumUrl':'http://%1:50006/File/a/d.flac'}"
+                                        << "border-image: none";
+    QTest::newRow("picker cancelled") << "left"
+                                      << "Browser" << false << QStringList{"SearchCoverArtDialog", "BrowserDialog"}
+                                      << proposal << "playlist-img160-albumart-h.png";
+    QTest::newRow("web result") << "left"
+                                << "Google" << true << QStringList{"SearchCoverArtDialog", "SearchCoverArtResultDialog"}
+                                << "{'ImageUrl':'http://%1:50006/Image/0.jpg','ThumUrl':'http://%1:50006/Image/0t.jpg'}"
+                                << "Search0.jpg";
     QTest::newRow("web result cancelled")
-        << "left" << "Google" << false << QStringList{ "SearchCoverArtDialog", "SearchCoverArtResultDialog" }
-        << proposal << "playlist-img160-albumart-h.png";
+        << "left"
+        << "Google" << false << QStringList{"SearchCoverArtDialog", "SearchCoverArtResultDialog"} << proposal
+        << "playlist-img160-albumart-h.png";
 }
 
 void TestCDRipInfoDialog::coverChoice()
@@ -371,10 +391,9 @@ void TestCDRipInfoDialog::coverChoice()
     TestDevice device;
     device.SetReply("Browser", "Root", "{\"success\":true,\"Result\":[{\"Type\":1,\"Path\":\"a\",\"Name\":\"a\"}]}");
     const QString img = "http://" + device.ImageAddr("Image");
-    device.SetReply("Etc", "CoverArt", "Search",
-                    QString("{\"success\":true,\"Urls\":[{\"Image\":\"%1/0.jpg\",\"Thum\":\"%1/0t.jpg\"}]}")
-                        .arg(img)
-                        .toUtf8());
+    device.SetReply(
+        "Etc", "CoverArt", "Search",
+        QString("{\"success\":true,\"Urls\":[{\"Image\":\"%1/0.jpg\",\"Thum\":\"%1/0t.jpg\"}]}").arg(img).toUtf8());
 
     CDRipInfoDialog dialog;
     dialog.SetAddr(device.Addr());
@@ -386,22 +405,19 @@ void TestCDRipInfoDialog::coverChoice()
     QString prefill;
     DialogRunner::ScopedScript script([&](QDialog *d) {
         opened << d->objectName();
-        if (auto *search = qobject_cast<SearchCoverArtDialog *>(d))
-        {
+        if (auto *search = qobject_cast<SearchCoverArtDialog *>(d)) {
             prefill = search->GetKeyword() + "/" + search->GetArtist();
             if (site.isEmpty())
                 return 0;
             search->SetSite(site);
             return 1;
         }
-        if (auto *picker = qobject_cast<BrowserDialog *>(d))
-        {
+        if (auto *picker = qobject_cast<BrowserDialog *>(d)) {
             if (pick)
                 picker->SlotSelectCoverart("a/d.flac");
             return pick ? 1 : 0;
         }
-        if (auto *result = qobject_cast<SearchCoverArtResultDialog *>(d))
-        {
+        if (auto *result = qobject_cast<SearchCoverArtResultDialog *>(d)) {
             if (pick)
                 result->SlotSelectCoverArt(result->GetGrid()->GetModel()->index(0, 0));
             return pick ? 1 : 0;
@@ -418,10 +434,12 @@ void TestCDRipInfoDialog::coverChoice()
     QCOMPARE(Text(dialog.GetInfo().GetObject("Coverart")), Text(Json(QString(cover).replace("%1", device.Host()))));
     QVERIFY2(label->styleSheet().contains(shown), qPrintable(label->styleSheet()));
     if (dialogs.contains("BrowserDialog"))
-        QCOMPARE(device.Bodies().value(0), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":false,\"Image\":false}"));
+        QCOMPARE(device.Bodies().value(0),
+                 QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":false,\"Image\":false}"));
     if (dialogs.contains("SearchCoverArtResultDialog"))
-        QCOMPARE(device.Bodies().value(0), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
-                                                   "\"Site\":\"Google\",\"Search1\":\"Giant Steps\",\"Search2\":\"Trane\"}"));
+        QCOMPARE(device.Bodies().value(0),
+                 QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
+                         "\"Site\":\"Google\",\"Search1\":\"Giant Steps\",\"Search2\":\"Trane\"}"));
 }
 
 QTEST_MAIN(TestCDRipInfoDialog)

@@ -68,7 +68,7 @@ void TestChoiceDialogs::metaInfo_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("index");
-    const QStringList three{ "FreeDB", "MusicBrainz", "CD-Text" };
+    const QStringList three{"FreeDB", "MusicBrainz", "CD-Text"};
     QTest::newRow("untouched") << three << -2 << "ok" << 1 << 0;
     QTest::newRow("third") << three << 2 << "ok" << 1 << 2;
     QTest::newRow("empty list") << QStringList() << -2 << "ok" << 1 << -1;
@@ -90,7 +90,12 @@ void TestChoiceDialogs::metaInfo()
     dialog.SetList(entries);
     QComboBox *combo = dialog.findChild<QComboBox *>("comboBox");
     QVERIFY(!combo->isEditable());
-    QCOMPARE(Run(dialog, end, [&] { if (choose > -2) combo->setCurrentIndex(choose); }), result);
+    QCOMPARE(Run(dialog, end,
+                 [&] {
+                     if (choose > -2)
+                         combo->setCurrentIndex(choose);
+                 }),
+             result);
     QCOMPARE(dialog.GetIndex(), index);
 }
 
@@ -101,11 +106,11 @@ void TestChoiceDialogs::format_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("format");
     QTest::newRow("untouched") << QStringList() << "ok" << 1 << "caf";
-    QTest::newRow("flac then mp3") << QStringList{ "radioButtonFlac", "radioButtonMp3" } << "ok" << 1 << "mp3";
-    QTest::newRow("each value")
-        << QStringList{ "radioButtonWav", "radioButtonAiff", "radioButtonM4a", "radioButtonOgg", "radioButtonWma" }
-        << "ok" << 1 << "wma";
-    QTest::newRow("cancel after choosing") << QStringList{ "radioButtonWav" } << "cancel" << 0 << "wav";
+    QTest::newRow("flac then mp3") << QStringList{"radioButtonFlac", "radioButtonMp3"} << "ok" << 1 << "mp3";
+    QTest::newRow("each value") << QStringList{"radioButtonWav", "radioButtonAiff", "radioButtonM4a", "radioButtonOgg",
+                                               "radioButtonWma"}
+                                << "ok" << 1 << "wma";
+    QTest::newRow("cancel after choosing") << QStringList{"radioButtonWav"} << "cancel" << 0 << "wav";
     QTest::newRow("close") << QStringList() << "close" << 0 << "caf";
 }
 
@@ -121,17 +126,17 @@ void TestChoiceDialogs::format()
     QCOMPARE(dialog.findChild<QRadioButton *>("radioButtonFlac")->text(), QString("FLAC (Free Lossless Audio Codec)"));
     QVERIFY(dialog.findChild<QRadioButton *>("radioButtonCaf")->isChecked());
     QStringList seen;
-    QCOMPARE(Run(dialog, end, [&] {
-                 for (const QString &name : clicks)
-                 {
-                     QTest::mouseClick(dialog.findChild<QRadioButton *>(name), Qt::LeftButton);
-                     seen << dialog.GetFormat();
-                 }
-             }),
+    QCOMPARE(Run(dialog, end,
+                 [&] {
+                     for (const QString &name : clicks) {
+                         QTest::mouseClick(dialog.findChild<QRadioButton *>(name), Qt::LeftButton);
+                         seen << dialog.GetFormat();
+                     }
+                 }),
              result);
     QCOMPARE(dialog.GetFormat(), format);
     if (clicks.size() == 5)
-        QCOMPARE(seen, (QStringList{ "wav", "aiff", "m4a", "ogg", "wma" }));
+        QCOMPARE(seen, (QStringList{"wav", "aiff", "m4a", "ogg", "wma"}));
 }
 
 void TestChoiceDialogs::qobuzPlaylist()
@@ -162,10 +167,15 @@ void TestChoiceDialogs::inputName_data()
     QTest::addColumn<int>("result");
     QTest::addColumn<QString>("answer");
     QTest::newRow("empty start, ok") << QString() << QString() << "ok" << 1 << "";
-    QTest::newRow("typed") << QString() << "Road trip" << "ok" << 1 << "Road trip";
+    QTest::newRow("typed") << QString() << "Road trip"
+                           << "ok" << 1 << "Road trip";
     QTest::newRow("current name kept") << "Old" << QString() << "ok" << 1 << "Old";
-    QTest::newRow("appended") << "Old" << " 2" << "ok" << 1 << "Old 2";
-    QTest::newRow("cancel") << "Old" << "x" << "cancel" << 0 << "Oldx";
+    QTest::newRow("appended") << "Old"
+                              << " 2"
+                              << "ok" << 1 << "Old 2";
+    QTest::newRow("cancel") << "Old"
+                            << "x"
+                            << "cancel" << 0 << "Oldx";
     QTest::newRow("escape") << "Old" << QString() << "escape" << 0 << "Old";
     QTest::newRow("close") << "Old" << QString() << "close" << 0 << "Old";
 }
@@ -183,7 +193,12 @@ void TestChoiceDialogs::inputName()
     if (!name.isNull())
         dialog.SetName(name);
     QLineEdit *edit = dialog.findChild<QLineEdit *>("lineEdit");
-    QCOMPARE(Run(dialog, end, [&] { edit->end(false); QTest::keyClicks(edit, typed); }), result);
+    QCOMPARE(Run(dialog, end,
+                 [&] {
+                     edit->end(false);
+                     QTest::keyClicks(edit, typed);
+                 }),
+             result);
     QCOMPARE(dialog.GetName(), answer);
 }
 
@@ -193,11 +208,11 @@ void TestChoiceDialogs::limitCount_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("answer");
     QTest::newRow("untouched") << QList<int>{} << "100" << 100;
-    QTest::newRow("500") << QList<int>{ 500 } << "500" << 500;
-    QTest::newRow("200 has no entry") << QList<int>{ 200 } << "100" << 100;
-    QTest::newRow("1000 then 200 keeps 1000") << QList<int>{ 1000, 200 } << "1000" << 1000;
-    QTest::newRow("-1 is all") << QList<int>{ -1 } << "All" << 0;
-    QTest::newRow("0 is all") << QList<int>{ 0 } << "All" << 0;
+    QTest::newRow("500") << QList<int>{500} << "500" << 500;
+    QTest::newRow("200 has no entry") << QList<int>{200} << "100" << 100;
+    QTest::newRow("1000 then 200 keeps 1000") << QList<int>{1000, 200} << "1000" << 1000;
+    QTest::newRow("-1 is all") << QList<int>{-1} << "All" << 0;
+    QTest::newRow("0 is all") << QList<int>{0} << "All" << 0;
 }
 
 void TestChoiceDialogs::limitCount()
@@ -210,7 +225,7 @@ void TestChoiceDialogs::limitCount()
     QStringList entries;
     for (int i = 0; i < combo->count(); ++i)
         entries << combo->itemText(i) + "=" + combo->itemData(i).toString();
-    QCOMPARE(entries, (QStringList{ "100=100", "300=300", "500=500", "1000=1000", "All=-1" }));
+    QCOMPARE(entries, (QStringList{"100=100", "300=300", "500=500", "1000=1000", "All=-1"}));
     for (int count : counts)
         dialog.SetCount(count);
     QCOMPARE(combo->currentText(), shown);
@@ -241,19 +256,18 @@ void TestChoiceDialogs::categoryColumns()
     using Set = void (SetCategoryColumnDialog::*)(bool);
     using Get = bool (SetCategoryColumnDialog::*)();
     const QList<QPair<Set, Get>> boxes = {
-        { &SetCategoryColumnDialog::SetFavorite, &SetCategoryColumnDialog::GetFavorite },
-        { &SetCategoryColumnDialog::SetRating, &SetCategoryColumnDialog::GetRating },
-        { &SetCategoryColumnDialog::SetArtist, &SetCategoryColumnDialog::GetArtist },
-        { &SetCategoryColumnDialog::SetAlbum, &SetCategoryColumnDialog::GetAlbum },
-        { &SetCategoryColumnDialog::SetGenre, &SetCategoryColumnDialog::GetGenre },
-        { &SetCategoryColumnDialog::SetAlbumArtist, &SetCategoryColumnDialog::GetAlbumArtist },
-        { &SetCategoryColumnDialog::SetTrackCount, &SetCategoryColumnDialog::GetTrackCount },
-        { &SetCategoryColumnDialog::SetAlbumGain, &SetCategoryColumnDialog::GetAlbumGain },
+        {&SetCategoryColumnDialog::SetFavorite, &SetCategoryColumnDialog::GetFavorite},
+        {&SetCategoryColumnDialog::SetRating, &SetCategoryColumnDialog::GetRating},
+        {&SetCategoryColumnDialog::SetArtist, &SetCategoryColumnDialog::GetArtist},
+        {&SetCategoryColumnDialog::SetAlbum, &SetCategoryColumnDialog::GetAlbum},
+        {&SetCategoryColumnDialog::SetGenre, &SetCategoryColumnDialog::GetGenre},
+        {&SetCategoryColumnDialog::SetAlbumArtist, &SetCategoryColumnDialog::GetAlbumArtist},
+        {&SetCategoryColumnDialog::SetTrackCount, &SetCategoryColumnDialog::GetTrackCount},
+        {&SetCategoryColumnDialog::SetAlbumGain, &SetCategoryColumnDialog::GetAlbumGain},
     };
-    const QStringList names = { "cbFavorite", "cbRating", "cbArtist", "cbAlbum",
-                                "cbGenre", "cbAlbumArtist", "cbTrackCount", "cbAlbumGain" };
-    for (bool odd : { false, true })
-    {
+    const QStringList names = {"cbFavorite", "cbRating",      "cbArtist",     "cbAlbum",
+                               "cbGenre",    "cbAlbumArtist", "cbTrackCount", "cbAlbumGain"};
+    for (bool odd : {false, true}) {
         SetCategoryColumnDialog dialog;
         QCOMPARE(dialog.windowTitle(), QString("Select"));
         dialog.HideOption(category);
@@ -276,25 +290,24 @@ void TestChoiceDialogs::trackColumns()
     using Set = void (SetTrackColumnDialog::*)(bool);
     using Get = bool (SetTrackColumnDialog::*)();
     const QList<QPair<Set, Get>> boxes = {
-        { &SetTrackColumnDialog::SetFavorite, &SetTrackColumnDialog::GetFavorite },
-        { &SetTrackColumnDialog::SetTime, &SetTrackColumnDialog::GetTime },
-        { &SetTrackColumnDialog::SetArtist, &SetTrackColumnDialog::GetArtist },
-        { &SetTrackColumnDialog::SetAlbum, &SetTrackColumnDialog::GetAlbum },
-        { &SetTrackColumnDialog::SetGenre, &SetTrackColumnDialog::GetGenre },
-        { &SetTrackColumnDialog::SetAlbumArtist, &SetTrackColumnDialog::GetAlbumArtist },
-        { &SetTrackColumnDialog::SetComposer, &SetTrackColumnDialog::GetComposer },
-        { &SetTrackColumnDialog::SetYear, &SetTrackColumnDialog::GetYear },
-        { &SetTrackColumnDialog::SetMood, &SetTrackColumnDialog::GetMood },
-        { &SetTrackColumnDialog::SetTempo, &SetTrackColumnDialog::GetTempo },
-        { &SetTrackColumnDialog::SetFormat, &SetTrackColumnDialog::GetFormat },
-        { &SetTrackColumnDialog::SetSampleRate, &SetTrackColumnDialog::GetSampleRate },
-        { &SetTrackColumnDialog::SetBitrate, &SetTrackColumnDialog::GetBitrate },
-        { &SetTrackColumnDialog::SetReplayGain, &SetTrackColumnDialog::GetReplayGain },
+        {&SetTrackColumnDialog::SetFavorite, &SetTrackColumnDialog::GetFavorite},
+        {&SetTrackColumnDialog::SetTime, &SetTrackColumnDialog::GetTime},
+        {&SetTrackColumnDialog::SetArtist, &SetTrackColumnDialog::GetArtist},
+        {&SetTrackColumnDialog::SetAlbum, &SetTrackColumnDialog::GetAlbum},
+        {&SetTrackColumnDialog::SetGenre, &SetTrackColumnDialog::GetGenre},
+        {&SetTrackColumnDialog::SetAlbumArtist, &SetTrackColumnDialog::GetAlbumArtist},
+        {&SetTrackColumnDialog::SetComposer, &SetTrackColumnDialog::GetComposer},
+        {&SetTrackColumnDialog::SetYear, &SetTrackColumnDialog::GetYear},
+        {&SetTrackColumnDialog::SetMood, &SetTrackColumnDialog::GetMood},
+        {&SetTrackColumnDialog::SetTempo, &SetTrackColumnDialog::GetTempo},
+        {&SetTrackColumnDialog::SetFormat, &SetTrackColumnDialog::GetFormat},
+        {&SetTrackColumnDialog::SetSampleRate, &SetTrackColumnDialog::GetSampleRate},
+        {&SetTrackColumnDialog::SetBitrate, &SetTrackColumnDialog::GetBitrate},
+        {&SetTrackColumnDialog::SetReplayGain, &SetTrackColumnDialog::GetReplayGain},
     };
-    const QStringList texts = { "Favorite", "Time", "Artist", "Album", "Genre", "Album artist", "Composer",
-                                "Year", "Mood", "Tempo", "Format", "Samplerate", "Bitrate", "ReplayGain" };
-    for (bool odd : { false, true })
-    {
+    const QStringList texts = {"Favorite", "Time", "Artist", "Album",  "Genre",      "Album artist", "Composer",
+                               "Year",     "Mood", "Tempo",  "Format", "Samplerate", "Bitrate",      "ReplayGain"};
+    for (bool odd : {false, true}) {
         SetTrackColumnDialog dialog;
         QStringList shown;
         for (QCheckBox *box : dialog.findChildren<QCheckBox *>())

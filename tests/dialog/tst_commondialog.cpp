@@ -104,12 +104,11 @@ void TestCommonDialog::lookRules_data()
            "\twidth: 110px;\n\theight: 30px;\n\tcolor: rgb(84, 84, 84);\n}\n"
            "QPushButton#btnOK:hover\n{\n\tborder-image: url(\":/resource/audiocd-popup-btn110-ok-h.png\");\n"
            "\tcolor: rgb(255, 255, 255);\n}\n";
-    QTest::newRow("slider")
-        << DialogLook::SliderRule()
-        << "QSlider::groove:horizontal\n{\n\tbackground: #e8e6e6;\n\tborder: 1px solid #e8e6e6;\n"
-           "\theight: 2px;\n\tborder-radius: 2px;\n}\n"
-           "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
-           "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: -5px 0;\n}\n";
+    QTest::newRow("slider") << DialogLook::SliderRule()
+                            << "QSlider::groove:horizontal\n{\n\tbackground: #e8e6e6;\n\tborder: 1px solid #e8e6e6;\n"
+                               "\theight: 2px;\n\tborder-radius: 2px;\n}\n"
+                               "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
+                               "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: -5px 0;\n}\n";
     QTest::newRow("close") << DialogLook::PopupCloseRule()
                            << "QPushButton\n{\n\tborder-image: url(\":/resource/playlist-icon16-delete.png\");\n}\n";
     QTest::newRow("scroll area") << DialogLook::ScrollAreaRule() << "QScrollArea\n{\n\tborder: 0px solid #ffffff;\n}\n";

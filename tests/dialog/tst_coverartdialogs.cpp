@@ -49,11 +49,16 @@ void TestCoverArtDialogs::sourceChoice_data()
     QTest::addColumn<QString>("site");
     QTest::addColumn<bool>("editsEnabled");
     QTest::newRow("start") << QString() << "Browser" << false;
-    QTest::newRow("google") << "radioButtonGoogle" << "Google" << true;
-    QTest::newRow("bing") << "radioButtonBing" << "Bing" << true;
-    QTest::newRow("amazon") << "radioButtonAmazon" << "Amazon" << true;
-    QTest::newRow("gracenote") << "radioButtonGraceNote" << "Gracenote" << true;
-    QTest::newRow("back to browser") << "radioButtonBrowser" << "Browser" << false;
+    QTest::newRow("google") << "radioButtonGoogle"
+                            << "Google" << true;
+    QTest::newRow("bing") << "radioButtonBing"
+                          << "Bing" << true;
+    QTest::newRow("amazon") << "radioButtonAmazon"
+                            << "Amazon" << true;
+    QTest::newRow("gracenote") << "radioButtonGraceNote"
+                               << "Gracenote" << true;
+    QTest::newRow("back to browser") << "radioButtonBrowser"
+                                     << "Browser" << false;
 }
 
 void TestCoverArtDialogs::sourceChoice()
@@ -80,12 +85,24 @@ void TestCoverArtDialogs::okRule_data()
     QTest::addColumn<QString>("keyword");
     QTest::addColumn<QString>("artist");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("browser, empty terms") << "Browser" << "" << "" << true;
-    QTest::newRow("two-letter keyword") << "Google" << "ab" << "" << true;
-    QTest::newRow("one letter, two-letter artist") << "Bing" << "a" << "ab" << true;
-    QTest::newRow("blank and one letter") << "Amazon" << " " << "b" << false;
-    QTest::newRow("both empty") << "Gracenote" << "" << "" << false;
-    QTest::newRow("two blanks count as typed") << "Google" << "  " << "" << true;
+    QTest::newRow("browser, empty terms") << "Browser"
+                                          << ""
+                                          << "" << true;
+    QTest::newRow("two-letter keyword") << "Google"
+                                        << "ab"
+                                        << "" << true;
+    QTest::newRow("one letter, two-letter artist") << "Bing"
+                                                   << "a"
+                                                   << "ab" << true;
+    QTest::newRow("blank and one letter") << "Amazon"
+                                          << " "
+                                          << "b" << false;
+    QTest::newRow("both empty") << "Gracenote"
+                                << ""
+                                << "" << false;
+    QTest::newRow("two blanks count as typed") << "Google"
+                                               << "  "
+                                               << "" << true;
 }
 
 void TestCoverArtDialogs::okRule()
@@ -107,8 +124,7 @@ void TestCoverArtDialogs::okRule()
     });
     dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), accepted ? 1 : 0);
-    QCOMPARE(messages, accepted ? QStringList()
-                                : QStringList{ "Please enter a search term of at least 2 characters" });
+    QCOMPARE(messages, accepted ? QStringList() : QStringList{"Please enter a search term of at least 2 characters"});
     // The terms come back as typed.
     QCOMPARE(dialog.GetKeyword(), keyword);
     QCOMPARE(dialog.GetArtist(), artist);
@@ -152,9 +168,9 @@ void TestCoverArtDialogs::searchPagesAndPick()
     dialog.SetAddr(device.Addr());
     dialog.Search("Google", "Blue Harbour", "Ben Marlow");
 
-    QCOMPARE(device.Bodies(), QStringList{ "{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
-                                           "\"Site\":\"Google\",\"Search1\":\"Blue Harbour\","
-                                           "\"Search2\":\"Ben Marlow\"}" });
+    QCOMPARE(device.Bodies(), QStringList{"{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
+                                          "\"Site\":\"Google\",\"Search1\":\"Blue Harbour\","
+                                          "\"Search2\":\"Ben Marlow\"}"});
     // The overlay on the opener is over once the results are in.
     QVERIFY(opener.isEnabled());
     Loading *overlay = opener.findChild<Loading *>();
@@ -165,7 +181,7 @@ void TestCoverArtDialogs::searchPagesAndPick()
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(dialog.GetNextUrl(), QString("page2"));
     // Every row's full image was fetched into "Search<row>.jpg".
-    QCOMPARE(device.ImagePaths(), (QStringList{ "/Image/a/0.jpg", "/Image/a/1.jpg", "/Image/a/2.jpg" }));
+    QCOMPARE(device.ImagePaths(), (QStringList{"/Image/a/0.jpg", "/Image/a/1.jpg", "/Image/a/2.jpg"}));
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(model->item(row)->data(Qt::UserRole).toInt(), row);
         const QString file = model->item(row)->data(Qt::UserRole + 1).toString();
@@ -176,9 +192,9 @@ void TestCoverArtDialogs::searchPagesAndPick()
     // The end of the grid asks for the next page; its rows go on from 3.
     device.ClearBodies();
     emit grid->SigAppendList();
-    QCOMPARE(device.Bodies(), QStringList{ "{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
-                                           "\"Site\":\"Google\",\"Search1\":\"Blue Harbour\","
-                                           "\"Search2\":\"Ben Marlow\",\"NextUrl\":\"page2\"}" });
+    QCOMPARE(device.Bodies(), QStringList{"{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
+                                          "\"Site\":\"Google\",\"Search1\":\"Blue Harbour\","
+                                          "\"Search2\":\"Ben Marlow\",\"NextUrl\":\"page2\"}"});
     QCOMPARE(model->rowCount(), 5);
     QCOMPARE(model->item(4)->data(Qt::UserRole).toInt(), 4);
     QCOMPARE(dialog.GetResults().size(), 5);
@@ -214,12 +230,15 @@ void TestCoverArtDialogs::emptyAndFailedReplies()
     SearchCoverArtResultDialog dialog(&opener, QString());
     dialog.SetAddr(device.Addr());
     int shown = 0;
-    DialogRunner::ScopedScript script([&](QDialog *) { ++shown; return 0; });
+    DialogRunner::ScopedScript script([&](QDialog *) {
+        ++shown;
+        return 0;
+    });
     dialog.Search("Bing", "ab", "");
     QVERIFY(opener.isEnabled());
     QCOMPARE(dialog.GetGrid()->GetModel()->rowCount(), 0);
     QCOMPARE(dialog.GetNextUrl(), QString());
-    QCOMPARE(shown, 0);   // nothing is shown for an error
+    QCOMPARE(shown, 0); // nothing is shown for an error
     // Without a next page the end of the grid asks for nothing.
     device.ClearBodies();
     emit dialog.GetGrid()->SigAppendList();
@@ -230,8 +249,7 @@ void TestCoverArtDialogs::pickBeforeDownload()
 {
     TestDevice device;
     device.SetImageFault(TestDevice::FaultHttpError);
-    device.SetReply("Etc", "CoverArt", "Search",
-                    Page("http://" + device.ImageAddr("Image/z"), 2, QString()));
+    device.SetReply("Etc", "CoverArt", "Search", Page("http://" + device.ImageAddr("Image/z"), 2, QString()));
     SearchCoverArtResultDialog dialog(nullptr, device.Addr());
     dialog.Search("Amazon", "", "ab");
     QStandardItemModel *model = dialog.GetGrid()->GetModel();
@@ -288,7 +306,7 @@ void TestCoverArtDialogs::moreResultsWhileImagesDownload()
 
 void TestCoverArtDialogs::confirmImage_data()
 {
-    QTest::addColumn<QString>("name");     // created in the cover-art folder when not empty
+    QTest::addColumn<QString>("name"); // created in the cover-art folder when not empty
     QTest::addColumn<bool>("shown");
     QTest::newRow("cached file") << "Search0.jpg" << true;
     QTest::newRow("missing file") << QString() << false;
@@ -311,8 +329,8 @@ void TestCoverArtDialogs::confirmImage()
     dialog.SetCoverArt(file);
     QLabel *label = dialog.findChild<QLabel *>("labelCoverArt");
     QCOMPARE(label->size(), QSize(200, 200));
-    const QString expected = QString("QLabel\t\t\t\t\t\t{\t\t\t\t\t\t  border-image: url('%1');\t\t\t\t\t\t}")
-                                 .arg(shown ? file : QString());
+    const QString expected =
+        QString("QLabel\t\t\t\t\t\t{\t\t\t\t\t\t  border-image: url('%1');\t\t\t\t\t\t}").arg(shown ? file : QString());
     QCOMPARE(label->styleSheet(), expected);
     QFile::remove(file);
 }

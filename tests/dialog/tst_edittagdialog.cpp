@@ -27,11 +27,12 @@ CJsonNode Json(const QString &text)
 // Three tracks as the device lists them for the tag editor.
 QList<CJsonNode> Tracks()
 {
-    return { Json("{'id':11,'Track':1,'title':'Blue Train','favorite':'0','Artist':'John Coltrane','Album':'Blue Train',"
-                  "'Genre':'Jazz','AlbumArtist':'John Coltrane','Composer':'Coltrane','Year':1957,'Mood':'','CdNumber':1}"),
-             Json("{'id':12,'Track':'2','title':'Moment','favorite':1,'Artist':'John Coltrane','Album':'Blue Train',"
-                  "'Year':'1957'}"),
-             Json("{'id':13,'title':'Lazy Bird','favorite':'0'}") };
+    return {
+        Json("{'id':11,'Track':1,'title':'Blue Train','favorite':'0','Artist':'John Coltrane','Album':'Blue Train',"
+             "'Genre':'Jazz','AlbumArtist':'John Coltrane','Composer':'Coltrane','Year':1957,'Mood':'','CdNumber':1}"),
+        Json("{'id':12,'Track':'2','title':'Moment','favorite':1,'Artist':'John Coltrane','Album':'Blue Train',"
+             "'Year':'1957'}"),
+        Json("{'id':13,'title':'Lazy Bird','favorite':'0'}")};
 }
 
 // The change map as "row,column=text" lines in map order.
@@ -62,12 +63,10 @@ void ClearSettings()
 void PressCell(QTableView *table, int row, int column, bool doubleClick = false)
 {
     const QPoint at = table->visualRect(table->model()->index(row, column)).center();
-    if (doubleClick)
-    {
+    if (doubleClick) {
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
         QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    }
-    else
+    } else
         QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
@@ -116,19 +115,19 @@ void TestEditTagDialog::table()
     QStringList headers;
     for (int column = 0; column < model->columnCount(); ++column)
         headers << model->headerData(column, Qt::Horizontal).toString();
-    QCOMPARE(headers, (QStringList{ "ID", "Track No.", "Title", "Favorite", "Artist", "Album", "Genre", "AlbumArtist",
-                                    "Composer", "Year", "Mood", "CdNumber" }));
+    QCOMPARE(headers, (QStringList{"ID", "Track No.", "Title", "Favorite", "Artist", "Album", "Genre", "AlbumArtist",
+                                   "Composer", "Year", "Mood", "CdNumber"}));
     QVERIFY(table->isColumnHidden(0));
     QCOMPARE(model->headerData(2, Qt::Vertical).toString(), QString("3"));
 
-    QCOMPARE(Column(model, 0), (QStringList{ "11", "12", "13" }));
-    QCOMPARE(Column(model, 2), (QStringList{ "Blue Train", "Moment", "Lazy Bird" }));
-    QCOMPARE(Column(model, 3), (QStringList{ "0", "1", "0" }));
-    QCOMPARE(Column(model, 9), (QStringList{ "1957", "1957", "" }));
-    QCOMPARE(Column(model, 11), (QStringList{ "1", "", "" }));
+    QCOMPARE(Column(model, 0), (QStringList{"11", "12", "13"}));
+    QCOMPARE(Column(model, 2), (QStringList{"Blue Train", "Moment", "Lazy Bird"}));
+    QCOMPARE(Column(model, 3), (QStringList{"0", "1", "0"}));
+    QCOMPARE(Column(model, 9), (QStringList{"1957", "1957", ""}));
+    QCOMPARE(Column(model, 11), (QStringList{"1", "", ""}));
     // Track numbers are numbers; a track without one shows nothing, not a huge negative.
     QCOMPARE(model->index(1, 1).data(Qt::EditRole).type(), QVariant::Int);
-    QCOMPARE(Column(model, 1), (QStringList{ "1", "2", "" }));
+    QCOMPARE(Column(model, 1), (QStringList{"1", "2", ""}));
 
     for (int column = 0; column < 12; ++column)
         QCOMPARE(table->itemDelegateForColumn(column) != nullptr, column >= 3 && column <= 10);
@@ -141,16 +140,16 @@ void TestEditTagDialog::cellEdits_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QStringList>("changes");
     QTest::addColumn<QStringList>("favorites");
-    QTest::newRow("none") << "" << QStringList() << QStringList{ "0", "1", "0" };
-    QTest::newRow("same text again records nothing") << "set 0 2 Blue Train" << QStringList()
-                                                     << QStringList{ "0", "1", "0" };
-    QTest::newRow("one cell twice") << "set 1 2 A;set 1 2 B" << QStringList{ "1,2=B" } << QStringList{ "0", "1", "0" };
-    QTest::newRow("heart on") << "heart 0" << QStringList{ "0,3=1" } << QStringList{ "1", "1", "0" };
-    QTest::newRow("heart off") << "heart 1" << QStringList{ "1,3=0" } << QStringList{ "0", "0", "0" };
-    QTest::newRow("heart twice keeps the entry") << "heart 2;heart 2" << QStringList{ "2,3=0" }
-                                                 << QStringList{ "0", "1", "0" };
-    QTest::newRow("text order of keys") << "set 2 4 x;set 0 10 y;set 0 2 z"
-                                        << QStringList{ "0,10=y", "0,2=z", "2,4=x" } << QStringList{ "0", "1", "0" };
+    QTest::newRow("none") << "" << QStringList() << QStringList{"0", "1", "0"};
+    QTest::newRow("same text again records nothing")
+        << "set 0 2 Blue Train" << QStringList() << QStringList{"0", "1", "0"};
+    QTest::newRow("one cell twice") << "set 1 2 A;set 1 2 B" << QStringList{"1,2=B"} << QStringList{"0", "1", "0"};
+    QTest::newRow("heart on") << "heart 0" << QStringList{"0,3=1"} << QStringList{"1", "1", "0"};
+    QTest::newRow("heart off") << "heart 1" << QStringList{"1,3=0"} << QStringList{"0", "0", "0"};
+    QTest::newRow("heart twice keeps the entry")
+        << "heart 2;heart 2" << QStringList{"2,3=0"} << QStringList{"0", "1", "0"};
+    QTest::newRow("text order of keys") << "set 2 4 x;set 0 10 y;set 0 2 z" << QStringList{"0,10=y", "0,2=z", "2,4=x"}
+                                        << QStringList{"0", "1", "0"};
 }
 
 void TestEditTagDialog::cellEdits()
@@ -163,8 +162,7 @@ void TestEditTagDialog::cellEdits()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTableView *table = dialog.findChild<QTableView *>("tableView");
-    for (const QString &step : steps.split(';', Qt::SkipEmptyParts))
-    {
+    for (const QString &step : steps.split(';', Qt::SkipEmptyParts)) {
         const QStringList words = step.split(' ');
         if (words[0] == "set")
             dialog.GetModel()->setData(dialog.GetModel()->index(words[1].toInt(), words[2].toInt()),
@@ -181,11 +179,21 @@ void TestEditTagDialog::yearEditor_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("in range") << "1999" << "1999" << "1999";
-    QTest::newRow("upper bound") << "2100" << "2100" << "2100";
-    QTest::newRow("2101 cannot be typed") << "2101" << "210" << "1957";
-    QTest::newRow("1899 is not taken") << "1899" << "189" << "1957";
-    QTest::newRow("letters") << "19a5" << "195" << "1957";
+    QTest::newRow("in range") << "1999"
+                              << "1999"
+                              << "1999";
+    QTest::newRow("upper bound") << "2100"
+                                 << "2100"
+                                 << "2100";
+    QTest::newRow("2101 cannot be typed") << "2101"
+                                          << "210"
+                                          << "1957";
+    QTest::newRow("1899 is not taken") << "1899"
+                                       << "189"
+                                       << "1957";
+    QTest::newRow("letters") << "19a5"
+                             << "195"
+                             << "1957";
 }
 
 void TestEditTagDialog::yearEditor()
@@ -210,8 +218,7 @@ void TestEditTagDialog::yearEditor()
     QCoreApplication::processEvents();
     if (stored != "1957")
         QTRY_COMPARE(dialog.GetModel()->index(0, 9).data().toString(), stored);
-    else
-    {
+    else {
         QVERIFY(edit->isVisible());
         table->setFocus();
         QCoreApplication::processEvents();
@@ -223,11 +230,11 @@ void TestEditTagDialog::yearEditor()
 void TestEditTagDialog::nameEditorChoosesCurrent()
 {
     EditTagDialog dialog;
-    dialog.SetArtistList({ "Miles Davis", "john coltrane", "John Coltrane" });
-    dialog.SetGenreList({ "Bebop", "Cool" });
+    dialog.SetArtistList({"Miles Davis", "john coltrane", "John Coltrane"});
+    dialog.SetGenreList({"Bebop", "Cool"});
     dialog.SetData(Tracks());
-    EditTagDelegate *delegate = qobject_cast<EditTagDelegate *>(
-        dialog.findChild<QTableView *>("tableView")->itemDelegateForColumn(4));
+    EditTagDelegate *delegate =
+        qobject_cast<EditTagDelegate *>(dialog.findChild<QTableView *>("tableView")->itemDelegateForColumn(4));
     QVERIFY(delegate);
     QWidget parent;
     struct Case
@@ -238,8 +245,7 @@ void TestEditTagDialog::nameEditorChoosesCurrent()
         QString text;
     };
     // Case-sensitive match; else the first candidate; the cell's text is then put into the field.
-    for (const Case &c : { Case{ 4, 0, 2, "John Coltrane" }, Case{ 6, 0, 0, "Jazz" }, Case{ 6, 2, 0, "" } })
-    {
+    for (const Case &c : {Case{4, 0, 2, "John Coltrane"}, Case{6, 0, 0, "Jazz"}, Case{6, 2, 0, ""}}) {
         const QModelIndex index = dialog.GetModel()->index(c.row, c.column);
         QComboBox *combo = qobject_cast<QComboBox *>(delegate->createEditor(&parent, QStyleOptionViewItem(), index));
         QVERIFY(combo);
@@ -253,7 +259,7 @@ void TestEditTagDialog::nameEditorChoosesCurrent()
         QCOMPARE(index.data().toString(), QString("Hard bop"));
     }
     QVERIFY(!delegate->createEditor(&parent, QStyleOptionViewItem(), dialog.GetModel()->index(0, 3)));
-    QCOMPARE(Changes(dialog), (QStringList{ "0,4=Hard bop", "0,6=Hard bop", "2,6=Hard bop" }));
+    QCOMPARE(Changes(dialog), (QStringList{"0,4=Hard bop", "0,6=Hard bop", "2,6=Hard bop"}));
 }
 
 void TestEditTagDialog::wholeColumn_data()
@@ -265,22 +271,21 @@ void TestEditTagDialog::wholeColumn_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("changes");
-    QTest::newRow("title: empty list, empty field")
-        << 2 << "Giant Steps" << true << QStringList() << "" << QStringList{ "Giant Steps", "Giant Steps", "Giant Steps" }
-        << 3;
+    QTest::newRow("title: empty list, empty field") << 2 << "Giant Steps" << true << QStringList() << ""
+                                                    << QStringList{"Giant Steps", "Giant Steps", "Giant Steps"} << 3;
     QTest::newRow("artist: candidates, first row chosen")
-        << 4 << "Miles Davis" << true << QStringList{ "Miles Davis", "John Coltrane" } << "John Coltrane"
-        << QStringList{ "Miles Davis", "Miles Davis", "Miles Davis" } << 3;
+        << 4 << "Miles Davis" << true << QStringList{"Miles Davis", "John Coltrane"} << "John Coltrane"
+        << QStringList{"Miles Davis", "Miles Davis", "Miles Davis"} << 3;
     QTest::newRow("cancel changes nothing")
-        << 4 << "Miles Davis" << false << QStringList{ "Miles Davis", "John Coltrane" } << "John Coltrane"
-        << QStringList{ "John Coltrane", "John Coltrane", "" } << 0;
-    QTest::newRow("year in range") << 9 << "2001" << true << QStringList() << "" << QStringList{ "2001", "2001", "2001" }
+        << 4 << "Miles Davis" << false << QStringList{"Miles Davis", "John Coltrane"} << "John Coltrane"
+        << QStringList{"John Coltrane", "John Coltrane", ""} << 0;
+    QTest::newRow("year in range") << 9 << "2001" << true << QStringList() << "" << QStringList{"2001", "2001", "2001"}
                                    << 3;
     QTest::newRow("year out of range is not taken")
-        << 9 << "12" << true << QStringList() << "" << QStringList{ "1957", "1957", "" } << 0;
+        << 9 << "12" << true << QStringList() << "" << QStringList{"1957", "1957", ""} << 0;
     // A cell that already holds the value is not a change.
-    QTest::newRow("favorite off") << 3 << "off" << true << QStringList() << "" << QStringList{ "0", "0", "0" } << 1;
-    QTest::newRow("favorite on") << 3 << "on" << true << QStringList() << "" << QStringList{ "1", "1", "1" } << 2;
+    QTest::newRow("favorite off") << 3 << "off" << true << QStringList() << "" << QStringList{"0", "0", "0"} << 1;
+    QTest::newRow("favorite on") << 3 << "on" << true << QStringList() << "" << QStringList{"1", "1", "1"} << 2;
 }
 
 void TestEditTagDialog::wholeColumn()
@@ -294,7 +299,7 @@ void TestEditTagDialog::wholeColumn()
     QFETCH(int, changes);
 
     EditTagDialog dialog;
-    dialog.SetArtistList({ "Miles Davis", "John Coltrane" });
+    dialog.SetArtistList({"Miles Davis", "John Coltrane"});
     dialog.SetData(Tracks());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -302,8 +307,7 @@ void TestEditTagDialog::wholeColumn()
     int runs = 0;
     DialogRunner::ScopedScript script([&](QDialog *d) {
         ++runs;
-        if (InputFavoriteDialog *favorite = qobject_cast<InputFavoriteDialog *>(d))
-        {
+        if (InputFavoriteDialog *favorite = qobject_cast<InputFavoriteDialog *>(d)) {
             if (answer == "on")
                 QTest::mouseClick(favorite->findChild<QPushButton *>("btnFavorite"), Qt::LeftButton);
             return accept ? 1 : 0;
@@ -332,19 +336,19 @@ void TestEditTagDialog::sortingKeepsKeysWithTheirRows()
     EditTagDialog dialog;
     dialog.SetData(Tracks());
     QStandardItemModel *model = dialog.GetModel();
-    model->setData(model->index(0, 2), "Zzz");      // id 11
+    model->setData(model->index(0, 2), "Zzz");        // id 11
     model->setData(model->index(2, 4), "Art Blakey"); // id 13
-    QCOMPARE(Changes(dialog), (QStringList{ "0,2=Zzz", "2,4=Art Blakey" }));
+    QCOMPARE(Changes(dialog), (QStringList{"0,2=Zzz", "2,4=Art Blakey"}));
 
     dialog.findChild<QTableView *>("tableView")->sortByColumn(2, Qt::AscendingOrder);
-    QCOMPARE(Column(model, 2), (QStringList{ "Lazy Bird", "Moment", "Zzz" }));
-    QCOMPARE(Changes(dialog), (QStringList{ "0,4=Art Blakey", "2,2=Zzz" }));
+    QCOMPARE(Column(model, 2), (QStringList{"Lazy Bird", "Moment", "Zzz"}));
+    QCOMPARE(Changes(dialog), (QStringList{"0,4=Art Blakey", "2,2=Zzz"}));
     // Each key still names the row of the track that was edited.
     const QMap<QStringList, QString> map = dialog.GetChangedMap();
     QStringList ids;
     for (const QStringList &key : map.keys())
         ids << model->index(key[0].toInt(), 0).data().toString();
-    QCOMPARE(ids, (QStringList{ "13", "11" }));
+    QCOMPARE(ids, (QStringList{"13", "11"}));
 }
 
 void TestEditTagDialog::widthsPersist()
@@ -400,9 +404,9 @@ void TestEditTagDialog::inputTag_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::newRow("no values") << QStringList() << "Jazz" << -1 << "";
-    QTest::newRow("current among them") << QStringList{ "Blues", "Jazz" } << "Jazz" << 1 << "Jazz";
-    QTest::newRow("case matters") << QStringList{ "Blues", "Jazz" } << "jazz" << 0 << "Blues";
-    QTest::newRow("not among them") << QStringList{ "Blues", "Jazz" } << "Soul" << 0 << "Blues";
+    QTest::newRow("current among them") << QStringList{"Blues", "Jazz"} << "Jazz" << 1 << "Jazz";
+    QTest::newRow("case matters") << QStringList{"Blues", "Jazz"} << "jazz" << 0 << "Blues";
+    QTest::newRow("not among them") << QStringList{"Blues", "Jazz"} << "Soul" << 0 << "Blues";
 }
 
 void TestEditTagDialog::inputTag()

@@ -110,8 +110,7 @@ void TestIServiceDialogs::search()
     });
     Click(dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), accepted ? 1 : 0);
-    QCOMPARE(messages, accepted ? QStringList()
-                                : QStringList{ "|Please enter a search term of at least 2 characters" });
+    QCOMPARE(messages, accepted ? QStringList() : QStringList{"|Please enter a search term of at least 2 characters"});
     QCOMPARE(dialog.GetKeyword(), keyword);
 }
 
@@ -132,21 +131,20 @@ void TestIServiceDialogs::historyOffersTenNewest()
     Click(dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), 1);
     // Never shortened: all 15, and the new term in front.
-    QCOMPARE(StoredHistory(), QStringList{ "new one" } + stored);
+    QCOMPARE(StoredHistory(), QStringList{"new one"} + stored);
 }
 
 void TestIServiceDialogs::historyOk_data()
 {
     QTest::addColumn<QStringList>("before");
-    QTest::addColumn<QString>("typed");      // null: the combo box's current text
+    QTest::addColumn<QString>("typed"); // null: the combo box's current text
     QTest::addColumn<QStringList>("after");
-    QTest::newRow("empty history") << QStringList() << "jazz" << QStringList{ "jazz" };
-    QTest::newRow("known term keeps order") << QStringList{ "a", "jazz", "b" } << "jazz"
-                                            << QStringList{ "a", "jazz", "b" };
-    QTest::newRow("case matters") << QStringList{ "Jazz" } << "jazz" << QStringList{ "jazz", "Jazz" };
-    QTest::newRow("untouched newest") << QStringList{ "x", "y" } << QString() << QStringList{ "x", "y" };
-    QTest::newRow("empty text once") << QStringList{ "x" } << "" << QStringList{ "", "x" };
-    QTest::newRow("empty text again") << QStringList{ "", "x" } << "" << QStringList{ "", "x" };
+    QTest::newRow("empty history") << QStringList() << "jazz" << QStringList{"jazz"};
+    QTest::newRow("known term keeps order") << QStringList{"a", "jazz", "b"} << "jazz" << QStringList{"a", "jazz", "b"};
+    QTest::newRow("case matters") << QStringList{"Jazz"} << "jazz" << QStringList{"jazz", "Jazz"};
+    QTest::newRow("untouched newest") << QStringList{"x", "y"} << QString() << QStringList{"x", "y"};
+    QTest::newRow("empty text once") << QStringList{"x"} << "" << QStringList{"", "x"};
+    QTest::newRow("empty text again") << QStringList{"", "x"} << "" << QStringList{"", "x"};
 }
 
 void TestIServiceDialogs::historyOk()

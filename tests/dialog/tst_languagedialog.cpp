@@ -50,19 +50,21 @@ void TestLanguageDialog::entries_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("no folder") << false << QStringList() << QStringList();
-    QTest::newRow("no matching file") << true << QStringList{ "de_DE.qm", "Ryn_de_DE.ts", "Other_fr_FR.qm" }
+    QTest::newRow("no matching file") << true << QStringList{"de_DE.qm", "Ryn_de_DE.ts", "Other_fr_FR.qm"}
                                       << QStringList();
-    QTest::newRow("file name order") << true << QStringList{ "Ryn_ko_KR.qm", "Ryn_en_US.qm" }
-                                     << QStringList{ "English=en_US", "Korean=ko_KR" };
-    QTest::newRow("unknown code") << true << QStringList{ "Ryn_es_ES.qm" } << QStringList{ "=es_ES" };
-    QTest::newRow("base name up to the first dot") << true << QStringList{ "Ryn_zh_TW.backup.qm" }
-                                                   << QStringList{ "Traditional Chinese=zh_TW" };
-    QTest::newRow("every known code")
-        << true
-        << QStringList{ "Ryn_de_DE.qm", "Ryn_fr_FR.qm", "Ryn_it_IT.qm", "Ryn_ja_JP.qm", "Ryn_nl_NL.qm",
-                        "Ryn_pl_PL.qm", "Ryn_ru_RU.qm", "Ryn_zh_CN.qm", "Ryn_zh_HK.qm" }
-        << QStringList{ "German=de_DE", "French=fr_FR", "Italian=it_IT", "Japanese=ja_JP", "Dutch=nl_NL",
-                        "Polish=pl_PL", "Russian=ru_RU", "Simplified Chinese=zh_CN", "Hong Kong=zh_HK" };
+    QTest::newRow("file name order") << true << QStringList{"Ryn_ko_KR.qm", "Ryn_en_US.qm"}
+                                     << QStringList{"English=en_US", "Korean=ko_KR"};
+    QTest::newRow("unknown code") << true << QStringList{"Ryn_es_ES.qm"} << QStringList{"=es_ES"};
+    QTest::newRow("base name up to the first dot")
+        << true << QStringList{"Ryn_zh_TW.backup.qm"} << QStringList{"Traditional Chinese=zh_TW"};
+    QTest::newRow("every known code") << true << QStringList{"Ryn_de_DE.qm", "Ryn_fr_FR.qm", "Ryn_it_IT.qm",
+                                                             "Ryn_ja_JP.qm", "Ryn_nl_NL.qm", "Ryn_pl_PL.qm",
+                                                             "Ryn_ru_RU.qm", "Ryn_zh_CN.qm", "Ryn_zh_HK.qm"}
+                                      << QStringList{"German=de_DE",   "French=fr_FR",
+                                                     "Italian=it_IT",  "Japanese=ja_JP",
+                                                     "Dutch=nl_NL",    "Polish=pl_PL",
+                                                     "Russian=ru_RU",  "Simplified Chinese=zh_CN",
+                                                     "Hong Kong=zh_HK"};
 }
 
 void TestLanguageDialog::entries()
@@ -82,19 +84,26 @@ void TestLanguageDialog::selection_data()
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("chosen");
-    const QStringList two{ "Ryn_en_US.qm", "Ryn_ko_KR.qm" };
-    QTest::newRow("korean") << two << "ko_KR" << "ko_KR";
+    const QStringList two{"Ryn_en_US.qm", "Ryn_ko_KR.qm"};
+    QTest::newRow("korean") << two << "ko_KR"
+                            << "ko_KR";
     // With no translation loaded the interface is English, whatever comes first.
-    const QStringList three{ "Ryn_de_DE.qm", "Ryn_en_US.qm", "Ryn_ko_KR.qm" };
-    QTest::newRow("nothing stored is english") << three << "" << "en_US";
-    QTest::newRow("unknown is english") << three << "xx_XX" << "en_US";
-    QTest::newRow("german") << three << "de_DE" << "de_DE";
-    QTest::newRow("no english file keeps the first") << QStringList{ "Ryn_de_DE.qm", "Ryn_ko_KR.qm" } << ""
+    const QStringList three{"Ryn_de_DE.qm", "Ryn_en_US.qm", "Ryn_ko_KR.qm"};
+    QTest::newRow("nothing stored is english") << three << ""
+                                               << "en_US";
+    QTest::newRow("unknown is english") << three << "xx_XX"
+                                        << "en_US";
+    QTest::newRow("german") << three << "de_DE"
+                            << "de_DE";
+    QTest::newRow("no english file keeps the first") << QStringList{"Ryn_de_DE.qm", "Ryn_ko_KR.qm"} << ""
                                                      << "de_DE";
-    QTest::newRow("code inside the text") << two << "Ryn_ko_KR" << "ko_KR";
-    QTest::newRow("case-sensitive") << two << "ko_kr" << "en_US";
+    QTest::newRow("code inside the text") << two << "Ryn_ko_KR"
+                                          << "ko_KR";
+    QTest::newRow("case-sensitive") << two << "ko_kr"
+                                    << "en_US";
     // "Ryn_.qm" has an empty code, which must not match every code.
-    QTest::newRow("entry without code") << QStringList{ "Ryn_.qm", "Ryn_ko_KR.qm" } << "ko_KR" << "ko_KR";
+    QTest::newRow("entry without code") << QStringList{"Ryn_.qm", "Ryn_ko_KR.qm"} << "ko_KR"
+                                        << "ko_KR";
 }
 
 void TestLanguageDialog::selection()

@@ -31,7 +31,7 @@ QString Combo(const QDialog &dialog, const char *name)
 QString Start(const QDialog &dialog)
 {
     return QStringList{Combo(dialog, "cbYear"), Combo(dialog, "cbMonth"), Combo(dialog, "cbDay"),
-                       Combo(dialog, "cbAMPM"), Combo(dialog, "cbHour"), Combo(dialog, "cbMinute")}
+                       Combo(dialog, "cbAMPM"), Combo(dialog, "cbHour"),  Combo(dialog, "cbMinute")}
         .join(' ');
 }
 
@@ -82,10 +82,10 @@ void TestRadioDialogs::radioForm()
 
 void TestRadioDialogs::radioFrequency_data()
 {
-    QTest::addColumn<double>("kHz");         // given by SetFrequency; < 0 for none
-    QTest::addColumn<bool>("band");          // SetRange(87.5, 108, 0.05) afterwards
-    QTest::addColumn<double>("shown");       // MHz in the spin box
-    QTest::addColumn<double>("returned");    // GetFrequency, kHz
+    QTest::addColumn<double>("kHz");      // given by SetFrequency; < 0 for none
+    QTest::addColumn<bool>("band");       // SetRange(87.5, 108, 0.05) afterwards
+    QTest::addColumn<double>("shown");    // MHz in the spin box
+    QTest::addColumn<double>("returned"); // GetFrequency, kHz
 
     QTest::newRow("new station starts at the band's low end") << -1.0 << true << 87.5 << 87500.0;
     QTest::newRow("edit 104.5 MHz given before the band") << 104500.0 << true << 104.5 << 104500.0;
@@ -134,8 +134,8 @@ void TestRadioDialogs::recordingForm()
     QCOMPARE(dialog.size(), QSize(671, 286));
     QCOMPARE(dialog.windowTitle(), QString("Dialog"));
     const QList<QPair<const char *, QStringList>> lists = {
-        {"cbYear", {"2000", "2100"}}, {"cbMonth", {"1", "12"}},     {"cbDay", {"1", "31"}},
-        {"cbAMPM", {"AM", "PM"}},     {"cbHour", {"0", "11"}},      {"cbMinute", {"0", "59"}},
+        {"cbYear", {"2000", "2100"}}, {"cbMonth", {"1", "12"}},       {"cbDay", {"1", "31"}},
+        {"cbAMPM", {"AM", "PM"}},     {"cbHour", {"0", "11"}},        {"cbMinute", {"0", "59"}},
         {"cbRecordHour", {"0", "5"}}, {"cbRecordMinute", {"0", "59"}}};
     for (const auto &list : lists) {
         QComboBox *combo = dialog.findChild<QComboBox *>(list.first);
@@ -163,14 +163,15 @@ void TestRadioDialogs::recordingForm()
 void TestRadioDialogs::recordingPresetFromClock_data()
 {
     QTest::addColumn<QDateTime>("now");
-    QTest::addColumn<bool>("withRecord");   // SetNodeData with an empty "Date"
+    QTest::addColumn<bool>("withRecord"); // SetNodeData with an empty "Date"
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("time");
 
     const QDateTime newYearsEve(QDate(2024, 12, 31), QTime(23, 55));
-    QTest::newRow("construction: now") << newYearsEve << false << "2024 12 31 PM 11 55" << "2024-12-31 23:55";
-    QTest::newRow("empty date: day and year roll over")
-        << newYearsEve << true << "2025 1 1 AM 0 5" << "2025-01-01 00:05";
+    QTest::newRow("construction: now") << newYearsEve << false << "2024 12 31 PM 11 55"
+                                       << "2024-12-31 23:55";
+    QTest::newRow("empty date: day and year roll over") << newYearsEve << true << "2025 1 1 AM 0 5"
+                                                        << "2025-01-01 00:05";
     QTest::newRow("noon") << QDateTime(QDate(2024, 3, 9), QTime(11, 50)) << true << "2024 3 9 PM 0 0"
                           << "2024-03-09 12:00";
     QTest::newRow("midnight") << QDateTime(QDate(2024, 3, 9), QTime(0, 0)) << false << "2024 3 9 AM 0 0"
@@ -200,17 +201,34 @@ void TestRadioDialogs::recordingDateRoundTrip_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("time");
 
-    QTest::newRow("no leading zeros, 12 o'clock is PM 0") << "2024-5-1 12:30" << "2024 5 1 PM 0 30"
+    QTest::newRow("no leading zeros, 12 o'clock is PM 0") << "2024-5-1 12:30"
+                                                          << "2024 5 1 PM 0 30"
                                                           << "2024-05-01 12:30";
-    QTest::newRow("leading zeros round-trip") << "2024-05-01 09:05" << "2024 5 1 AM 9 5" << "2024-05-01 09:05";
-    QTest::newRow("morning without zeros") << "2024-5-1 9:45" << "2024 5 1 AM 9 45" << "2024-05-01 09:45";
-    QTest::newRow("midnight") << "2023-01-09 00:00" << "2023 1 9 AM 0 0" << "2023-01-09 00:00";
-    QTest::newRow("last minute of the day") << "2030-12-31 23:59" << "2030 12 31 PM 11 59" << "2030-12-31 23:59";
-    QTest::newRow("one pm") << "2024-10-10 13:01" << "2024 10 10 PM 1 1" << "2024-10-10 13:01";
+    QTest::newRow("leading zeros round-trip") << "2024-05-01 09:05"
+                                              << "2024 5 1 AM 9 5"
+                                              << "2024-05-01 09:05";
+    QTest::newRow("morning without zeros") << "2024-5-1 9:45"
+                                           << "2024 5 1 AM 9 45"
+                                           << "2024-05-01 09:45";
+    QTest::newRow("midnight") << "2023-01-09 00:00"
+                              << "2023 1 9 AM 0 0"
+                              << "2023-01-09 00:00";
+    QTest::newRow("last minute of the day") << "2030-12-31 23:59"
+                                            << "2030 12 31 PM 11 59"
+                                            << "2030-12-31 23:59";
+    QTest::newRow("one pm") << "2024-10-10 13:01"
+                            << "2024 10 10 PM 1 1"
+                            << "2024-10-10 13:01";
     // Unreadable dates start ten minutes from now, like an empty one.
-    QTest::newRow("no blank") << "2024-05-01T09:05" << "2024 6 30 AM 8 10" << "2024-06-30 08:10";
-    QTest::newRow("hour out of range") << "2024-05-01 25:00" << "2024 6 30 AM 8 10" << "2024-06-30 08:10";
-    QTest::newRow("one dash") << "2024-05 09:05" << "2024 6 30 AM 8 10" << "2024-06-30 08:10";
+    QTest::newRow("no blank") << "2024-05-01T09:05"
+                              << "2024 6 30 AM 8 10"
+                              << "2024-06-30 08:10";
+    QTest::newRow("hour out of range") << "2024-05-01 25:00"
+                                       << "2024 6 30 AM 8 10"
+                                       << "2024-06-30 08:10";
+    QTest::newRow("one dash") << "2024-05 09:05"
+                              << "2024 6 30 AM 8 10"
+                              << "2024-06-30 08:10";
 }
 
 void TestRadioDialogs::recordingDateRoundTrip()
@@ -237,12 +255,24 @@ void TestRadioDialogs::recordingDuration_data()
     QTest::addColumn<QString>("minute");
     QTest::addColumn<int>("duration");
 
-    QTest::newRow("95") << R"({"Duration":95})" << "1" << "35" << 95;
-    QTest::newRow("longest the lists hold") << R"({"Duration":359})" << "5" << "59" << 359;
-    QTest::newRow("longer: shown and kept") << R"({"Duration":400})" << "6" << "40" << 400;
-    QTest::newRow("as text") << R"({"Duration":"125"})" << "2" << "5" << 125;
-    QTest::newRow("missing") << R"({})" << "0" << "0" << 0;
-    QTest::newRow("negative") << R"({"Duration":-5})" << "0" << "0" << 0;
+    QTest::newRow("95") << R"({"Duration":95})"
+                        << "1"
+                        << "35" << 95;
+    QTest::newRow("longest the lists hold") << R"({"Duration":359})"
+                                            << "5"
+                                            << "59" << 359;
+    QTest::newRow("longer: shown and kept") << R"({"Duration":400})"
+                                            << "6"
+                                            << "40" << 400;
+    QTest::newRow("as text") << R"({"Duration":"125"})"
+                             << "2"
+                             << "5" << 125;
+    QTest::newRow("missing") << R"({})"
+                             << "0"
+                             << "0" << 0;
+    QTest::newRow("negative") << R"({"Duration":-5})"
+                              << "0"
+                              << "0" << 0;
 }
 
 void TestRadioDialogs::recordingDuration()

@@ -43,13 +43,13 @@ void TestSelectNetworkInterfaceDialog::rowsInTextOrder()
     QStringList rows;
     for (int i = 0; i < list->count(); ++i)
         rows << list->item(i)->text();
-    QCOMPARE(rows, (QStringList{ "10.0.0.7", "192.168.0.3", "9.1.2.3" }));
+    QCOMPARE(rows, (QStringList{"10.0.0.7", "192.168.0.3", "9.1.2.3"}));
     QCOMPARE(list->currentRow(), 0);
 
     QStringList logged;
     for (const QString &line : TestUtil::LogLines())
         logged << TestUtil::LogMessage(line);
-    QCOMPARE(logged, (QStringList{ "key [10.0.0.7]", "key [192.168.0.3]", "key [9.1.2.3]" }));
+    QCOMPARE(logged, (QStringList{"key [10.0.0.7]", "key [192.168.0.3]", "key [9.1.2.3]"}));
 }
 
 void TestSelectNetworkInterfaceDialog::ways_data()
@@ -82,8 +82,7 @@ void TestSelectNetworkInterfaceDialog::ways()
             QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
         else if (action == "close")
             dialog.close();
-        else
-        {
+        else {
             // A view takes a double click only on the row the press was on.
             const QPoint at = list->visualItemRect(list->item(1)).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);

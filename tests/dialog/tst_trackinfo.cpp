@@ -17,23 +17,21 @@ CJsonNode Json(const QString &text)
     return node;
 }
 
-const QStringList kRowNames = { "Title",   "Album",      "AlbumArtist", "Artist",  "Composer", "Genre",  "Mood",
-                                "Tempo",   "Year",       "Track",       "Path",    "Bitrate",  "Duration",
-                                "SampleRate", "Channel", "Format",      "CDYear",  "CDNumber", "CDTotal" };
+const QStringList kRowNames = {"Title",   "Album",  "AlbumArtist", "Artist",   "Composer", "Genre",    "Mood",
+                               "Tempo",   "Year",   "Track",       "Path",     "Bitrate",  "Duration", "SampleRate",
+                               "Channel", "Format", "CDYear",      "CDNumber", "CDTotal"};
 
 // The rows shown, top to bottom, as "Name=text".
 QStringList Shown(TrackInfo &info)
 {
     QStringList shown;
-    for (const QString &name : kRowNames)
-    {
+    for (const QString &name : kRowNames) {
         QFrame *frame = info.findChild<QFrame *>("frame" + name);
         if (!frame || !frame->isVisibleTo(&info))
             continue;
         if (QLineEdit *edit = frame->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly))
             shown << name + "=" + edit->text();
-        else if (QComboBox *combo = frame->findChild<QComboBox *>())
-        {
+        else if (QComboBox *combo = frame->findChild<QComboBox *>()) {
             QStringList items;
             for (int i = 0; i < combo->count(); ++i)
                 items << combo->itemText(i);
@@ -80,22 +78,22 @@ void TestTrackInfo::rows_data()
     QTest::addColumn<QStringList>("albums");
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("only title") << "{'Title':'So What'}" << QStringList() << QStringList{ "Title=So What" };
-    QTest::newRow("year 0 shows") << "{'Year':0}" << QStringList() << QStringList{ "Year=0" };
+    QTest::newRow("only title") << "{'Title':'So What'}" << QStringList() << QStringList{"Title=So What"};
+    QTest::newRow("year 0 shows") << "{'Year':0}" << QStringList() << QStringList{"Year=0"};
     QTest::newRow("real, null, object, array, empty hide")
         << "{'Year':1.5,'Tempo':null,'Track':{},'Bitrate':[],'Title':''}" << QStringList() << QStringList();
-    QTest::newRow("path like any line")
-        << "{'Path':'/mnt/usb/a b/01.flac'}" << QStringList() << QStringList{ "Path=/mnt/usb/a b/01.flac" };
+    QTest::newRow("path like any line") << "{'Path':'/mnt/usb/a b/01.flac'}" << QStringList()
+                                        << QStringList{"Path=/mnt/usb/a b/01.flac"};
     QTest::newRow("device keys")
         << "{'samplerate':44100,'CdYear':'1959','CdNumber':1,'CdTotal':2,'SampleRate':'wrong key'}" << QStringList()
-        << QStringList{ "SampleRate=44100", "CDYear=1959", "CDNumber=1", "CDTotal=2" };
+        << QStringList{"SampleRate=44100", "CDYear=1959", "CDNumber=1", "CDTotal=2"};
     QTest::newRow("candidates only: offered, nothing chosen")
-        << "{}" << QStringList{ "Blue Train", "Giant Steps" } << QStringList{ "Album= [Blue Train,Giant Steps]" };
+        << "{}" << QStringList{"Blue Train", "Giant Steps"} << QStringList{"Album= [Blue Train,Giant Steps]"};
     QTest::newRow("own value first, listed again among candidates")
-        << "{'Album':'Giant Steps'}" << QStringList{ "Blue Train", "Giant Steps" }
-        << QStringList{ "Album=Giant Steps [Giant Steps,Blue Train,Giant Steps]" };
+        << "{'Album':'Giant Steps'}" << QStringList{"Blue Train", "Giant Steps"}
+        << QStringList{"Album=Giant Steps [Giant Steps,Blue Train,Giant Steps]"};
     QTest::newRow("integer as text, boolean as word")
-        << "{'Track':7,'Album':true}" << QStringList() << QStringList{ "Album=true [true]", "Track=7" };
+        << "{'Track':7,'Album':true}" << QStringList() << QStringList{"Album=true [true]", "Track=7"};
 }
 
 void TestTrackInfo::rows()
@@ -115,7 +113,7 @@ void TestTrackInfo::fillingReports_data()
     QTest::addColumn<QStringList>("reports");
     // Only combo rows report while filling, and only a value the track has.
     QTest::newRow("values") << "{'Title':'t','Artist':'Miles','Mood':'calm','Year':1959}"
-                            << QStringList{ "artist 4 Miles", "mood 4 calm" };
+                            << QStringList{"artist 4 Miles", "mood 4 calm"};
     QTest::newRow("candidates only") << "{'Title':'t'}" << QStringList();
 }
 
@@ -125,12 +123,14 @@ void TestTrackInfo::fillingReports()
     QFETCH(QStringList, reports);
     TrackInfo info;
     info.SetIndex(4);
-    info.SetArtistList({ "Coltrane", "Miles" });
-    info.SetMoodList({ "happy" });
+    info.SetArtistList({"Coltrane", "Miles"});
+    info.SetMoodList({"happy"});
     QStringList heard;
-    connect(&info, &TrackInfo::SigChangeArtist, [&](int i, QString v) { heard << QString("artist %1 %2").arg(i).arg(v); });
+    connect(&info, &TrackInfo::SigChangeArtist,
+            [&](int i, QString v) { heard << QString("artist %1 %2").arg(i).arg(v); });
     connect(&info, &TrackInfo::SigChangeMood, [&](int i, QString v) { heard << QString("mood %1 %2").arg(i).arg(v); });
-    connect(&info, &TrackInfo::SigChangeTitle, [&](int i, QString v) { heard << QString("title %1 %2").arg(i).arg(v); });
+    connect(&info, &TrackInfo::SigChangeTitle,
+            [&](int i, QString v) { heard << QString("title %1 %2").arg(i).arg(v); });
     connect(&info, &TrackInfo::SigChangeYear, [&](int i, QString v) { heard << QString("year %1 %2").arg(i).arg(v); });
     info.SetNodeData(Json(track));
     QCOMPARE(heard, reports);
@@ -140,7 +140,7 @@ void TestTrackInfo::editsReportText()
 {
     TrackInfo info;
     info.SetIndex(2);
-    info.SetGenreList({ "Jazz", "Blues" });
+    info.SetGenreList({"Jazz", "Blues"});
     info.SetEditMode(true);
     info.SetNodeData(Json("{'Year':2001,'Bitrate':'320'}"));
     QSignalSpy genre(&info, &TrackInfo::SigChangeGenre);
@@ -154,7 +154,7 @@ void TestTrackInfo::editsReportText()
     QStringList genres;
     for (const QList<QVariant> &args : genre)
         genres << args.at(0).toString() + ":" + args.at(1).toString();
-    QCOMPARE(genres, (QStringList{ "2:S", "2:So", "2:Blues" }));
+    QCOMPARE(genres, (QStringList{"2:S", "2:So", "2:Blues"}));
 
     // A line edit reports when editing ends, changed or not, as text.
     QLineEdit *lineYear = info.findChild<QLineEdit *>("lineEditYear");
@@ -190,7 +190,7 @@ void TestTrackInfo::editMode()
     info.SetEditMode(true);
     QVERIFY(album->isEnabled());
     QVERIFY(!title->isReadOnly());
-    QCOMPARE(Shown(info), (QStringList{ "Title=t", "Album=a [a]" }));
+    QCOMPARE(Shown(info), (QStringList{"Title=t", "Album=a [a]"}));
     info.SetEditMode(false);
     QVERIFY(!album->isEnabled());
     QVERIFY(title->isReadOnly());

@@ -69,8 +69,7 @@ void TestTrackInfoDialog::buttons()
         QTest::mouseClick(dialog.findChild<QPushButton *>("btnEdit"), Qt::LeftButton);
 
     QStringList shown;
-    for (const char *name : { "btnEdit", "btnSave", "btnCancel" })
-    {
+    for (const char *name : {"btnEdit", "btnSave", "btnCancel"}) {
         QPushButton *button = dialog.findChild<QPushButton *>(name);
         if (button->isVisibleTo(&dialog))
             shown << button->text();
@@ -88,17 +87,15 @@ void TestTrackInfoDialog::results_data()
 
     const QString untouched = "{'Title':'So What','Album':'Kind of Blue','Bitrate':1411,'Format':'flac','Year':1959}";
     QTest::newRow("save untouched")
-        << "save" << 1
-        << "{'Title':'So What','Album':'Kind of Blue','Bitrate':1411,'Format':'flac','Year':1959}";
+        << "save" << 1 << "{'Title':'So What','Album':'Kind of Blue','Bitrate':1411,'Format':'flac','Year':1959}";
     QTest::newRow("bitrate edited")
-        << "bitrate" << 1
-        << "{'Title':'So What','Album':'Kind of Blue','Bitrate':'320','Format':'flac','Year':1959}";
+        << "bitrate" << 1 << "{'Title':'So What','Album':'Kind of Blue','Bitrate':'320','Format':'flac','Year':1959}";
     QTest::newRow("album typed")
-        << "album" << 1
-        << "{'Title':'So What','Album':'Kind of Blue!','Bitrate':1411,'Format':'flac','Year':1959}";
+        << "album" << 1 << "{'Title':'So What','Album':'Kind of Blue!','Bitrate':1411,'Format':'flac','Year':1959}";
     QTest::newRow("artist chosen from the list")
         << "artist" << 1
-        << "{'Title':'So What','Album':'Kind of Blue','Bitrate':1411,'Format':'flac','Year':1959,'Artist':'Miles Davis'}";
+        << "{'Title':'So What','Album':'Kind of Blue','Bitrate':1411,'Format':'flac','Year':1959,'Artist':'Miles "
+           "Davis'}";
     QTest::newRow("cancel") << "cancel" << 0 << untouched;
     QTest::newRow("escape") << "escape" << 0 << untouched;
     QTest::newRow("close") << "close" << 0 << untouched;
@@ -113,20 +110,18 @@ void TestTrackInfoDialog::results()
     QFETCH(QString, node);
 
     TrackInfoDialog dialog;
-    dialog.SetAlbumList({ "Blue Train", "Kind of Blue" });
-    dialog.SetArtistList({ "Miles Davis", "John Coltrane" });
+    dialog.SetAlbumList({"Blue Train", "Kind of Blue"});
+    dialog.SetArtistList({"Miles Davis", "John Coltrane"});
     dialog.SetEditMode(1);
     dialog.SetNodeData(Json("{'Title':'So What','Album':'Kind of Blue','Bitrate':1411,'Format':'flac','Year':1959}"));
 
     QTimer::singleShot(0, &dialog, [&] {
-        if (action == "bitrate")
-        {
+        if (action == "bitrate") {
             QLineEdit *edit = dialog.findChild<QLineEdit *>("lineEditBitrate");
             edit->selectAll();
             QTest::keyClicks(edit, "320");
             QTest::keyClick(edit, Qt::Key_Return);
-        }
-        else if (action == "album")
+        } else if (action == "album")
             QTest::keyClicks(dialog.findChild<QComboBox *>("cbAlbum")->lineEdit(), "!");
         else if (action == "artist")
             dialog.findChild<QComboBox *>("cbArtist")->setCurrentIndex(0);

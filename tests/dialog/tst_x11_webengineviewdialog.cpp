@@ -24,8 +24,8 @@ public:
                         reply = "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n";
                     } else {
                         const QByteArray body = path == "/ok"
-                            ? "<html><body><pre>[\"success\",\"logged in\"]</pre></body></html>"
-                            : "<html><body><p>Sign in</p><p>success</p></body></html>";
+                                                    ? "<html><body><pre>[\"success\",\"logged in\"]</pre></body></html>"
+                                                    : "<html><body><p>Sign in</p><p>success</p></body></html>";
                         reply = "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: "
                                 + QByteArray::number(body.size()) + "\r\n\r\n" + body;
                     }
@@ -77,9 +77,9 @@ void TestWebEngineViewDialog::closesOnMarker()
         if (!success)
             QTimer::singleShot(0, &dialog, &QDialog::reject);
     });
-    QTimer::singleShot(20000, &dialog, &QDialog::reject);   // safety net
+    QTimer::singleShot(20000, &dialog, &QDialog::reject); // safety net
     QCOMPARE(dialog.GetView()->size(), QSize(400, 300));
-    dialog.resize(500, 420);   // reaches the view when the dialog is shown
+    dialog.resize(500, 420); // reaches the view when the dialog is shown
     QCOMPARE(dialog.exec(), success ? 1 : 0);
     QCOMPARE(dialog.IsSuccess(), success);
     QVERIFY(html.count() >= 1);

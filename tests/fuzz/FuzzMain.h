@@ -16,7 +16,9 @@
 // and leave a file beside the program.
 namespace FuzzMain {
 
-inline void DropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+inline void DropMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
 
 inline void Init(int *argc, char ***argv)
 {

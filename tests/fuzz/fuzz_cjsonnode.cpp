@@ -17,8 +17,7 @@ void Walk(const CJsonNode &node, const QStringList &keys, int depth)
     FUZZ_CHECK(size >= -1);
     if (depth > 4)
         return;
-    for (const QString &key : keys)
-    {
+    for (const QString &key : keys) {
         QString text;
         bool flag = false;
         qint64 i64 = 0;
@@ -42,16 +41,14 @@ void Walk(const CJsonNode &node, const QStringList &keys, int depth)
             Walk(node.GetArray(key), keys, depth + 1);
         const bool isObject = node.GetObject(key, copy);
         FUZZ_CHECK(isObject == !node.GetObject(key).IsNull());
-        if (isObject)
-        {
+        if (isObject) {
             FUZZ_CHECK(copy.ToString() == node.GetObject(key).ToString());
             Walk(node.GetObject(key), keys, depth + 1);
         }
     }
     FUZZ_CHECK(node.GetArrayAt(-1).IsNull());
     FUZZ_CHECK(node.GetArrayAt(qMax(size, 0)).IsNull());
-    for (int i = 0; i < qMin(size, 8); ++i)
-    {
+    for (int i = 0; i < qMin(size, 8); ++i) {
         const CJsonNode element = node.GetArrayAt(i);
         FUZZ_CHECK(!element.IsNull());
         Walk(element, keys, depth + 1);
@@ -70,21 +67,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     CJsonNode node;
-    if (!node.SetContent(text))
-    {
+    if (!node.SetContent(text)) {
         FUZZ_CHECK(node.IsNull());
         return 0;
     }
 
-    QStringList keys = { "Result", "msg", "success", "id", "", "Cmd0" };
+    QStringList keys = {"Result", "msg", "success", "id", "", "Cmd0"};
     static const QRegularExpression quoted("\"([^\"\\\\]{0,40})\"");
     QRegularExpressionMatchIterator it = quoted.globalMatch(text);
     QSet<QString> seen;
-    while (it.hasNext() && keys.size() < 16)
-    {
+    while (it.hasNext() && keys.size() < 16) {
         const QString key = it.next().captured(1);
-        if (!seen.contains(key))
-        {
+        if (!seen.contains(key)) {
             seen.insert(key);
             keys << key;
         }

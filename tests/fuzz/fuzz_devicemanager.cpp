@@ -11,7 +11,7 @@
 
 namespace {
 
-const char *const kSenders[] = { "127.0.0.2", "127.0.0.3", "10.1.2.3", "255.255.255.255", "::1", "" };
+const char *const kSenders[] = {"127.0.0.2", "127.0.0.3", "10.1.2.3", "255.255.255.255", "::1", ""};
 
 bool WellFormedMac(const QString &mac)
 {
@@ -55,8 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (manager.RemoveDevice(0))
         ;
     int count = 0;
-    for (int from = 0; from < input.size() && count < 16;)
-    {
+    for (int from = 0; from < input.size() && count < 16;) {
         int at = input.indexOf("\xff\xff", from);
         if (at < 0)
             at = input.size();
@@ -72,8 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         manager.SlotRespDeviceItem(text, sender);
         const CJsonNode list = manager.GetDeviceList();
         FUZZ_CHECK(list.ArraySize() <= DeviceManager::kMaxDevices);
-        for (int e = 0; e < list.ArraySize(); ++e)
-        {
+        for (int e = 0; e < list.ArraySize(); ++e) {
             const CJsonNode entry = list.GetArrayAt(e);
             FUZZ_CHECK(WellFormedMac(entry.GetString("Mac")));
             FUZZ_CHECK(!StrictHost(entry.GetString("Addr")).isEmpty());
@@ -83,8 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 FUZZ_CHECK(StrictHost(entry.GetString("Addr")) == sender);
         }
         // So does a removal (a device that moves keeps its MAC).
-        for (const QString &old : before)
-        {
+        for (const QString &old : before) {
             CJsonNode entry;
             if (entry.SetContent(old) && manager.GetDeviceIndex(entry.GetString("Mac")) < 0)
                 FUZZ_CHECK(StrictHost(entry.GetString("Addr")) == sender);

@@ -13,7 +13,7 @@ int g_Read = 0;
 
 void Read(const CJsonNode &node)
 {
-    for (const char *key : { "id", "title", "Title", "name", "favorite", "rating", "CoverArt", "Result" })
+    for (const char *key : {"id", "title", "Title", "name", "favorite", "rating", "CoverArt", "Result"})
         g_Read += node.GetString(key).size() + node.GetInt(key);
 }
 

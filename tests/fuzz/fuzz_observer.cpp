@@ -33,8 +33,7 @@ bool PlainReading(const QByteArray &stream, QList<QByteArray> *bodies, bool *fra
     const char *text = stream.constData();
     *framed = true;
     int pos = 0;
-    for (;;)
-    {
+    for (;;) {
         while (pos < stream.size() && IsBlank(text[pos]))
             ++pos;
         if (pos == stream.size())
@@ -46,15 +45,13 @@ bool PlainReading(const QByteArray &stream, QList<QByteArray> *bodies, bool *fra
             return false;
         qint64 length = -1;
         int found = 0;
-        for (int line = pos; line < headerEnd;)
-        {
+        for (int line = pos; line < headerEnd;) {
             int lineEnd = stream.indexOf('\n', line);
             if (lineEnd < 0 || lineEnd > headerEnd)
                 lineEnd = headerEnd;
             const int colon = stream.indexOf(':', line);
             if (colon > line && colon < lineEnd
-                && stream.mid(line, colon - line).trimmed().toLower() == "content-length")
-            {
+                && stream.mid(line, colon - line).trimmed().toLower() == "content-length") {
                 const QByteArray value = stream.mid(colon + 1, lineEnd - colon - 1).trimmed();
                 if (++found > 1 || value.isEmpty() || value.size() > 9)
                     return false;
@@ -66,8 +63,7 @@ bool PlainReading(const QByteArray &stream, QList<QByteArray> *bodies, bool *fra
             line = lineEnd + 1;
         }
         const int bodyStart = headerEnd + 4;
-        if (found == 0)
-        {
+        if (found == 0) {
             // No length: the body runs to the next message start.
             *framed = false;
             const int next = stream.indexOf(marker, bodyStart);
@@ -104,8 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QStringList pieces;
     QByteArray buffer;
-    for (int at = 0; at < stream.size();)
-    {
+    for (int at = 0; at < stream.size();) {
         seed = seed * 1103515245u + 12345u;
         const int piece = qMin(int(1 + (seed >> 16) % 64), stream.size() - at);
         buffer.append(stream.constData() + at, piece);
@@ -116,8 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QList<QByteArray> bodies;
     bool framed = false;
-    if (PlainReading(stream, &bodies, &framed))
-    {
+    if (PlainReading(stream, &bodies, &framed)) {
         QStringList expected;
         for (const QByteArray &body : bodies)
             if (!body.trimmed().isEmpty())

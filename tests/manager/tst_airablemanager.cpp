@@ -43,50 +43,39 @@ void TestAirableManager::commands_data()
 {
     QTest::addColumn<AirableCall>("call");
     QTest::addColumn<QString>("body");
-    QTest::newRow("login")
-        << AirableCall([](AirableManager &m) { m.RequestLogin(4, "a", "", false); })
-        << R"({"User":"a","Pass":"","Type":4,"Cmd0":"Airable","Cmd1":"Url"})";
-    QTest::newRow("login saving auth")
-        << AirableCall([](AirableManager &m) { m.RequestLogin(4, "a", "p", true); })
-        << R"({"User":"a","Pass":"p","Type":4,"SaveAuth":true,"Cmd0":"Airable","Cmd1":"Url"})";
-    QTest::newRow("logout")
-        << AirableCall([](AirableManager &m) { m.RequestLogout(3, "http://x/logout"); })
-        << R"({"Cmd0":"Airable","Cmd1":"Url","Type":3,"Url":"http://x/logout"})";
-    QTest::newRow("auth")
-        << AirableCall([](AirableManager &m) { m.RequestAuth(6); })
-        << R"({"Cmd0":"Airable","Cmd1":"Auth","Type":6})";
-    QTest::newRow("first page")
-        << AirableCall([](AirableManager &m) { m.RequestURL(2, ""); })
-        << R"({"Cmd0":"Airable","Cmd1":"Url","Type":2})";
-    QTest::newRow("page")
-        << AirableCall([](AirableManager &m) { m.RequestURL(2, "u2"); })
-        << R"({"Cmd0":"Airable","Cmd1":"Url","Type":2,"Url":"u2"})";
-    QTest::newRow("item action")
-        << AirableCall([](AirableManager &m) { m.RequestActionURL(5, "act"); })
-        << R"({"Cmd0":"Airable","Cmd1":"Url","Url":"act","Type":5})";
-    QTest::newRow("recording")
-        << AirableCall([](AirableManager &m) { m.RequestRecordSet(Parse(R"({"ID":"r1","Cmd1":"x","Time":3})")); })
-        << R"({"ID":"r1","Cmd1":"RecordSet","Time":3,"Cmd0":"Airable"})";
-    QTest::newRow("shuffle")
-        << AirableCall([](AirableManager &m) { m.RequestShuffle(); })
-        << R"({"Cmd0":"Remote","Key":"SHUFFLE"})";
-    QTest::newRow("play: last item decides art, folders skipped")
-        << AirableCall([](AirableManager &m) {
-               QMap<int, CJsonNode> items;
-               items.insert(0, Parse(R"({"Type":1,"Art":"x","Top":"dir"})"));
-               items.insert(1, Parse(R"({"Top":"t","Type":4,"Art":"","Acts":[1],"Icon":"i","Time":9,"Bot1":"b","Url":"u"})"));
-               m.RequestPlay(4, items, 3, 9);
-           })
-        << R"({"Cmd0":"Airable","Cmd1":"Play","SvcType":4,"Type":4,"Where":3,"EventID":9,"Tracks":[{"Top":"t","Art":"","Url":"u"}]})";
-    QTest::newRow("play: type bits combined")
-        << AirableCall([](AirableManager &m) {
-               QMap<int, CJsonNode> items;
-               items.insert(5, Parse(R"({"Type":16,"Top":"b"})"));
-               items.insert(2, Parse(R"({"Type":4,"Top":"a"})"));
-               items.insert(7, Parse(R"({"Type":1,"Art":"art7"})"));
-               m.RequestPlay(2, items, 0, -1);
-           })
-        << R"({"Cmd0":"Airable","Cmd1":"Play","SvcType":2,"Art":"art7","Type":20,"Where":0,"EventID":-1,"Tracks":[{"Top":"a"},{"Top":"b"}]})";
+    QTest::newRow("login") << AirableCall([](AirableManager &m) { m.RequestLogin(4, "a", "", false); })
+                           << R"({"User":"a","Pass":"","Type":4,"Cmd0":"Airable","Cmd1":"Url"})";
+    QTest::newRow("login saving auth") << AirableCall([](AirableManager &m) {
+        m.RequestLogin(4, "a", "p", true);
+    }) << R"({"User":"a","Pass":"p","Type":4,"SaveAuth":true,"Cmd0":"Airable","Cmd1":"Url"})";
+    QTest::newRow("logout") << AirableCall([](AirableManager &m) { m.RequestLogout(3, "http://x/logout"); })
+                            << R"({"Cmd0":"Airable","Cmd1":"Url","Type":3,"Url":"http://x/logout"})";
+    QTest::newRow("auth") << AirableCall([](AirableManager &m) { m.RequestAuth(6); })
+                          << R"({"Cmd0":"Airable","Cmd1":"Auth","Type":6})";
+    QTest::newRow("first page") << AirableCall([](AirableManager &m) { m.RequestURL(2, ""); })
+                                << R"({"Cmd0":"Airable","Cmd1":"Url","Type":2})";
+    QTest::newRow("page") << AirableCall([](AirableManager &m) { m.RequestURL(2, "u2"); })
+                          << R"({"Cmd0":"Airable","Cmd1":"Url","Type":2,"Url":"u2"})";
+    QTest::newRow("item action") << AirableCall([](AirableManager &m) { m.RequestActionURL(5, "act"); })
+                                 << R"({"Cmd0":"Airable","Cmd1":"Url","Url":"act","Type":5})";
+    QTest::newRow("recording") << AirableCall([](AirableManager &m) {
+        m.RequestRecordSet(Parse(R"({"ID":"r1","Cmd1":"x","Time":3})"));
+    }) << R"({"ID":"r1","Cmd1":"RecordSet","Time":3,"Cmd0":"Airable"})";
+    QTest::newRow("shuffle") << AirableCall([](AirableManager &m) { m.RequestShuffle(); })
+                             << R"({"Cmd0":"Remote","Key":"SHUFFLE"})";
+    QTest::newRow("play: last item decides art, folders skipped") << AirableCall([](AirableManager &m) {
+        QMap<int, CJsonNode> items;
+        items.insert(0, Parse(R"({"Type":1,"Art":"x","Top":"dir"})"));
+        items.insert(1, Parse(R"({"Top":"t","Type":4,"Art":"","Acts":[1],"Icon":"i","Time":9,"Bot1":"b","Url":"u"})"));
+        m.RequestPlay(4, items, 3, 9);
+    }) << R"({"Cmd0":"Airable","Cmd1":"Play","SvcType":4,"Type":4,"Where":3,"EventID":9,"Tracks":[{"Top":"t","Art":"","Url":"u"}]})";
+    QTest::newRow("play: type bits combined") << AirableCall([](AirableManager &m) {
+        QMap<int, CJsonNode> items;
+        items.insert(5, Parse(R"({"Type":16,"Top":"b"})"));
+        items.insert(2, Parse(R"({"Type":4,"Top":"a"})"));
+        items.insert(7, Parse(R"({"Type":1,"Art":"art7"})"));
+        m.RequestPlay(2, items, 0, -1);
+    }) << R"({"Cmd0":"Airable","Cmd1":"Play","SvcType":2,"Art":"art7","Type":20,"Where":0,"EventID":-1,"Tracks":[{"Top":"a"},{"Top":"b"}]})";
 }
 
 void TestAirableManager::commands()
@@ -125,7 +114,9 @@ void TestAirableManager::replies_data()
 
     AirableCall login = [](AirableManager &m) { m.RequestLogin(3, "u", "p", true); };
     AirableCall page = [](AirableManager &m) { m.RequestURL(2, "next"); };
-    auto raw = [](int cmdID) { return AirableCall([cmdID](AirableManager &m) { m.RequestCommand(CJsonNode(0), cmdID, -1); }); };
+    auto raw = [](int cmdID) {
+        return AirableCall([cmdID](AirableManager &m) { m.RequestCommand(CJsonNode(0), cmdID, -1); });
+    };
 
     QTest::newRow("login done") << login << QByteArray(R"({"success":true})") << "SigRespLoginSuccess(3,true)";
     QTest::newRow("login asked on login") << login << QByteArray(R"({"success":true,"Login":true})")
@@ -136,18 +127,21 @@ void TestAirableManager::replies_data()
                                          << QByteArray(R"({"success":true,"Login":"true"})") << "";
     QTest::newRow("login text false") << AirableCall([](AirableManager &m) { m.RequestAuth(2); })
                                       << QByteArray(R"({"success":true,"Login":"false"})") << "SigRespAuth(2)";
-    QTest::newRow("login asked on last number") << raw(8) << QByteArray(R"({"success":true,"Login":true})")
-                                                << "SigRespError(invalid command id)";
+    QTest::newRow("login asked on last number")
+        << raw(8) << QByteArray(R"({"success":true,"Login":true})") << "SigRespError(invalid command id)";
     QTest::newRow("logout") << AirableCall([](AirableManager &m) { m.RequestLogout(2, "x"); })
                             << QByteArray(R"({"success":true})") << "SigRespLogout";
-    QTest::newRow("page") << page << QByteArray(R"({"success":true,"Name":"Top 40","Next":"p2","Result":[{"Top":"a"},{"Top":"b"}]})")
+    QTest::newRow("page") << page
+                          << QByteArray(
+                                 R"({"success":true,"Name":"Top 40","Next":"p2","Result":[{"Top":"a"},{"Top":"b"}]})")
                           << "SigRespURL(2,2 rows,Top 40,p2)";
     QTest::newRow("last page") << page << QByteArray(R"({"success":true,"Result":[{"Top":"a"}]})")
                                << "SigRespURL(2,1 rows,,)";
-    QTest::newRow("form wins over rows") << page << QByteArray(R"({"success":true,"Form":"True","Url":"f","Result":[{}]})")
+    QTest::newRow("form wins over rows") << page
+                                         << QByteArray(R"({"success":true,"Form":"True","Url":"f","Result":[{}]})")
                                          << R"(SigRespForm(2,{"success":true,"Form":"True","Url":"f","Result":[{}]}))";
-    QTest::newRow("page without rows, empty msg") << page << QByteArray(R"({"success":true,"msg":"","Result":[]})")
-                                                  << "SigRespError()";
+    QTest::newRow("page without rows, empty msg")
+        << page << QByteArray(R"({"success":true,"msg":"","Result":[]})") << "SigRespError()";
     QTest::newRow("page without rows") << page << QByteArray(R"({"success":true,"msg":"nothing here"})")
                                        << "SigRespError(nothing here)";
     QTest::newRow("action without Desc") << AirableCall([](AirableManager &m) { m.RequestActionURL(2, "a"); })

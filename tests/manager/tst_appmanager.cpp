@@ -25,8 +25,10 @@ void TestAppManager::commands_data()
     QTest::addColumn<int>("infos");
     QTest::newRow("task list") << 0 << "{\"Cmd0\":\"Task\",\"Cmd1\":\"List\"}" << 1 << 0;
     QTest::newRow("device info") << 1 << "{\"Cmd0\":\"Etc\",\"Cmd1\":\"AppInfo\"}" << 0 << 1;
-    QTest::newRow("power off") << 2 << "{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":-1,\"WOL\":false}" << 0 << 0;
-    QTest::newRow("power off wol") << 3 << "{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":7,\"WOL\":true}" << 0 << 0;
+    QTest::newRow("power off") << 2 << "{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":-1,\"WOL\":false}" << 0
+                               << 0;
+    QTest::newRow("power off wol") << 3 << "{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":7,\"WOL\":true}" << 0
+                                   << 0;
     QTest::newRow("task quit") << 4 << "{\"Cmd0\":\"Task\",\"Cmd1\":\"Quit\",\"EventID\":12,\"TaskID\":3}" << 0 << 0;
     QTest::newRow("task stop") << 5 << "{\"Cmd0\":\"Task\",\"Cmd1\":\"Stop\",\"EventID\":12,\"TaskID\":3}" << 0 << 0;
     QTest::newRow("task skip") << 6 << "{\"Cmd0\":\"Task\",\"Cmd1\":\"Skip\",\"EventID\":12,\"TaskID\":3}" << 0 << 0;
@@ -48,15 +50,28 @@ void TestAppManager::commands()
     QSignalSpy info(&manager, &AppManager::SigRespDeviceInfo);
     QSignalSpy error(&manager, &AppManager::SigRespError);
 
-    switch (which)
-    {
-    case 0: manager.RequestTaskList(); break;
-    case 1: manager.RequestDeviceInfo(); break;
-    case 2: manager.RequestPowerOff(-1, false); break;
-    case 3: manager.RequestPowerOff(7, true); break;
-    case 4: manager.RequestTaskQuit(12, 3); break;
-    case 5: manager.RequestTaskStop(12, 3); break;
-    case 6: manager.RequestTaskSkip(12, 3); break;
+    switch (which) {
+    case 0:
+        manager.RequestTaskList();
+        break;
+    case 1:
+        manager.RequestDeviceInfo();
+        break;
+    case 2:
+        manager.RequestPowerOff(-1, false);
+        break;
+    case 3:
+        manager.RequestPowerOff(7, true);
+        break;
+    case 4:
+        manager.RequestTaskQuit(12, 3);
+        break;
+    case 5:
+        manager.RequestTaskStop(12, 3);
+        break;
+    case 6:
+        manager.RequestTaskSkip(12, 3);
+        break;
     }
 
     QCOMPARE(device.Bodies(), QStringList(body));

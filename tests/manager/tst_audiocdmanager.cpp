@@ -51,18 +51,19 @@ void TestAudioCDManager::commands_data()
                            << R"({"Cmd0":"AudioCd","Cmd1":"Eject"})";
     QTest::newRow("rip info, nothing chosen") << CdCall([](AudioCDManager &m) { m.RequestCDRipInfo(-1, {}, false); })
                                               << R"({"Cmd0":"AudioCd","Cmd1":"RipInfo"})";
-    QTest::newRow("rip info, rows as keys") << CdCall([](AudioCDManager &m) { m.RequestCDRipInfo(-1, {{2, 7}, {0, 5}}, false); })
-                                            << R"({"Tracks":[0,2],"Cmd0":"AudioCd","Cmd1":"RipInfo"})";
-    QTest::newRow("rip info, confirmed with source") << CdCall([](AudioCDManager &m) { m.RequestCDRipInfo(3, {{1, 9}}, true); })
-                                                     << R"({"Tracks":[1],"Ok":true,"Cmd0":"AudioCd","Cmd1":"RipInfo","Source":3})";
+    QTest::newRow("rip info, rows as keys") << CdCall([](AudioCDManager &m) {
+        m.RequestCDRipInfo(-1, {{2, 7}, {0, 5}}, false);
+    }) << R"({"Tracks":[0,2],"Cmd0":"AudioCd","Cmd1":"RipInfo"})";
+    QTest::newRow("rip info, confirmed with source") << CdCall([](AudioCDManager &m) {
+        m.RequestCDRipInfo(3, {{1, 9}}, true);
+    }) << R"({"Tracks":[1],"Ok":true,"Cmd0":"AudioCd","Cmd1":"RipInfo","Source":3})";
     QTest::newRow("rip info, source 0") << CdCall([](AudioCDManager &m) { m.RequestCDRipInfo(0, {}, false); })
                                         << R"({"Cmd0":"AudioCd","Cmd1":"RipInfo","Source":0})";
     QTest::newRow("rip") << CdCall([](AudioCDManager &m) {
-                                CJsonNode node;
-                                node.SetContent(R"({"Album":"a","Cmd1":"RipInfo","Tracks":[1]})");
-                                m.RequestCDRip(node);
-                            })
-                         << R"({"Album":"a","Cmd1":"Rip","Tracks":[1],"Cmd0":"AudioCd"})";
+        CJsonNode node;
+        node.SetContent(R"({"Album":"a","Cmd1":"RipInfo","Tracks":[1]})");
+        m.RequestCDRip(node);
+    }) << R"({"Album":"a","Cmd1":"Rip","Tracks":[1],"Cmd0":"AudioCd"})";
     QTest::newRow("category names") << CdCall([](AudioCDManager &m) { m.RequestCategoryList(1); })
                                     << QString(R"({"Cmd0":"Query","Cmd1":"Song","As":true,"Al":false,"Sql":%1})")
                                            .arg(JsonText(SQLManager().GetQueryCategoryNameList(1)));
@@ -94,8 +95,10 @@ void TestAudioCDManager::replies_data()
     for (int silent : {2, 3, 5, 7, 9})
         QTest::newRow(qPrintable(QString("silent %1").arg(silent))) << silent << ok << "";
     QTest::newRow("last number") << 8 << ok << "SigRespError(invalid command id)";
-    QTest::newRow("last number failing") << 8 << QByteArray(R"({"success":false,"msg":"no disc"})") << "SigRespError(no disc)";
-    QTest::newRow("eject failing") << 3 << QByteArray(R"({"success":false,"msg":"tray busy"})") << "SigRespError(tray busy)";
+    QTest::newRow("last number failing") << 8 << QByteArray(R"({"success":false,"msg":"no disc"})")
+                                         << "SigRespError(no disc)";
+    QTest::newRow("eject failing") << 3 << QByteArray(R"({"success":false,"msg":"tray busy"})")
+                                   << "SigRespError(tray busy)";
 }
 
 void TestAudioCDManager::replies()
@@ -123,7 +126,8 @@ void TestAudioCDManager::coverArtBothForms()
     // The row form is fetched in the background.
     QTRY_COMPARE(trace.Entries().size(), 2);
     QStringList entries = trace.Entries();
-    QVERIFY2(entries.at(0).startsWith("SigCoverArtUpdate(") && entries.at(0).endsWith(",5,1)"), qPrintable(entries.at(0)));
+    QVERIFY2(entries.at(0).startsWith("SigCoverArtUpdate(") && entries.at(0).endsWith(",5,1)"),
+             qPrintable(entries.at(0)));
     QVERIFY2(!entries.at(1).contains(','), qPrintable(entries.at(1)));
 }
 

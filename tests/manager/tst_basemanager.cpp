@@ -63,10 +63,13 @@ void TestBaseManager::replyCheck_data()
     QTest::newRow("empty") << QByteArray("") << false << QStringList();
     QTest::newRow("not json") << QByteArray("<html>") << false << QStringList("invalid data");
     QTest::newRow("false without msg") << QByteArray("{\"success\":false}") << false << QStringList("unknown error");
-    QTest::newRow("false empty msg") << QByteArray("{\"success\":false,\"msg\":\"\"}") << false << QStringList("unknown error");
+    QTest::newRow("false empty msg") << QByteArray("{\"success\":false,\"msg\":\"\"}") << false
+                                     << QStringList("unknown error");
     QTest::newRow("no success") << QByteArray("{\"msg\":\"busy\"}") << false << QStringList("busy");
-    QTest::newRow("false with msg") << QByteArray("{\"success\":false,\"msg\":\"disk full\"}") << false << QStringList("disk full");
-    QTest::newRow("150 characters") << QByteArray("{\"success\":false,\"msg\":\"" + hundred.toUtf8() + QByteArray(50, 'b') + "\"}")
+    QTest::newRow("false with msg") << QByteArray("{\"success\":false,\"msg\":\"disk full\"}") << false
+                                    << QStringList("disk full");
+    QTest::newRow("150 characters") << QByteArray("{\"success\":false,\"msg\":\"" + hundred.toUtf8()
+                                                  + QByteArray(50, 'b') + "\"}")
                                     << false << QStringList(hundred);
     QTest::newRow("text TRUE") << QByteArray("{\"success\":\"TRUE\"}") << true << QStringList();
     QTest::newRow("true") << QByteArray("{\"success\":true,\"msg\":\"ignored\"}") << true << QStringList();
@@ -93,8 +96,7 @@ void TestBaseManager::replyCheck()
     for (const QList<QVariant> &args : error)
         got << args[0].toString();
     QCOMPARE(got, errors);
-    if (answered)
-    {
+    if (answered) {
         QCOMPARE(answer[0][0].value<CJsonNode>().ToString(), QString::fromUtf8(reply));
         QCOMPARE(answer[0][1].toInt(), 4);
         QCOMPARE(answer[0][2].toInt(), 9);
@@ -113,7 +115,9 @@ void TestBaseManager::sendsCompactJsonInInsertionOrder()
     node.Add("EventID", 12);
     node.Add("Name", QString::fromUtf8("caf\xc3\xa9 \"x\""));
     manager.RequestCommand(node, 4, -1);
-    QCOMPARE(device.LastBody(), QString::fromUtf8("{\"Cmd0\":\"Task\",\"Cmd1\":\"Stop\",\"EventID\":12,\"Name\":\"caf\xc3\xa9 \\\"x\\\"\"}"));
+    QCOMPARE(
+        device.LastBody(),
+        QString::fromUtf8("{\"Cmd0\":\"Task\",\"Cmd1\":\"Stop\",\"EventID\":12,\"Name\":\"caf\xc3\xa9 \\\"x\\\"\"}"));
 }
 
 void TestBaseManager::wireFailureReachesSigRespError_data()
@@ -161,7 +165,9 @@ void TestBaseManager::missingClient()
     QStringList messages;
     for (const QString &line : TestUtil::LogLines())
         messages << TestUtil::LogMessage(line);
-    QCOMPARE(messages, QStringList() << "todo is not ready" << "tcp is null" << "tcp is null");
+    QCOMPARE(messages, QStringList() << "todo is not ready"
+                                     << "tcp is null"
+                                     << "tcp is null");
     QVERIFY(TestUtil::LogLines().value(0).contains("BaseManager::RequestCommand"));
     QVERIFY(TestUtil::LogLines().value(1).contains("BaseManager::RequestCoverArt"));
     manager.SetTcpClient(own);

@@ -33,8 +33,9 @@ void TestDabRadioManager::commands_data()
                           << R"({"Cmd0":"Play","Cmd1":"Dab","Index":0})";
     QTest::newRow("seek") << DabCall([](DabRadioManager &m) { m.RequestSeek(false); })
                           << R"({"Cmd0":"Dab","Cmd1":"Seek","Clear":false})";
-    QTest::newRow("delete") << DabCall([](DabRadioManager &m) { m.RequestDelete({{8, true}, {1, false}}); })
-                            << R"({"Indexes":[1,8],"Cmd0":"Dab","Cmd1":"Del"})";
+    QTest::newRow("delete") << DabCall([](DabRadioManager &m) {
+        m.RequestDelete({{8, true}, {1, false}});
+    }) << R"({"Indexes":[1,8],"Cmd0":"Dab","Cmd1":"Del"})";
     QTest::newRow("recordings") << DabCall([](DabRadioManager &m) { m.RequestRecordList(); })
                                 << R"({"Cmd0":"Dab","Cmd1":"RecordList"})";
 }

@@ -50,8 +50,8 @@ private slots:
     void discoveredDeviceSendsEvents();
 
 private:
-    TestDiscovery m_Dev1{ "127.0.0.2", "127.0.0.2:5000", MAC, "Living", "ZU-100" };
-    TestDiscovery m_Dev2{ "127.0.0.3", "127.0.0.3:5000", MAC, "Living", "ZU-100" };
+    TestDiscovery m_Dev1{"127.0.0.2", "127.0.0.2:5000", MAC, "Living", "ZU-100"};
+    TestDiscovery m_Dev2{"127.0.0.3", "127.0.0.3:5000", MAC, "Living", "ZU-100"};
 };
 
 void TestDeviceManager::initTestCase()
@@ -65,39 +65,39 @@ void TestDeviceManager::initTestCase()
 void TestDeviceManager::announcements_data()
 {
     QTest::addColumn<QList<Datagram>>("datagrams");
-    QTest::addColumn<QString>("list");     // compact JSON of the discovered list
+    QTest::addColumn<QString>("list");      // compact JSON of the discovered list
     QTest::addColumn<QList<int>>("states"); // SigDeviceItem
-    QTest::addColumn<QString>("autoAddr"); // SigAutoConnectDevice's addr, empty: none
+    QTest::addColumn<QString>("autoAddr");  // SigAutoConnectDevice's addr, empty: none
 
     const QByteArray alive = m_Dev1.AliveText();
     const QByteArray gone = m_Dev1.GoneText();
-    const QString entry1 = "[{\"Mac\":\"00:11:22:33:44:55\",\"Addr\":\"127.0.0.2:5000\",\"Val\":\"Living\",\"Dev\":\"ZU-100\"}]";
-    const QString entry2 = "[{\"Mac\":\"00:11:22:33:44:55\",\"Addr\":\"127.0.0.3:5000\",\"Val\":\"Living\",\"Dev\":\"ZU-100\"}]";
+    const QString entry1 =
+        "[{\"Mac\":\"00:11:22:33:44:55\",\"Addr\":\"127.0.0.2:5000\",\"Val\":\"Living\",\"Dev\":\"ZU-100\"}]";
+    const QString entry2 =
+        "[{\"Mac\":\"00:11:22:33:44:55\",\"Addr\":\"127.0.0.3:5000\",\"Val\":\"Living\",\"Dev\":\"ZU-100\"}]";
     using L = QList<Datagram>;
     using S = QList<int>;
 
-    QTest::newRow("alive adds") << L{ { 1, alive } } << entry1 << S{ 0 } << "127.0.0.2:5000";
-    QTest::newRow("repeat does nothing") << L{ { 1, alive }, { 1, alive } } << entry1 << S{ 0 } << "127.0.0.2:5000";
-    QTest::newRow("gone removes") << L{ { 1, alive }, { 1, gone } } << "[]" << S{ 0, 1 } << "127.0.0.2:5000";
-    QTest::newRow("gone unknown") << L{ { 1, gone } } << "" << S{} << "";
-    QTest::newRow("search answer is alive") << L{ { 1, m_Dev1.SearchAnswerText() } } << entry1 << S{ 0 }
-                                            << "127.0.0.2:5000";
-    QTest::newRow("moved updates address") << L{ { 1, alive }, { 2, m_Dev2.AliveText() } } << entry2 << S{ 0, 0 }
-                                           << "127.0.0.2:5000";
-    QTest::newRow("wrong sender") << L{ { 1, m_Dev2.AliveText() } } << "" << S{} << "";
-    QTest::newRow("gone from another host") << L{ { 1, alive }, { 2, m_Dev2.GoneText() } } << entry1 << S{ 0 }
-                                            << "127.0.0.2:5000";
-    QTest::newRow("lower-case prefix") << L{ { 1, Replace(alive, "LOCATION:", "Location:") } } << "" << S{} << "";
-    QTest::newRow("missing value") << L{ { 1, Replace(alive, "Zu-Name: Living", "Zu-Name: ") } } << "" << S{} << "";
-    QTest::newRow("missing line") << L{ { 1, Replace(alive, "Mac-Addr:", "X-Mac-Addr:") } } << "" << S{} << "";
-    QTest::newRow("no NTS nor ST") << L{ { 1, Replace(alive, "NTS: ssdp:alive\r\n", "") } } << "" << S{} << "";
-    QTest::newRow("other device type")
-        << L{ { 1, Replace(alive, "ZuWebServer:1", "MediaRenderer:1") } } << "" << S{} << "";
+    QTest::newRow("alive adds") << L{{1, alive}} << entry1 << S{0} << "127.0.0.2:5000";
+    QTest::newRow("repeat does nothing") << L{{1, alive}, {1, alive}} << entry1 << S{0} << "127.0.0.2:5000";
+    QTest::newRow("gone removes") << L{{1, alive}, {1, gone}} << "[]" << S{0, 1} << "127.0.0.2:5000";
+    QTest::newRow("gone unknown") << L{{1, gone}} << "" << S{} << "";
+    QTest::newRow("search answer is alive") << L{{1, m_Dev1.SearchAnswerText()}} << entry1 << S{0} << "127.0.0.2:5000";
+    QTest::newRow("moved updates address")
+        << L{{1, alive}, {2, m_Dev2.AliveText()}} << entry2 << S{0, 0} << "127.0.0.2:5000";
+    QTest::newRow("wrong sender") << L{{1, m_Dev2.AliveText()}} << "" << S{} << "";
+    QTest::newRow("gone from another host")
+        << L{{1, alive}, {2, m_Dev2.GoneText()}} << entry1 << S{0} << "127.0.0.2:5000";
+    QTest::newRow("lower-case prefix") << L{{1, Replace(alive, "LOCATION:", "Location:")}} << "" << S{} << "";
+    QTest::newRow("missing value") << L{{1, Replace(alive, "Zu-Name: Living", "Zu-Name: ")}} << "" << S{} << "";
+    QTest::newRow("missing line") << L{{1, Replace(alive, "Mac-Addr:", "X-Mac-Addr:")}} << "" << S{} << "";
+    QTest::newRow("no NTS nor ST") << L{{1, Replace(alive, "NTS: ssdp:alive\r\n", "")}} << "" << S{} << "";
+    QTest::newRow("other device type") << L{{1, Replace(alive, "ZuWebServer:1", "MediaRenderer:1")}} << "" << S{} << "";
     QTest::newRow("no blank after colon")
-        << L{ { 1, Replace(alive, "LOCATION: ", "LOCATION:") } } << entry1 << S{ 0 } << "127.0.0.2:5000";
-    QTest::newRow("later line wins")
-        << L{ { 1, Replace(alive, "NTS: ssdp:alive\r\n", "NTS: ssdp:alive\r\nNTS: ssdp:byebye\r\n") } } << "" << S{}
-        << "";
+        << L{{1, Replace(alive, "LOCATION: ", "LOCATION:")}} << entry1 << S{0} << "127.0.0.2:5000";
+    QTest::newRow("later line wins") << L{{1, Replace(alive, "NTS: ssdp:alive\r\n",
+                                                      "NTS: ssdp:alive\r\nNTS: ssdp:byebye\r\n")}}
+                                     << "" << S{} << "";
 }
 
 void TestDeviceManager::announcements()
@@ -116,8 +116,7 @@ void TestDeviceManager::announcements()
     QSignalSpy heard(client, &UDPClient::SigRespDeviceItem);
     QSignalSpy items(&manager, &DeviceManager::SigDeviceItem);
     QSignalSpy autos(&manager, &DeviceManager::SigAutoConnectDevice);
-    for (const Datagram &d : datagrams)
-    {
+    for (const Datagram &d : datagrams) {
         const int before = heard.count();
         QVERIFY((d.from == 1 ? m_Dev1 : m_Dev2).SendRaw(d.text, port));
         QTRY_COMPARE(heard.count(), before + 1);
@@ -130,10 +129,9 @@ void TestDeviceManager::announcements()
     QCOMPARE(got, states);
     if (autoAddr.isEmpty())
         QCOMPARE(autos.count(), 0);
-    else
-    {
+    else {
         QCOMPARE(autos.count(), 1);
-        QCOMPARE(autos[0], (QList<QVariant>{ MAC, autoAddr, "Living", "ZU-100" }));
+        QCOMPARE(autos[0], (QList<QVariant>{MAC, autoAddr, "Living", "ZU-100"}));
     }
 }
 
@@ -149,8 +147,10 @@ void TestDeviceManager::hostileAnnouncements_data()
     QTest::newRow("plain") << "127.0.0.2:5000" << MAC << true;
     QTest::newRow("lowest port") << "127.0.0.2:1" << MAC << true;
     QTest::newRow("highest port") << "127.0.0.2:65535" << MAC << true;
-    QTest::newRow("dashes, mixed case") << "127.0.0.2:5000" << "0a-1B-2c-3D-4e-5F" << true;
-    QTest::newRow("blanks around") << " 127.0.0.2:5000\t" << " 00:11:22:33:44:55 " << true;
+    QTest::newRow("dashes, mixed case") << "127.0.0.2:5000"
+                                        << "0a-1B-2c-3D-4e-5F" << true;
+    QTest::newRow("blanks around") << " 127.0.0.2:5000\t"
+                                   << " 00:11:22:33:44:55 " << true;
 
     QTest::newRow("other host after @") << "127.0.0.2:8080@127.0.0.9" << MAC << false;
     QTest::newRow("user info") << "127.0.0.2@127.0.0.9:8080" << MAC << false;
@@ -185,14 +185,22 @@ void TestDeviceManager::hostileAnnouncements_data()
 
     QTest::newRow("NUL MAC") << "127.0.0.2:5000" << nul + nul + nul << false;
     QTest::newRow("MAC then NUL") << "127.0.0.2:5000" << MAC + nul << false;
-    QTest::newRow("five pairs") << "127.0.0.2:5000" << "00:11:22:33:44" << false;
-    QTest::newRow("seven pairs") << "127.0.0.2:5000" << "00:11:22:33:44:55:66" << false;
-    QTest::newRow("no separators") << "127.0.0.2:5000" << "001122334455" << false;
-    QTest::newRow("dots") << "127.0.0.2:5000" << "0011.2233.4455" << false;
-    QTest::newRow("mixed separators") << "127.0.0.2:5000" << "00:11-22:33:44:55" << false;
-    QTest::newRow("not hex") << "127.0.0.2:5000" << "00:11:22:33:44:5g" << false;
-    QTest::newRow("single digit") << "127.0.0.2:5000" << "0:11:22:33:44:555" << false;
-    QTest::newRow("blank inside MAC") << "127.0.0.2:5000" << "00:11:22 33:44:55" << false;
+    QTest::newRow("five pairs") << "127.0.0.2:5000"
+                                << "00:11:22:33:44" << false;
+    QTest::newRow("seven pairs") << "127.0.0.2:5000"
+                                 << "00:11:22:33:44:55:66" << false;
+    QTest::newRow("no separators") << "127.0.0.2:5000"
+                                   << "001122334455" << false;
+    QTest::newRow("dots") << "127.0.0.2:5000"
+                          << "0011.2233.4455" << false;
+    QTest::newRow("mixed separators") << "127.0.0.2:5000"
+                                      << "00:11-22:33:44:55" << false;
+    QTest::newRow("not hex") << "127.0.0.2:5000"
+                             << "00:11:22:33:44:5g" << false;
+    QTest::newRow("single digit") << "127.0.0.2:5000"
+                                  << "0:11:22:33:44:555" << false;
+    QTest::newRow("blank inside MAC") << "127.0.0.2:5000"
+                                      << "00:11:22 33:44:55" << false;
     QTest::newRow("full-width hex") << "127.0.0.2:5000" << QString::fromUtf8("00:11:22:33:44:\xef\xbc\x95\xef\xbc\x95")
                                     << false;
 }
@@ -213,8 +221,7 @@ void TestDeviceManager::hostileAnnouncements()
     manager.SlotRespDeviceItem(text, "127.0.0.2");
     QCOMPARE(manager.GetDeviceList().ArraySize(), stored ? 1 : -1);
     QCOMPARE(autos.count(), stored ? 1 : 0);
-    if (stored)
-    {
+    if (stored) {
         QCOMPARE(autos[0][0].toString(), mac.trimmed());
         QCOMPARE(autos[0][1].toString(), location.trimmed());
     }
@@ -225,12 +232,24 @@ void TestDeviceManager::parseValue_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("value");
-    QTest::newRow("blank") << "Zu-Name: Kitchen" << "Zu-Name:" << "Kitchen";
-    QTest::newRow("no blank") << "Zu-Name:Kitchen" << "Zu-Name:" << "Kitchen";
-    QTest::newRow("empty") << "Zu-Name:" << "Zu-Name:" << "";
-    QTest::newRow("prefix in value") << "Zu-Name: My Zu-Name: box" << "Zu-Name:" << "My Zu-Name: box";
-    QTest::newRow("absent") << "Zu-Device: X" << "Zu-Name:" << "";
-    QTest::newRow("address") << "LOCATION: 10.0.0.7:80" << "LOCATION:" << "10.0.0.7:80";
+    QTest::newRow("blank") << "Zu-Name: Kitchen"
+                           << "Zu-Name:"
+                           << "Kitchen";
+    QTest::newRow("no blank") << "Zu-Name:Kitchen"
+                              << "Zu-Name:"
+                              << "Kitchen";
+    QTest::newRow("empty") << "Zu-Name:"
+                           << "Zu-Name:"
+                           << "";
+    QTest::newRow("prefix in value") << "Zu-Name: My Zu-Name: box"
+                                     << "Zu-Name:"
+                                     << "My Zu-Name: box";
+    QTest::newRow("absent") << "Zu-Device: X"
+                            << "Zu-Name:"
+                            << "";
+    QTest::newRow("address") << "LOCATION: 10.0.0.7:80"
+                             << "LOCATION:"
+                             << "10.0.0.7:80";
 }
 
 void TestDeviceManager::parseValue()
@@ -310,8 +329,10 @@ void TestDeviceManager::rememberedDeviceGetsIn()
     const int fill = fillAll ? DeviceManager::kMaxDevices : DeviceManager::kMaxDevicesPerHost;
     for (int n = 0; n < fill; ++n) {
         const QString from = fillAll ? QString("127.0.%1.%2").arg(1 + n / 250).arg(1 + n % 250) : host;
-        manager.SlotRespDeviceItem(AliveFrom(from, QString("02:00:00:00:%1:%2").arg(n / 256, 2, 16, QChar('0'))
-                                                     .arg(n % 256, 2, 16, QChar('0'))), from);
+        manager.SlotRespDeviceItem(
+            AliveFrom(from,
+                      QString("02:00:00:00:%1:%2").arg(n / 256, 2, 16, QChar('0')).arg(n % 256, 2, 16, QChar('0'))),
+            from);
     }
     QCOMPARE(manager.GetDeviceList().ArraySize(), fill);
     QSignalSpy autoConnect(&manager, &DeviceManager::SigAutoConnectDevice);
@@ -336,11 +357,12 @@ void TestDeviceManager::lists()
     manager.AddDevice("BB", "10.0.0.2:80", "Two", "ZU-2");
     manager.AddAppDevice("BB", "10.0.0.255", "2.0.1720", "uuid-b");
     manager.AddAppDevice("CC", "10.0.0.254", "2.0.1800", "uuid-c"); // not discovered
-    QCOMPARE(manager.GetAppDeviceList().ToString(),
-             QString("[{\"Addr\":\"10.0.0.2:80\",\"Mac\":\"BB\",\"Val\":\"ZU-2\",\"App\":true,\"WolAddr\":\"10.0.0.255\","
-                     "\"Version\":\"2.0.1720\",\"UUID\":\"uuid-b\"},"
-                     "{\"Addr\":\"\",\"Mac\":\"CC\",\"Val\":\"\",\"App\":true,\"WolAddr\":\"10.0.0.254\","
-                     "\"Version\":\"2.0.1800\",\"UUID\":\"uuid-c\"}]"));
+    QCOMPARE(
+        manager.GetAppDeviceList().ToString(),
+        QString("[{\"Addr\":\"10.0.0.2:80\",\"Mac\":\"BB\",\"Val\":\"ZU-2\",\"App\":true,\"WolAddr\":\"10.0.0.255\","
+                "\"Version\":\"2.0.1720\",\"UUID\":\"uuid-b\"},"
+                "{\"Addr\":\"\",\"Mac\":\"CC\",\"Val\":\"\",\"App\":true,\"WolAddr\":\"10.0.0.254\","
+                "\"Version\":\"2.0.1800\",\"UUID\":\"uuid-c\"}]"));
     QCOMPARE(manager.GetDeviceIndex("BB"), 1);
     QCOMPARE(manager.GetDeviceIndex("bb"), -1); // exact text
     QCOMPARE(manager.GetDeviceValue("AA", "Val"), QString("One"));
@@ -359,7 +381,8 @@ void TestDeviceManager::lists()
     QVERIFY(!manager.RemoveAppDevice(-1));
 
     CJsonNode stored;
-    QVERIFY(stored.SetContent("[{\"Addr\":\"\",\"Mac\":\"DD\",\"Val\":\"ZU-4\",\"App\":true,\"WolAddr\":\"1.2.3.4\"}]"));
+    QVERIFY(
+        stored.SetContent("[{\"Addr\":\"\",\"Mac\":\"DD\",\"Val\":\"ZU-4\",\"App\":true,\"WolAddr\":\"1.2.3.4\"}]"));
     manager.SetAppDeviceList(stored);
     QCOMPARE(manager.GetAppDeviceIndex("DD"), 0);
     QCOMPARE(manager.GetAppDeviceIndex("CC"), -1);

@@ -38,8 +38,9 @@ void TestFmRadioManager::commands_data()
     // 98.1 MHz reaches the manager in kHz and goes out unchanged.
     QTest::newRow("add in kHz") << FmCall([](FmRadioManager &m) { m.RequestAdd("My radio", 98100); })
                                 << R"({"Cmd0":"FmRadio","Cmd1":"Add","Name":"My radio","Freq":98100})";
-    QTest::newRow("delete") << FmCall([](FmRadioManager &m) { m.RequestDelete({{3, true}, {0, true}}); })
-                            << R"({"Indexes":[0,3],"Cmd0":"FmRadio","Cmd1":"Del"})";
+    QTest::newRow("delete") << FmCall([](FmRadioManager &m) {
+        m.RequestDelete({{3, true}, {0, true}});
+    }) << R"({"Indexes":[0,3],"Cmd0":"FmRadio","Cmd1":"Del"})";
     QTest::newRow("delete nothing") << FmCall([](FmRadioManager &m) { m.RequestDelete({}); })
                                     << R"({"Indexes":[],"Cmd0":"FmRadio","Cmd1":"Del"})";
     QTest::newRow("recording delete") << FmCall([](FmRadioManager &m) { m.RequestRecordDelete(4, 12); })
@@ -49,11 +50,10 @@ void TestFmRadioManager::commands_data()
     QTest::newRow("recording list") << FmCall([](FmRadioManager &m) { m.RequestRecordList(12); })
                                     << R"({"Cmd0":"FmRadio","Cmd1":"RecordList","EventID":12})";
     QTest::newRow("recording set") << FmCall([](FmRadioManager &m) {
-                                          CJsonNode node;
-                                          node.SetContent(R"({"Freq":9810,"Cmd0":"x","Time":"10:00"})");
-                                          m.RequestRecordSet(node);
-                                      })
-                                   << R"({"Freq":9810,"Cmd0":"FmRadio","Time":"10:00","Cmd1":"RecordSet"})";
+        CJsonNode node;
+        node.SetContent(R"({"Freq":9810,"Cmd0":"x","Time":"10:00"})");
+        m.RequestRecordSet(node);
+    }) << R"({"Freq":9810,"Cmd0":"FmRadio","Time":"10:00","Cmd1":"RecordSet"})";
 }
 
 void TestFmRadioManager::commands()

@@ -32,12 +32,17 @@ namespace {
 QByteArray AnyReply(FuzzInput &in)
 {
     switch (in.Int(0, 9)) {
-    case 0: return in.Mutate(in.Reply());
-    case 1: return in.Bytes(in.Int(0, 100));
-    case 2: return "[" + in.Value(3) + "]";
-    case 3: return "{\"success\":true,\"Login\":" + in.Scalar() + ",\"Form\":" + in.Scalar() + ",\"Result\":"
-                   + in.Value(3) + "}";
-    default: return in.Reply();
+    case 0:
+        return in.Mutate(in.Reply());
+    case 1:
+        return in.Bytes(in.Int(0, 100));
+    case 2:
+        return "[" + in.Value(3) + "]";
+    case 3:
+        return "{\"success\":true,\"Login\":" + in.Scalar() + ",\"Form\":" + in.Scalar() + ",\"Result\":" + in.Value(3)
+               + "}";
+    default:
+        return in.Reply();
     }
 }
 
@@ -51,7 +56,8 @@ int Fuzz(Manager &manager, quint32 seed, int rounds)
     int emitted = 0;
     for (int i = 0; i < rounds; ++i) {
         const int cmd = in.Chance(90) ? in.Int(0, 32) : in.Int(-3, 1000);
-        const int index = in.Chance(70) ? in.Int(-1, 100) : in.Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        const int index =
+            in.Chance(70) ? in.Int(-1, 100) : in.Int(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         emit client->SigRespInfo(QString::fromUtf8(AnyReply(in)), cmd, index);
         emitted += trace.Entries().size();
         trace.Clear();
@@ -78,21 +84,66 @@ void TestFuzzManagers::replySlots()
 {
     const int rounds = 80;
     int spoken = 0;
-    { AirableManager m; spoken += Fuzz(m, 1, rounds); }
-    { AppManager m; spoken += Fuzz(m, 2, rounds); }
-    { AudioCDManager m; spoken += Fuzz(m, 3, rounds); }
-    { BrowserManager m; spoken += Fuzz(m, 4, rounds); }
-    { DabRadioManager m; spoken += Fuzz(m, 5, rounds); }
-    { FmRadioManager m; spoken += Fuzz(m, 6, rounds); }
-    { InputManager m; spoken += Fuzz(m, 7, rounds); }
-    { MusicDBManager m; spoken += Fuzz(m, 8, rounds); }
-    { PlayManager m; spoken += Fuzz(m, 9, rounds); }
-    { PlaylistManager m; spoken += Fuzz(m, 10, rounds); }
-    { QobuzManager m; spoken += Fuzz(m, 11, rounds); }
-    { QueuelistManager m; spoken += Fuzz(m, 12, rounds); }
-    { SearchCoverArtResultManager m; spoken += Fuzz(m, 13, rounds); }
-    { SearchManager m; spoken += Fuzz(m, 14, rounds); }
-    { SetupManager m; spoken += Fuzz(m, 15, rounds); }
+    {
+        AirableManager m;
+        spoken += Fuzz(m, 1, rounds);
+    }
+    {
+        AppManager m;
+        spoken += Fuzz(m, 2, rounds);
+    }
+    {
+        AudioCDManager m;
+        spoken += Fuzz(m, 3, rounds);
+    }
+    {
+        BrowserManager m;
+        spoken += Fuzz(m, 4, rounds);
+    }
+    {
+        DabRadioManager m;
+        spoken += Fuzz(m, 5, rounds);
+    }
+    {
+        FmRadioManager m;
+        spoken += Fuzz(m, 6, rounds);
+    }
+    {
+        InputManager m;
+        spoken += Fuzz(m, 7, rounds);
+    }
+    {
+        MusicDBManager m;
+        spoken += Fuzz(m, 8, rounds);
+    }
+    {
+        PlayManager m;
+        spoken += Fuzz(m, 9, rounds);
+    }
+    {
+        PlaylistManager m;
+        spoken += Fuzz(m, 10, rounds);
+    }
+    {
+        QobuzManager m;
+        spoken += Fuzz(m, 11, rounds);
+    }
+    {
+        QueuelistManager m;
+        spoken += Fuzz(m, 12, rounds);
+    }
+    {
+        SearchCoverArtResultManager m;
+        spoken += Fuzz(m, 13, rounds);
+    }
+    {
+        SearchManager m;
+        spoken += Fuzz(m, 14, rounds);
+    }
+    {
+        SetupManager m;
+        spoken += Fuzz(m, 15, rounds);
+    }
     // The replies did reach the managers and make them speak.
     QVERIFY(spoken > rounds);
 }
@@ -130,8 +181,8 @@ void TestFuzzManagers::nestedReplyStateSurvives()
     });
     for (int i = 0; i < 100; ++i) {
         depth = 0;
-        emit manager.GetTcpClient()->SigRespInfo(
-            "{\"success\":true,\"Result\":[{\"id\":1},{\"id\":\"x\"},[],3,null]}", 1, -1);
+        emit manager.GetTcpClient()->SigRespInfo("{\"success\":true,\"Result\":[{\"id\":1},{\"id\":\"x\"},[],3,null]}",
+                                                 1, -1);
     }
     QCOMPARE(outer, 100);
     // Scalars have no text of their own.
@@ -177,12 +228,17 @@ void TestFuzzManagers::updateInfo()
     for (int i = 0; i < 12; ++i) {
         QByteArray body;
         switch (i % 3) {
-        case 0: body = "{\"win_ver\":" + in.Scalar() + ",\"win_kind\":" + in.Scalar() + ",\"win_file_url\":"
-                       + in.Scalar() + ",\"win_file_name\":" + in.Scalar() + ",\"win_file_size\":" + in.Scalar()
-                       + ",\"signature\":" + in.Value(2) + ",\"pad\":\"" + QByteArray(120, 'p') + "\"}";
+        case 0:
+            body = "{\"win_ver\":" + in.Scalar() + ",\"win_kind\":" + in.Scalar() + ",\"win_file_url\":" + in.Scalar()
+                   + ",\"win_file_name\":" + in.Scalar() + ",\"win_file_size\":" + in.Scalar()
+                   + ",\"signature\":" + in.Value(2) + ",\"pad\":\"" + QByteArray(120, 'p') + "\"}";
             break;
-        case 1: body = in.Bytes(in.Int(101, 3000)); break;
-        default: body = "[" + in.Value(4) + "]" + QByteArray(120, ' '); break;
+        case 1:
+            body = in.Bytes(in.Int(101, 3000));
+            break;
+        default:
+            body = "[" + in.Value(4) + "]" + QByteArray(120, ' ');
+            break;
         }
         server.SetRoute("/home/desktop_update/upinfo.php", body);
         UpdateManager manager;

@@ -75,32 +75,43 @@ void TestPlaylistManager::commands_data()
                             << Query(sql.GetQueryPlaylistTrackList(3));
     QTest::newRow("summary") << PlaylistCall([](PlaylistManager &m) { m.RequestPlaylistInfo(3); })
                              << Query(sql.GetQueryPlaylistOverview(3));
-    QTest::newRow("play next") << PlaylistCall([](PlaylistManager &m) { m.RequestPlaylistPlay({{5, 31}, {2, 17}}, iPlayWhere_Next); })
-                               << R"({"IDs":[17,31],"Cmd0":"Playlist","Cmd1":"Play","Where":2})";
-    QTest::newRow("play without position") << PlaylistCall([](PlaylistManager &m) { m.RequestPlaylistPlay({{5, 31}, {2, 17}}, -1); })
-                                           << R"({"IDs":[17,31],"Cmd0":"Playlist","Cmd1":"Play"})";
+    QTest::newRow("play next") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestPlaylistPlay({{5, 31}, {2, 17}}, iPlayWhere_Next);
+    }) << R"({"IDs":[17,31],"Cmd0":"Playlist","Cmd1":"Play","Where":2})";
+    QTest::newRow("play without position") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestPlaylistPlay({{5, 31}, {2, 17}}, -1);
+    }) << R"({"IDs":[17,31],"Cmd0":"Playlist","Cmd1":"Play"})";
     QTest::newRow("new") << PlaylistCall([](PlaylistManager &m) { m.RequestNewPlaylist("Road \"trip\""); })
                          << R"({"Cmd0":"Playlist","Cmd1":"New","Name":"Road \"trip\""})";
     QTest::newRow("rename") << PlaylistCall([](PlaylistManager &m) { m.RequestRenamePlaylist(3, "B"); })
                             << R"({"Cmd0":"Playlist","Cmd1":"Rename","PlsID":3,"Name":"B"})";
-    QTest::newRow("delete playlists") << PlaylistCall([](PlaylistManager &m) { m.RequestDeletePlaylist({{1, 9}, {0, 4}}); })
-                                      << R"({"IDs":[4,9],"Cmd0":"Playlist","Cmd1":"Del","Cmd2":"Pls"})";
-    QTest::newRow("play tracks") << PlaylistCall([](PlaylistManager &m) { m.RequestTrackPlay({{0, 12}}, iPlayWhere_Clear); })
-                                 << R"({"IDs":[12],"Cmd0":"MusicDB","Cmd1":"Play","Cmd2":"Song","Where":3})";
-    QTest::newRow("play tracks without position") << PlaylistCall([](PlaylistManager &m) { m.RequestTrackPlay({}, -1); })
-                                                  << R"({"IDs":[],"Cmd0":"MusicDB","Cmd1":"Play","Cmd2":"Song"})";
-    QTest::newRow("delete track") << PlaylistCall([](PlaylistManager &m) { m.RequestDeleteTrack(3, {{0, 44}}); })
-                                  << R"({"PlsID":3,"IDs":[44],"Cmd0":"Playlist","Cmd1":"Del","Cmd2":"Song"})";
-    QTest::newRow("add albums") << PlaylistCall([](PlaylistManager &m) { m.RequestAddCategory(3, {{0, 8}}, iCategory_Album); })
-                                << R"({"Cmd0":"Playlist","Cmd1":"Add","Cmd2":"Cat","PlsID":3,"SongOrder":0,"CatOrder":{"Cat":"Album","Order":0},"Cat":"Album","IDs":[8]})";
-    QTest::newRow("add years") << PlaylistCall([](PlaylistManager &m) { m.RequestAddCategory(1, {{3, 2001}, {1, 1999}}, iCategory_Year); })
-                               << R"({"Cmd0":"Playlist","Cmd1":"Add","Cmd2":"Cat","PlsID":1,"SongOrder":0,"CatOrder":{"Cat":"Year","Order":0},"Cat":"Year","IDs":[1999,2001]})";
-    QTest::newRow("add other category") << PlaylistCall([](PlaylistManager &m) { m.RequestAddCategory(1, {{0, 5}}, iCategory_Track); })
-                                        << R"({"Cmd0":"Playlist","Cmd1":"Add","Cmd2":"Cat","PlsID":1,"SongOrder":0,"CatOrder":{"Cat":"Song","Order":0},"Cat":"Song","IDs":[5]})";
-    QTest::newRow("add tracks") << PlaylistCall([](PlaylistManager &m) { m.RequestAddTrack(3, {{4, 2}, {1, 7}}); })
-                                << R"({"Cmd0":"Playlist","Cmd1":"Add","Cmd2":"Song","PlsID":3,"SongOrder":0,"IDs":[7,2]})";
-    QTest::newRow("favourite") << PlaylistCall([](PlaylistManager &m) { m.RequestUpdateTrackFavorite(5, 1); })
-                               << QString(R"({"Cmd0":"Query","Cmd1":"Song","Sql":%1})").arg(JsonText(sql.GetQueryUpdateTrackFavorite(5, 1)));
+    QTest::newRow("delete playlists") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestDeletePlaylist({{1, 9}, {0, 4}});
+    }) << R"({"IDs":[4,9],"Cmd0":"Playlist","Cmd1":"Del","Cmd2":"Pls"})";
+    QTest::newRow("play tracks") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestTrackPlay({{0, 12}}, iPlayWhere_Clear);
+    }) << R"({"IDs":[12],"Cmd0":"MusicDB","Cmd1":"Play","Cmd2":"Song","Where":3})";
+    QTest::newRow("play tracks without position")
+        << PlaylistCall([](PlaylistManager &m) { m.RequestTrackPlay({}, -1); })
+        << R"({"IDs":[],"Cmd0":"MusicDB","Cmd1":"Play","Cmd2":"Song"})";
+    QTest::newRow("delete track") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestDeleteTrack(3, {{0, 44}});
+    }) << R"({"PlsID":3,"IDs":[44],"Cmd0":"Playlist","Cmd1":"Del","Cmd2":"Song"})";
+    QTest::newRow("add albums") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestAddCategory(3, {{0, 8}}, iCategory_Album);
+    }) << R"({"Cmd0":"Playlist","Cmd1":"Add","Cmd2":"Cat","PlsID":3,"SongOrder":0,"CatOrder":{"Cat":"Album","Order":0},"Cat":"Album","IDs":[8]})";
+    QTest::newRow("add years") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestAddCategory(1, {{3, 2001}, {1, 1999}}, iCategory_Year);
+    }) << R"({"Cmd0":"Playlist","Cmd1":"Add","Cmd2":"Cat","PlsID":1,"SongOrder":0,"CatOrder":{"Cat":"Year","Order":0},"Cat":"Year","IDs":[1999,2001]})";
+    QTest::newRow("add other category") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestAddCategory(1, {{0, 5}}, iCategory_Track);
+    }) << R"({"Cmd0":"Playlist","Cmd1":"Add","Cmd2":"Cat","PlsID":1,"SongOrder":0,"CatOrder":{"Cat":"Song","Order":0},"Cat":"Song","IDs":[5]})";
+    QTest::newRow("add tracks") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestAddTrack(3, {{4, 2}, {1, 7}});
+    }) << R"({"Cmd0":"Playlist","Cmd1":"Add","Cmd2":"Song","PlsID":3,"SongOrder":0,"IDs":[7,2]})";
+    QTest::newRow("favourite") << PlaylistCall([](PlaylistManager &m) {
+        m.RequestUpdateTrackFavorite(5, 1);
+    }) << QString(R"({"Cmd0":"Query","Cmd1":"Song","Sql":%1})").arg(JsonText(sql.GetQueryUpdateTrackFavorite(5, 1)));
     QTest::newRow("shuffle") << PlaylistCall([](PlaylistManager &m) { m.RequestShuffle(); })
                              << R"({"Cmd0":"Remote","Key":"SHUFFLE"})";
 }
@@ -122,25 +133,33 @@ void TestPlaylistManager::replies_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("trace");
     QByteArray ok = R"({"success":true,"ID":12})";
-    QTest::newRow("playlists") << 0 << QByteArray(R"({"success":true,"Result":[{"id":1},{"id":2}]})") << "SigRespPlaylist(2 rows)";
+    QTest::newRow("playlists") << 0 << QByteArray(R"({"success":true,"Result":[{"id":1},{"id":2}]})")
+                               << "SigRespPlaylist(2 rows)";
     QTest::newRow("tracks") << 1 << QByteArray(R"({"success":true,"Result":[{"id":1}]})") << "SigRespTrackList(1 rows)";
     QTest::newRow("summary: last row") << 2 << QByteArray(R"({"success":true,"Result":[{"title":"a"},{"title":"b"}]})")
                                        << R"(SigRespPlaylistInfo({"title":"b"}))";
-    QTest::newRow("no playlists, not found") << 0 << QByteArray(R"({"success":true,"msg":"NOT FOUND","Result":[]})")
-                                             << "SigRespPlaylist(0 rows)";
-    QTest::newRow("no playlists, other msg") << 0 << QByteArray(R"({"success":true,"msg":"db busy"})") << "SigRespError(db busy)";
-    QTest::newRow("no tracks, not found") << 1 << QByteArray(R"({"success":true,"msg":"not found","Result":[]})") << "SigRespError()";
+    QTest::newRow("no playlists, not found")
+        << 0 << QByteArray(R"({"success":true,"msg":"NOT FOUND","Result":[]})") << "SigRespPlaylist(0 rows)";
+    QTest::newRow("no playlists, other msg")
+        << 0 << QByteArray(R"({"success":true,"msg":"db busy"})") << "SigRespError(db busy)";
+    QTest::newRow("no tracks, not found")
+        << 1 << QByteArray(R"({"success":true,"msg":"not found","Result":[]})") << "SigRespError()";
     QTest::newRow("no tracks, no msg") << 1 << QByteArray(R"({"success":true})") << "SigRespError()";
-    QTest::newRow("no tracks, other msg") << 1 << QByteArray(R"({"success":true,"msg":"db busy"})") << "SigRespError(db busy)";
+    QTest::newRow("no tracks, other msg")
+        << 1 << QByteArray(R"({"success":true,"msg":"db busy"})") << "SigRespError(db busy)";
     QTest::newRow("no summary, not found") << 2 << QByteArray(R"({"success":true,"msg":"Not found"})")
                                            << R"(SigRefresh({"success":true,"msg":"Not found"}))";
-    QTest::newRow("no summary, other msg") << 2 << QByteArray(R"({"success":true,"msg":"x","Result":[]})") << "SigRespError(x)";
+    QTest::newRow("no summary, other msg")
+        << 2 << QByteArray(R"({"success":true,"msg":"x","Result":[]})") << "SigRespError(x)";
     for (int refresh : {4, 5, 6, 8, 9, 10})
-        QTest::newRow(qPrintable(QString("refresh %1").arg(refresh))) << refresh << ok << R"(SigRefresh({"success":true,"ID":12}))";
+        QTest::newRow(qPrintable(QString("refresh %1").arg(refresh)))
+            << refresh << ok << R"(SigRefresh({"success":true,"ID":12}))";
     for (int silent : {3, 7, 11, 12, 13, 14})
         QTest::newRow(qPrintable(QString("silent %1").arg(silent))) << silent << ok << "";
-    QTest::newRow("failure, not found in any case") << 0 << QByteArray(R"({"success":false,"msg":"Playlist NoT FoUnD"})") << "";
-    QTest::newRow("failure, other msg") << 4 << QByteArray(R"({"success":false,"msg":"name exists"})") << "SigRespError(name exists)";
+    QTest::newRow("failure, not found in any case")
+        << 0 << QByteArray(R"({"success":false,"msg":"Playlist NoT FoUnD"})") << "";
+    QTest::newRow("failure, other msg") << 4 << QByteArray(R"({"success":false,"msg":"name exists"})")
+                                        << "SigRespError(name exists)";
     QTest::newRow("failure, no msg") << 4 << QByteArray(R"({"success":false})") << "SigRespError(unknown error)";
     QTest::newRow("not json") << 0 << QByteArray("{") << "SigRespError(invalid data)";
     QTest::newRow("empty") << 0 << QByteArray() << "";
@@ -199,7 +218,7 @@ void TestPlaylistManager::queriesOnTheDatabase()
     manager.RequestPlaylist();
     manager.RequestTrackList(1);
     manager.RequestPlaylistInfo(1);
-    manager.RequestTrackList(4);      // only a song on an unmounted disk
+    manager.RequestTrackList(4); // only a song on an unmounted disk
     manager.RequestUpdateTrackFavorite(2, 1);
     manager.RequestTrackList(1);
 

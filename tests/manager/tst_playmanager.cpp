@@ -99,13 +99,10 @@ void TestPlayManager::replies_data()
                                 << R"(SigQueueList({"success":true,"TS":4000000000,"Index":100}))";
     QTest::newRow("track info") << 6 << QByteArray(R"({"success":"TRUE","Top":"x"})")
                                 << R"(SigTrackInfo({"success":"TRUE","Top":"x"}))";
-    QTest::newRow("invalid command id") << 9 << QByteArray(R"({"success":true})")
-                                        << "SigRespError(invalid command id)";
+    QTest::newRow("invalid command id") << 9 << QByteArray(R"({"success":true})") << "SigRespError(invalid command id)";
     QTest::newRow("above the last number") << 10 << QByteArray(R"({"success":true})") << "";
-    QTest::newRow("failure without msg") << 7 << QByteArray(R"({"success":false})")
-                                         << "SigRespError(unknown error)";
-    QTest::newRow("failure with msg") << 0 << QByteArray(R"({"success":false,"msg":"busy"})")
-                                      << "SigRespError(busy)";
+    QTest::newRow("failure without msg") << 7 << QByteArray(R"({"success":false})") << "SigRespError(unknown error)";
+    QTest::newRow("failure with msg") << 0 << QByteArray(R"({"success":false,"msg":"busy"})") << "SigRespError(busy)";
     QTest::newRow("not json") << 7 << QByteArray("<html>") << "SigRespError(invalid data)";
     QTest::newRow("empty") << 7 << QByteArray() << "";
 }

@@ -51,56 +51,49 @@ void TestQobuzManager::commands_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<int>("cmdID");
     QTest::newRow("login without credentials")
-        << QobuzCall([](QobuzManager &m) { m.RequestLogin("", ""); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Login"})" << 0;
-    QTest::newRow("login")
-        << QobuzCall([](QobuzManager &m) { m.RequestLogin("u", "p"); })
-        << R"({"User":"u","Pass":"p","Cmd0":"Qobuz","Cmd1":"Login"})" << 0;
+        << QobuzCall([](QobuzManager &m) { m.RequestLogin("", ""); }) << R"({"Cmd0":"Qobuz","Cmd1":"Login"})" << 0;
+    QTest::newRow("login") << QobuzCall([](QobuzManager &m) { m.RequestLogin("u", "p"); })
+                           << R"({"User":"u","Pass":"p","Cmd0":"Qobuz","Cmd1":"Login"})" << 0;
     QTest::newRow("category with empty id")
         << QobuzCall([](QobuzManager &m) { m.RequestCategory(0x88, "", 0, 50); })
         << R"({"Cmd0":"Qobuz","Cmd1":"Cat","Type":136,"ID":"","Start":0,"count":50})" << 1;
-    QTest::newRow("search")
-        << QobuzCall([](QobuzManager &m) { m.RequestSearch(0x14, "bach", 50, 50); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Search","Type":20,"Str":"bach","Start":50,"count":50})" << 2;
-    QTest::newRow("genres")
-        << QobuzCall([](QobuzManager &m) { m.RequestGenre(""); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Genre"})" << 3;
-    QTest::newRow("sub-genres")
-        << QobuzCall([](QobuzManager &m) { m.RequestGenre("112"); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Genre","ID":"112"})" << 4;
+    QTest::newRow("search") << QobuzCall([](QobuzManager &m) { m.RequestSearch(0x14, "bach", 50, 50); })
+                            << R"({"Cmd0":"Qobuz","Cmd1":"Search","Type":20,"Str":"bach","Start":50,"count":50})" << 2;
+    QTest::newRow("genres") << QobuzCall([](QobuzManager &m) { m.RequestGenre(""); })
+                            << R"({"Cmd0":"Qobuz","Cmd1":"Genre"})" << 3;
+    QTest::newRow("sub-genres") << QobuzCall([](QobuzManager &m) { m.RequestGenre("112"); })
+                                << R"({"Cmd0":"Qobuz","Cmd1":"Genre","ID":"112"})" << 4;
     QTest::newRow("recommend without genre")
         << QobuzCall([](QobuzManager &m) { m.RequestRecommend(0x520, "best-sellers", 0, 50, ""); })
         << R"({"Cmd0":"Qobuz","Cmd1":"Recommend","Type":1312,"ID":"best-sellers","Start":0,"count":50})" << 5;
     QTest::newRow("recommend with genre")
         << QobuzCall([](QobuzManager &m) { m.RequestRecommend(0x520, "best-sellers", 0, 50, "10"); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Recommend","Type":1312,"ID":"best-sellers","Start":0,"count":50,"GenreID":"10"})" << 5;
-    QTest::newRow("favourites")
-        << QobuzCall([](QobuzManager &m) { m.RequestFavorite(0x42, 100, 50); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Favorite","Type":66,"Start":100,"count":50})" << 6;
-    QTest::newRow("playlists")
-        << QobuzCall([](QobuzManager &m) { m.RequestPlaylist(0, 50); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Playlist","Start":0,"count":50})" << 7;
-    QTest::newRow("play keeps items whole")
-        << QobuzCall([](QobuzManager &m) { m.RequestPlay(Items(), 2); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Play","Where":2,"Tracks":[{"ID":"t1","Type":4,"Top":"x"},{"ID":"t4","Type":4},{"Type":4}]})" << 8;
-    QTest::newRow("add favourites")
-        << QobuzCall([](QobuzManager &m) { m.RequestAddFavorite(4, Items()); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Add","Cmd2":"Favorite","Type":4,"IDs":["t1","t4",""]})" << 9;
+        << R"({"Cmd0":"Qobuz","Cmd1":"Recommend","Type":1312,"ID":"best-sellers","Start":0,"count":50,"GenreID":"10"})"
+        << 5;
+    QTest::newRow("favourites") << QobuzCall([](QobuzManager &m) { m.RequestFavorite(0x42, 100, 50); })
+                                << R"({"Cmd0":"Qobuz","Cmd1":"Favorite","Type":66,"Start":100,"count":50})" << 6;
+    QTest::newRow("playlists") << QobuzCall([](QobuzManager &m) { m.RequestPlaylist(0, 50); })
+                               << R"({"Cmd0":"Qobuz","Cmd1":"Playlist","Start":0,"count":50})" << 7;
+    QTest::newRow("play keeps items whole") << QobuzCall([](QobuzManager &m) {
+        m.RequestPlay(Items(), 2);
+    }) << R"({"Cmd0":"Qobuz","Cmd1":"Play","Where":2,"Tracks":[{"ID":"t1","Type":4,"Top":"x"},{"ID":"t4","Type":4},{"Type":4}]})"
+                                            << 8;
+    QTest::newRow("add favourites") << QobuzCall([](QobuzManager &m) {
+        m.RequestAddFavorite(4, Items());
+    }) << R"({"Cmd0":"Qobuz","Cmd1":"Add","Cmd2":"Favorite","Type":4,"IDs":["t1","t4",""]})"
+                                    << 9;
     QTest::newRow("delete favourites, none selected")
         << QobuzCall([](QobuzManager &m) { m.RequestDeleteFavorite(2, QMap<int, CJsonNode>()); })
         << R"({"Cmd0":"Qobuz","Cmd1":"Del","Cmd2":"Favorite","Type":2,"IDs":[]})" << 10;
-    QTest::newRow("add playlist")
-        << QobuzCall([](QobuzManager &m) { m.RequestAddPlaylist("Mine", ""); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Add","Cmd2":"Playlist","Name":"Mine","Desc":""})" << 11;
-    QTest::newRow("delete playlist")
-        << QobuzCall([](QobuzManager &m) { m.RequestDeletePlaylist("77"); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Del","Cmd2":"Playlist","ID":"77"})" << 12;
-    QTest::newRow("delete tracks")
-        << QobuzCall([](QobuzManager &m) { m.RequestDeleteTrack("77", Items()); })
-        << R"({"Cmd0":"Qobuz","Cmd1":"Del","Cmd2":"Track","ID":"77","IDs":["t1","t4",""]})" << 13;
-    QTest::newRow("shuffle")
-        << QobuzCall([](QobuzManager &m) { m.RequestShuffle(); })
-        << R"({"Cmd0":"Remote","Key":"SHUFFLE"})" << 14;
+    QTest::newRow("add playlist") << QobuzCall([](QobuzManager &m) { m.RequestAddPlaylist("Mine", ""); })
+                                  << R"({"Cmd0":"Qobuz","Cmd1":"Add","Cmd2":"Playlist","Name":"Mine","Desc":""})" << 11;
+    QTest::newRow("delete playlist") << QobuzCall([](QobuzManager &m) { m.RequestDeletePlaylist("77"); })
+                                     << R"({"Cmd0":"Qobuz","Cmd1":"Del","Cmd2":"Playlist","ID":"77"})" << 12;
+    QTest::newRow("delete tracks") << QobuzCall([](QobuzManager &m) { m.RequestDeleteTrack("77", Items()); })
+                                   << R"({"Cmd0":"Qobuz","Cmd1":"Del","Cmd2":"Track","ID":"77","IDs":["t1","t4",""]})"
+                                   << 13;
+    QTest::newRow("shuffle") << QobuzCall([](QobuzManager &m) { m.RequestShuffle(); })
+                             << R"({"Cmd0":"Remote","Key":"SHUFFLE"})" << 14;
 }
 
 void TestQobuzManager::commands()
@@ -120,11 +113,16 @@ void TestQobuzManager::commands()
     QCOMPARE(device.Bodies(), QStringList{body});
     static const QMap<int, QString> traces = {
         {0, "SigRespLoginSuccess"},
-        {1, "SigRespList(1 rows,false,7)"}, {2, "SigRespList(1 rows,false,7)"},
-        {3, "SigRespList(1 rows,false,7)"}, {4, "SigRespList(1 rows,true,7)"},
-        {5, "SigRespList(1 rows,false,7)"}, {6, "SigRespList(1 rows,false,7)"},
+        {1, "SigRespList(1 rows,false,7)"},
+        {2, "SigRespList(1 rows,false,7)"},
+        {3, "SigRespList(1 rows,false,7)"},
+        {4, "SigRespList(1 rows,true,7)"},
+        {5, "SigRespList(1 rows,false,7)"},
+        {6, "SigRespList(1 rows,false,7)"},
         {7, "SigRespList(1 rows,false,7)"},
-        {11, "SigListUpdate"}, {12, "SigListUpdate"}, {13, "SigListUpdate"},
+        {11, "SigListUpdate"},
+        {12, "SigListUpdate"},
+        {13, "SigListUpdate"},
     };
     QCOMPARE(trace.Text(), traces.value(cmdID));
 }
@@ -137,14 +135,14 @@ void TestQobuzManager::replies_data()
     QTest::newRow("login asked on login") << 0 << QByteArray(R"({"success":true,"Login":"True","User":"u"})")
                                           << R"(SigRespLoginFail({"success":true,"Login":"True","User":"u"}))";
     QTest::newRow("login asked on search") << 2 << QByteArray(R"({"success":true,"Login":true,"Result":[{}]})") << "";
-    QTest::newRow("login asked on last number") << 15 << QByteArray(R"({"success":true,"Login":true})")
-                                                << "SigRespError(invalid command id)";
+    QTest::newRow("login asked on last number")
+        << 15 << QByteArray(R"({"success":true,"Login":true})") << "SigRespError(invalid command id)";
     QTest::newRow("sub-genres from 50") << 4 << QByteArray(R"({"success":true,"Start":50,"Result":[{},{}]})")
                                         << "SigRespList(2 rows,true,50)";
     QTest::newRow("genres from 50") << 3 << QByteArray(R"({"success":true,"Start":50,"Result":[{},{}]})")
                                     << "SigRespList(2 rows,false,50)";
-    QTest::newRow("no Start counts as 0") << 1 << QByteArray(R"({"success":true,"Result":[{}]})")
-                                          << "SigRespList(1 rows,false,0)";
+    QTest::newRow("no Start counts as 0")
+        << 1 << QByteArray(R"({"success":true,"Result":[{}]})") << "SigRespList(1 rows,false,0)";
     QTest::newRow("Start as text") << 1 << QByteArray(R"({"success":true,"Start":"150","Result":[{}]})")
                                    << "SigRespList(1 rows,false,150)";
     QTest::newRow("Start not a number") << 1 << QByteArray(R"({"success":true,"Start":"x","Result":[{}]})")

@@ -27,21 +27,21 @@ void TestSearchCoverArtResultManager::pages()
     m.RequestCoverArtList("Google", "Blue Harbour", "Ben Marlow", "");
     m.RequestCoverArtList("Bing", "", "", "page=2&q=\"x\"");
     QCOMPARE(device.Bodies(),
-             (QStringList{ "{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\",\"Site\":\"Google\","
-                           "\"Search1\":\"Blue Harbour\",\"Search2\":\"Ben Marlow\"}",
-                           "{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\",\"Site\":\"Bing\","
-                           "\"Search1\":\"\",\"Search2\":\"\",\"NextUrl\":\"page=2&q=\\\"x\\\"\"}" }));
+             (QStringList{"{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\",\"Site\":\"Google\","
+                          "\"Search1\":\"Blue Harbour\",\"Search2\":\"Ben Marlow\"}",
+                          "{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\",\"Site\":\"Bing\","
+                          "\"Search1\":\"\",\"Search2\":\"\",\"NextUrl\":\"page=2&q=\\\"x\\\"\"}"}));
 }
 
 void TestSearchCoverArtResultManager::replies_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<QString>("list");    // "NextUrl" of the emitted node; null: no list signal
-    QTest::addColumn<QString>("error");   // null: no error signal
-    QTest::newRow("results")
-        << QByteArray("{\"success\":true,\"Urls\":[{\"Image\":\"http://a/1.jpg\",\"Thum\":\"http://a/1t.jpg\"}],"
-                      "\"NextUrl\":\"n2\"}")
-        << "n2" << QString();
+    QTest::addColumn<QString>("list");  // "NextUrl" of the emitted node; null: no list signal
+    QTest::addColumn<QString>("error"); // null: no error signal
+    QTest::newRow("results") << QByteArray(
+        "{\"success\":true,\"Urls\":[{\"Image\":\"http://a/1.jpg\",\"Thum\":\"http://a/1t.jpg\"}],"
+        "\"NextUrl\":\"n2\"}")
+                             << "n2" << QString();
     QTest::newRow("without urls") << QByteArray("{\"success\":true}") << "" << QString();
     QTest::newRow("failure") << QByteArray("{\"success\":false,\"msg\":\"no site\"}") << QString() << "no site";
     QTest::newRow("failure without msg") << QByteArray("{\"success\":false}") << QString() << "unknown error";
@@ -61,11 +61,10 @@ void TestSearchCoverArtResultManager::replies()
     QSignalSpy errors(&m, &SearchCoverArtResultManager::SigRespError);
     m.RequestCoverArtList("Amazon", "a", "b", "");
     QCOMPARE(lists.count(), list.isNull() ? 0 : 1);
-    if (!list.isNull())
-    {
+    if (!list.isNull()) {
         const CJsonNode node = lists[0][0].value<CJsonNode>();
         QCOMPARE(node.GetString("NextUrl"), list);
-        QCOMPARE(node.ToByteArray(), reply);   // the whole reply
+        QCOMPARE(node.ToByteArray(), reply); // the whole reply
     }
     QCOMPARE(errors.count(), error.isNull() ? 0 : 1);
     if (!error.isNull())

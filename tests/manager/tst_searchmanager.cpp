@@ -53,21 +53,37 @@ void TestSearchManager::commands()
     QVERIFY(bodies[0].startsWith("{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\",\"As\":true,\"Al\":false,\"Sql\":\"\\tSELECT"));
     // The quote is doubled inside the SQL literal, then escaped for JSON.
     QVERIFY(bodies[0].contains("Album.Name like \\\"%Say \\\"\\\"%\\\"\\t"));
-    QCOMPARE(bodies[1], QString("{\"IDs\":[4,15],\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Song\",\"Where\":2}"));
+    QCOMPARE(bodies[1],
+             QString("{\"IDs\":[4,15],\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Song\",\"Where\":2}"));
     QCOMPARE(bodies[2], QString("{\"IDs\":[],\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Song\"}"));
 }
 
 void TestSearchManager::search_data()
 {
     QTest::addColumn<QString>("keyword");
-    QTest::addColumn<QString>("albums");    // ids, or "error"
+    QTest::addColumn<QString>("albums"); // ids, or "error"
     QTest::addColumn<QString>("artists");
     QTest::addColumn<QString>("tracks");
-    QTest::newRow("quote") << "Say \"" << "6" << "error" << "3";
-    QTest::newRow("artist with quotes") << "o'neil \"big\"" << "error" << "4" << "error";
-    QTest::newRow("common word") << "mix" << "3" << "error" << "8,10,9";
-    QTest::newRow("deleted things stay hidden") << "Lost" << "error" << "error" << "error";
-    QTest::newRow("percent acts as a wildcard") << "D%n" << "4" << "3" << "7,15";
+    QTest::newRow("quote") << "Say \""
+                           << "6"
+                           << "error"
+                           << "3";
+    QTest::newRow("artist with quotes") << "o'neil \"big\""
+                                        << "error"
+                                        << "4"
+                                        << "error";
+    QTest::newRow("common word") << "mix"
+                                 << "3"
+                                 << "error"
+                                 << "8,10,9";
+    QTest::newRow("deleted things stay hidden") << "Lost"
+                                                << "error"
+                                                << "error"
+                                                << "error";
+    QTest::newRow("percent acts as a wildcard") << "D%n"
+                                                << "4"
+                                                << "3"
+                                                << "7,15";
 }
 
 void TestSearchManager::search()
@@ -87,14 +103,11 @@ void TestSearchManager::search()
     QSignalSpy trackList(&m, &SearchManager::SigRespTrackList);
 
     auto check = [&](QSignalSpy &spy, const QString &expected) {
-        if (expected == "error")
-        {
+        if (expected == "error") {
             QCOMPARE(spy.count(), 0);
             QCOMPARE(error.count(), 1);
             QCOMPARE(error.takeFirst().at(0).toString(), QString());
-        }
-        else
-        {
+        } else {
             QCOMPARE(error.count(), 0);
             QCOMPARE(spy.count(), 1);
             QCOMPARE(Ids(spy.takeFirst()), expected);
@@ -119,22 +132,22 @@ void TestSearchManager::hostileKeywordOnlyMatches()
     m.SetAddr(device.Addr());
     QSignalSpy error(&m, &SearchManager::SigRespError);
     QSignalSpy trackList(&m, &SearchManager::SigRespTrackList);
-    for (const QString &keyword : { QString("\" or 1=1 or \""), QString("%\" or Song.Name like \"%"),
-                                    QString("\"; delete from Song; --"), QString("'; delete from Song; --") })
+    for (const QString &keyword : {QString("\" or 1=1 or \""), QString("%\" or Song.Name like \"%"),
+                                   QString("\"; delete from Song; --"), QString("'; delete from Song; --")})
         m.RequestTrackList(keyword);
     QCOMPARE(trackList.count(), 0);
     QCOMPARE(error.count(), 4);
     for (const QList<QVariant> &e : error)
-        QCOMPARE(e.at(0).toString(), QString());   // no rows, not an SQL error
-    QCOMPARE(db.Column("select count(*) as n from Song", "n"), QList<qint64>{ 15 });
+        QCOMPARE(e.at(0).toString(), QString()); // no rows, not an SQL error
+    QCOMPARE(db.Column("select count(*) as n from Song", "n"), QList<qint64>{15});
 }
 
 void TestSearchManager::playReply_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QStringList>("errors");
-    QTest::newRow("without rows") << QByteArray("{\"success\":true,\"msg\":\"queued\"}") << QStringList{ "queued" };
-    QTest::newRow("without rows or msg") << QByteArray("{\"success\":true}") << QStringList{ "" };
+    QTest::newRow("without rows") << QByteArray("{\"success\":true,\"msg\":\"queued\"}") << QStringList{"queued"};
+    QTest::newRow("without rows or msg") << QByteArray("{\"success\":true}") << QStringList{""};
     QTest::newRow("with rows") << QByteArray("{\"success\":true,\"Result\":[{\"id\":1}]}") << QStringList();
 }
 
@@ -161,7 +174,7 @@ void TestSearchManager::playReply()
 void TestSearchManager::failures_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::addColumn<QString>("error");   // null: no signal
+    QTest::addColumn<QString>("error"); // null: no signal
     QTest::newRow("failure") << QByteArray("{\"success\":false,\"msg\":\"" + QByteArray(120, 'x') + "\"}")
                              << QString(100, 'x');
     QTest::newRow("failure without msg") << QByteArray("{\"success\":false}") << "unknown error";

@@ -51,11 +51,11 @@ void TestSetupManager::commands()
     manager.RequestSetVolume(12, 40);
 
     QCOMPARE(device.Bodies(), (QStringList{
-        R"({"Cmd0":"Setup","Cmd1":"Group","EventID":12,"ID":"network"})",
-        R"({"Cmd0":"Setup","Cmd1":"Group","EventID":12,"ID":""})",
-        R"({"EventID":12,"ID":"vol","Ok":true,"Cmd1":"Set","Cmd0":"Setup"})",
-        R"({"Cmd0":"Play","Cmd1":"SetVol","EventID":12,"Volume":40})",
-    }));
+                                  R"({"Cmd0":"Setup","Cmd1":"Group","EventID":12,"ID":"network"})",
+                                  R"({"Cmd0":"Setup","Cmd1":"Group","EventID":12,"ID":""})",
+                                  R"({"EventID":12,"ID":"vol","Ok":true,"Cmd1":"Set","Cmd0":"Setup"})",
+                                  R"({"Cmd0":"Play","Cmd1":"SetVol","EventID":12,"Volume":40})",
+                              }));
 }
 
 void TestSetupManager::replies_data()
@@ -65,16 +65,16 @@ void TestSetupManager::replies_data()
     QTest::addColumn<QString>("trace");
     QTest::newRow("group") << 0 << QByteArray(R"({"success":true,"Result":[{"ID":"a"},{"ID":"b"}]})")
                            << "SigRespGroup(2 rows)";
-    QTest::newRow("empty group is an error") << 0 << QByteArray(R"({"success":true,"msg":"empty","Result":[]})")
-                                             << "SigRespError(empty)";
+    QTest::newRow("empty group is an error")
+        << 0 << QByteArray(R"({"success":true,"msg":"empty","Result":[]})") << "SigRespError(empty)";
     QTest::newRow("group without rows or msg") << 0 << QByteArray(R"({"success":true})") << "SigRespError()";
     QTest::newRow("set") << 1 << QByteArray(R"({"success":true,"Form":{"ID":"x"}})")
                          << R"(SigRespSet({"success":true,"Form":{"ID":"x"}}))";
     QTest::newRow("volume") << 2 << QByteArray(R"({"success":true})") << "";
     QTest::newRow("unknown number") << 3 << QByteArray(R"({"success":true})") << "";
-    QTest::newRow("failure cut at 100")
-        << 1 << QString(R"({"success":false,"msg":"%1"})").arg(QString(150, 'm')).toUtf8()
-        << QString("SigRespError(%1)").arg(QString(100, 'm'));
+    QTest::newRow("failure cut at 100") << 1
+                                        << QString(R"({"success":false,"msg":"%1"})").arg(QString(150, 'm')).toUtf8()
+                                        << QString("SigRespError(%1)").arg(QString(100, 'm'));
 }
 
 void TestSetupManager::replies()

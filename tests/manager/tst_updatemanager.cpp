@@ -143,8 +143,7 @@ void TestUpdateManager::sizeRule()
     QCOMPARE(m_Server->RequestedPaths(), QStringList{kInfoPath});
     QCOMPARE(response.count(), parsed ? 1 : 0);
     QCOMPARE(error.count(), 0);
-    if (parsed)
-    {
+    if (parsed) {
         tUpdateInfo info = response.at(0).at(0).value<tUpdateInfo>();
         QCOMPARE(info.signature, QString("ZU UPDATE"));
         QCOMPARE(info.win_ver, 3.0);
@@ -153,7 +152,8 @@ void TestUpdateManager::sizeRule()
 
 void TestUpdateManager::readsRecord()
 {
-    QByteArray body = InfoJson("  https://example.invalid/f.exe ", "  Ryn Setup 2.6.exe\t", ",\"win_file_size\":52428800");
+    QByteArray body =
+        InfoJson("  https://example.invalid/f.exe ", "  Ryn Setup 2.6.exe\t", ",\"win_file_size\":52428800");
     m_Server->SetRoute(kInfoPath, body);
 
     UpdateManager manager;
@@ -199,7 +199,7 @@ void TestUpdateManager::failedAnswerIsNoInformation()
     QCOMPARE(error.count(), 1);
     QVERIFY2(error.at(0).at(0).toString().contains(reason), qPrintable(error.at(0).at(0).toString()));
     QCOMPARE(response.count(), 0);
-    QTest::qWait(400);   // the time-out of a finished request stays quiet
+    QTest::qWait(400); // the time-out of a finished request stays quiet
     QCOMPARE(error.count(), 1);
 }
 
@@ -225,17 +225,28 @@ void TestUpdateManager::safeFileName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "setup.exe" << "setup.exe";
-    QTest::newRow("blanks trimmed") << "  setup.exe \t" << "setup.exe";
-    QTest::newRow("parent folder dropped") << "../../setup.exe" << "setup.exe";
-    QTest::newRow("absolute path dropped") << "/tmp/x/setup.exe" << "setup.exe";
-    QTest::newRow("backslashes dropped") << "..\\..\\setup.exe" << "setup.exe";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("blanks only") << "   " << "";
-    QTest::newRow("dot") << "." << "";
-    QTest::newRow("dot dot") << ".." << "";
-    QTest::newRow("ends in dot dot") << "a/.." << "";
-    QTest::newRow("ends in slash") << "folder/" << "";
+    QTest::newRow("plain") << "setup.exe"
+                           << "setup.exe";
+    QTest::newRow("blanks trimmed") << "  setup.exe \t"
+                                    << "setup.exe";
+    QTest::newRow("parent folder dropped") << "../../setup.exe"
+                                           << "setup.exe";
+    QTest::newRow("absolute path dropped") << "/tmp/x/setup.exe"
+                                           << "setup.exe";
+    QTest::newRow("backslashes dropped") << "..\\..\\setup.exe"
+                                         << "setup.exe";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("blanks only") << "   "
+                                 << "";
+    QTest::newRow("dot") << "."
+                         << "";
+    QTest::newRow("dot dot") << ".."
+                             << "";
+    QTest::newRow("ends in dot dot") << "a/.."
+                                     << "";
+    QTest::newRow("ends in slash") << "folder/"
+                                   << "";
 }
 
 void TestUpdateManager::safeFileName()
@@ -299,7 +310,7 @@ void TestUpdateManager::failedDownloadKeepsOldInstaller_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("cutAfter");
     QTest::addColumn<bool>("stall");
-    QTest::addColumn<int>("size");       // of the body sent
+    QTest::addColumn<int>("size"); // of the body sent
     QTest::addColumn<bool>("withLength");
     QTest::addColumn<QString>("reason");
     const int mb20 = 20 * 1000 * 1000;
@@ -309,8 +320,8 @@ void TestUpdateManager::failedDownloadKeepsOldInstaller_data()
     QTest::newRow("stalls") << 200 << 1000 << true << 50000 << true << "did not answer for 0.3 seconds";
     QTest::newRow("longer than announced") << 200 << -1 << false << mb20 << true << "larger than the announced 50000";
     QTest::newRow("longer, no length") << 200 << -1 << false << mb20 << false << "larger than the announced 50000";
-    QTest::newRow("one byte over, no length") << 200 << -1 << false << 50001 << false
-                                              << "larger than the announced 50000";
+    QTest::newRow("one byte over, no length")
+        << 200 << -1 << false << 50001 << false << "larger than the announced 50000";
 }
 
 void TestUpdateManager::failedDownloadKeepsOldInstaller()
@@ -348,10 +359,14 @@ void TestUpdateManager::refusedBeforeAnyRequest_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain http") << "http://127.0.0.1:1/files/setup.exe" << "setup.exe";
-    QTest::newRow("file url") << "file:///etc/passwd" << "setup.exe";
-    QTest::newRow("no name") << "SERVER/files/setup.exe" << "  ";
-    QTest::newRow("dot dot") << "SERVER/files/setup.exe" << "x/..";
+    QTest::newRow("plain http") << "http://127.0.0.1:1/files/setup.exe"
+                                << "setup.exe";
+    QTest::newRow("file url") << "file:///etc/passwd"
+                              << "setup.exe";
+    QTest::newRow("no name") << "SERVER/files/setup.exe"
+                             << "  ";
+    QTest::newRow("dot dot") << "SERVER/files/setup.exe"
+                             << "x/..";
 }
 
 void TestUpdateManager::refusedBeforeAnyRequest()
@@ -376,7 +391,8 @@ void TestUpdateManager::refusedBeforeAnyRequest()
 void TestUpdateManager::unableToSaveNamesPathOnce()
 {
     m_Server->SetRoute("/f", "data");
-    m_Server->SetRoute(kInfoPath, InfoJson(m_Server->Url("/f"), "setup.exe", ",\"win_file_size\":4") + QByteArray(100, ' '));
+    m_Server->SetRoute(kInfoPath,
+                       InfoJson(m_Server->Url("/f"), "setup.exe", ",\"win_file_size\":4") + QByteArray(100, ' '));
     // The download folder is a plain file, so nothing can be saved in it.
     QString blocked = m_Downloads->filePath("blocked");
     WriteAll(blocked, "x");
@@ -412,7 +428,7 @@ void TestUpdateManager::destroyedWhileDownloading()
     FetchInfo(*manager);
     manager->RequestDownload();
     QTRY_VERIFY(m_Server->RequestedPaths().contains("/files/setup.exe"));
-    QTest::qWait(50);   // let the first bytes arrive
+    QTest::qWait(50); // let the first bytes arrive
     QCOMPARE(finished.count() + error.count(), 0);
     delete manager;
 

@@ -46,8 +46,9 @@ QByteArray Announcement(FuzzInput &in, const QString &host)
         in.Chance(50) ? QByteArray("NT: ") + DEVICE_TYPE : QByteArray("ST: ") + DEVICE_TYPE,
         in.Chance(70) ? "NTS: ssdp:alive" : "NTS: ssdp:byebye",
         "LOCATION: " + (in.Chance(80) ? host.toUtf8() + ":" + QByteArray::number(in.Int(0, 70000)) : in.Ascii(20)),
-        "Mac-Addr: " + (in.Chance(70) ? QByteArray("00:11:22:33:44:") + QByteArray::number(in.Int(10, 20))
-                                      : in.Ascii(in.Int(0, 30))),
+        "Mac-Addr: "
+            + (in.Chance(70) ? QByteArray("00:11:22:33:44:") + QByteArray::number(in.Int(10, 20))
+                             : in.Ascii(in.Int(0, 30))),
         "Zu-Name: " + in.Text(30).toUtf8(),
         "Zu-Device: " + in.Ascii(in.Int(0, 10)),
     };
@@ -106,8 +107,8 @@ void TestFuzzNetwork::eventsSurviveRandomSplits()
         for (int i = 0; i < n; ++i) {
             const QByteArray body = "{\"Cmd0\":\"Dev\",\"v\":" + in.Value(3) + "}";
             sent << QString::fromUtf8(body);
-            const QByteArray name = QList<QByteArray>{"Content-Length", "content-length", "CONTENT-LENGTH"}
-                                        .at(in.Int(0, 2));
+            const QByteArray name =
+                QList<QByteArray>{"Content-Length", "content-length", "CONTENT-LENGTH"}.at(in.Int(0, 2));
             stream += Frame(body, name + ":" + QByteArray(in.Int(0, 3), ' ') + QByteArray::number(body.size()));
             if (in.Chance(30)) {
                 // Junk that holds no message start.
@@ -139,14 +140,13 @@ void TestFuzzNetwork::eventFramingHeaders_data()
     QTest::newRow("length above limit, then a good event")
         << Frame(a, "Content-Length: 9000000000") + Frame(b, "Content-Length: " + QByteArray::number(b.size()))
         << QStringList{b};
-    QTest::newRow("length zero") << Frame(QByteArray(), "Content-Length: 0") + Frame(b, bLength)
-                                 << QStringList{b};
-    QTest::newRow("length shorter than body") << Frame(a, "Content-Length: 5") + Frame(b, bLength)
-                                              << QStringList{a.left(5), b};
+    QTest::newRow("length zero") << Frame(QByteArray(), "Content-Length: 0") + Frame(b, bLength) << QStringList{b};
+    QTest::newRow("length shorter than body")
+        << Frame(a, "Content-Length: 5") + Frame(b, bLength) << QStringList{a.left(5), b};
     QTest::newRow("empty header value") << Frame(a, "Content-Length:") << QStringList{a};
     QTest::newRow("colon first") << Frame(a, ":Content-Length: 3") << QStringList{a};
-    QTest::newRow("garbage around") << "\x01\x02junk" + Frame(a, "Content-Length: " + QByteArray::number(a.size())) + "\xff\xfe"
-                                           + Frame(b, bLength) + "tail"
+    QTest::newRow("garbage around") << "\x01\x02junk" + Frame(a, "Content-Length: " + QByteArray::number(a.size()))
+                                           + "\xff\xfe" + Frame(b, bLength) + "tail"
                                     << QStringList{a, b};
     QTest::newRow("NUL bytes in body") << Frame(QByteArray("{\"a\":\0\"b\"}", 10), "Content-Length: 10")
                                        << QStringList{QString::fromUtf8(QByteArray("{\"a\":\0\"b\"}", 10))};
@@ -179,11 +179,22 @@ void TestFuzzNetwork::eventGarbageStaysBounded()
         QByteArray stream;
         while (stream.size() < 200000) {
             switch (in.Int(0, 4)) {
-            case 0: stream += in.Bytes(in.Int(1, 3000)); break;
-            case 1: stream += in.Mutate(Frame(in.Reply().left(500), "Content-Length: " + QByteArray::number(in.Int(-3, 600)))); break;
-            case 2: stream += "HTTP/" + in.Ascii(in.Int(0, 20000)); break;
-            case 3: stream += "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(in.Int(0, 70000)) + "\r\n\r\n"; break;
-            default: stream += QByteArray("HTTP/").left(in.Int(1, 5)); break;
+            case 0:
+                stream += in.Bytes(in.Int(1, 3000));
+                break;
+            case 1:
+                stream +=
+                    in.Mutate(Frame(in.Reply().left(500), "Content-Length: " + QByteArray::number(in.Int(-3, 600))));
+                break;
+            case 2:
+                stream += "HTTP/" + in.Ascii(in.Int(0, 20000));
+                break;
+            case 3:
+                stream += "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(in.Int(0, 70000)) + "\r\n\r\n";
+                break;
+            default:
+                stream += QByteArray("HTTP/").left(in.Int(1, 5));
+                break;
             }
         }
         FeedInPieces(in, stream, 5000, &maxBuffer);
@@ -196,7 +207,7 @@ void TestFuzzNetwork::eventBurstIsLinear()
     // A burst of small events in one read. Cutting the buffer once per event
     // made this quadratic (minutes for this size); now it is one pass.
     const QByteArray one = TestDevice::FrameEvent("{\"Cmd0\":\"Progress\",\"n\":1}");
-    QByteArray buffer = one.repeated(300000);   // about 20 MB
+    QByteArray buffer = one.repeated(300000); // about 20 MB
     QElapsedTimer timer;
     timer.start();
     const QStringList events = ObserverClient::TakeEvents(buffer);
@@ -309,9 +320,15 @@ void TestFuzzNetwork::commandReplies()
     QSignalSpy error(&client, &TCPClient::SigRespError);
     for (int i = 0; i < 90; ++i) {
         switch (i % 3) {
-        case 0: reply = in.Reply(); break;
-        case 1: reply = in.Mutate(in.Reply()); break;
-        default: reply = in.Bytes(in.Int(1, 3000)); break;
+        case 0:
+            reply = in.Reply();
+            break;
+        case 1:
+            reply = in.Mutate(in.Reply());
+            break;
+        default:
+            reply = in.Bytes(in.Int(1, 3000));
+            break;
         }
         info.clear();
         error.clear();

@@ -92,9 +92,12 @@ void TestObserverClient::failureIsReported_data()
     server.close();
 
     QTest::newRow("refused") << QString("127.0.0.2:%1").arg(port) << "Connection refused";
-    QTest::newRow("no port") << "127.0.0.2" << "address without port [127.0.0.2]";
-    QTest::newRow("port not a number") << "127.0.0.2:http" << "address without port [127.0.0.2:http]";
-    QTest::newRow("empty") << "" << "address without port []";
+    QTest::newRow("no port") << "127.0.0.2"
+                             << "address without port [127.0.0.2]";
+    QTest::newRow("port not a number") << "127.0.0.2:http"
+                                       << "address without port [127.0.0.2:http]";
+    QTest::newRow("empty") << ""
+                           << "address without port []";
 }
 
 void TestObserverClient::failureIsReported()
@@ -120,27 +123,26 @@ void TestObserverClient::framing_data()
 
     const QByteArray a = "{\"Cmd0\":\"Dev\"}";
     const QByteArray frame = TestDevice::FrameEvent(a);
-    QTest::newRow("unfinished body stays") << frame.left(frame.size() - 3) << QStringList{}
-                                           << frame.left(frame.size() - 3) << false;
+    QTest::newRow("unfinished body stays")
+        << frame.left(frame.size() - 3) << QStringList{} << frame.left(frame.size() - 3) << false;
     QTest::newRow("unfinished header stays") << frame.left(20) << QStringList{} << frame.left(20) << false;
     QTest::newRow("start of a marker stays") << QByteArray("\r\nHTT") << QStringList{} << QByteArray("HTT") << false;
-    QTest::newRow("event and a half") << frame + frame.left(10) << QStringList{ a } << frame.left(10) << false;
+    QTest::newRow("event and a half") << frame + frame.left(10) << QStringList{a} << frame.left(10) << false;
     QTest::newRow("empty body skipped") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n") + frame
-                                        << QStringList{ a } << QByteArray() << false;
-    QTest::newRow("bad length falls back") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: x\r\n\r\n") + a
-                                           << QStringList{ a } << QByteArray() << false;
-    QTest::newRow("huge length dropped")
-        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n") + a << QStringList{} << QByteArray()
-        << true;
+                                        << QStringList{a} << QByteArray() << false;
+    QTest::newRow("bad length falls back")
+        << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: x\r\n\r\n") + a << QStringList{a} << QByteArray() << false;
+    QTest::newRow("huge length dropped") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n") + a
+                                         << QStringList{} << QByteArray() << true;
     // The bound on one body: at it the event is handed on, past it the event
     // is dropped and the next one still arrives.
     const int bound = 1024 * 1024;
     const QByteArray atBound = "{\"s\":\"" + QByteArray(bound - 8, 'x') + "\"}";
     const QByteArray pastBound = "{\"s\":\"" + QByteArray(bound - 7, 'x') + "\"}";
     QTest::newRow("body at the bound kept") << TestDevice::FrameEvent(atBound) + frame
-                                            << QStringList{ QString::fromUtf8(atBound), a } << QByteArray() << false;
-    QTest::newRow("body past the bound dropped") << TestDevice::FrameEvent(pastBound) + frame << QStringList{ a }
-                                                 << QByteArray() << true;
+                                            << QStringList{QString::fromUtf8(atBound), a} << QByteArray() << false;
+    QTest::newRow("body past the bound dropped")
+        << TestDevice::FrameEvent(pastBound) + frame << QStringList{a} << QByteArray() << true;
 }
 
 void TestObserverClient::framing()
@@ -188,7 +190,6 @@ void TestObserverClient::eventsArriveWhileReceiverWaits()
     QTRY_COMPARE_WITH_TIMEOUT(trace.size(), 8, 6000);
     QCOMPARE(trace, (QStringList{"start {\"n\":1}", "start {\"n\":2}", "end {\"n\":2}", "start {\"n\":3}",
                                  "end {\"n\":3}", "start {\"n\":4}", "end {\"n\":4}", "end {\"n\":1}"}));
-
 }
 
 void TestObserverClient::streamLargerThanOneReadArrivesWhole()

@@ -145,7 +145,7 @@ void TestTCPClient::postsBodyAndContentType()
     const QByteArray body = "{\"Cmd0\":\"Etc\",\"Cmd1\":\"AppInfo\",\"Name\":\"caf\xc3\xa9\"}";
     client.RequestCommand(body, 7, 2);
 
-    QCOMPARE(spy.count(), 1);   // delivered before the call returned
+    QCOMPARE(spy.count(), 1); // delivered before the call returned
     QCOMPARE(spy[0][0].toString(), QString("{\"success\":true,\"Version\":\"v1\"}"));
     QCOMPARE(spy[0][1].toInt(), 7);
     QCOMPARE(spy[0][2].toInt(), 2);
@@ -281,7 +281,8 @@ void TestTCPClient::nestedWhileWaiting()
     TCPClient client;
     client.SetAddr(device.Addr());
     QList<QPair<QString, int>> answers;
-    connect(&client, &TCPClient::SigRespInfo, this, [&answers](QString json, int id, int) { answers << qMakePair(json, id); });
+    connect(&client, &TCPClient::SigRespInfo, this,
+            [&answers](QString json, int id, int) { answers << qMakePair(json, id); });
     // Sent once the device holds the slow one, so it surely waits meanwhile.
     connect(&device, &TestDevice::SigRequest, &client, [&client](QString body) {
         if (body.contains("Slow"))
@@ -312,7 +313,8 @@ void TestTCPClient::nestedFromReplySlot()
     });
     client.RequestCommand("{\"Cmd0\":\"A\"}", 10, -1);
     QCOMPARE(ids, QList<int>() << 10 << 20);
-    QCOMPARE(device.Bodies(), QStringList() << "{\"Cmd0\":\"A\"}" << "{\"Cmd0\":\"B\"}");
+    QCOMPARE(device.Bodies(), QStringList() << "{\"Cmd0\":\"A\"}"
+                                            << "{\"Cmd0\":\"B\"}");
 }
 
 void TestTCPClient::concurrentConnections()
@@ -443,9 +445,12 @@ void TestTCPClient::addressChecks_data()
 {
     QTest::addColumn<QString>("addr");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "address is required";
-    QTest::newRow("file scheme") << "file:///etc/hosts" << "url is invalid";
-    QTest::newRow("local path") << "/etc/hosts" << "url is invalid";
+    QTest::newRow("empty") << ""
+                           << "address is required";
+    QTest::newRow("file scheme") << "file:///etc/hosts"
+                                 << "url is invalid";
+    QTest::newRow("local path") << "/etc/hosts"
+                                << "url is invalid";
 }
 
 void TestTCPClient::addressChecks()
@@ -474,7 +479,8 @@ void TestTCPClient::ownerDeletedWhileWaiting()
     client->SetAddr(device.Addr());
     int answers = 0;
     connect(client, &TCPClient::SigRespInfo, this, [&answers]() { ++answers; });
-    connect(&device, &TestDevice::SigRequest, this, [owner]() { QTimer::singleShot(0, owner, [owner]() { delete owner; }); });
+    connect(&device, &TestDevice::SigRequest, this,
+            [owner]() { QTimer::singleShot(0, owner, [owner]() { delete owner; }); });
     client->RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
     QVERIFY(client.isNull());
     QCOMPARE(answers, 0);
@@ -565,8 +571,7 @@ void TestTCPClient::clientsMadeAfterTheEnd()
         current.RequestCommand("{\"Cmd0\":\"Current\"}", 1, -1);
     });
     QTRY_VERIFY(answered);
-    QCOMPARE(device.Bodies(),
-             QStringList({ "{\"Cmd0\":\"Task\"}", "{\"Cmd0\":\"Later\"}", "{\"Cmd0\":\"Current\"}" }));
+    QCOMPARE(device.Bodies(), QStringList({"{\"Cmd0\":\"Task\"}", "{\"Cmd0\":\"Later\"}", "{\"Cmd0\":\"Current\"}"}));
 }
 
 void TestTCPClient::coverArtFetchedOnceThenCached()
@@ -591,7 +596,7 @@ void TestTCPClient::coverArtFetchedOnceThenCached()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy[1][0].toString(), expected);
     QCOMPARE(spy[1][1].toInt(), 5);
-    QCOMPARE(device.ImageRequestCount(), 1);   // answered from the cache
+    QCOMPARE(device.ImageRequestCount(), 1); // answered from the cache
 
     // A cover cached at a size no longer stored is fetched again, bounded.
     QImage large(2000, 1000, QImage::Format_RGB32);
@@ -619,7 +624,7 @@ void TestTCPClient::coverArtBothSignalForms()
     QCOMPARE(path, UtilQuillmer::GetCoverArtDir() + "/File_mnt_HDD1_Music_cover.jpg");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.read(3) == QByteArray("\xff\xd8\xff"));   // JPEG signature
+    QVERIFY(file.read(3) == QByteArray("\xff\xd8\xff")); // JPEG signature
 }
 
 void TestTCPClient::coverArtNotStored_data()
@@ -648,12 +653,13 @@ void TestTCPClient::coverArtNotStored()
     client.RequestCoverArt(device.ImageAddr(path), 0, 0);
     QVERIFY(Settled(client));
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(error.count(), 0);   // image failures stay silent
-    QVERIFY(device.ImageRequestCount() >= 1);   // a GET on a closed connection is retried once
+    QCOMPARE(error.count(), 0);               // image failures stay silent
+    QVERIFY(device.ImageRequestCount() >= 1); // a GET on a closed connection is retried once
     QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files), QStringList());
     const QString messages = CommandMessages();
     if (logged)
-        QVERIFY2(messages.startsWith("Network Error : [") && messages.contains("fullPath [" + device.ImageAddr(path) + "]"),
+        QVERIFY2(messages.startsWith("Network Error : [")
+                     && messages.contains("fullPath [" + device.ImageAddr(path) + "]"),
                  qPrintable(messages));
     else
         QCOMPARE(messages, QString());
@@ -716,8 +722,7 @@ void TestTCPClient::coverArtLinksNeverFollowed()
     QFETCH(bool, dangling);
     QTemporaryDir outside;
     const QString victim = outside.filePath("victim");
-    if (!dangling)
-    {
+    if (!dangling) {
         QFile file(victim);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("victim");
@@ -730,14 +735,11 @@ void TestTCPClient::coverArtLinksNeverFollowed()
     QSignalSpy covers(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
     QSignalSpy search(&client, &TCPClient::SigRespSearchCoverArt);
     QString stored;
-    if (linkName.startsWith("Search"))
-    {
+    if (linkName.startsWith("Search")) {
         client.RequestSearchCoverArt("http://" + device.ImageAddr("Image/a"), 1);
         QCOMPARE(search.count(), 1);
         stored = search[0][0].toString();
-    }
-    else
-    {
+    } else {
         // A link is no cached cover: the image is fetched and stored.
         client.RequestCoverArt(device.ImageAddr("Album/9"), 0, 0);
         QTRY_COMPARE(covers.count(), 1);
@@ -750,8 +752,7 @@ void TestTCPClient::coverArtLinksNeverFollowed()
     QVERIFY(!QImage(stored).isNull());
     if (dangling)
         QVERIFY(!QFileInfo::exists(victim));
-    else
-    {
+    else {
         QFile file(victim);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("victim"));
@@ -798,7 +799,6 @@ void TestTCPClient::coverArtTimeout()
     QVERIFY(CommandMessages().startsWith("Network Error : [timed out]"));
 }
 
-
 // An icon whose one directory entry says 16x16 while the PNG inside it is
 // far larger: the header size of the icon says nothing about the decode.
 static QByteArray IconAround(const QByteArray &png)
@@ -811,8 +811,7 @@ static QByteArray IconAround(const QByteArray &png)
     entry[6] = 32;
     const quint32 size = quint32(png.size());
     const quint32 offset = 6 + 16;
-    for (int i = 0; i < 4; ++i)
-    {
+    for (int i = 0; i < 4; ++i) {
         entry[8 + i] = char((size >> (8 * i)) & 0xff);
         entry[12 + i] = char((offset >> (8 * i)) & 0xff);
     }
@@ -823,7 +822,7 @@ void TestTCPClient::coverArtDecodedOnlyWithinBounds_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("search");
-    QTest::addColumn<QSize>("stored");   // invalid: refused, nothing stored
+    QTest::addColumn<QSize>("stored"); // invalid: refused, nothing stored
 
     QImage mono(7000, 7000, QImage::Format_Mono);
     mono.fill(0);
@@ -832,7 +831,8 @@ void TestTCPClient::coverArtDecodedOnlyWithinBounds_data()
     small.fill(Qt::red);
     // The smallest GIF: one white pixel.
     const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
-                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;", 43);
+                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                         43);
 
     QTest::newRow("jpeg kept") << Encoded(small, "JPG") << false << QSize(40, 30);
     QTest::newRow("png kept") << Encoded(small, "PNG") << false << QSize(40, 30);
@@ -868,8 +868,7 @@ void TestTCPClient::coverArtDecodedOnlyWithinBounds()
     QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(device.ImageRequestCount(), 1);
     QSignalSpy &spy = search ? found : covers;
-    if (!stored.isValid())
-    {
+    if (!stored.isValid()) {
         QCOMPARE(spy.count(), 0);
         QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files), QStringList());
         return;
@@ -900,14 +899,11 @@ void TestTCPClient::tricklingReplyEndsAtDeadline()
     QSignalSpy info(&client, &TCPClient::SigRespInfo);
     QSignalSpy error(&client, &TCPClient::SigRespError);
     QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
-    if (image)
-    {
+    if (image) {
         device.SetImageFault(TestDevice::FaultTrickle);
         client.RequestCoverArt(device.ImageAddr("Cd/1"));
         QCOMPARE(cover.count(), 0);
-    }
-    else
-    {
+    } else {
         device.SetFault(TestDevice::FaultTrickle);
         client.RequestCommand("{\"Cmd0\":\"Task\"}", 3, -1);
         QCOMPARE(info.count(), 0);
@@ -932,7 +928,7 @@ void TestTCPClient::searchCoverArtAlwaysFetched()
     client.RequestSearchCoverArt("http://" + device.ImageAddr("Image/b"), 2);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(device.ImageRequestCount(), 2);
-    QVERIFY(QImage(target) != first);   // the older file was replaced
+    QVERIFY(QImage(target) != first); // the older file was replaced
 
     client.RequestSearchCoverArt(QString(), 3);
     QCOMPARE(spy.count(), 2);
@@ -958,7 +954,8 @@ void TestTCPClient::rowCoversInBackground()
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (int c = 0; c < clients; ++c) {
         owners.emplace_back(new TCPClient);
-        spies.emplace_back(new QSignalSpy(owners.back().get(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt)));
+        spies.emplace_back(
+            new QSignalSpy(owners.back().get(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt)));
         for (int i = 0; i < covers; ++i)
             owners.back()->RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(c * 100 + i)), i, c);
     }
@@ -1020,7 +1017,7 @@ void TestTCPClient::rowCoversAborted()
     QTRY_COMPARE(device.OpenImageRequests(), 0);
     QTest::qWait(100);
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(device.ImageRequestCount(), 6);   // the waiting four never went out
+    QCOMPARE(device.ImageRequestCount(), 6); // the waiting four never went out
     QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
     if (client)
         QCOMPARE(client->PendingCovers(), 0);
@@ -1062,8 +1059,9 @@ void TestTCPClient::storingNeverSyncs()
     QCOMPARE(g_Syncs, 0);
     // Written whole under its name, readable by its owner only, and no
     // temporary file is left beside it.
-    const QString stored = form == "row" ? rows[0][0].toString()
-                           : form == "one" ? ones[0][0].toString() : searches[0][0].toString();
+    const QString stored = form == "row"   ? rows[0][0].toString()
+                           : form == "one" ? ones[0][0].toString()
+                                           : searches[0][0].toString();
     QVERIFY(!QImage(stored).isNull());
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     QCOMPARE(QFileInfo(stored).permissions() & others, QFile::Permissions());

@@ -43,7 +43,8 @@ void TestTestDevice::replyChoice_data()
     QTest::newRow("handler") << QByteArray("{\"Cmd0\":\"Query\",\"Sql\":\"select 1\"}") << "sql:select 1";
     QTest::newRow("handler passes on") << QByteArray("{\"Cmd0\":\"Query\",\"Sql\":\"\"}") << "catch-all:Query";
     QTest::newRow("catch-all") << QByteArray("{\"Cmd0\":\"Setup\"}") << "catch-all:Setup";
-    QTest::newRow("default") << QByteArray("{\"Cmd0\":\"Nothing\"}") << "{\"success\":false,\"msg\":\"unknown command\"}";
+    QTest::newRow("default") << QByteArray("{\"Cmd0\":\"Nothing\"}")
+                             << "{\"success\":false,\"msg\":\"unknown command\"}";
 }
 
 void TestTestDevice::replyChoice()
@@ -109,9 +110,15 @@ void TestTestDevice::eventChannel()
 
     // The device runs on this thread: read while the event loop turns.
     QByteArray got;
-    auto drain = [&]() { got += socket.readAll(); return got; };
+    auto drain = [&]() {
+        got += socket.readAll();
+        return got;
+    };
     device.PushEvent("{\"Cmd0\":\"Dev\"}");
-    QTRY_COMPARE(drain(), QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 14\r\n\r\n{\"Cmd0\":\"Dev\"}"));
+    QTRY_COMPARE(
+        drain(),
+        QByteArray(
+            "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 14\r\n\r\n{\"Cmd0\":\"Dev\"}"));
     got.clear();
     const QByteArray two = TestDevice::FrameEvent("{\"a\":1}") + TestDevice::FrameEvent("{\"b\":2}");
     device.PushRaw(two);

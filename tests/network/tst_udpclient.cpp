@@ -12,9 +12,8 @@ Q_DECLARE_METATYPE(QList<UDPInterfaceEntry>)
 
 namespace {
 
-const QNetworkInterface::InterfaceFlags UP_FLAGS =
-    QNetworkInterface::IsUp | QNetworkInterface::IsRunning | QNetworkInterface::CanBroadcast
-    | QNetworkInterface::CanMulticast;
+const QNetworkInterface::InterfaceFlags UP_FLAGS = QNetworkInterface::IsUp | QNetworkInterface::IsRunning
+                                                   | QNetworkInterface::CanBroadcast | QNetworkInterface::CanMulticast;
 
 // A real interface object to hand around; no group is ever joined on it
 // because the join itself is replaced.
@@ -41,8 +40,7 @@ UDPInterfaceEntry Entry(QStringList addrs, QNetworkInterface::InterfaceFlags fla
 bool HasLogLine(const QString &message, bool prefix = false)
 {
     const QStringList lines = TestUtil::LogLines();
-    for (const QString &line : lines)
-    {
+    for (const QString &line : lines) {
         const QString text = TestUtil::LogMessage(line);
         if (prefix ? text.startsWith(message) : text == message)
             return true;
@@ -93,7 +91,7 @@ void TestUDPClient::init()
     m_nDialogResult = 1;
     m_nJoins = m_nLeaves = 0;
     m_bJoinOk = true;
-    SetHooks({ Entry({ "192.168.77.1" }) });
+    SetHooks({Entry({"192.168.77.1"})});
 }
 
 void TestUDPClient::SetHooks(QList<UDPInterfaceEntry> entries)
@@ -128,24 +126,23 @@ void TestUDPClient::interfaceMap_data()
     QTest::addColumn<QList<UDPInterfaceEntry>>("entries");
     QTest::addColumn<QStringList>("keys");
 
-    QTest::newRow("one") << QList<UDPInterfaceEntry>{ Entry({ "192.168.1.20" }) } << QStringList{ "192.168.1.20" };
-    QTest::newRow("text order")
-        << QList<UDPInterfaceEntry>{ Entry({ "192.168.1.20" }), Entry({ "10.0.0.5" }), Entry({ "9.1.2.3" }) }
-        << QStringList{ "10.0.0.5", "192.168.1.20", "9.1.2.3" };
-    QTest::newRow("loopback")
-        << QList<UDPInterfaceEntry>{ Entry({ "10.0.0.5" }, UP_FLAGS | QNetworkInterface::IsLoopBack) } << QStringList{};
-    QTest::newRow("not running")
-        << QList<UDPInterfaceEntry>{ Entry({ "10.0.0.5" }, UP_FLAGS & ~QNetworkInterface::InterfaceFlags(QNetworkInterface::IsRunning)) }
-        << QStringList{};
-    QTest::newRow("no multicast")
-        << QList<UDPInterfaceEntry>{ Entry({ "10.0.0.5" }, UP_FLAGS & ~QNetworkInterface::InterfaceFlags(QNetworkInterface::CanMulticast)) }
-        << QStringList{};
-    QTest::newRow("invalid") << QList<UDPInterfaceEntry>{ Entry({ "10.0.0.5" }, UP_FLAGS, false) } << QStringList{};
-    QTest::newRow("address kinds")
-        << QList<UDPInterfaceEntry>{ Entry({ "fe80::1", "127.0.0.1", "0.0.0.0", "172.16.0.9" }) }
-        << QStringList{ "172.16.0.9" };
-    QTest::newRow("same address twice")
-        << QList<UDPInterfaceEntry>{ Entry({ "10.0.0.5" }), Entry({ "10.0.0.5" }) } << QStringList{ "10.0.0.5" };
+    QTest::newRow("one") << QList<UDPInterfaceEntry>{Entry({"192.168.1.20"})} << QStringList{"192.168.1.20"};
+    QTest::newRow("text order") << QList<UDPInterfaceEntry>{Entry({"192.168.1.20"}), Entry({"10.0.0.5"}),
+                                                            Entry({"9.1.2.3"})}
+                                << QStringList{"10.0.0.5", "192.168.1.20", "9.1.2.3"};
+    QTest::newRow("loopback") << QList<UDPInterfaceEntry>{Entry({"10.0.0.5"}, UP_FLAGS | QNetworkInterface::IsLoopBack)}
+                              << QStringList{};
+    QTest::newRow("not running") << QList<UDPInterfaceEntry>{Entry(
+        {"10.0.0.5"}, UP_FLAGS & ~QNetworkInterface::InterfaceFlags(QNetworkInterface::IsRunning))}
+                                 << QStringList{};
+    QTest::newRow("no multicast") << QList<UDPInterfaceEntry>{Entry(
+        {"10.0.0.5"}, UP_FLAGS & ~QNetworkInterface::InterfaceFlags(QNetworkInterface::CanMulticast))}
+                                  << QStringList{};
+    QTest::newRow("invalid") << QList<UDPInterfaceEntry>{Entry({"10.0.0.5"}, UP_FLAGS, false)} << QStringList{};
+    QTest::newRow("address kinds") << QList<UDPInterfaceEntry>{Entry({"fe80::1", "127.0.0.1", "0.0.0.0", "172.16.0.9"})}
+                                   << QStringList{"172.16.0.9"};
+    QTest::newRow("same address twice") << QList<UDPInterfaceEntry>{Entry({"10.0.0.5"}), Entry({"10.0.0.5"})}
+                                        << QStringList{"10.0.0.5"};
 }
 
 void TestUDPClient::interfaceMap()
@@ -167,21 +164,19 @@ void TestUDPClient::bindChoice_data()
     QTest::addColumn<QString>("log");
 
     QTest::newRow("one candidate, no dialog")
-        << QList<UDPInterfaceEntry>{ Entry({ "192.168.1.20" }) } << 1 << true << true << QStringList{}
-        << "Bind Finish !!!";
-    QTest::newRow("several, accepted")
-        << QList<UDPInterfaceEntry>{ Entry({ "192.168.1.20" }), Entry({ "10.0.0.5" }) } << 1 << true << true
-        << QStringList{ "10.0.0.5", "192.168.1.20" } << "Bind IP [192.168.1.20]";
-    QTest::newRow("several, cancelled")
-        << QList<UDPInterfaceEntry>{ Entry({ "192.168.1.20" }), Entry({ "10.0.0.5" }) } << 0 << true << false
-        << QStringList{ "10.0.0.5", "192.168.1.20" } << "addr is empty";
+        << QList<UDPInterfaceEntry>{Entry({"192.168.1.20"})} << 1 << true << true << QStringList{} << "Bind Finish !!!";
+    QTest::newRow("several, accepted") << QList<UDPInterfaceEntry>{Entry({"192.168.1.20"}), Entry({"10.0.0.5"})} << 1
+                                       << true << true << QStringList{"10.0.0.5", "192.168.1.20"}
+                                       << "Bind IP [192.168.1.20]";
+    QTest::newRow("several, cancelled") << QList<UDPInterfaceEntry>{Entry({"192.168.1.20"}), Entry({"10.0.0.5"})} << 0
+                                        << true << false << QStringList{"10.0.0.5", "192.168.1.20"} << "addr is empty";
     QTest::newRow("none") << QList<UDPInterfaceEntry>{} << 1 << true << false << QStringList{}
                           << "interface is not found";
-    UDPInterfaceEntry gone = Entry({ "192.168.1.20" });
+    UDPInterfaceEntry gone = Entry({"192.168.1.20"});
     gone.iface = QNetworkInterface(); // vanished between listing and choice
-    QTest::newRow("invalid interface") << QList<UDPInterfaceEntry>{ gone } << 1 << true << false << QStringList{}
+    QTest::newRow("invalid interface") << QList<UDPInterfaceEntry>{gone} << 1 << true << false << QStringList{}
                                        << "interface is not valid";
-    QTest::newRow("join fails") << QList<UDPInterfaceEntry>{ Entry({ "192.168.1.20" }) } << 1 << false << false
+    QTest::newRow("join fails") << QList<UDPInterfaceEntry>{Entry({"192.168.1.20"})} << 1 << false << false
                                 << QStringList{} << "Join error [";
 }
 
@@ -205,7 +200,7 @@ void TestUDPClient::bindChoice()
         if (dialogRows.isEmpty())
             QVERIFY(m_DialogRows.isEmpty());
         else
-            QCOMPARE(m_DialogRows, QList<QStringList>{ dialogRows });
+            QCOMPARE(m_DialogRows, QList<QStringList>{dialogRows});
         QVERIFY2(HasLogLine(log, true), qPrintable(TestUtil::LogLines().join('\n')));
     }
     // The group is left once for a joined socket, never for a failed one.
@@ -222,13 +217,17 @@ void TestUDPClient::datagramsReachOwner()
     QVERIFY(device.IsReady());
     QVERIFY(device.SendRaw(QByteArray(), client.GetSSDPPort()));
     QVERIFY(device.SendAlive(client.GetSSDPPort()));
-    QVERIFY(device.SendRaw(QString::fromUtf8("Zu-Name: K\xc3\xbc" "che\r\n").toUtf8(), client.GetSSDPPort()));
+    QVERIFY(device.SendRaw(QString::fromUtf8("Zu-Name: K\xc3\xbc"
+                                             "che\r\n")
+                               .toUtf8(),
+                           client.GetSSDPPort()));
     // Loopback keeps the order of one sender, so the empty datagram has been
     // read by the time the other two arrived.
     QTRY_COMPARE(spy.count(), 2);
     QCOMPARE(spy[0][0].toString(), QString::fromUtf8(device.AliveText()));
     QCOMPARE(spy[0][1].toString(), QString("127.0.0.2"));
-    QCOMPARE(spy[1][0].toString(), QString::fromUtf8("Zu-Name: K\xc3\xbc" "che\r\n"));
+    QCOMPARE(spy[1][0].toString(), QString::fromUtf8("Zu-Name: K\xc3\xbc"
+                                                     "che\r\n"));
 }
 
 void TestUDPClient::stormIsReadInBatches()
@@ -287,8 +286,8 @@ void TestUDPClient::wakeTwiceAndBadMac()
     UDPClient client;
     const quint16 port = device.WakePort();
 
-    for (const QString &bad : { "", "00:11:22:33:44", "00:11:22:33:44:55:66", "00-11-22-33-44-55", "zz:11:22:33:44:55",
-                                "001:11:22:33:44:55" })
+    for (const QString &bad :
+         {"", "00:11:22:33:44", "00:11:22:33:44:55:66", "00-11-22-33-44-55", "zz:11:22:33:44:55", "001:11:22:33:44:55"})
         QVERIFY2(!client.SendSocketWol("127.0.0.2", bad, port), qPrintable(bad));
     QVERIFY(HasLogLine("invalid mac address [00-11-22-33-44-55]"));
     QVERIFY(!client.SendSocketWol("not an address", "00:11:22:33:44:55", port));

@@ -5,25 +5,55 @@
 namespace {
 
 const char *const kTexts[] = {
-    "", " ", "0", "-1", "1", "007", "true", "false", "null", "NaN", "1e309", "9223372036854775808",
-    "-2147483649", "2147483648", "http://127.0.0.1:1/x.jpg", ":/resource/none.png", "/dev/zero",
-    "%s%n%x", "\"quoted\"", "a'b", "line\nbreak", "tab\there", "\\", "<b>bold</b>", "Ünïcødé", "日本語",
-    "\xF0\x9F\x8E\xB5", "../../etc/passwd", "Music DB", "FM Radio", "HTTP/1.1 200 OK",
+    "",
+    " ",
+    "0",
+    "-1",
+    "1",
+    "007",
+    "true",
+    "false",
+    "null",
+    "NaN",
+    "1e309",
+    "9223372036854775808",
+    "-2147483649",
+    "2147483648",
+    "http://127.0.0.1:1/x.jpg",
+    ":/resource/none.png",
+    "/dev/zero",
+    "%s%n%x",
+    "\"quoted\"",
+    "a'b",
+    "line\nbreak",
+    "tab\there",
+    "\\",
+    "<b>bold</b>",
+    "Ünïcødé",
+    "日本語",
+    "\xF0\x9F\x8E\xB5",
+    "../../etc/passwd",
+    "Music DB",
+    "FM Radio",
+    "HTTP/1.1 200 OK",
 };
 
 } // namespace
 
 QStringList FuzzInput::KnownKeys()
 {
-    return {"Addr",     "Album",   "AlbumID", "Art",     "Artist",   "ArtistID",   "Bitrate", "Bot",
-            "Bot1",     "CdNumber", "Cmd0",   "Cmd1",    "CoverArt", "Date",       "Desc",    "Dev",
-            "DevListUpdated", "Duration", "Form", "Format", "Free",   "Genre",      "GenreID", "ID",
-            "Icon",     "Image",   "ItemType", "Left",   "Login",    "Mac",        "Name",    "Next",
-            "Path",     "Result",  "Right",   "Size",    "Song",     "Start",      "Time",    "Top",
-            "Track",    "Type",    "Val",     "Value",   "Volume",   "count",      "favorite", "id",
-            "msg",      "name",    "rating",  "samplerate", "subtitle", "success", "time",    "title",
-            "TS",       "Index",   "PageCnt", "Total",   "Src",      "Version",    "WolAddr", "UUID",
-            "Active",   "Freq",    "Play",    "Vol",     "Mute",     "Repeat",     "Shuffle", "Rate"};
+    return {"Addr",     "Album",   "AlbumID",  "Art",        "Artist",         "ArtistID",
+            "Bitrate",  "Bot",     "Bot1",     "CdNumber",   "Cmd0",           "Cmd1",
+            "CoverArt", "Date",    "Desc",     "Dev",        "DevListUpdated", "Duration",
+            "Form",     "Format",  "Free",     "Genre",      "GenreID",        "ID",
+            "Icon",     "Image",   "ItemType", "Left",       "Login",          "Mac",
+            "Name",     "Next",    "Path",     "Result",     "Right",          "Size",
+            "Song",     "Start",   "Time",     "Top",        "Track",          "Type",
+            "Val",      "Value",   "Volume",   "count",      "favorite",       "id",
+            "msg",      "name",    "rating",   "samplerate", "subtitle",       "success",
+            "time",     "title",   "TS",       "Index",      "PageCnt",        "Total",
+            "Src",      "Version", "WolAddr",  "UUID",       "Active",         "Freq",
+            "Play",     "Vol",     "Mute",     "Repeat",     "Shuffle",        "Rate"};
 }
 
 int FuzzInput::Int(int lo, int hi)
@@ -97,17 +127,27 @@ static QByteArray Quote(const QString &text)
 QByteArray FuzzInput::Scalar()
 {
     switch (Int(0, 9)) {
-    case 0: return "null";
-    case 1: return Chance(50) ? "true" : "false";
+    case 0:
+        return "null";
+    case 1:
+        return Chance(50) ? "true" : "false";
     case 2: {
-        static const qint64 edges[] = {0, -1, 1, std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+        static const qint64 edges[] = {0,
+                                       -1,
+                                       1,
+                                       std::numeric_limits<int>::max(),
+                                       std::numeric_limits<int>::min(),
                                        qint64(std::numeric_limits<int>::max()) + 1,
-                                       std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min(),
-                                       4294967295LL, 4294967296LL};
+                                       std::numeric_limits<qint64>::max(),
+                                       std::numeric_limits<qint64>::min(),
+                                       4294967295LL,
+                                       4294967296LL};
         return QByteArray::number(edges[Int(0, 9)]);
     }
-    case 3: return QByteArray::number(qint64(m_Rng.generate64()));
-    case 4: return QByteArray::number(Int(-5, 500));
+    case 3:
+        return QByteArray::number(qint64(m_Rng.generate64()));
+    case 4:
+        return QByteArray::number(Int(-5, 500));
     case 5: {
         static const char *const reals[] = {"0.5", "-0.0", "1e308", "-1e308", "3.14159", "1E-300", "98.10"};
         return reals[Int(0, 6)];
@@ -153,8 +193,12 @@ QByteArray FuzzInput::Reply()
     if (Chance(90)) {
         QByteArray result;
         switch (Int(0, 7)) {
-        case 0: result = Scalar(); break;
-        case 1: result = Value(3); break;
+        case 0:
+            result = Scalar();
+            break;
+        case 1:
+            result = Value(3);
+            break;
         case 2: {
             // A huge array of small rows.
             result = "[";
@@ -211,11 +255,22 @@ QByteArray FuzzInput::Mutate(const QByteArray &text)
     for (int e = 0; e < edits; ++e) {
         const int at = out.isEmpty() ? 0 : Int(0, out.size() - 1);
         switch (Int(0, 4)) {
-        case 0: out.truncate(at); break;
-        case 1: if (!out.isEmpty()) out[at] = char(m_Rng.bounded(256)); break;
-        case 2: out.insert(at, Bytes(Int(1, 8))); break;
-        case 3: out.insert(at, QByteArray("\",:[]{}\\").mid(Int(0, 7), 1)); break;
-        default: out.remove(at, Int(1, 8)); break;
+        case 0:
+            out.truncate(at);
+            break;
+        case 1:
+            if (!out.isEmpty())
+                out[at] = char(m_Rng.bounded(256));
+            break;
+        case 2:
+            out.insert(at, Bytes(Int(1, 8)));
+            break;
+        case 3:
+            out.insert(at, QByteArray("\",:[]{}\\").mid(Int(0, 7), 1));
+            break;
+        default:
+            out.remove(at, Int(1, 8));
+            break;
         }
     }
     return out;

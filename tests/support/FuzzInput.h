@@ -14,13 +14,16 @@
 class FuzzInput
 {
 public:
-    explicit FuzzInput(quint32 seed) : m_Rng(seed) {}
+    explicit FuzzInput(quint32 seed)
+        : m_Rng(seed)
+    {
+    }
 
-    int Int(int lo, int hi);            // lo..hi inclusive
+    int Int(int lo, int hi); // lo..hi inclusive
     bool Chance(int percent);
-    QByteArray Bytes(int size);         // any byte value
-    QByteArray Ascii(int size);         // printable, with the odd control character
-    QString Text(int maxSize);          // mixed: ASCII, non-Latin, emoji, quotes, escapes
+    QByteArray Bytes(int size); // any byte value
+    QByteArray Ascii(int size); // printable, with the odd control character
+    QString Text(int maxSize);  // mixed: ASCII, non-Latin, emoji, quotes, escapes
 
     // A key: mostly one the program reads, sometimes an odd one.
     QString Key();

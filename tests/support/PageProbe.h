@@ -42,7 +42,11 @@ QList<int> MenuIds(FormPlay *play);
 bool ChooseMenu(FormPlay *play, int id);
 
 // Tile areas of a service or station grid (image centre, check corner).
-enum TilePart { TileImage, TileCheck };
+enum TilePart
+{
+    TileImage,
+    TileCheck
+};
 // A left click on row's tile of an icon grid view.
 void ClickTile(QListView *view, int row, TilePart part);
 

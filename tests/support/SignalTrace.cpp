@@ -24,8 +24,7 @@ SignalTrace::SignalTrace(QObject *sender)
     qRegisterMetaType<CJsonNode>();
     qRegisterMetaType<QList<CJsonNode>>();
     const QMetaObject *meta = sender->metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
-    {
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
         QMetaMethod method = meta->method(i);
         if (method.methodType() != QMetaMethod::Signal)
             continue;
@@ -43,15 +42,12 @@ SignalTrace::~SignalTrace()
 QStringList SignalTrace::Entries() const
 {
     QStringList entries;
-    for (int i = 0; i < m_Spies.size(); ++i)
-    {
-        for (const QList<QVariant> &args : *m_Spies.at(i))
-        {
+    for (int i = 0; i < m_Spies.size(); ++i) {
+        for (const QList<QVariant> &args : *m_Spies.at(i)) {
             QStringList texts;
             for (const QVariant &arg : args)
                 texts.append(ArgText(arg));
-            entries.append(texts.isEmpty() ? m_Names.at(i)
-                                           : QString("%1(%2)").arg(m_Names.at(i), texts.join(',')));
+            entries.append(texts.isEmpty() ? m_Names.at(i) : QString("%1(%2)").arg(m_Names.at(i), texts.join(',')));
         }
     }
     return entries;

@@ -24,22 +24,28 @@ const int kMaxHead = 64 * 1024;
 
 QByteArray ReasonPhrase(int status)
 {
-    switch (status)
-    {
-    case 200: return "OK";
-    case 400: return "Bad Request";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    switch (status) {
+    case 200:
+        return "OK";
+    case 400:
+        return "Bad Request";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
 const QStringList &ImageKinds()
 {
-    static const QStringList kinds = { "Cd", "Album", "Artist", "AlbumArtist", "Genre", "Composer", "Mood",
-                                       "Folder", "Year", "Song", "Pls", "File", "Image" };
+    static const QStringList kinds = {"Cd",     "Album", "Artist", "AlbumArtist", "Genre", "Composer", "Mood",
+                                      "Folder", "Year",  "Song",   "Pls",         "File",  "Image"};
     return kinds;
 }
 
@@ -62,8 +68,7 @@ TestDevice::~TestDevice()
     // Sockets are children of the servers; close them before the event loop
     // can no longer deliver their signals.
     const QList<QTcpSocket *> sockets = m_Buffers.keys();
-    for (QTcpSocket *socket : sockets)
-    {
+    for (QTcpSocket *socket : sockets) {
         socket->disconnect(this);
         socket->abort();
     }
@@ -73,14 +78,12 @@ bool TestDevice::Bind()
 {
     static int counter = 0;
     const int start = int((QCoreApplication::applicationPid() * 31 + counter++ * 7) % 253);
-    for (int i = 0; i < 253; ++i)
-    {
+    for (int i = 0; i < 253; ++i) {
         const int n = 2 + (start + i) % 253;
         const QHostAddress address(QString("127.0.0.%1").arg(n));
         if (!m_pImageServer->listen(address, 50006))
             continue;
-        if (!m_pCommandServer->listen(address, 0))
-        {
+        if (!m_pCommandServer->listen(address, 0)) {
             m_pImageServer->close();
             continue;
         }
@@ -156,32 +159,32 @@ QString TestDevice::Key(const QString &cmd0, const QString &cmd1, const QString 
 
 void TestDevice::SetReply(const QString &cmd0, const QByteArray &json)
 {
-    m_Entries[Key(cmd0)] = Entry{ json, nullptr };
+    m_Entries[Key(cmd0)] = Entry{json, nullptr};
 }
 
 void TestDevice::SetReply(const QString &cmd0, const QString &cmd1, const QByteArray &json)
 {
-    m_Entries[Key(cmd0, cmd1)] = Entry{ json, nullptr };
+    m_Entries[Key(cmd0, cmd1)] = Entry{json, nullptr};
 }
 
 void TestDevice::SetReply(const QString &cmd0, const QString &cmd1, const QString &cmd2, const QByteArray &json)
 {
-    m_Entries[Key(cmd0, cmd1, cmd2)] = Entry{ json, nullptr };
+    m_Entries[Key(cmd0, cmd1, cmd2)] = Entry{json, nullptr};
 }
 
 void TestDevice::SetHandler(const QString &cmd0, Handler handler)
 {
-    m_Entries[Key(cmd0)] = Entry{ QByteArray(), handler };
+    m_Entries[Key(cmd0)] = Entry{QByteArray(), handler};
 }
 
 void TestDevice::SetHandler(const QString &cmd0, const QString &cmd1, Handler handler)
 {
-    m_Entries[Key(cmd0, cmd1)] = Entry{ QByteArray(), handler };
+    m_Entries[Key(cmd0, cmd1)] = Entry{QByteArray(), handler};
 }
 
 void TestDevice::SetHandler(const QString &cmd0, const QString &cmd1, const QString &cmd2, Handler handler)
 {
-    m_Entries[Key(cmd0, cmd1, cmd2)] = Entry{ QByteArray(), handler };
+    m_Entries[Key(cmd0, cmd1, cmd2)] = Entry{QByteArray(), handler};
 }
 
 void TestDevice::SetHandler(Handler handler)
@@ -230,9 +233,8 @@ QByteArray TestDevice::ReplyFor(const CJsonNode &node)
     const QString cmd0 = node.GetString("Cmd0");
     const QString cmd1 = node.GetString("Cmd1");
     const QString cmd2 = node.GetString("Cmd2");
-    const QString keys[] = { Key(cmd0, cmd1, cmd2), Key(cmd0, cmd1), Key(cmd0) };
-    for (int level = 0; level < 3; ++level)
-    {
+    const QString keys[] = {Key(cmd0, cmd1, cmd2), Key(cmd0, cmd1), Key(cmd0)};
+    for (int level = 0; level < 3; ++level) {
         // A level only exists when the request names every command word in it.
         if ((level == 0 && cmd2.isEmpty()) || (level <= 1 && cmd1.isEmpty()))
             continue;
@@ -245,8 +247,7 @@ QByteArray TestDevice::ReplyFor(const CJsonNode &node)
         if (!reply.isNull())
             return reply;
     }
-    if (m_CatchAll)
-    {
+    if (m_CatchAll) {
         const QByteArray reply = m_CatchAll(node);
         if (!reply.isNull())
             return reply;
@@ -258,17 +259,14 @@ QByteArray TestDevice::ReplyFor(const CJsonNode &node)
 
 void TestDevice::OnCommandConnection()
 {
-    while (QTcpSocket *socket = m_pCommandServer->nextPendingConnection())
-    {
+    while (QTcpSocket *socket = m_pCommandServer->nextPendingConnection()) {
         m_Buffers.insert(socket, QByteArray());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { OnReadyRead(socket, false); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
             m_Buffers.remove(socket);
             bool wasEvent = false;
-            for (int i = m_EventSockets.size() - 1; i >= 0; --i)
-            {
-                if (m_EventSockets[i].isNull() || m_EventSockets[i] == socket)
-                {
+            for (int i = m_EventSockets.size() - 1; i >= 0; --i) {
+                if (m_EventSockets[i].isNull() || m_EventSockets[i] == socket) {
                     wasEvent = wasEvent || m_EventSockets[i] == socket;
                     m_EventSockets.removeAt(i);
                 }
@@ -282,8 +280,7 @@ void TestDevice::OnCommandConnection()
 
 void TestDevice::OnImageConnection()
 {
-    while (QTcpSocket *socket = m_pImageServer->nextPendingConnection())
-    {
+    while (QTcpSocket *socket = m_pImageServer->nextPendingConnection()) {
         m_Buffers.insert(socket, QByteArray());
         connect(socket, &QTcpSocket::readyRead, this, [this, socket]() { OnReadyRead(socket, true); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
@@ -297,31 +294,28 @@ bool TestDevice::TakeRequest(QByteArray &buffer, Request &request, bool &bad)
 {
     bad = false;
     const int headEnd = buffer.indexOf("\r\n\r\n");
-    if (headEnd < 0)
-    {
+    if (headEnd < 0) {
         bad = buffer.size() > kMaxHead;
         return false;
     }
     const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-    if (first.size() < 2)
-    {
+    if (first.size() < 2) {
         bad = true;
         return false;
     }
     Request parsed;
     parsed.method = first[0];
     parsed.path = first[1];
-    for (int i = 1; i < lines.size(); ++i)
-    {
+    for (int i = 1; i < lines.size(); ++i) {
         const int colon = lines[i].indexOf(':');
         if (colon > 0)
             parsed.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
     }
     bool ok = true;
-    const int length = parsed.headers.contains("content-length") ? parsed.headers.value("content-length").toInt(&ok) : 0;
-    if (!ok || length < 0)
-    {
+    const int length =
+        parsed.headers.contains("content-length") ? parsed.headers.value("content-length").toInt(&ok) : 0;
+    if (!ok || length < 0) {
         bad = true;
         return false;
     }
@@ -346,11 +340,9 @@ void TestDevice::OnReadyRead(QTcpSocket *socket, bool image)
     if (m_bQuickAck)
         setsockopt(int(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &quickAck, sizeof(quickAck));
 #endif
-    for (const QPointer<QTcpSocket> &events : qAsConst(m_EventSockets))
-    {
-        if (events == socket)
-        {
-            socket->readAll();   // the client only listens on its event socket
+    for (const QPointer<QTcpSocket> &events : qAsConst(m_EventSockets)) {
+        if (events == socket) {
+            socket->readAll(); // the client only listens on its event socket
             return;
         }
     }
@@ -361,8 +353,7 @@ void TestDevice::OnReadyRead(QTcpSocket *socket, bool image)
     // A test's slot on SigRequest may run nested loops in which the client
     // drops the connection and the socket goes.
     QPointer<QTcpSocket> alive(socket);
-    while (m_Buffers.contains(socket) && TakeRequest(m_Buffers[socket], request, bad))
-    {
+    while (m_Buffers.contains(socket) && TakeRequest(m_Buffers[socket], request, bad)) {
         if (image)
             HandleImage(socket, request);
         else
@@ -402,8 +393,7 @@ void TestDevice::RespondSlowly(QTcpSocket *socket, const QByteArray &body, const
     QTimer *timer = new QTimer(socket);
     auto sent = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent]() {
-        if (*sent >= body.size() || socket->state() != QAbstractSocket::ConnectedState)
-        {
+        if (*sent >= body.size() || socket->state() != QAbstractSocket::ConnectedState) {
             timer->deleteLater();
             return;
         }
@@ -421,8 +411,7 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
     CJsonNode node;
     const bool parsed = node.SetContent(text);
 
-    if (parsed && node.GetString("Cmd0") == "Observe")
-    {
+    if (parsed && node.GetString("Cmd0") == "Observe") {
         m_EventSockets << QPointer<QTcpSocket>(socket);
         emit SigRequest(text);
         emit SigObserved();
@@ -436,39 +425,37 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
     std::function<void()> answer;
     const QString cmd0 = parsed ? node.GetString("Cmd0") : QString();
     const Fault fault = m_Faults.contains(cmd0) ? m_Faults.value(cmd0) : m_Faults.value(QString(), FaultNone);
-    switch (fault)
-    {
+    switch (fault) {
     case FaultNoAnswer:
         return;
     case FaultClose:
-        answer = [target]() { if (target) target->disconnectFromHost(); };
+        answer = [target]() {
+            if (target)
+                target->disconnectFromHost();
+        };
         break;
     case FaultNotJson:
         answer = [target]() { Respond(target, 200, "<html>this is not json</html>", "text/html"); };
         break;
-    case FaultHttpError:
-    {
+    case FaultHttpError: {
         const int status = m_FaultStatus;
         answer = [target, status]() {
             Respond(target, status, "{\"success\":false,\"msg\":\"http error\"}", "application/json");
         };
         break;
     }
-    case FaultHugeBody:
-    {
+    case FaultHugeBody: {
         const QByteArray body = HugeBody();
         answer = [target, body]() { Respond(target, 200, body, "application/json"); };
         break;
     }
-    case FaultTrickle:
-    {
+    case FaultTrickle: {
         const QByteArray body = parsed ? ReplyFor(node) : QByteArray();
         const int ms = m_TrickleMs;
         answer = [target, body, ms]() { RespondSlowly(target, body, "application/json", ms); };
         break;
     }
-    case FaultNone:
-    {
+    case FaultNone: {
         const QByteArray body = parsed ? ReplyFor(node) : QByteArray("{\"success\":false,\"msg\":\"bad request\"}");
         answer = [target, body]() { Respond(target, 200, body, "application/json"); };
         break;
@@ -499,8 +486,8 @@ QByteArray TestDevice::ObserveHeader() const
 
 QByteArray TestDevice::FrameEvent(const QByteArray &json)
 {
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: "
-           + QByteArray::number(json.size()) + "\r\n\r\n" + json;
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(json.size())
+           + "\r\n\r\n" + json;
 }
 
 void TestDevice::PushEvent(const QByteArray &json)
@@ -510,10 +497,8 @@ void TestDevice::PushEvent(const QByteArray &json)
 
 void TestDevice::PushRaw(const QByteArray &bytes)
 {
-    for (const QPointer<QTcpSocket> &socket : qAsConst(m_EventSockets))
-    {
-        if (socket && socket->state() == QAbstractSocket::ConnectedState)
-        {
+    for (const QPointer<QTcpSocket> &socket : qAsConst(m_EventSockets)) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState) {
             socket->write(bytes);
             socket->flush();
         }
@@ -564,8 +549,7 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
     if (!alive)
         return;
     const int delay = m_ImageDelays.value(target, m_ImageDelays.value(QString()));
-    if (delay > 0)
-    {
+    if (delay > 0) {
         m_MostImagesOpen = qMax(m_MostImagesOpen, ++m_ImagesOpen);
         QTimer::singleShot(delay, this, [this, alive, request]() {
             --m_ImagesOpen;
@@ -588,8 +572,7 @@ void TestDevice::SetImageDelay(int ms, const QString &path)
 void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
 {
     const QString target = QString::fromUtf8(request.path);
-    switch (m_ImageFault)
-    {
+    switch (m_ImageFault) {
     case FaultNoAnswer:
         return;
     case FaultClose:
@@ -611,21 +594,18 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
         break;
     }
 
-    if (request.method != "GET")
-    {
+    if (request.method != "GET") {
         Respond(socket, 405, "", "text/plain");
         return;
     }
     auto it = m_Images.constFind(target);
-    if (it != m_Images.constEnd())
-    {
+    if (it != m_Images.constEnd()) {
         Respond(socket, 200, it->first, it->second);
         return;
     }
     const QString path = target.section('?', 0, 0).section('#', 0, 0);
     const QString kind = path.section('/', 1, 1);
-    if (ImageKinds().contains(kind) && path.count('/') >= 2 && !path.endsWith('/'))
-    {
+    if (ImageKinds().contains(kind) && path.count('/') >= 2 && !path.endsWith('/')) {
         const bool png = path.endsWith(".png", Qt::CaseInsensitive);
         Respond(socket, 200, MakeImage(target, png ? "PNG" : "JPG"), png ? "image/png" : "image/jpeg");
         return;

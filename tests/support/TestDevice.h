@@ -52,19 +52,19 @@ public:
     enum Fault
     {
         FaultNone,
-        FaultNoAnswer,   // read the request, never answer, keep the socket open
-        FaultClose,      // close the connection right after reading the request
-        FaultNotJson,    // 200 with a body that is no JSON
-        FaultHttpError,  // an HTTP error status (FaultStatus(), 500 by default)
-        FaultHugeBody,   // 200 with a valid JSON reply of HugeBodySize() bytes
-        FaultTrickle     // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
+        FaultNoAnswer,  // read the request, never answer, keep the socket open
+        FaultClose,     // close the connection right after reading the request
+        FaultNotJson,   // 200 with a body that is no JSON
+        FaultHttpError, // an HTTP error status (FaultStatus(), 500 by default)
+        FaultHugeBody,  // 200 with a valid JSON reply of HugeBodySize() bytes
+        FaultTrickle    // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
     };
 
     struct Request
     {
         QByteArray method;
         QByteArray path;
-        QMap<QByteArray, QByteArray> headers;   // names in lower case
+        QMap<QByteArray, QByteArray> headers; // names in lower case
         QByteArray body;
     };
 
@@ -72,7 +72,7 @@ public:
     ~TestDevice() override;
 
     bool IsListening() const;
-    QString Host() const;          // "127.0.0.N"
+    QString Host() const; // "127.0.0.N"
     quint16 CommandPort() const;
     quint16 ImagePort() const { return 50006; }
     // The address as the device announces it and the program stores it:
@@ -98,9 +98,9 @@ public:
     void SetHandler(const QString &cmd0, Handler handler);
     void SetHandler(const QString &cmd0, const QString &cmd1, Handler handler);
     void SetHandler(const QString &cmd0, const QString &cmd1, const QString &cmd2, Handler handler);
-    void SetHandler(Handler handler);                 // catch-all
+    void SetHandler(Handler handler); // catch-all
     void SetDefaultReply(const QByteArray &json);
-    void ClearReplies();                              // canned replies and handlers
+    void ClearReplies(); // canned replies and handlers
 
     // Delays the reply to commands whose Cmd0 is cmd0 (every command when
     // cmd0 is empty) by ms milliseconds; 0 removes the delay.
@@ -121,23 +121,23 @@ public:
 
     // --- event channel ---
     bool HasEventConnection() const;
-    QByteArray ObserveHeader() const;     // raw request head of the last observe handshake
+    QByteArray ObserveHeader() const; // raw request head of the last observe handshake
     // Writes one event as "HTTP/1.1 200 OK\r\nContent-Length: n\r\n\r\n" + json
     // to every event socket.
     void PushEvent(const QByteArray &json);
     static QByteArray FrameEvent(const QByteArray &json);
     // Writes bytes as they are (several framed events, or part of one).
     void PushRaw(const QByteArray &bytes);
-    void CloseEvents();                   // closes every event socket from the device side
+    void CloseEvents(); // closes every event socket from the device side
 
     // --- images ---
     void SetImage(const QString &path, const QByteArray &data, const QByteArray &contentType = "image/jpeg");
-    void SetImageFault(Fault fault);      // NoAnswer, Close, HttpError (404 for HttpError)
+    void SetImageFault(Fault fault); // NoAnswer, Close, HttpError (404 for HttpError)
     // Delays the answer to a GET of path ("/Album/1", as in ImagePaths()), or
     // to every GET when path is empty, by ms milliseconds; 0 removes it.
     void SetImageDelay(int ms, const QString &path = QString());
     int ImageRequestCount() const { return m_ImagePaths.size(); }
-    QStringList ImagePaths() const { return m_ImagePaths; }   // path and query of each GET
+    QStringList ImagePaths() const { return m_ImagePaths; } // path and query of each GET
     void ClearImageRequests() { m_ImagePaths.clear(); }
     // Delayed image requests not answered yet, and the most of them at once.
     int OpenImageRequests() const { return m_ImagesOpen; }
@@ -146,9 +146,9 @@ public:
     static QByteArray MakeImage(const QString &seed, const char *format, int size = 16);
 
 signals:
-    void SigRequest(QString body);        // a command body arrived
-    void SigObserved();                   // an observe handshake was accepted
-    void SigEventsClosed();               // an event socket ended (either side)
+    void SigRequest(QString body); // a command body arrived
+    void SigObserved();            // an observe handshake was accepted
+    void SigEventsClosed();        // an event socket ended (either side)
     void SigImageRequest(QString path);
 
 private:

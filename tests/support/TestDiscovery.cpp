@@ -25,8 +25,7 @@ void TestDiscovery::ListenOnLoopback()
     UDPClient::SetHooks(hooks);
 }
 
-TestDiscovery::TestDiscovery(QString host, QString location, QString mac, QString name, QString kind,
-                             QObject *parent)
+TestDiscovery::TestDiscovery(QString host, QString location, QString mac, QString name, QString kind, QObject *parent)
     : QObject(parent)
     , m_strHost(host)
     , m_strLocation(location)
@@ -126,8 +125,7 @@ quint16 TestDiscovery::WakePort() const
 
 void TestDiscovery::SlotWakeRead()
 {
-    while (m_pWake->hasPendingDatagrams())
-    {
+    while (m_pWake->hasPendingDatagrams()) {
         QByteArray data;
         data.resize((int)qMax<qint64>(0, m_pWake->pendingDatagramSize()));
         const qint64 read = m_pWake->readDatagram(data.data(), data.size());

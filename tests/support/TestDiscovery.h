@@ -32,8 +32,8 @@ public:
 
     // host: the device's own address ("127.0.0.N"); location: what it
     // announces ("127.0.0.N:port").
-    TestDiscovery(QString host, QString location, QString mac, QString name = "Test Zu",
-                  QString kind = "ZU-100", QObject *parent = nullptr);
+    TestDiscovery(QString host, QString location, QString mac, QString name = "Test Zu", QString kind = "ZU-100",
+                  QObject *parent = nullptr);
     // The datagram side of a command/event test device: its host, and its
     // address as location.
     explicit TestDiscovery(const TestDevice &device, QString mac = "00:11:22:33:44:55", QString name = "Test Zu",

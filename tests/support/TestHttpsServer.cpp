@@ -16,14 +16,12 @@ QString CertDir()
 {
     static QTemporaryDir *dir = nullptr;
     static bool made = false;
-    if (!dir)
-    {
+    if (!dir) {
         dir = new QTemporaryDir();
         QString script = QStringLiteral(RYN_TEST_SUPPORT_DIR "/make-test-certs.sh");
         QProcess proc;
         proc.start("sh", {script, dir->path()});
-        made = proc.waitForFinished(30000) && proc.exitStatus() == QProcess::NormalExit
-               && proc.exitCode() == 0;
+        made = proc.waitForFinished(30000) && proc.exitStatus() == QProcess::NormalExit && proc.exitCode() == 0;
         if (!made)
             qWarning("make-test-certs.sh failed: %s", proc.readAllStandardError().constData());
     }
@@ -38,13 +36,17 @@ QByteArray ReadFile(const QString &path)
 
 QByteArray Reason(int status)
 {
-    switch (status)
-    {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    switch (status) {
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -54,8 +56,7 @@ TestHttpsServer::TestHttpsServer(QObject *parent)
     : QTcpServer(parent)
 {
     QString dir = CertDir();
-    if (!dir.isEmpty())
-    {
+    if (!dir.isEmpty()) {
         m_Cert = QSslCertificate(ReadFile(dir + "/server.crt"), QSsl::Pem);
         m_Key = QSslKey(ReadFile(dir + "/server.key"), QSsl::Ec, QSsl::Pem);
     }
@@ -83,8 +84,7 @@ QString TestHttpsServer::Url(const QString &path) const
     return QString("https://%1%2").arg(HostPort(), path);
 }
 
-void TestHttpsServer::SetRoute(const QString &path, const QByteArray &body, int status, int cutAfter,
-                               bool holdOpen)
+void TestHttpsServer::SetRoute(const QString &path, const QByteArray &body, int status, int cutAfter, bool holdOpen)
 {
     Route route;
     route.status = status;
@@ -97,8 +97,7 @@ void TestHttpsServer::SetRoute(const QString &path, const QByteArray &body, int 
 QList<QSslCertificate> TestHttpsServer::CaCertificates()
 {
     QString dir = CertDir();
-    return dir.isEmpty() ? QList<QSslCertificate>()
-                         : QSslCertificate::fromData(ReadFile(dir + "/ca.crt"), QSsl::Pem);
+    return dir.isEmpty() ? QList<QSslCertificate>() : QSslCertificate::fromData(ReadFile(dir + "/ca.crt"), QSsl::Pem);
 }
 
 void TestHttpsServer::TrustTestCa()
@@ -111,8 +110,7 @@ void TestHttpsServer::TrustTestCa()
 void TestHttpsServer::incomingConnection(qintptr handle)
 {
     auto *socket = new QSslSocket(this);
-    if (!socket->setSocketDescriptor(handle))
-    {
+    if (!socket->setSocketDescriptor(handle)) {
         delete socket;
         return;
     }

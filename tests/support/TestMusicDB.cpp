@@ -18,7 +18,8 @@ const char *const kSchema[] = {
     " favorite integer default 0, rating integer default 0, playcnt integer default 0,"
     " zef_time integer, zef_Bitrate integer, zef_Samplerate integer)",
     "create table Album(Name text, IsDel integer default 0, favorite integer default 0, rating integer default 0)",
-    "create table AlbumArtist(Name text, IsDel integer default 0, favorite integer default 0, rating integer default 0)",
+    "create table AlbumArtist(Name text, IsDel integer default 0, favorite integer default 0, rating integer default "
+    "0)",
     "create table Artist(Name text, IsDel integer default 0, favorite integer default 0, rating integer default 0)",
     "create table Composer(Name text, IsDel integer default 0, favorite integer default 0, rating integer default 0)",
     "create table Genre(Name text, IsDel integer default 0, favorite integer default 0, rating integer default 0)",
@@ -59,8 +60,10 @@ const char *const kItems[] = {
     "insert into Folder(rowid, Name, IsDel, favorite, rating) values"
     " (1, 'Autumn Lines', 0, 0, 0), (2, 'Blue Harbour', 0, 1, 0), (3, 'City Mix', 0, 0, 0), (4, 'Misc', 0, 0, 0)",
     "insert into FsUuid(rowid, MntPath) values (1, '/mnt/hdd'), (2, '')",
-    "insert into FilePath(rowid, FsUuidID, Path) values (1, 1, '/mnt/hdd/music'), (2, 2, '/usb/music'), (3, 1, '/mnt/hdd/mix')",
-    "insert into Pls(rowid, Name, IsDel) values (1, 'Evening', 0), (2, 'Workout', 0), (3, 'Old List', 1), (4, 'Quiet', 0)",
+    "insert into FilePath(rowid, FsUuidID, Path) values (1, 1, '/mnt/hdd/music'), (2, 2, '/usb/music'), (3, 1, "
+    "'/mnt/hdd/mix')",
+    "insert into Pls(rowid, Name, IsDel) values (1, 'Evening', 0), (2, 'Workout', 0), (3, 'Old List', 1), (4, 'Quiet', "
+    "0)",
     "insert into PlsSong(PlsID, SongID, Seq) values"
     " (1, 10, 1), (1, 2, 2), (1, 12, 3), (1, 4, 4), (2, 7, 2), (2, 5, 1), (3, 1, 1), (4, 12, 1)",
 };
@@ -72,16 +75,22 @@ const char *const kSongs =
     " (1, 'First Frost', 0, 1, 2, 1, 1, 1, 1, 1, 1, 2001, 1, 1, 90, '01 First Frost.flac', 1, 4, 12, 200, 900, 44100),"
     " (2, 'Leaf Fall', 0, 1, 2, 1, 1, 1, 1, 1, 1, 2001, 1, 2, 100, '02 Leaf Fall.flac', 0, 3, 5, 240, 900, 44100),"
     " (3, 'Say \"Hello\"', 0, 1, 2, 1, 3, 1, 2, 1, 1, 2001, 1, 3, 110, '03 Say Hello.mp3', 0, 0, 0, 180, 320, 44100),"
-    " (4, 'Harbour Lights', 0, 2, 3, 2, 2, 2, 2, 2, 1, 2005, 1, 1, 120, '1-01 Harbour Lights.flac', 1, 5, 30, 300, 1400, 96000),"
+    " (4, 'Harbour Lights', 0, 2, 3, 2, 2, 2, 2, 2, 1, 2005, 1, 1, 120, '1-01 Harbour Lights.flac', 1, 5, 30, 300, "
+    "1400, 96000),"
     " (5, 'Low Tide', 0, 2, 3, 2, 2, 2, 3, 2, 1, 2005, 1, 2, 70, '1-02 Low Tide.wav', 0, 2, 2, 260, 1411, 44100),"
-    " (6, 'Night Ferry', 0, 2, 3, 2, 2, 2, 3, 2, 1, 2005, 2, 1, 80, '2-01 Night Ferry.flac', 0, 0, 8, 310, 1400, 96000),"
-    " (7, 'Dawn Crossing', 0, 2, 3, 2, 2, 2, 2, 2, 1, 2005, 2, 2, 95, '2-02 Dawn Crossing.dsf', 1, 4, 1, 280, 5644, 2822400),"
+    " (6, 'Night Ferry', 0, 2, 3, 2, 2, 2, 3, 2, 1, 2005, 2, 1, 80, '2-01 Night Ferry.flac', 0, 0, 8, 310, 1400, "
+    "96000),"
+    " (7, 'Dawn Crossing', 0, 2, 3, 2, 2, 2, 2, 2, 1, 2005, 2, 2, 95, '2-02 Dawn Crossing.dsf', 1, 4, 1, 280, 5644, "
+    "2822400),"
     " (8, 'Mix One', 0, 3, 1, 1, 1, 1, 1, 3, 3, 2012, 1, 1, 128, '01 Mix One.m4a', 0, 0, 20, 210, 256, 44100),"
     " (9, 'Mix Two', 0, 3, 1, 2, 2, 2, 2, 3, 3, 2012, 1, 2, 124, '02 Mix Two.mp3', 0, 3, 0, 220, 320, 44100),"
     " (10, 'Mix Three', 0, 3, 1, 3, 3, 3, 1, 3, 3, 2012, 1, 3, 118, '03 Mix Three.flac', 1, 5, 15, 230, 900, 48000),"
-    " (11, 'Morning Song', 0, 4, 4, 3, 3, 3, 1, 4, 1, 2018, 1, 1, 60, '01 Morning Song.flac', 0, 1, 3, 190, 900, 44100),"
-    " (12, 'Unplugged Demo', 0, 4, 4, 3, 3, 3, 3, 4, 2, 2018, 1, 2, 65, '02 Unplugged Demo.flac', 0, 0, 50, 170, 900, 44100),"
-    " (13, 'Erased Track', 1, 4, 4, 3, 3, 3, 1, 4, 1, 2018, 1, 3, 66, '03 Erased Track.flac', 1, 5, 99, 150, 900, 44100),"
+    " (11, 'Morning Song', 0, 4, 4, 3, 3, 3, 1, 4, 1, 2018, 1, 1, 60, '01 Morning Song.flac', 0, 1, 3, 190, 900, "
+    "44100),"
+    " (12, 'Unplugged Demo', 0, 4, 4, 3, 3, 3, 3, 4, 2, 2018, 1, 2, 65, '02 Unplugged Demo.flac', 0, 0, 50, 170, 900, "
+    "44100),"
+    " (13, 'Erased Track', 1, 4, 4, 3, 3, 3, 1, 4, 1, 2018, 1, 3, 66, '03 Erased Track.flac', 1, 5, 99, 150, 900, "
+    "44100),"
     " (14, 'Lost One', 1, 5, 3, 2, 1, 2, 2, 2, 1, 1999, 1, 1, 70, '01 Lost One.mp3', 0, 0, 0, 200, 320, 44100),"
     " (15, 'It''s 100% Done', 0, 6, 5, 4, 3, 2, 2, 4, 1, 2020, 1, 1, 100, '01 Done.ogg', 0, 0, 4, 200, 500, 44100)";
 
@@ -93,8 +102,7 @@ TestMusicDB::TestMusicDB()
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", m_Connection);
     db.setDatabaseName(":memory:");
     m_bOpen = db.open();
-    if (!m_bOpen)
-    {
+    if (!m_bOpen) {
         qWarning("TestMusicDB: %s", qPrintable(db.lastError().text()));
         return;
     }
@@ -150,8 +158,7 @@ TestMusicDB::Outcome TestMusicDB::Run(const QString &sql) const
     Outcome out;
     QSqlQuery query(Database());
     query.setForwardOnly(true);
-    if (!query.exec(sql))
-    {
+    if (!query.exec(sql)) {
         out.error = query.lastError().text();
         return out;
     }
@@ -162,8 +169,7 @@ TestMusicDB::Outcome TestMusicDB::Run(const QString &sql) const
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         out.columns << record.fieldName(i);
-    while (query.next())
-    {
+    while (query.next()) {
         QVariantList row;
         for (int i = 0; i < record.count(); ++i)
             row << query.value(i);
@@ -188,8 +194,7 @@ CJsonNode TestMusicDB::Reply(const QString &sql) const
 {
     CJsonNode reply(CJsonNode::Object);
     const Outcome out = Run(sql);
-    if (!out.ok)
-    {
+    if (!out.ok) {
         reply.Add("success", false);
         reply.Add("msg", out.error);
         return reply;
@@ -199,16 +204,13 @@ CJsonNode TestMusicDB::Reply(const QString &sql) const
     if (!out.isSelect)
         return reply;
     CJsonNode result(CJsonNode::Array);
-    for (const QVariantList &row : out.rows)
-    {
+    for (const QVariantList &row : out.rows) {
         CJsonNode item(CJsonNode::Object);
-        for (int i = 0; i < out.columns.size(); ++i)
-        {
+        for (int i = 0; i < out.columns.size(); ++i) {
             const QVariant &value = row.at(i);
             if (value.isNull())
                 continue;
-            switch (value.type())
-            {
+            switch (value.type()) {
             case QVariant::Int:
             case QVariant::LongLong:
             case QVariant::UInt:

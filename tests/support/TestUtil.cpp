@@ -19,8 +19,7 @@ void IsolateStandardPaths()
     // settings and cover-art cache.
     static QTemporaryDir home(QDir::tempPath() + "/ryn-test-XXXXXX");
     static bool moved = false;
-    if (!moved && home.isValid())
-    {
+    if (!moved && home.isValid()) {
         qputenv("HOME", QFile::encodeName(home.path()));
         moved = true;
     }
@@ -54,10 +53,12 @@ QString LogMessage(const QString &line)
 
 bool CoversSettled(int timeoutMs)
 {
-    return QTest::qWaitFor([]() {
-        CoverQueue *queue = CoverQueue::Existing();
-        return !queue || queue->IsIdle();
-    }, timeoutMs);
+    return QTest::qWaitFor(
+        []() {
+            CoverQueue *queue = CoverQueue::Existing();
+            return !queue || queue->IsIdle();
+        },
+        timeoutMs);
 }
 
 } // namespace TestUtil

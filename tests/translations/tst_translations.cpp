@@ -29,7 +29,7 @@ private slots:
 private:
     static QString BuiltFolder() { return QStringLiteral(RYN_PROGRAM_DIR "/translations/"); }
     static QString SourceFolder() { return QStringLiteral(RYN_SOURCE_DIR "/translations/"); }
-    static QStringList TsFiles() { return QDir(SourceFolder()).entryList({ "Ryn_*.ts" }, QDir::Files, QDir::Name); }
+    static QStringList TsFiles() { return QDir(SourceFolder()).entryList({"Ryn_*.ts"}, QDir::Files, QDir::Name); }
 };
 
 void TestTranslations::initTestCase()
@@ -46,7 +46,7 @@ void TestTranslations::cleanupTestCase()
 void TestTranslations::everySourceIsBuiltAndLoads()
 {
     const QStringList ts = TsFiles();
-    for (const char *code : { "en_US", "de_DE", "ko_KR" })
+    for (const char *code : {"en_US", "de_DE", "ko_KR"})
         QVERIFY2(ts.contains(QString("Ryn_%1.ts").arg(code)), code);
     for (const QString &file : ts) {
         const QString qm = QFileInfo(file).completeBaseName() + ".qm";
@@ -109,13 +109,23 @@ void TestTranslations::keyTexts_data()
     QTest::addColumn<QString>("context");
     QTest::addColumn<QString>("source");
     const char *const texts[][2] = {
-        { "MainWindow", "Select device" }, { "MainWindow", "Music DB" },   { "MainWindow", "Playlist" },
-        { "MainWindow", "Setup" },         { "MainWindow", "Power off" },  { "MainWindow", "App language" },
-        { "MainWindow", "Audio CD" },      { "MainWindow", "Not available" },
-        { "QObject", "Select device" },    { "QObject", "Internet service" }, { "QObject", "unknown error" },
-        { "QObject", "Play now" },         { "QObject", "Clear && Play" },    { "QObject", "Network" },
-        { "LanguageDialog", "Language" },  { "CommonDialog", "Cancel" },
-        { "SearchWindow", "Search results for \"%1\"" },
+        {"MainWindow", "Select device"},
+        {"MainWindow", "Music DB"},
+        {"MainWindow", "Playlist"},
+        {"MainWindow", "Setup"},
+        {"MainWindow", "Power off"},
+        {"MainWindow", "App language"},
+        {"MainWindow", "Audio CD"},
+        {"MainWindow", "Not available"},
+        {"QObject", "Select device"},
+        {"QObject", "Internet service"},
+        {"QObject", "unknown error"},
+        {"QObject", "Play now"},
+        {"QObject", "Clear && Play"},
+        {"QObject", "Network"},
+        {"LanguageDialog", "Language"},
+        {"CommonDialog", "Cancel"},
+        {"SearchWindow", "Search results for \"%1\""},
     };
     for (const auto &text : texts)
         QTest::newRow(QByteArray(text[0]) + " " + text[1]) << text[0] << text[1];
@@ -125,7 +135,7 @@ void TestTranslations::keyTexts()
 {
     QFETCH(QString, context);
     QFETCH(QString, source);
-    for (const char *code : { "de_DE", "ko_KR" }) {
+    for (const char *code : {"de_DE", "ko_KR"}) {
         QTranslator translator;
         QVERIFY(translator.load(QString("Ryn_") + code, BuiltFolder()));
         const QString text = translator.translate(qPrintable(context), qPrintable(source));
@@ -148,9 +158,9 @@ void TestTranslations::sideMenuIconsFollowTheTranslation_data()
 void TestTranslations::sideMenuIconsFollowTheTranslation()
 {
     QFETCH(QString, code);
-    const QStringList entries = { "Music DB", "Playlist", "Browser", "Internet service", "Input", "FM radio",
-                                  "DAB radio", "Setup", "Select device", "Power on", "Power off",
-                                  "App language", "Update", "About", "Audio CD" };
+    const QStringList entries = {
+        "Music DB",      "Playlist", "Browser",   "Internet service", "Input",  "FM radio", "DAB radio", "Setup",
+        "Select device", "Power on", "Power off", "App language",     "Update", "About",    "Audio CD"};
     QStringList icons;
     for (const QString &entry : entries) {
         icons << UtilQuillmer::GetSideMenuIcon(entry);
@@ -176,7 +186,7 @@ void TestTranslations::dialogListsBuiltLanguages()
     const QString folder = LanguageDialog::TranslationFolder();
     QDir(folder).removeRecursively();
     QVERIFY(QDir().mkpath(folder));
-    for (const QString &qm : QDir(BuiltFolder()).entryList({ "Ryn_*.qm" }, QDir::Files))
+    for (const QString &qm : QDir(BuiltFolder()).entryList({"Ryn_*.qm"}, QDir::Files))
         QVERIFY(QFile::copy(BuiltFolder() + qm, folder + qm));
 
     LanguageDialog dialog;
@@ -185,7 +195,7 @@ void TestTranslations::dialogListsBuiltLanguages()
     QStringList names;
     for (int i = 0; i < combo->count(); ++i)
         names << combo->itemText(i);
-    for (const char *name : { "English", "German", "Korean" })
+    for (const char *name : {"English", "German", "Korean"})
         QVERIFY2(names.contains(name), qPrintable(names.join(", ")));
 
     dialog.SetLanguage("ko_KR");

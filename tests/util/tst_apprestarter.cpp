@@ -36,14 +36,17 @@ void TestAppRestarter::startsOwnProgram()
     bool quitByRestart = true;
     bool result = !started;
     QTimer::singleShot(0, &loop, [&]() { result = AppRestarter::Restart(); });
-    QTimer::singleShot(started ? 5000 : 100, &loop, [&]() { quitByRestart = false; loop.quit(); });
+    QTimer::singleShot(started ? 5000 : 100, &loop, [&]() {
+        quitByRestart = false;
+        loop.quit();
+    });
     loop.exec();
 
     QCOMPARE(result, started);
     QCOMPARE(quitByRestart, started);
     // Our own executable, with the arguments we got, whatever argv[0] says.
-    QCOMPARE(calls, QStringList{ QCoreApplication::applicationFilePath() + " "
-                                 + QCoreApplication::arguments().mid(1).join(' ') });
+    QCOMPARE(calls, QStringList{QCoreApplication::applicationFilePath() + " "
+                                + QCoreApplication::arguments().mid(1).join(' ')});
     QVERIFY(QFileInfo(AppRestarter::Program()).isAbsolute());
     QCOMPARE(TestUtil::LogLines().size(), started ? 0 : 1);
 }

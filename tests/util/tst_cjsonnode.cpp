@@ -30,7 +30,7 @@ static const int kMinInt = std::numeric_limits<int>::min();
 
 void TestCJsonNode::getters_data()
 {
-    QTest::addColumn<QString>("member");   // JSON text of the member "v"; empty: absent
+    QTest::addColumn<QString>("member"); // JSON text of the member "v"; empty: absent
     QTest::addColumn<bool>("strOk");
     QTest::addColumn<QString>("str");
     QTest::addColumn<bool>("boolOk");
@@ -50,8 +50,10 @@ void TestCJsonNode::getters_data()
     QTest::newRow("absent") << "" << false << "" << false << false << false << kMin64 << kMinInt;
     QTest::newRow("TRUE text") << "\"TRUE\"" << true << "TRUE" << true << true << false << kMin64 << kMinInt;
     QTest::newRow("42 text") << "\"42\"" << true << "42" << false << false << true << qint64(42) << 42;
-    QTest::newRow("2147483648") << "2147483648" << true << "2147483648" << false << false << true << qint64(2147483648LL) << kMinInt;
-    QTest::newRow("min64 text") << "\"-9223372036854775808\"" << true << "-9223372036854775808" << false << false << false << kMin64 << kMinInt;
+    QTest::newRow("2147483648") << "2147483648" << true << "2147483648" << false << false << true
+                                << qint64(2147483648LL) << kMinInt;
+    QTest::newRow("min64 text") << "\"-9223372036854775808\"" << true << "-9223372036854775808" << false << false
+                                << false << kMin64 << kMinInt;
     QTest::newRow("one") << "1" << true << "1" << false << false << true << qint64(1) << 1;
 }
 
@@ -82,7 +84,7 @@ void TestCJsonNode::getters()
     qint64 n = 99;
     QCOMPARE(node.GetInt64("v", n), i64Ok);
     if (i64Ok || member.startsWith('"'))
-        QCOMPARE(n, i64);   // failed numeric text sets the smallest value
+        QCOMPARE(n, i64); // failed numeric text sets the smallest value
     else
         QCOMPARE(n, qint64(99));
     QCOMPARE(node.GetInt64("v"), i64);
@@ -101,7 +103,7 @@ void TestCJsonNode::getIntRangeIsLogged()
     QCOMPARE(node.GetInt("absent"), kMinInt);
 
     const QStringList lines = TestUtil::LogLines();
-    QCOMPARE(lines.size(), 2);   // the message ends in "\n": one empty line follows
+    QCOMPARE(lines.size(), 2); // the message ends in "\n": one empty line follows
     QVERIFY(lines[0].startsWith("CRI ["));
     QVERIFY(lines[0].contains("CJsonNode::GetInt]\t["));
     QCOMPARE(TestUtil::LogMessage(lines[0]), QString("int is exceed range !!!"));
@@ -145,12 +147,9 @@ void TestCJsonNode::setContent()
     QCOMPARE(node.IsNull(), !ok);
     QCOMPARE(node.ToString(), compact);
     const QStringList lines = TestUtil::LogLines();
-    if (ok)
-    {
+    if (ok) {
         QVERIFY(lines.isEmpty());
-    }
-    else
-    {
+    } else {
         QVERIFY(!lines.isEmpty());
         QVERIFY(lines[0].startsWith("CRI ["));
         QVERIFY(lines[0].contains("CJsonNode::SetContent]"));
@@ -170,7 +169,7 @@ void TestCJsonNode::compactOutput()
     QCOMPARE(cmd.ToByteArray(true),
              QByteArray("{\"Cmd0\":\"Play\",\"Cmd1\":\"List\",\"Title\":\"Caf\xc3\xa9 \xed\x95\x9c\","
                         "\"IDs\":[3,1],\"Ok\":true,\"Num\":-5}"));
-    cmd.Add("Cmd0", "Stop");   // replacing keeps the position
+    cmd.Add("Cmd0", "Stop"); // replacing keeps the position
     QVERIFY(cmd.ToString().startsWith("{\"Cmd0\":\"Stop\",\"Cmd1\""));
     QVERIFY(cmd.ToString(false).contains("\n  \"Cmd1\": \"List\""));
 
@@ -195,7 +194,7 @@ void TestCJsonNode::setters()
     QVERIFY(!obj.Add("s", QStringList()));
     QVERIFY(!obj.Add("n", CJsonNode()));
     QVERIFY(!obj.Add("bad", "\xff\xfe"));
-    QVERIFY(!obj.AppendArray(qint64(1)));   // not an array
+    QVERIFY(!obj.AppendArray(qint64(1))); // not an array
     QCOMPARE(obj.ToString(), QString("{\"e\":\"\"}"));
     QVERIFY(obj.Del("e"));
     QVERIFY(!obj.Del("e"));
@@ -213,7 +212,7 @@ void TestCJsonNode::setters()
     QCOMPARE(obj.ArraySize(), -1);
     QVERIFY(array.GetArrayAt(2).IsNull());
     QVERIFY(array.GetArrayAt(-1).IsNull());
-    QVERIFY(!array.Add("k", "v"));   // not an object
+    QVERIFY(!array.Add("k", "v")); // not an object
 
     // Unlike Add(key, QList<int>), an empty list still makes an array.
     QCOMPARE(CJsonNode::IntArray({}).ToString(), QString("[]"));
@@ -239,7 +238,7 @@ void TestCJsonNode::copyAndBorrowSharing()
     CJsonNode out;
     QVERIFY(source.GetObject("inner", out));
     out.Add("c", qint64(3));
-    QCOMPARE(source.GetObject("inner").GetString("c"), QString());   // a copy, not a view
+    QCOMPARE(source.GetObject("inner").GetString("c"), QString()); // a copy, not a view
     QVERIFY(!source.GetObject("list", out));
     QVERIFY(out.IsNull());
     QVERIFY(source.GetObject("").IsNull());

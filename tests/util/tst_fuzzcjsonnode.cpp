@@ -88,9 +88,15 @@ void TestFuzzCJsonNode::mutatedAndRandomText()
     for (int i = 0; i < 2000; ++i) {
         QByteArray text;
         switch (i % 3) {
-        case 0: text = in.Mutate(in.Reply()); break;
-        case 1: text = in.Bytes(in.Int(0, 200)); break;
-        default: text = in.Mutate("{\"success\":true,\"Result\":[{\"id\":1,\"title\":\"a\"}]}"); break;
+        case 0:
+            text = in.Mutate(in.Reply());
+            break;
+        case 1:
+            text = in.Bytes(in.Int(0, 200));
+            break;
+        default:
+            text = in.Mutate("{\"success\":true,\"Result\":[{\"id\":1,\"title\":\"a\"}]}");
+            break;
         }
         CJsonNode node;
         if (node.SetContent(QString::fromUtf8(text))) {

@@ -44,13 +44,13 @@ void TestLog::lineFormat()
     WriteLog(level, __FILE__, "Owner::Method", 42, "count %d of %s", 3, "caf\xc3\xa9");
     const QStringList lines = TestUtil::LogLines();
     QCOMPARE(lines.size(), 1);
-    if (tag.isEmpty())
-    {
+    if (tag.isEmpty()) {
         QCOMPARE(lines[0], QString::fromUtf8("count 3 of caf\xc3\xa9"));
         return;
     }
-    const QRegularExpression re(QRegularExpression::escape(tag)
-                                + "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}Owner::Method\\]\t\\[42\\]\t(.*)$");
+    const QRegularExpression re(
+        QRegularExpression::escape(tag)
+        + "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}Owner::Method\\]\t\\[42\\]\t(.*)$");
     const QRegularExpressionMatch match = re.match(lines[0]);
     QVERIFY2(match.hasMatch(), qPrintable(lines[0]));
     QCOMPARE(match.captured(1), QString::fromUtf8("count 3 of caf\xc3\xa9"));
@@ -92,15 +92,16 @@ void TestLog::hugeOutsideTextIsCut()
 namespace {
 
 // Silences the console copy of the lines, which would only flood the output.
-void DropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+void DropMessage(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
 
 // Numbered log lines of 4 KB until the file is moved; the count written.
 int WriteUntilRotated(int from)
 {
     const QByteArray pad(4000, 'p');
     int n = from;
-    for (; n < from + 2 * kLogMaxBytes / 4000; ++n)
-    {
+    for (; n < from + 2 * kLogMaxBytes / 4000; ++n) {
         WriteLog(256, __FILE__, "F", 1, "%d %s", n, pad.constData());
         if (!QFile::exists(LogFilePath()))
             return n + 1;
@@ -155,8 +156,7 @@ void TestLog::fileIsRotated()
 
 void TestLog::removeLogFilesTakesBoth()
 {
-    for (const QString &path : {LogFilePath(), LogOldFilePath()})
-    {
+    for (const QString &path : {LogFilePath(), LogOldFilePath()}) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x\n");
@@ -203,10 +203,14 @@ void TestLog::funcName_data()
 {
     QTest::addColumn<QString>("pretty");
     QTest::addColumn<QString>("name");
-    QTest::newRow("method") << "bool CJsonNode::SetContent(QString)" << "CJsonNode::SetContent";
-    QTest::newRow("static") << "static void UtilQuillmer::DebugTypeForUDP(QString, int)" << "UtilQuillmer::DebugTypeForUDP";
-    QTest::newRow("pointer") << "QWidget* Owner::Make(int)" << "Owner::Make";
-    QTest::newRow("ctor") << "Owner::Owner(QObject*)" << "Owner::Owner";
+    QTest::newRow("method") << "bool CJsonNode::SetContent(QString)"
+                            << "CJsonNode::SetContent";
+    QTest::newRow("static") << "static void UtilQuillmer::DebugTypeForUDP(QString, int)"
+                            << "UtilQuillmer::DebugTypeForUDP";
+    QTest::newRow("pointer") << "QWidget* Owner::Make(int)"
+                             << "Owner::Make";
+    QTest::newRow("ctor") << "Owner::Owner(QObject*)"
+                          << "Owner::Owner";
 }
 
 void TestLog::funcName()

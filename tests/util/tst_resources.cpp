@@ -26,7 +26,8 @@ void TestResources::namedPathsResolve()
     // The .ui files escape quotes, so match the path itself, not a literal.
     static const QRegularExpression re(QStringLiteral(":/resource/[A-Za-z0-9_@.\\-]+\\.(png|html|jpg|svg)"));
     // Bare image names that code joins to ":/resource/" itself ("play-btn28-like-n.png").
-    static const QRegularExpression bare(QStringLiteral("\"([a-z]+(?:-[a-z]+)*-[a-z]+[0-9]+-[A-Za-z0-9_\\-]+\\.png)\""));
+    static const QRegularExpression bare(
+        QStringLiteral("\"([a-z]+(?:-[a-z]+)*-[a-z]+[0-9]+-[A-Za-z0-9_\\-]+\\.png)\""));
     QStringList missing;
     int found = 0;
     QDirIterator it(SourceDir() + "/src", {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
@@ -77,8 +78,12 @@ void TestResources::generatedImagesExist()
             if (image.isNull())
                 problems << path + " missing";
             else if (image.size() != size * scale)
-                problems << QString("%1 is %2x%3, not %4x%5").arg(path).arg(image.width()).arg(image.height())
-                                .arg(size.width() * scale).arg(size.height() * scale);
+                problems << QString("%1 is %2x%3, not %4x%5")
+                                .arg(path)
+                                .arg(image.width())
+                                .arg(image.height())
+                                .arg(size.width() * scale)
+                                .arg(size.height() * scale);
         }
     }
     // A layout change of the table must not make this test pass on nothing.
@@ -111,7 +116,7 @@ void TestResources::appIcon()
     const QImage image(QString(":/resource/icons/ryn-%1.png").arg(size));
     QCOMPARE(image.size(), QSize(size, size));
     QVERIFY(image.hasAlphaChannel());
-    QVERIFY(qAlpha(image.pixel(0, 0)) < 16);  // rounded corners
+    QVERIFY(qAlpha(image.pixel(0, 0)) < 16); // rounded corners
     QVERIFY(qAlpha(image.pixel(size / 2, size / 2)) > 240);
     if (size == 256) {
         // The scalable one is drawn at this size.

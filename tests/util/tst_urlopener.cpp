@@ -17,17 +17,28 @@ void TestUrlOpener::webOnly_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("opened"); // empty: refused
-    QTest::newRow("http") << "http://example.com/help" << "http://example.com/help";
-    QTest::newRow("https with query") << "https://example.com/a b?x=1" << "https://example.com/a%20b?x=1";
-    QTest::newRow("scheme in capitals") << "HTTPS://Example.com/" << "https://example.com/";
-    QTest::newRow("blanks around") << "  http://example.com/  " << "http://example.com/";
-    QTest::newRow("local file") << "file:///etc/passwd" << "";
-    QTest::newRow("script") << "javascript:alert(1)" << "";
-    QTest::newRow("other scheme") << "ftp://example.com/x" << "";
-    QTest::newRow("custom handler") << "ms-settings:network" << "";
-    QTest::newRow("no scheme") << "example.com/help" << "";
-    QTest::newRow("no host") << "http:///path" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("http") << "http://example.com/help"
+                          << "http://example.com/help";
+    QTest::newRow("https with query") << "https://example.com/a b?x=1"
+                                      << "https://example.com/a%20b?x=1";
+    QTest::newRow("scheme in capitals") << "HTTPS://Example.com/"
+                                        << "https://example.com/";
+    QTest::newRow("blanks around") << "  http://example.com/  "
+                                   << "http://example.com/";
+    QTest::newRow("local file") << "file:///etc/passwd"
+                                << "";
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "";
+    QTest::newRow("other scheme") << "ftp://example.com/x"
+                                  << "";
+    QTest::newRow("custom handler") << "ms-settings:network"
+                                    << "";
+    QTest::newRow("no scheme") << "example.com/help"
+                               << "";
+    QTest::newRow("no host") << "http:///path"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestUrlOpener::webOnly()

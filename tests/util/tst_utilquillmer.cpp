@@ -13,7 +13,10 @@ class FakeTranslator : public QTranslator
 {
 public:
     FakeTranslator(const char *context, QHash<QString, QString> texts)
-        : m_context(context), m_texts(std::move(texts)) {}
+        : m_context(context)
+        , m_texts(std::move(texts))
+    {
+    }
     bool isEmpty() const override { return false; }
     QString translate(const char *context, const char *source, const char *, int) const override
     {
@@ -85,13 +88,27 @@ void TestUtilQuillmer::rates_data()
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("bitrate");
     QTest::addColumn<QString>("samplerate");
-    QTest::newRow("cd bit rate") << "1411200" << "1411.2M" << "1411.2K";
-    QTest::newRow("44100") << "44100" << "44.1M" << "44.1K";
-    QTest::newRow("96000") << "96000" << "96M" << "96K";
-    QTest::newRow("320000") << "320000" << "320M" << "320K";
-    QTest::newRow("empty") << "" << "0M" << "0K";
-    QTest::newRow("abc") << "abc" << "0M" << "0K";
-    QTest::newRow("six digits") << "1234567890" << "1.23457e+06M" << "1.23457e+06K";
+    QTest::newRow("cd bit rate") << "1411200"
+                                 << "1411.2M"
+                                 << "1411.2K";
+    QTest::newRow("44100") << "44100"
+                           << "44.1M"
+                           << "44.1K";
+    QTest::newRow("96000") << "96000"
+                           << "96M"
+                           << "96K";
+    QTest::newRow("320000") << "320000"
+                            << "320M"
+                            << "320K";
+    QTest::newRow("empty") << ""
+                           << "0M"
+                           << "0K";
+    QTest::newRow("abc") << "abc"
+                         << "0M"
+                         << "0K";
+    QTest::newRow("six digits") << "1234567890"
+                                << "1.23457e+06M"
+                                << "1.23457e+06K";
 }
 
 void TestUtilQuillmer::rates()
@@ -107,10 +124,14 @@ void TestUtilQuillmer::fileSuffix_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("suffix");
-    QTest::newRow("flac") << "song.flac" << "flac";
-    QTest::newRow("last dot") << "a.tar.gz" << "gz";
-    QTest::newRow("no dot") << "README" << "README";
-    QTest::newRow("trailing dot") << "name." << "";
+    QTest::newRow("flac") << "song.flac"
+                          << "flac";
+    QTest::newRow("last dot") << "a.tar.gz"
+                              << "gz";
+    QTest::newRow("no dot") << "README"
+                            << "README";
+    QTest::newRow("trailing dot") << "name."
+                                  << "";
 }
 
 void TestUtilQuillmer::fileSuffix()
@@ -136,8 +157,10 @@ void TestUtilQuillmer::categories()
 
 void TestUtilQuillmer::serviceIcon()
 {
-    QCOMPARE(UtilQuillmer::GetServiceIcon(260, iIServiceType_Qobuz), QString(":/resource/internets-img160-qobuz-n.png"));
-    QCOMPARE(UtilQuillmer::GetServiceIcon(260, iIServiceType_Radios), QString(":/resource/internets-img160-airable-n.png"));
+    QCOMPARE(UtilQuillmer::GetServiceIcon(260, iIServiceType_Qobuz),
+             QString(":/resource/internets-img160-qobuz-n.png"));
+    QCOMPARE(UtilQuillmer::GetServiceIcon(260, iIServiceType_Radios),
+             QString(":/resource/internets-img160-airable-n.png"));
     QCOMPARE(UtilQuillmer::GetServiceIcon(260, iIServiceType_AmazonMusic),
              QString(":/resource/internets-img160-amazonmusic-n.png"));
     for (int type = iIServiceType_Qobuz; type <= iIServiceType_AmazonMusic; ++type)
@@ -152,33 +175,60 @@ void TestUtilQuillmer::coverArtIcon_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("path");
-    QTest::newRow("music db") << 256 << "HDD1" << "";
-    QTest::newRow("playlist") << 258 << "x" << "";
-    QTest::newRow("setup") << 265 << "x" << "";
-    QTest::newRow("audio cd") << 257 << "" << ":/resource/playlist-img160-albumart-h.png";
-    QTest::newRow("browser hdd") << 259 << "/mnt/HDD1/Music" << ":/resource/browser-img160-hdd-n.png";
-    QTest::newRow("browser net") << 259 << "NET share" << ":/resource/browser-img160-net-n.png";
-    QTest::newRow("browser upnp") << 259 << "UPnP" << ":/resource/browser-img160-upnp-n.png";
-    QTest::newRow("browser hdd before net") << 259 << "NET/HDD1" << ":/resource/browser-img160-hdd-n.png";
-    QTest::newRow("browser case-sensitive") << 259 << "/mnt/hdd1" << ":/resource/browser-img160-folder-n.png";
-    QTest::newRow("browser other") << 259 << "/mnt/USB" << ":/resource/browser-img160-folder-n.png";
-    QTest::newRow("iservice rec") << 260 << "x_rec_list" << ":/resource/internets-icon40-reservedrecordlist.png";
-    QTest::newRow("iservice search") << 260 << "search" << ":/resource/internets-icon40-search.png";
-    QTest::newRow("iservice other") << 260 << "Top 40" << ":/resource/internets-icon40-titlecover.png";
-    QTest::newRow("input aes") << 261 << "AES/EBU" << ":/resource/input-img160-aesebu-n.png";
-    QTest::newRow("input coax") << 261 << "COAXIAL" << ":/resource/input-img160-coaxial-n.png";
-    QTest::newRow("input toslink") << 261 << "TOSLINK" << ":/resource/input-img160-toslink-n.png";
-    QTest::newRow("input analog") << 261 << "ANALOG IN" << ":/resource/input-img160-analogin-n.png";
-    QTest::newRow("input aux") << 261 << "AUX IN" << ":/resource/input-img160-auxin-n.png";
-    QTest::newRow("input phono") << 261 << "PHONO IN" << ":/resource/input-img160-ponoin-n.png";
-    QTest::newRow("input usb dac") << 261 << "USB DAC" << ":/resource/input-img160-usbdac-h.png";
-    QTest::newRow("input bluetooth") << 261 << "Bluetooth" << ":/resource/input-img160-bluetooth-h.png";
-    QTest::newRow("input hdmi") << 261 << "HDMI" << "";
-    QTest::newRow("fm") << 262 << "" << ":/resource/radio-img160-channelicon-n.png";
-    QTest::newRow("dab") << 263 << "" << ":/resource/radio-img160-channelicon-n.png";
-    QTest::newRow("group play") << 264 << "" << ":/resource/groupp-img160-n.png";
-    QTest::newRow("about") << 271 << "HDD1" << "";
-    QTest::newRow("no page") << 0 << "HDD1" << "";
+    QTest::newRow("music db") << 256 << "HDD1"
+                              << "";
+    QTest::newRow("playlist") << 258 << "x"
+                              << "";
+    QTest::newRow("setup") << 265 << "x"
+                           << "";
+    QTest::newRow("audio cd") << 257 << ""
+                              << ":/resource/playlist-img160-albumart-h.png";
+    QTest::newRow("browser hdd") << 259 << "/mnt/HDD1/Music"
+                                 << ":/resource/browser-img160-hdd-n.png";
+    QTest::newRow("browser net") << 259 << "NET share"
+                                 << ":/resource/browser-img160-net-n.png";
+    QTest::newRow("browser upnp") << 259 << "UPnP"
+                                  << ":/resource/browser-img160-upnp-n.png";
+    QTest::newRow("browser hdd before net") << 259 << "NET/HDD1"
+                                            << ":/resource/browser-img160-hdd-n.png";
+    QTest::newRow("browser case-sensitive") << 259 << "/mnt/hdd1"
+                                            << ":/resource/browser-img160-folder-n.png";
+    QTest::newRow("browser other") << 259 << "/mnt/USB"
+                                   << ":/resource/browser-img160-folder-n.png";
+    QTest::newRow("iservice rec") << 260 << "x_rec_list"
+                                  << ":/resource/internets-icon40-reservedrecordlist.png";
+    QTest::newRow("iservice search") << 260 << "search"
+                                     << ":/resource/internets-icon40-search.png";
+    QTest::newRow("iservice other") << 260 << "Top 40"
+                                    << ":/resource/internets-icon40-titlecover.png";
+    QTest::newRow("input aes") << 261 << "AES/EBU"
+                               << ":/resource/input-img160-aesebu-n.png";
+    QTest::newRow("input coax") << 261 << "COAXIAL"
+                                << ":/resource/input-img160-coaxial-n.png";
+    QTest::newRow("input toslink") << 261 << "TOSLINK"
+                                   << ":/resource/input-img160-toslink-n.png";
+    QTest::newRow("input analog") << 261 << "ANALOG IN"
+                                  << ":/resource/input-img160-analogin-n.png";
+    QTest::newRow("input aux") << 261 << "AUX IN"
+                               << ":/resource/input-img160-auxin-n.png";
+    QTest::newRow("input phono") << 261 << "PHONO IN"
+                                 << ":/resource/input-img160-ponoin-n.png";
+    QTest::newRow("input usb dac") << 261 << "USB DAC"
+                                   << ":/resource/input-img160-usbdac-h.png";
+    QTest::newRow("input bluetooth") << 261 << "Bluetooth"
+                                     << ":/resource/input-img160-bluetooth-h.png";
+    QTest::newRow("input hdmi") << 261 << "HDMI"
+                                << "";
+    QTest::newRow("fm") << 262 << ""
+                        << ":/resource/radio-img160-channelicon-n.png";
+    QTest::newRow("dab") << 263 << ""
+                         << ":/resource/radio-img160-channelicon-n.png";
+    QTest::newRow("group play") << 264 << ""
+                                << ":/resource/groupp-img160-n.png";
+    QTest::newRow("about") << 271 << "HDD1"
+                           << "";
+    QTest::newRow("no page") << 0 << "HDD1"
+                             << "";
 }
 
 void TestUtilQuillmer::coverArtIcon()
@@ -204,23 +254,40 @@ void TestUtilQuillmer::menuIcon_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("path");
-    QTest::newRow("make folder") << "Make a folder" << ":/resource/browser-icon16-newfolder.png";
-    QTest::newRow("delete") << "Delete" << ":/resource/playlist-icon16-delete.png";
-    QTest::newRow("delete track takes delete") << "Delete track from playlist" << ":/resource/playlist-icon16-delete.png";
-    QTest::newRow("clear replaygain") << "Clear replaygain" << ":/resource/play-popup-icon16-cleanreplaygain.png";
-    QTest::newRow("replaygain") << "Replaygain" << ":/resource/play-popup-icon16-replaygain.png";
-    QTest::newRow("load count shown") << "Load count - All" << ":/resource/play-popup-icon16-loadalloff.png";
-    QTest::newRow("clear and play") << "Clear && Play" << ":/resource/browser-icon16-clearreplay.png";
-    QTest::newRow("copy here is copy") << "Copy here" << ":/resource/browser-icon16-copy.png";
-    QTest::newRow("tag edit") << "Tag edit" << ":/resource/browser-icon16-infoalbum.png";
-    QTest::newRow("select all") << "Select all" << ":/resource/play-popup-icon16-selectall.png";
-    QTest::newRow("play subdirectories") << "Play subdirectories - on" << "";
-    QTest::newRow("overwrite") << "Overwrite - off" << "";
-    QTest::newRow("seek all") << "Seek all" << "";
-    QTest::newRow("clear and seek all") << "Clear and seek all" << "";
-    QTest::newRow("case-sensitive") << "delete" << "";
-    QTest::newRow("unknown") << "Go to album" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("make folder") << "Make a folder"
+                                 << ":/resource/browser-icon16-newfolder.png";
+    QTest::newRow("delete") << "Delete"
+                            << ":/resource/playlist-icon16-delete.png";
+    QTest::newRow("delete track takes delete") << "Delete track from playlist"
+                                               << ":/resource/playlist-icon16-delete.png";
+    QTest::newRow("clear replaygain") << "Clear replaygain"
+                                      << ":/resource/play-popup-icon16-cleanreplaygain.png";
+    QTest::newRow("replaygain") << "Replaygain"
+                                << ":/resource/play-popup-icon16-replaygain.png";
+    QTest::newRow("load count shown") << "Load count - All"
+                                      << ":/resource/play-popup-icon16-loadalloff.png";
+    QTest::newRow("clear and play") << "Clear && Play"
+                                    << ":/resource/browser-icon16-clearreplay.png";
+    QTest::newRow("copy here is copy") << "Copy here"
+                                       << ":/resource/browser-icon16-copy.png";
+    QTest::newRow("tag edit") << "Tag edit"
+                              << ":/resource/browser-icon16-infoalbum.png";
+    QTest::newRow("select all") << "Select all"
+                                << ":/resource/play-popup-icon16-selectall.png";
+    QTest::newRow("play subdirectories") << "Play subdirectories - on"
+                                         << "";
+    QTest::newRow("overwrite") << "Overwrite - off"
+                               << "";
+    QTest::newRow("seek all") << "Seek all"
+                              << "";
+    QTest::newRow("clear and seek all") << "Clear and seek all"
+                                        << "";
+    QTest::newRow("case-sensitive") << "delete"
+                                    << "";
+    QTest::newRow("unknown") << "Go to album"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 static QImage IconImage(const QIcon &icon)
@@ -246,14 +313,22 @@ void TestUtilQuillmer::sideMenuIcon_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("path");
-    QTest::newRow("music db") << "Music DB" << ":/resource/submenu-icon40-musicdb.png";
-    QTest::newRow("audio cd with state") << "Audio CD (not inserted)" << ":/resource/submenu-icon40-audiocd.png";
-    QTest::newRow("internet service") << "Internet service" << ":/resource/submenu-icon40-internetservice.png";
-    QTest::newRow("dab") << "DAB radio" << ":/resource/submenu-icon40-davradio.png";
-    QTest::newRow("power on") << "Power on" << ":/resource/submenu-icon40-wolpoweron.png";
-    QTest::newRow("power off") << "Power off" << ":/resource/submenu-icon40-poweroff.png";
-    QTest::newRow("about") << "About" << ":/resource/submenu-icon40-aboutveltoq.png";
-    QTest::newRow("unknown") << "Now play" << "";
+    QTest::newRow("music db") << "Music DB"
+                              << ":/resource/submenu-icon40-musicdb.png";
+    QTest::newRow("audio cd with state") << "Audio CD (not inserted)"
+                                         << ":/resource/submenu-icon40-audiocd.png";
+    QTest::newRow("internet service") << "Internet service"
+                                      << ":/resource/submenu-icon40-internetservice.png";
+    QTest::newRow("dab") << "DAB radio"
+                         << ":/resource/submenu-icon40-davradio.png";
+    QTest::newRow("power on") << "Power on"
+                              << ":/resource/submenu-icon40-wolpoweron.png";
+    QTest::newRow("power off") << "Power off"
+                               << ":/resource/submenu-icon40-poweroff.png";
+    QTest::newRow("about") << "About"
+                           << ":/resource/submenu-icon40-aboutveltoq.png";
+    QTest::newRow("unknown") << "Now play"
+                             << "";
 }
 
 void TestUtilQuillmer::sideMenuIcon()
@@ -272,7 +347,8 @@ void TestUtilQuillmer::iconsFollowQObjectTranslation()
     QCoreApplication::installTranslator(&inQObject);
     QCoreApplication::installTranslator(&inWindow);
 
-    QCOMPARE(IconImage(UtilQuillmer::GetMenuIcon("Loeschen")), IconImage(QIcon(":/resource/playlist-icon16-delete.png")));
+    QCOMPARE(IconImage(UtilQuillmer::GetMenuIcon("Loeschen")),
+             IconImage(QIcon(":/resource/playlist-icon16-delete.png")));
     QVERIFY(UtilQuillmer::GetMenuIcon("Delete").isNull());
     QVERIFY(UtilQuillmer::GetMenuIcon("Kopieren").isNull());
     QCOMPARE(UtilQuillmer::GetSideMenuIcon("Einstellungen"), QString(":/resource/submenu-icon40-setup.png"));
@@ -285,16 +361,26 @@ void TestUtilQuillmer::setupLabel_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("result");
-    QTest::newRow("equal") << "Audio" << "Audio";
-    QTest::newRow("last one") << "Gracenote(Pls)" << "Gracenote(Pls)";
-    QTest::newRow("equal needs whole label") << "Audio Setup" << "Audio Setup";
-    QTest::newRow("case-sensitive") << "audio" << "audio";
-    QTest::newRow("contains samba") << "Samba Server (on)" << "Samba Server";
-    QTest::newRow("contains upnp") << "UPnP Server: running" << "UPnP Server";
-    QTest::newRow("contains ftp") << "Ftp Server off" << "Ftp Server";
-    QTest::newRow("contains shareplay") << "Shareplay(Airplay) Name" << "Shareplay(Airplay)";
-    QTest::newRow("unknown") << "Volume Limit" << "Volume Limit";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("equal") << "Audio"
+                           << "Audio";
+    QTest::newRow("last one") << "Gracenote(Pls)"
+                              << "Gracenote(Pls)";
+    QTest::newRow("equal needs whole label") << "Audio Setup"
+                                             << "Audio Setup";
+    QTest::newRow("case-sensitive") << "audio"
+                                    << "audio";
+    QTest::newRow("contains samba") << "Samba Server (on)"
+                                    << "Samba Server";
+    QTest::newRow("contains upnp") << "UPnP Server: running"
+                                   << "UPnP Server";
+    QTest::newRow("contains ftp") << "Ftp Server off"
+                                  << "Ftp Server";
+    QTest::newRow("contains shareplay") << "Shareplay(Airplay) Name"
+                                        << "Shareplay(Airplay)";
+    QTest::newRow("unknown") << "Volume Limit"
+                             << "Volume Limit";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestUtilQuillmer::setupLabel()

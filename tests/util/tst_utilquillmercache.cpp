@@ -73,16 +73,25 @@ void TestCoverArtCache::fileName_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("name");
-    QTest::newRow("cd") << "10.0.0.2:50006/Cd/5" << "Cd_5.jpg";
-    QTest::newRow("album") << "10.0.0.2:50006/Album/1234" << "Album_1234.jpg";
-    QTest::newRow("file") << "10.0.0.2:50006/File/mnt/HDD1/Music/cover.png" << "File_mnt_HDD1_Music_cover.jpg";
-    QTest::newRow("scheme") << "http://10.0.0.2:50006/Cd/5" << "Cd_5.jpg";
-    QTest::newRow("already jpg") << "10.0.0.2:50006/Song/7.jpg" << "Song_7.jpg";
-    QTest::newRow("no port") << "http://img.example/a/cover.jpg" << "_img.example_a_cover.jpg";
+    QTest::newRow("cd") << "10.0.0.2:50006/Cd/5"
+                        << "Cd_5.jpg";
+    QTest::newRow("album") << "10.0.0.2:50006/Album/1234"
+                           << "Album_1234.jpg";
+    QTest::newRow("file") << "10.0.0.2:50006/File/mnt/HDD1/Music/cover.png"
+                          << "File_mnt_HDD1_Music_cover.jpg";
+    QTest::newRow("scheme") << "http://10.0.0.2:50006/Cd/5"
+                            << "Cd_5.jpg";
+    QTest::newRow("already jpg") << "10.0.0.2:50006/Song/7.jpg"
+                                 << "Song_7.jpg";
+    QTest::newRow("no port") << "http://img.example/a/cover.jpg"
+                             << "_img.example_a_cover.jpg";
     // Only the last segment loses its extension, so folders with dots stay apart.
-    QTest::newRow("dotted folder") << "10.0.0.2:50006/File/mnt/a.b/cover" << "File_mnt_a.b_cover.jpg";
-    QTest::newRow("dotted folder 2") << "10.0.0.2:50006/File/mnt/a.c/cover" << "File_mnt_a.c_cover.jpg";
-    QTest::newRow("no colon") << "/mnt/HDD1/front.jpeg" << "mnt_HDD1_front.jpg";
+    QTest::newRow("dotted folder") << "10.0.0.2:50006/File/mnt/a.b/cover"
+                                   << "File_mnt_a.b_cover.jpg";
+    QTest::newRow("dotted folder 2") << "10.0.0.2:50006/File/mnt/a.c/cover"
+                                     << "File_mnt_a.c_cover.jpg";
+    QTest::newRow("no colon") << "/mnt/HDD1/front.jpeg"
+                              << "mnt_HDD1_front.jpg";
 }
 
 void TestCoverArtCache::fileName()
@@ -102,8 +111,7 @@ void TestCoverArtCache::queryAddressesGetTheirOwnFile()
         "https://img.example/p.png?u=http://x:1/y.jpg",
     };
     QSet<QString> names;
-    for (const QString &address : addresses)
-    {
+    for (const QString &address : addresses) {
         const QString name = UtilQuillmer::GetCoverArtFileName(address);
         QVERIFY2(name.endsWith(".jpg") && !name.contains('/') && !name.contains('?'), qPrintable(name));
         names << name;
@@ -157,9 +165,12 @@ void TestCoverArtCache::flatPath_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("flat");
-    QTest::newRow("plain path") << "/mnt/HDD1/Music" << "mnt_HDD1_Music";
-    QTest::newRow("extension stays") << "10.0.0.2:50006/File/mnt/HDD1/Music/cover.png" << "File_mnt_HDD1_Music_cover.png";
-    QTest::newRow("no slash") << "Cd" << "Cd";
+    QTest::newRow("plain path") << "/mnt/HDD1/Music"
+                                << "mnt_HDD1_Music";
+    QTest::newRow("extension stays") << "10.0.0.2:50006/File/mnt/HDD1/Music/cover.png"
+                                     << "File_mnt_HDD1_Music_cover.png";
+    QTest::newRow("no slash") << "Cd"
+                              << "Cd";
 }
 
 void TestCoverArtCache::flatPath()
@@ -186,7 +197,7 @@ void TestCoverArtCache::folderIsPrivateWhenTempIsShared()
 
 void TestCoverArtCache::folderInPrivateTemp()
 {
-    QTemporaryDir own;   // made 0700 by QTemporaryDir
+    QTemporaryDir own; // made 0700 by QTemporaryDir
     qputenv("TMPDIR", QFile::encodeName(own.path()));
     QCOMPARE(UtilQuillmer::GetCoverArtDir(), QDir(own.path()).canonicalPath() + "/QUILLMER");
     UtilQuillmer::MakeCoverArtDir();
@@ -237,16 +248,20 @@ void TestCoverArtCache::removeWhenFolderIsLink()
     QVERIFY(QFileInfo::exists(m_Outside.path() + "/keep.jpg"));
 }
 
-static const QStringList kEntries = { "Album_12.jpg", "Album_3.jpg", "Cd_1.jpg", "Cd_12.jpg", "cd_5.jpg", "Pls_1.jpg", "Search1.jpg" };
+static const QStringList kEntries = {"Album_12.jpg", "Album_3.jpg", "Cd_1.jpg",   "Cd_12.jpg",
+                                     "cd_5.jpg",     "Pls_1.jpg",   "Search1.jpg"};
 
 void TestCoverArtCache::purgeByName_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("item id") << "_12" << QStringList{ "Album_3.jpg", "Cd_1.jpg", "Pls_1.jpg", "Search1.jpg", "cd_5.jpg" };
-    QTest::newRow("case-sensitive") << "Cd_" << QStringList{ "Album_12.jpg", "Album_3.jpg", "Pls_1.jpg", "Search1.jpg", "cd_5.jpg" };
+    QTest::newRow("item id") << "_12" << QStringList{"Album_3.jpg", "Cd_1.jpg", "Pls_1.jpg", "Search1.jpg", "cd_5.jpg"};
+    QTest::newRow("case-sensitive") << "Cd_"
+                                    << QStringList{"Album_12.jpg", "Album_3.jpg", "Pls_1.jpg", "Search1.jpg",
+                                                   "cd_5.jpg"};
     QTest::newRow("empty") << "" << QStringList();
-    QTest::newRow("none") << "Mood" << QStringList{ "Album_12.jpg", "Album_3.jpg", "Cd_1.jpg", "Cd_12.jpg", "Pls_1.jpg", "Search1.jpg", "cd_5.jpg" };
+    QTest::newRow("none") << "Mood" << QStringList{"Album_12.jpg", "Album_3.jpg", "Cd_1.jpg", "Cd_12.jpg",
+                                                   "Pls_1.jpg",    "Search1.jpg", "cd_5.jpg"};
 }
 
 void TestCoverArtCache::purgeByName()
@@ -260,15 +275,16 @@ void TestCoverArtCache::purgeByName()
     QStringList files = Files();
     files.sort(Qt::CaseSensitive);
     QCOMPARE(files, left);
-    QVERIFY(QFileInfo(UtilQuillmer::GetCoverArtDir() + "/Cd_12_folder").isDir());   // folders stay
+    QVERIFY(QFileInfo(UtilQuillmer::GetCoverArtDir() + "/Cd_12_folder").isDir()); // folders stay
 }
 
 void TestCoverArtCache::purgeByPrefix_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QStringList>("left");
-    QTest::newRow("Cd, any case") << "Cd" << QStringList{ "Album_12.jpg", "Album_3.jpg", "Pls_1.jpg", "Search1.jpg" };
-    QTest::newRow("Pls") << "Pls" << QStringList{ "Album_12.jpg", "Album_3.jpg", "Cd_1.jpg", "Cd_12.jpg", "Search1.jpg", "cd_5.jpg" };
+    QTest::newRow("Cd, any case") << "Cd" << QStringList{"Album_12.jpg", "Album_3.jpg", "Pls_1.jpg", "Search1.jpg"};
+    QTest::newRow("Pls") << "Pls" << QStringList{"Album_12.jpg", "Album_3.jpg", "Cd_1.jpg",
+                                                 "Cd_12.jpg",    "Search1.jpg", "cd_5.jpg"};
     QTest::newRow("empty") << "" << QStringList();
 }
 

@@ -176,8 +176,8 @@ AudioCDWindow *TestAudioCDWindow::Open()
 
 QModelIndex TestAudioCDWindow::Row(AudioCDWindow *page, int row)
 {
-    QStandardItemModel *model = page->IsListMode() ? page->GetListTracks()->GetModel()
-                                                   : page->GetIconTracks()->GetModel();
+    QStandardItemModel *model =
+        page->IsListMode() ? page->GetListTracks()->GetModel() : page->GetIconTracks()->GetModel();
     return model->index(row, 0);
 }
 
@@ -191,8 +191,9 @@ void TestAudioCDWindow::opens()
     file.write("x");
     file.close();
     const QString art = m_pDevice->ImageAddr("Cd/cover");
-    m_pDevice->SetReply("AudioCd", "List",
-                        TrackList().replace(R"({"Track":"1",)", QString(R"({"Art":"%1","Track":"1",)").arg(art).toUtf8()));
+    m_pDevice->SetReply(
+        "AudioCd", "List",
+        TrackList().replace(R"({"Track":"1",)", QString(R"({"Art":"%1","Track":"1",)").arg(art).toUtf8()));
 
     AudioCDWindow *page = Open();
     QVERIFY(page);
@@ -239,21 +240,27 @@ void TestAudioCDWindow::header_data()
 
     const QStringList same{"A", "A feat. B", "A"};
     const QByteArray two = R"("SrrIndex":1,"Source":["Source 1 : Album A","Source 2 : Album B"])";
-    QTest::newRow("second source") << two << same << "Album B" << "A" << true;
+    QTest::newRow("second source") << two << same << "Album B"
+                                   << "A" << true;
     QTest::newRow("index as text") << QByteArray(R"("SrrIndex":"0","Source":["S1 : Album A","S2 : Album B"])") << same
-                                   << "Album A" << "A" << true;
-    QTest::newRow("one source") << QByteArray(R"("SrrIndex":0,"Source":["Web : Only"])") << same << "Only" << "A"
-                                << false;
-    QTest::newRow("no separator") << QByteArray(R"("SrrIndex":0,"Source":["Plain"])") << same << "Plain" << "A"
-                                  << false;
+                                   << "Album A"
+                                   << "A" << true;
+    QTest::newRow("one source") << QByteArray(R"("SrrIndex":0,"Source":["Web : Only"])") << same << "Only"
+                                << "A" << false;
+    QTest::newRow("no separator") << QByteArray(R"("SrrIndex":0,"Source":["Plain"])") << same << "Plain"
+                                  << "A" << false;
     QTest::newRow("separator in the name")
-        << QByteArray(R"("SrrIndex":0,"Source":["Web : Live : 1999"])") << same << "Live : 1999" << "A" << false;
-    QTest::newRow("index past the sources") << QByteArray(R"("SrrIndex":4,"Source":["S1 : X","S2 : Y"])") << same
-                                            << "Unknown" << "A" << true;
-    QTest::newRow("no index") << QByteArray(R"("Source":"Gracenote")") << same << "Gracenote" << "A" << false;
+        << QByteArray(R"("SrrIndex":0,"Source":["Web : Live : 1999"])") << same << "Live : 1999"
+        << "A" << false;
+    QTest::newRow("index past the sources")
+        << QByteArray(R"("SrrIndex":4,"Source":["S1 : X","S2 : Y"])") << same << "Unknown"
+        << "A" << true;
+    QTest::newRow("no index") << QByteArray(R"("Source":"Gracenote")") << same << "Gracenote"
+                              << "A" << false;
     QTest::newRow("another artist") << two << QStringList{"A", "A feat. B", "A", "C"} << "Album B"
                                     << "Various Artists" << true;
-    QTest::newRow("no artist") << two << QStringList{"", "B"} << "Album B" << "Unknown" << true;
+    QTest::newRow("no artist") << two << QStringList{"", "B"} << "Album B"
+                               << "Unknown" << true;
 }
 
 void TestAudioCDWindow::header()
@@ -326,8 +333,9 @@ void TestAudioCDWindow::viewBySize()
 
     // The view that asked for a cover gets it, whichever is shown.
     if (listMode) {
-        QTRY_COMPARE(page->GetIconTracks()->GetModel()->index(3, 0).data(IconTracks::iIconTracksRole_CoverArt).toString(),
-                     UtilQuillmer::GetCoverArtDir() + "/Cd_4.jpg");
+        QTRY_COMPARE(
+            page->GetIconTracks()->GetModel()->index(3, 0).data(IconTracks::iIconTracksRole_CoverArt).toString(),
+            UtilQuillmer::GetCoverArtDir() + "/Cd_4.jpg");
     }
     emit sort->SigResize(120);
     QCOMPARE(page->IsListMode(), false);
@@ -353,8 +361,8 @@ void TestAudioCDWindow::topMenu()
     AudioCDWindow *page = Open();
     QVERIFY(page);
     FormPlay *play = page->GetInfoTracks()->GetFormPlay();
-    QCOMPARE(MenuIds(play), (QList<int>{iTopMenu_SelectAll, iTopMenu_ChangeMetaInfo, iTopMenu_CDRipping,
-                                        iTopMenu_EjectCD}));
+    QCOMPARE(MenuIds(play),
+             (QList<int>{iTopMenu_SelectAll, iTopMenu_ChangeMetaInfo, iTopMenu_CDRipping, iTopMenu_EjectCD}));
     QVERIFY(ChooseMenu(play, iTopMenu_SelectAll));
     QCOMPARE(page->GetListTracks()->GetSelectMap().size(), 4);
     QCOMPARE(MenuIds(play), (QList<int>{iTopMenu_ClearAll, iTopMenu_CDRipping}));
@@ -364,8 +372,8 @@ void TestAudioCDWindow::topMenu()
 
 void TestAudioCDWindow::ripping_data()
 {
-    QTest::addColumn<QList<int>>("select");   // rows ticked before the header menu
-    QTest::addColumn<int>("rowMenu");         // or the row whose menu rips (-1: header menu)
+    QTest::addColumn<QList<int>>("select"); // rows ticked before the header menu
+    QTest::addColumn<int>("rowMenu");       // or the row whose menu rips (-1: header menu)
     QTest::addColumn<QString>("tracks");
 
     QTest::newRow("nothing selected") << QList<int>{} << -1 << QString();
@@ -393,7 +401,8 @@ void TestAudioCDWindow::ripping()
         QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_CDRipping));
     } else {
         const QRect rect = view->visualRect(Row(page, rowMenu));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ListTracksDelegate::Layout(rect).menu.center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          ListTracksDelegate::Layout(rect).menu.center());
         QMenu *menu = page->GetRowMenu();
         QTRY_VERIFY(menu->isVisible());
         QCOMPARE(menu->actions().size(), 1);
@@ -402,7 +411,8 @@ void TestAudioCDWindow::ripping()
         menu->hide();
     }
     // Album, album artist, artist, genre, composer, mood names, then the rip information.
-    QCOMPARE(m_pDevice->Bodies(), CategoryBodies({0, 1, 2, 4, 3, 5}) << "{" + tracks + R"("Cmd0":"AudioCd","Cmd1":"RipInfo"})");
+    QCOMPARE(m_pDevice->Bodies(), CategoryBodies({0, 1, 2, 4, 3, 5})
+                                      << "{" + tracks + R"("Cmd0":"AudioCd","Cmd1":"RipInfo"})");
     QCOMPARE(m_pDialogs->seen, QStringList{"CDRipInfoDialog"});
     QCOMPARE(m_pHost->findChild<Loading *>()->startCount(), 0);
 }
@@ -438,7 +448,7 @@ void TestAudioCDWindow::ripDialogAndCommand()
         for (QComboBox *box : dialog->findChildren<QComboBox *>())
             for (int i = 0; i < box->count(); ++i)
                 offered << box->itemText(i);
-        dialog->accept();   // the user's OK
+        dialog->accept(); // the user's OK
         if (seen)
             given = seen->GetInfo();
         return int(QDialog::Accepted);
@@ -460,12 +470,12 @@ void TestAudioCDWindow::ripDialogAndCommand()
     QCOMPARE(sent.GetString("Cmd0"), QString("AudioCd"));
     QCOMPARE(sent.GetString("Cmd1"), QString("Rip"));
     for (const char *key : {"CDYear", "CDNumber", "CDTotal"})
-        QVERIFY2(rip.contains(QString("\"%1\":\"").arg(key)), key);   // as texts
+        QVERIFY2(rip.contains(QString("\"%1\":\"").arg(key)), key); // as texts
     QCOMPARE(sent.GetString("CDYear"), QString("2001"));
     QCOMPARE(sent.GetString("CDTotal"), QString("2"));
     QVERIFY(rip.contains(QString("\"EventID\":%1").arg(kEventID)));
-    for (const char *key : {"CdYear", "CdNumber", "CdTotal", "Formats", "Source", "SrrIndex", "success", "msg",
-                            "Result", "CoverArt"})
+    for (const char *key :
+         {"CdYear", "CdNumber", "CdTotal", "Formats", "Source", "SrrIndex", "success", "msg", "Result", "CoverArt"})
         QVERIFY2(!rip.contains(QString("\"%1\":").arg(key)), key);
 
     // A rip-information reply that asks for a form opens no dialog.
@@ -510,8 +520,8 @@ void TestAudioCDWindow::otherSourceWhileCoverLoads()
         if (source < 0)
             return TrackList();
         const bool first = source == 0;
-        const QByteArray list = first ? TrackList(R"("SrrIndex":0,)" + sources, {"B", "B"})
-                                      : TrackList(R"("SrrIndex":1,)" + sources);
+        const QByteArray list =
+            first ? TrackList(R"("SrrIndex":0,)" + sources, {"B", "B"}) : TrackList(R"("SrrIndex":1,)" + sources);
         return QByteArray(list).replace(R"({"Track":"1",)",
                                         QString(R"({"Art":"%1","Track":"1",)").arg(first ? quick : slow).toUtf8());
     });
@@ -536,7 +546,7 @@ void TestAudioCDWindow::otherSourceWhileCoverLoads()
     });
     QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_ChangeMetaInfo));
     QVERIFY(again);
-    QVERIFY(choices.isEmpty());   // both choices were made
+    QVERIFY(choices.isEmpty()); // both choices were made
     QCOMPARE(Label(page->GetInfoTracks(), "labelTitle"), QString("Album A"));
     QCOMPARE(Label(page->GetInfoTracks(), "labelSubtitle"), QString("B"));
     QCOMPARE(page->GetListTracks()->GetModel()->rowCount(), 2);

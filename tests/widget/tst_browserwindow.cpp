@@ -37,7 +37,6 @@
 #include "widget/formTop/InfoBrowser.h"
 #include "widget/formTop/InfoService.h"
 
-
 namespace {
 
 const int kEventID = 7;
@@ -99,7 +98,7 @@ QByteArray FolderReply(const QString &path)
         {"UPnP/srv/album", List({Item("t1", kUpnpSong, "Track", "\"ID\":\"9\",\"Art\":\"\"")})},
         {"Setup", List({Item("fw.bin", kFile), Item("sub", kDir)})},
     };
-    if (path.startsWith("T/"))   // a folder of one item of the type that follows
+    if (path.startsWith("T/")) // a folder of one item of the type that follows
         return List({Item("item", path.mid(2).toInt())});
     return folders.value(path, "{\"success\":true,\"msg\":\"Not Found\",\"Result\":[]}");
 }
@@ -168,7 +167,7 @@ private:
     TestDevice *m_Device = nullptr;
     TestPageHost *m_Host = nullptr;
     QStringList m_Dialogs;
-    QMap<QString, int> m_Answers;       // dialog class -> result
+    QMap<QString, int> m_Answers; // dialog class -> result
     std::function<void(QDialog *)> m_Work;
     DialogRunner::ScopedScript *m_Script = nullptr;
 };
@@ -184,13 +183,12 @@ void TestBrowserWindow::init()
     m_Device = new TestDevice;
     QVERIFY(m_Device->IsListening());
     m_Device->SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
-    m_Device->SetReply("Browser", "Root",
-                       List({Item("HDD1", kRootHdd, "HDD1"), Item("USB1", kRootUsb, "USB1"),
-                             Item("Net", kRootNet, "Net"), Item("UPnP", kRootUpnp, "UPnP"),
-                             Item("Setup", kRootUsb, "Setup"), Item("Blank", kRootUsb, "Blank")}));
-    m_Device->SetHandler("Browser", "Folder", [](const CJsonNode &request) {
-        return FolderReply(request.GetString("Path"));
-    });
+    m_Device->SetReply(
+        "Browser", "Root",
+        List({Item("HDD1", kRootHdd, "HDD1"), Item("USB1", kRootUsb, "USB1"), Item("Net", kRootNet, "Net"),
+              Item("UPnP", kRootUpnp, "UPnP"), Item("Setup", kRootUsb, "Setup"), Item("Blank", kRootUsb, "Blank")}));
+    m_Device->SetHandler("Browser", "Folder",
+                         [](const CJsonNode &request) { return FolderReply(request.GetString("Path")); });
     m_Device->SetReply("Browser", "Info", "Bot", "{\"success\":true,\"Bot\":\"Artist X\",\"Duration\":125}");
     UtilQuillmer::RemoveCoverArtDir();
     UtilQuillmer::MakeCoverArtDir();
@@ -362,7 +360,8 @@ QStringList TestBrowserWindow::Sent() const
 void TestBrowserWindow::navigateAndPlay()
 {
     BrowserWindow *root = Root();
-    QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":false,\"Image\":false}"));
+    QCOMPARE(m_Device->LastBody(),
+             QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":false,\"Image\":false}"));
     QVERIFY(root->GetIconService()->isVisible());
     QVERIFY(!root->GetListBrowser()->isVisible());
     QCOMPARE(root->GetIconService()->GetModel()->rowCount(), 6);
@@ -373,7 +372,8 @@ void TestBrowserWindow::navigateAndPlay()
     QCOMPARE(m_Host->titles.last(), QString("Browser"));
     BrowserWindow *hdd = Last();
     QCOMPARE(hdd->GetFolderPath(), QString("HDD1"));
-    QCOMPARE(Sent().last(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"HDD1\",\"DirOnly\":false,\"Image\":false}"));
+    QCOMPARE(Sent().last(),
+             QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"HDD1\",\"DirOnly\":false,\"Image\":false}"));
     QVERIFY(hdd->GetListBrowser()->isVisible());
     QVERIFY(!hdd->GetIconService()->isVisible());
     QCOMPARE(hdd->GetListBrowser()->GetModel()->rowCount(), 4);
@@ -402,7 +402,7 @@ void TestBrowserWindow::listingShapes_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("pickMode");
     QTest::addColumn<bool>("icons");
-    QTest::addColumn<QString>("dialog");     // text of the error dialog, empty for none
+    QTest::addColumn<QString>("dialog"); // text of the error dialog, empty for none
     QTest::addColumn<bool>("emptyFrame");
     QTest::addColumn<bool>("playAll");
 
@@ -454,7 +454,9 @@ void TestBrowserWindow::emptyStorage()
     QCOMPARE(TopMenu(blank), QString("0 Reload, 2 Select all"));
     m_Device->ClearBodies();
     blank->SlotTopMenuAction(iTopMenu_Reload);
-    QCOMPARE(Sent(), QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"Blank\",\"DirOnly\":false,\"Image\":false}"});
+    QCOMPARE(
+        Sent(),
+        QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"Blank\",\"DirOnly\":false,\"Image\":false}"});
 }
 
 void TestBrowserWindow::commands_data()
@@ -462,37 +464,54 @@ void TestBrowserWindow::commands_data()
     QTest::addColumn<QString>("actions");
     QTest::addColumn<QStringList>("expected");
 
-    const QString play = "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Play\",\"Where\":%1,\"SubDir\":%2,\"Root\":\"HDD1/Music\"%3}";
-    const QString reload = "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"HDD1/Music\",\"DirOnly\":false,\"Image\":false}";
+    const QString play =
+        "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Play\",\"Where\":%1,\"SubDir\":%2,\"Root\":\"HDD1/Music\"%3}";
+    const QString reload =
+        "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"HDD1/Music\",\"DirOnly\":false,\"Image\":false}";
 
-    QTest::newRow("row play now") << "option:a.flac:1" << QStringList{play.arg(0).arg("true").arg(",\"Files\":[\"a.flac\"]")};
-    QTest::newRow("row folder play last") << "option:Sub:2" << QStringList{play.arg(1).arg("true").arg(",\"Dirs\":[\"Sub\"]")};
+    QTest::newRow("row play now") << "option:a.flac:1"
+                                  << QStringList{play.arg(0).arg("true").arg(",\"Files\":[\"a.flac\"]")};
+    QTest::newRow("row folder play last")
+        << "option:Sub:2" << QStringList{play.arg(1).arg("true").arg(",\"Dirs\":[\"Sub\"]")};
     QTest::newRow("row play next, subdirectories off")
         << "option:Sub:0;option:Sub:3" << QStringList{play.arg(2).arg("false").arg(",\"Dirs\":[\"Sub\"]")};
     QTest::newRow("header play all, nothing selected")
-        << "playall" << QStringList{play.arg(3).arg("true").arg(",\"Dirs\":[\"Sub\",\"Old\"],\"Files\":[\"a.flac\",\"b.flac\"]")};
+        << "playall"
+        << QStringList{play.arg(3).arg("true").arg(",\"Dirs\":[\"Sub\",\"Old\"],\"Files\":[\"a.flac\",\"b.flac\"]")};
     // Two rows with one title: both paths go out.
     QTest::newRow("play now, selection by path")
-        << "select:Sub,a.flac,b.flac;top:6" << QStringList{play.arg(0).arg("true").arg(",\"Dirs\":[\"Sub\"],\"Files\":[\"a.flac\",\"b.flac\"]")};
+        << "select:Sub,a.flac,b.flac;top:6"
+        << QStringList{play.arg(0).arg("true").arg(",\"Dirs\":[\"Sub\"],\"Files\":[\"a.flac\",\"b.flac\"]")};
     QTest::newRow("subdirectories off, play last")
-        << "top:4;top:8" << QStringList{play.arg(1).arg("false").arg(",\"Dirs\":[\"Sub\",\"Old\"],\"Files\":[\"a.flac\",\"b.flac\"]")};
+        << "top:4;top:8"
+        << QStringList{play.arg(1).arg("false").arg(",\"Dirs\":[\"Sub\",\"Old\"],\"Files\":[\"a.flac\",\"b.flac\"]")};
     QTest::newRow("random") << "random" << QStringList{"{\"Cmd0\":\"Remote\",\"Key\":\"SHUFFLE\"}"};
     QTest::newRow("row delete, then reload")
         << "option:a.flac:16"
-        << QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"Copy\",\"Delete\":true,\"EventID\":7,\"SrcPath\":\"HDD1/Music\",\"SrcPaths\":[\"a.flac\"]}", reload};
+        << QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"Copy\",\"Delete\":true,\"EventID\":7,\"SrcPath\":\"HDD1/"
+                       "Music\",\"SrcPaths\":[\"a.flac\"]}",
+                       reload};
     QTest::newRow("row delete of a playlist file sends nothing") << "option:list.m3u:16" << QStringList();
     QTest::newRow("header delete of the selection")
         << "select:b.flac,Sub;top:28"
-        << QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"Copy\",\"Delete\":true,\"EventID\":7,\"SrcPath\":\"HDD1/Music\",\"SrcPaths\":[\"Sub\",\"b.flac\"]}", reload};
+        << QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"Copy\",\"Delete\":true,\"EventID\":7,\"SrcPath\":\"HDD1/"
+                       "Music\",\"SrcPaths\":[\"Sub\",\"b.flac\"]}",
+                       reload};
     QTest::newRow("header delete without a selection sends nothing") << "top:28" << QStringList();
     QTest::newRow("row scan")
-        << "option:Sub:7" << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"ScanDB\",\"EventID\":7,\"Path\":\"HDD1/Music/Sub\"}", reload};
+        << "option:Sub:7"
+        << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"ScanDB\",\"EventID\":7,\"Path\":\"HDD1/Music/Sub\"}", reload};
     QTest::newRow("row remove from the database")
-        << "option:Old:8" << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"RemoveDB\",\"EventID\":7,\"Path\":\"HDD1/Music/Old\"}", reload};
-    QTest::newRow("row replay gain")
-        << "option:a.flac:5" << QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"ReplayGain\",\"Cmd2\":\"Set\",\"EventID\":7,\"Root\":\"HDD1/Music\",\"Paths\":[\"a.flac\"]}"};
+        << "option:Old:8"
+        << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"RemoveDB\",\"EventID\":7,\"Path\":\"HDD1/Music/Old\"}",
+                       reload};
+    QTest::newRow("row replay gain") << "option:a.flac:5"
+                                     << QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"ReplayGain\",\"Cmd2\":\"Set\","
+                                                    "\"EventID\":7,\"Root\":\"HDD1/Music\",\"Paths\":[\"a.flac\"]}"};
     QTest::newRow("header clear replay gain, whole folder")
-        << "top:39" << QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"ReplayGain\",\"Cmd2\":\"Clear\",\"EventID\":7,\"Root\":\"HDD1/Music\",\"Paths\":[\"Sub\",\"Old\",\"a.flac\",\"b.flac\"]}"};
+        << "top:39"
+        << QStringList{"{\"Cmd0\":\"Browser\",\"Cmd1\":\"ReplayGain\",\"Cmd2\":\"Clear\",\"EventID\":7,\"Root\":\"HDD1/"
+                       "Music\",\"Paths\":[\"Sub\",\"Old\",\"a.flac\",\"b.flac\"]}"};
 }
 
 void TestBrowserWindow::commands()
@@ -516,10 +535,14 @@ void TestBrowserWindow::playlistAndUpnp()
     QCOMPARE(TopMenu(pls), QString("5 Clear && Play, 6 Play now, 7 Play next, 8 Play last"));
     m_Device->ClearBodies();
     Act(pls, "playall;play:two.flac;option:one.flac:3");
-    QCOMPARE(Sent(), (QStringList{
-                         "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Pls\",\"Cmd2\":\"Play\",\"Where\":3,\"Path\":\"HDD1/Music/list.m3u\"}",
-                         "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Pls\",\"Cmd2\":\"Play\",\"Where\":0,\"Path\":\"HDD1/Music/list.m3u\",\"Indexes\":[\"1\"]}",
-                         "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Pls\",\"Cmd2\":\"Play\",\"Where\":2,\"Path\":\"HDD1/Music/list.m3u\",\"Indexes\":[\"0\"]}"}));
+    QCOMPARE(
+        Sent(),
+        (QStringList{
+            "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Pls\",\"Cmd2\":\"Play\",\"Where\":3,\"Path\":\"HDD1/Music/list.m3u\"}",
+            "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Pls\",\"Cmd2\":\"Play\",\"Where\":0,\"Path\":\"HDD1/Music/"
+            "list.m3u\",\"Indexes\":[\"1\"]}",
+            "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Pls\",\"Cmd2\":\"Play\",\"Where\":2,\"Path\":\"HDD1/Music/"
+            "list.m3u\",\"Indexes\":[\"0\"]}"}));
 
     // A UPnP chain carries its first item's keys with the latest ID and path.
     BrowserWindow *root = Root();
@@ -530,16 +553,19 @@ void TestBrowserWindow::playlistAndUpnp()
                                      "\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"}"));
     m_Device->ClearBodies();
     ClickList(Last(), "album", false);
-    QCOMPARE(Sent().first(), QString("{\"Path\":\"UPnP/srv/album\",\"Type\":8320,\"Name\":\"Server\",\"ID\":\"7\",\"id\":0,"
-                                     "\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"}"));
+    QCOMPARE(Sent().first(),
+             QString("{\"Path\":\"UPnP/srv/album\",\"Type\":8320,\"Name\":\"Server\",\"ID\":\"7\",\"id\":0,"
+                     "\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"}"));
     BrowserWindow *album = Last();
     QCOMPARE(TopMenu(album), QString("0 Reload, 2 Select all"));
     m_Device->ClearBodies();
     Act(album, "play:t1;option:t1:2");
     const QStringList sent = Sent();
     QCOMPARE(sent.size(), 2);
-    QCOMPARE(sent[0], QString("{\"Items\":[{\"Path\":\"t1\",\"Type\":73736,\"Name\":\"Track\",\"ID\":\"9\",\"Art\":\"\",\"id\":0}],"
-                              "\"Cmd0\":\"Browser\",\"Cmd1\":\"Upnp\",\"Cmd2\":\"Play\",\"EventID\":7,\"Where\":0}"));
+    QCOMPARE(
+        sent[0],
+        QString("{\"Items\":[{\"Path\":\"t1\",\"Type\":73736,\"Name\":\"Track\",\"ID\":\"9\",\"Art\":\"\",\"id\":0}],"
+                "\"Cmd0\":\"Browser\",\"Cmd1\":\"Upnp\",\"Cmd2\":\"Play\",\"EventID\":7,\"Where\":0}"));
     QVERIFY(sent[1].endsWith("\"EventID\":7,\"Where\":1}"));
 }
 
@@ -559,10 +585,13 @@ void TestBrowserWindow::topMenus_data()
         << folder << 0 << true
         << "3 Clear all, 4 Play subdirectories - on, 5 Clear && Play, 6 Play now, 7 Play next, 8 Play last, "
            "9 Convert audio format, 28 Delete, 29 Overwrite - on, 31 Move, 32 Copy, 38 Replaygain, 39 Clear replaygain";
-    QTest::newRow("playlist without songs") << int(iFolderType_Mask_Pls | iFolderType_Mask_Play_Top) << 0 << false << QString();
+    QTest::newRow("playlist without songs")
+        << int(iFolderType_Mask_Pls | iFolderType_Mask_Play_Top) << 0 << false << QString();
     QTest::newRow("network shares") << int(iFolderType_Mask_Net) << 0 << false << "0 Reload, 35 Add share";
-    QTest::newRow("copy picker folder") << int(iFolderType_Mask_FileMgr) << 1 << false << "0 Reload, 30 Make a folder, 34 Copy here";
-    QTest::newRow("move picker, read-only folder") << int(iFolderType_Mask_Dir) << 4 << true << "0 Reload, 33 Move here";
+    QTest::newRow("copy picker folder") << int(iFolderType_Mask_FileMgr) << 1 << false
+                                        << "0 Reload, 30 Make a folder, 34 Copy here";
+    QTest::newRow("move picker, read-only folder")
+        << int(iFolderType_Mask_Dir) << 4 << true << "0 Reload, 33 Move here";
 }
 
 void TestBrowserWindow::topMenus()
@@ -585,7 +614,8 @@ void TestBrowserWindow::topMenus()
         BrowserWindow *root = new BrowserWindow(m_Host, m_Device->Addr(), kEventID, QString());
         root->SetPickMode(pickMode);
         root->RequestRoot();
-        QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":true,\"Image\":false}"));
+        QCOMPARE(m_Device->LastBody(),
+                 QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":true,\"Image\":false}"));
         m_Host->SlotAddWidget(root, "Browser");
         QCOMPARE(TopMenu(root), QString("0 Reload"));
     }
@@ -600,7 +630,8 @@ void TestBrowserWindow::optionMenus_data()
     QTest::newRow("song") << "a.flac" << 0 << QList<int>{0, 1, 2, 3, 4, 5, 6, 9, 15, 16, 17, 18, 19, 22, 23};
     QTest::newRow("folder") << "Sub" << 0 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 15, 16, 17, 18, 19};
     QTest::newRow("folder in the database") << "Old" << 0 << QList<int>{0, 1, 2, 3, 4, 5, 6, 8, 9, 15, 16, 17, 18, 19};
-    QTest::newRow("copy picker of the selection") << "Sub" << 1 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 15, 16, 17, 18, 19};
+    QTest::newRow("copy picker of the selection")
+        << "Sub" << 1 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 9, 15, 16, 17, 18, 19};
     QTest::newRow("copy picker of one item") << "Sub" << 2 << QList<int>{};
     QTest::newRow("move picker of one item") << "a.flac" << 4 << QList<int>{};
 }
@@ -613,7 +644,7 @@ void TestBrowserWindow::optionMenus()
 
     BrowserWindow *page = new BrowserWindow(m_Host, m_Device->Addr(), kEventID, "HDD1/Music");
     m_Host->SlotAddWidget(page, "Browser");
-    page->RequestFolder("HDD1/Music", QString(), CJsonNode());   // the whole listing, as a picker would not
+    page->RequestFolder("HDD1/Music", QString(), CJsonNode()); // the whole listing, as a picker would not
     page->SetPickMode(pickMode);
     QCOMPARE(OptionIds(page, path), ids);
 }
@@ -622,20 +653,20 @@ void TestBrowserWindow::optionMenus()
 
 void TestBrowserWindow::copyChain_data()
 {
-    QTest::addColumn<QString>("start");      // how the pick starts
+    QTest::addColumn<QString>("start"); // how the pick starts
     QTest::addColumn<bool>("move");
-    QTest::addColumn<bool>("confirm");       // the answer at the target
-    QTest::addColumn<QString>("expected");   // the copy command, empty for none
+    QTest::addColumn<bool>("confirm");     // the answer at the target
+    QTest::addColumn<QString>("expected"); // the copy command, empty for none
 
     const QString copy = "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Copy\",%1\"EventID\":7,\"Overwrite\":%2,"
                          "\"SrcPath\":\"HDD1/Music\",\"SrcPaths\":[%3],\"DstPath\":\"USB1/Backup\"}";
     QTest::newRow("row copy") << "option:a.flac:19" << false << true << copy.arg("", "true", "\"a.flac\"");
-    QTest::newRow("row move, overwrite off") << "option:a.flac:17;option:a.flac:18" << true << true
-                                             << copy.arg("\"Move\":true,", "false", "\"a.flac\"");
-    QTest::newRow("header copy of the selection") << "select:b.flac,Sub;top:32" << false << true
-                                                  << copy.arg("", "true", "\"Sub\",\"b.flac\"");
-    QTest::newRow("header move of the selection") << "select:Sub;top:31" << true << true
-                                                  << copy.arg("\"Move\":true,", "true", "\"Sub\"");
+    QTest::newRow("row move, overwrite off")
+        << "option:a.flac:17;option:a.flac:18" << true << true << copy.arg("\"Move\":true,", "false", "\"a.flac\"");
+    QTest::newRow("header copy of the selection")
+        << "select:b.flac,Sub;top:32" << false << true << copy.arg("", "true", "\"Sub\",\"b.flac\"");
+    QTest::newRow("header move of the selection")
+        << "select:Sub;top:31" << true << true << copy.arg("\"Move\":true,", "true", "\"Sub\"");
     QTest::newRow("cancelled at the target") << "option:a.flac:19" << false << false << QString();
 }
 
@@ -653,7 +684,8 @@ void TestBrowserWindow::copyChain()
     BrowserWindow *root = Last();
     QCOMPARE(Sent().last(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":true,\"Image\":false}"));
     ClickIcon(root, "USB1");
-    QCOMPARE(Sent().last(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"USB1\",\"DirOnly\":true,\"Image\":false}"));
+    QCOMPARE(Sent().last(),
+             QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"USB1\",\"DirOnly\":true,\"Image\":false}"));
     ClickList(Last(), "Backup", false);
     BrowserWindow *target = Last();
     QCOMPARE(target->GetFolderPath(), QString("USB1/Backup"));
@@ -665,17 +697,23 @@ void TestBrowserWindow::copyChain()
     if (!confirm)
         m_Answers["CommonDialog"] = QDialog::Rejected;
     target->SlotTopMenuAction(move ? iTopMenu_MoveHere : iTopMenu_CopyHere);
-    QCOMPARE(m_Dialogs, QStringList{QString("CommonDialog:Do you want to %1 the selected files to this folder?")
-                                        .arg(move ? "move" : "copy")});
+    QCOMPARE(
+        m_Dialogs,
+        QStringList{
+            QString("CommonDialog:Do you want to %1 the selected files to this folder?").arg(move ? "move" : "copy")});
     if (!confirm) {
         QVERIFY(Sent().isEmpty());
         QVERIFY(m_Host->removed.isEmpty());
         return;
     }
     // The starting page sends, reloads, and every picker leaves the stack.
-    QCOMPARE(Sent(), (QStringList{expected, "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"HDD1/Music\",\"DirOnly\":false,\"Image\":false}"}));
+    QCOMPARE(
+        Sent(),
+        (QStringList{
+            expected,
+            "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"HDD1/Music\",\"DirOnly\":false,\"Image\":false}"}));
     QCOMPARE(m_Host->removed, (QList<QWidget *>{root, Page(2), target}));
-    QCOMPARE(m_Host->copies, 0);   // nothing travels past the starting page
+    QCOMPARE(m_Host->copies, 0); // nothing travels past the starting page
 }
 
 // --- network shares ---
@@ -694,8 +732,10 @@ void TestBrowserWindow::shares()
 
     // Delete at once, then the shares are listed again.
     Act(net, "option:share1:25");
-    QCOMPARE(Sent(), (QStringList{"{\"Cmd0\":\"Smb\",\"Cmd1\":\"Del\",\"Name\":\"share1\",\"EventID\":7}",
-                                  "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"Net\",\"DirOnly\":false,\"Image\":false}"}));
+    QCOMPARE(
+        Sent(),
+        (QStringList{"{\"Cmd0\":\"Smb\",\"Cmd1\":\"Del\",\"Name\":\"share1\",\"EventID\":7}",
+                     "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"Net\",\"DirOnly\":false,\"Image\":false}"}));
     QVERIFY(m_Dialogs.isEmpty());
 
     // Modify: the device's settings fill the dialog; its result is saved.
@@ -708,8 +748,10 @@ void TestBrowserWindow::shares()
     for (const QString &body : Sent())
         if (body.contains("\"Cmd1\":\"Set\""))
             set = body;
-    QVERIFY2(set.startsWith("{\"Workgroup\":\"WG\",\"Server\":\"nas\",\"IpAddr\":\"127.0.0.9\",\"Share\":\"music\","), qPrintable(set));
-    QVERIFY(set.endsWith("\"User\":\"ann\",\"Password\":\"s3cr3t-pw\",\"Nickname\":\"Nas\",\"Cmd0\":\"Smb\",\"Cmd1\":\"Set\",\"EventID\":7}"));
+    QVERIFY2(set.startsWith("{\"Workgroup\":\"WG\",\"Server\":\"nas\",\"IpAddr\":\"127.0.0.9\",\"Share\":\"music\","),
+             qPrintable(set));
+    QVERIFY(set.endsWith("\"User\":\"ann\",\"Password\":\"s3cr3t-pw\",\"Nickname\":\"Nas\",\"Cmd0\":\"Smb\",\"Cmd1\":"
+                         "\"Set\",\"EventID\":7}"));
     QVERIFY(Sent().last().contains("\"Path\":\"Net\""));
 
     // Add: a cancelled dialog saves nothing.
@@ -720,7 +762,7 @@ void TestBrowserWindow::shares()
     QCOMPARE(m_Dialogs.size(), 2);
     for (const QString &body : Sent())
         QVERIFY2(!body.contains("\"Cmd1\":\"Set\""), qPrintable(body));
-    QVERIFY(m_Host->isEnabled());   // the overlay is gone
+    QVERIFY(m_Host->isEnabled()); // the overlay is gone
 
     // The password is never written to the log.
     for (const QString &line : TestUtil::LogLines())
@@ -738,7 +780,8 @@ void TestBrowserWindow::lazyLoading()
 
     // Each song asked for its image by its path in the folder.
     QTRY_VERIFY(m_Device->ImagePaths().contains("/File/HDD1/Music/a.flac"));
-    QTRY_VERIFY(Row(music, "a.flac").data(ListBrowserRole::Image).toString().startsWith(UtilQuillmer::GetCoverArtDir()));
+    QTRY_VERIFY(
+        Row(music, "a.flac").data(ListBrowserRole::Image).toString().startsWith(UtilQuillmer::GetCoverArtDir()));
 
     // A cached file is asked for nothing; a UPnP image address goes as it is.
     m_Device->ClearImageRequests();
@@ -755,7 +798,8 @@ void TestBrowserWindow::lazyLoading()
     BrowserWindow *plain = new BrowserWindow(m_Host, m_Device->Addr(), kEventID, "HDD1/Plain");
     m_Host->SlotAddWidget(plain, "Browser");
     plain->RequestFolder("HDD1/Plain", QString(), CJsonNode());
-    QVERIFY(m_Device->Bodies().contains("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Bot\",\"Path\":\"HDD1/Plain/c.flac\"}"));
+    QVERIFY(m_Device->Bodies().contains(
+        "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Bot\",\"Path\":\"HDD1/Plain/c.flac\"}"));
     QCOMPARE(Row(plain, "c.flac").data(ListBrowserRole::Bot).toString(), QString("Artist X"));
     QCOMPARE(Row(plain, "c.flac").data(ListBrowserRole::Time).toString(), UtilQuillmer::TimeToString(125));
 }
@@ -765,7 +809,8 @@ void TestBrowserWindow::reloadPurgesFolderImages()
     BrowserWindow *music = Folder("HDD1/Music");
     UtilQuillmer::MakeCoverArtDir();
     const QString dir = UtilQuillmer::GetCoverArtDir();
-    const QString inFolder = dir + "/" + UtilQuillmer::GetCoverArtFileName(m_Device->ImageAddr("File/HDD1/Music/a.flac"));
+    const QString inFolder =
+        dir + "/" + UtilQuillmer::GetCoverArtFileName(m_Device->ImageAddr("File/HDD1/Music/a.flac"));
     const QString elsewhere = dir + "/" + UtilQuillmer::GetCoverArtFileName(m_Device->ImageAddr("File/USB1/b.flac"));
     for (const QString &name : {inFolder, elsewhere}) {
         QFile file(name);
@@ -783,7 +828,10 @@ void TestBrowserWindow::reloadPurgesFolderImages()
     QTRY_VERIFY(m_Device->ImagePaths().contains("/File/HDD1/Music/a.flac"));
     QVERIFY(content(inFolder) != "x");
     QCOMPARE(content(elsewhere), QByteArray("x"));
-    QCOMPARE(Sent().first(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"HDD1/Music\",\"DirOnly\":false,\"Image\":false}"));
+    QCOMPARE(
+        Sent().first(),
+        QString(
+            "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"HDD1/Music\",\"DirOnly\":false,\"Image\":false}"));
     QFile::remove(elsewhere);
 }
 
@@ -797,7 +845,8 @@ void TestBrowserWindow::setupPicker()
     BrowserWindow *folder = Last();
     QCOMPARE(Sent().last(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"Setup\",\"Ext\":\"bin\"}"));
     ClickList(folder, "sub", false);
-    QCOMPARE(Sent().last(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"Setup/sub\",\"Ext\":\"bin\"}"));
+    QCOMPARE(Sent().last(),
+             QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"Setup/sub\",\"Ext\":\"bin\"}"));
     m_Host->SlotRemoveWidget(Last());
     m_Host->removed.clear();
 
@@ -814,16 +863,25 @@ void TestBrowserWindow::setupPicker()
 void TestBrowserWindow::coverArt_data()
 {
     QTest::addColumn<QString>("site");
-    QTest::addColumn<QString>("start");      // "option:PATH" or "top"
-    QTest::addColumn<QString>("songFiles");  // as sent, empty for none
-    QTest::addColumn<QString>("art");        // "CoverArt" as sent, %1 the device host
+    QTest::addColumn<QString>("start");     // "option:PATH" or "top"
+    QTest::addColumn<QString>("songFiles"); // as sent, empty for none
+    QTest::addColumn<QString>("art");       // "CoverArt" as sent, %1 the device host
 
-    const QString web = "{\"ImageUrl\":\"http://%1:50006/Image/w/0.jpg\",\"ThumUrl\":\"http://%1:50006/Image/w/0t.jpg\"}";
+    const QString web =
+        "{\"ImageUrl\":\"http://%1:50006/Image/w/0.jpg\",\"ThumUrl\":\"http://%1:50006/Image/w/0t.jpg\"}";
     const QString file = "{\"ImageUrl\":\"\",\"ThumUrl\":\"http://%1:50006/File/HDD1/Art/cover.jpg\"}";
-    QTest::newRow("web, song row") << "Google" << "option:a.flac" << "[\"a.flac\"]" << web;
-    QTest::newRow("web, folder header") << "Bing" << "top" << "[\"a.flac\",\"b.flac\"]" << web;
-    QTest::newRow("device file, song row") << "Browser" << "option:b.flac" << "[\"b.flac\"]" << file;
-    QTest::newRow("device file, folder header") << "Browser" << "top" << "[\"a.flac\",\"b.flac\"]" << file;
+    QTest::newRow("web, song row") << "Google"
+                                   << "option:a.flac"
+                                   << "[\"a.flac\"]" << web;
+    QTest::newRow("web, folder header") << "Bing"
+                                        << "top"
+                                        << "[\"a.flac\",\"b.flac\"]" << web;
+    QTest::newRow("device file, song row") << "Browser"
+                                           << "option:b.flac"
+                                           << "[\"b.flac\"]" << file;
+    QTest::newRow("device file, folder header") << "Browser"
+                                                << "top"
+                                                << "[\"a.flac\",\"b.flac\"]" << file;
 }
 
 void TestBrowserWindow::coverArt()
@@ -866,14 +924,16 @@ void TestBrowserWindow::coverArt()
     QStringList kinds;
     for (const QString &seen : m_Dialogs)
         kinds << seen.section(':', 0, 0);
-    QCOMPARE(kinds, site == "Browser" ? (QStringList{"SearchCoverArtDialog", "BrowserDialog", "ConfirmCoverArtDialog"})
-                                      : (QStringList{"SearchCoverArtDialog", "SearchCoverArtResultDialog", "ConfirmCoverArtDialog"}));
+    QCOMPARE(kinds, site == "Browser"
+                        ? (QStringList{"SearchCoverArtDialog", "BrowserDialog", "ConfirmCoverArtDialog"})
+                        : (QStringList{"SearchCoverArtDialog", "SearchCoverArtResultDialog", "ConfirmCoverArtDialog"}));
     QString setArt;
     for (const QString &body : Sent())
         if (body.contains("\"SetArt\""))
             setArt = body;
     QCOMPARE(setArt, QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"SetArt\",\"EventID\":7,\"Root\":\"HDD1/Music\","
-                             "\"SongFiles\":%1,\"CoverArt\":%2}").arg(songFiles, art.arg(m_Device->Host())));
+                             "\"SongFiles\":%1,\"CoverArt\":%2}")
+                         .arg(songFiles, art.arg(m_Device->Host())));
 
     // A cancelled confirmation sends nothing.
     m_Device->ClearBodies();
@@ -889,21 +949,32 @@ void TestBrowserWindow::nameOperations_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("expected");   // the command, empty for none
+    QTest::addColumn<QString>("expected"); // the command, empty for none
 
-    QTest::newRow("rename") << "option:a.flac:15" << "b2.flac"
-                            << "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Rename\",\"Src\":\"HDD1/Music/a.flac\",\"Dst\":\"/b2.flac\"}";
-    QTest::newRow("rename to nothing") << "option:a.flac:15" << "" << QString();
-    QTest::newRow("rename into another folder") << "option:a.flac:15" << "../../etc/x" << QString();
-    QTest::newRow("rename to the parent") << "option:a.flac:15" << ".." << QString();
-    QTest::newRow("make a folder") << "top:30" << "New"
+    QTest::newRow("rename")
+        << "option:a.flac:15"
+        << "b2.flac"
+        << "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Rename\",\"Src\":\"HDD1/Music/a.flac\",\"Dst\":\"/b2.flac\"}";
+    QTest::newRow("rename to nothing") << "option:a.flac:15"
+                                       << "" << QString();
+    QTest::newRow("rename into another folder") << "option:a.flac:15"
+                                                << "../../etc/x" << QString();
+    QTest::newRow("rename to the parent") << "option:a.flac:15"
+                                          << ".." << QString();
+    QTest::newRow("make a folder") << "top:30"
+                                   << "New"
                                    << "{\"Cmd0\":\"Browser\",\"Cmd1\":\"CreateFolder\",\"Path\":\"HDD1/Music/New\"}";
-    QTest::newRow("make a folder without a name") << "top:30" << "" << QString();
-    QTest::newRow("make nested folders") << "top:30" << "a/b" << QString();
+    QTest::newRow("make a folder without a name") << "top:30"
+                                                  << "" << QString();
+    QTest::newRow("make nested folders") << "top:30"
+                                         << "a/b" << QString();
     // An item without a path names no file: the folder itself is never meant.
-    QTest::newRow("rename an item without a path") << "odd:option::15" << "x" << QString();
-    QTest::newRow("delete an item without a path") << "odd:option::16" << "" << QString();
-    QTest::newRow("copy an item without a path") << "odd:option::19" << "" << QString();
+    QTest::newRow("rename an item without a path") << "odd:option::15"
+                                                   << "x" << QString();
+    QTest::newRow("delete an item without a path") << "odd:option::16"
+                                                   << "" << QString();
+    QTest::newRow("copy an item without a path") << "odd:option::19"
+                                                 << "" << QString();
 }
 
 void TestBrowserWindow::nameOperations()
@@ -936,7 +1007,7 @@ void TestBrowserWindow::nameOperations()
     }
     QCOMPARE(m_Dialogs.size(), 1);
     QCOMPARE(Sent().value(0), expected);
-    QVERIFY(Sent().value(1).contains("\"Cmd1\":\"Folder\""));   // the reload
+    QVERIFY(Sent().value(1).contains("\"Cmd1\":\"Folder\"")); // the reload
 
     // A cancelled dialog sends nothing.
     m_Device->ClearBodies();
@@ -953,12 +1024,15 @@ void TestBrowserWindow::tags()
         const QString alias = sql.section(" as ", 1, 1).section('\t', 0, 0);
         if (alias == "Mood")
             return "{\"success\":true,\"msg\":\"\",\"Result\":[]}";
-        if (alias == "AlbumArtist")   // the first row's Album is empty: the row names album artists
+        if (alias == "AlbumArtist") // the first row's Album is empty: the row names album artists
             return "{\"success\":true,\"msg\":\"\",\"Result\":[{\"Album\":\"\",\"AlbumArtist\":\"Various Artists\"}]}";
-        return QString("{\"success\":true,\"msg\":\"\",\"Result\":[{\"%1\":\"%1 One\"},{\"%1\":\"%1 Two\"}]}").arg(alias).toUtf8();
+        return QString("{\"success\":true,\"msg\":\"\",\"Result\":[{\"%1\":\"%1 One\"},{\"%1\":\"%1 Two\"}]}")
+            .arg(alias)
+            .toUtf8();
     });
-    m_Device->SetReply("Browser", "Info", "Song",
-                       "{\"success\":true,\"msg\":\"\",\"Title\":\"Song A\",\"Artist\":\"Ada\",\"Path\":\"elsewhere.flac\"}");
+    m_Device->SetReply(
+        "Browser", "Info", "Song",
+        "{\"success\":true,\"msg\":\"\",\"Title\":\"Song A\",\"Artist\":\"Ada\",\"Path\":\"elsewhere.flac\"}");
     BrowserWindow *music = Folder("HDD1/Music");
 
     QStringList combos;
@@ -982,7 +1056,8 @@ void TestBrowserWindow::tags()
         if (body.contains("\"Cmd0\":\"Query\""))
             asked << body.section(" as ", 1, 1).section("\\t", 0, 0);
     QCOMPARE(asked, (QStringList{"Album", "AlbumArtist", "Artist", "Genre", "Composer", "Mood"}));
-    QCOMPARE(sent.value(6), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Song\",\"Path\":\"HDD1/Music/a.flac\"}"));
+    QCOMPARE(sent.value(6),
+             QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Song\",\"Path\":\"HDD1/Music/a.flac\"}"));
     QVERIFY(combos.contains("Album One") && combos.contains("Various Artists") && combos.contains("Genre Two"));
     // The reply's values go back without the reply flags, and always to the edited file.
     QCOMPARE(sent.value(7), QString("{\"Title\":\"New Title\",\"Artist\":\"Ada\",\"Path\":\"HDD1/Music/a.flac\","
@@ -997,18 +1072,21 @@ void TestBrowserWindow::tags()
     sent = Sent();
     QCOMPARE(sent.size(), 2);
     QVERIFY(sent[0].contains("as Mood"));
-    QCOMPARE(sent[1], QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Song\",\"Path\":\"HDD1/Music/b.flac\"}"));
+    QCOMPARE(sent[1],
+             QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Song\",\"Path\":\"HDD1/Music/b.flac\"}"));
 }
 
 void TestBrowserWindow::convert_data()
 {
     QTest::addColumn<QString>("action");
-    QTest::addColumn<QString>("radio");     // the format chosen, empty for the first
+    QTest::addColumn<QString>("radio"); // the format chosen, empty for the first
     QTest::addColumn<bool>("accept");
-    QTest::addColumn<QString>("paths");     // as sent, empty for no command
+    QTest::addColumn<QString>("paths"); // as sent, empty for no command
 
-    QTest::newRow("header, whole folder") << "top:9" << "radioButtonFlac" << true << "[\"Sub\",\"Old\",\"a.flac\",\"b.flac\"]";
-    QTest::newRow("header, selection") << "select:b.flac;top:9" << "radioButtonMp3" << true << "[\"b.flac\"]";
+    QTest::newRow("header, whole folder") << "top:9"
+                                          << "radioButtonFlac" << true << "[\"Sub\",\"Old\",\"a.flac\",\"b.flac\"]";
+    QTest::newRow("header, selection") << "select:b.flac;top:9"
+                                       << "radioButtonMp3" << true << "[\"b.flac\"]";
     QTest::newRow("row, first format") << "option:a.flac:9" << QString() << true << "[\"a.flac\"]";
     QTest::newRow("cancelled") << "option:a.flac:9" << QString() << false << QString();
 }
@@ -1035,7 +1113,8 @@ void TestBrowserWindow::convert()
     }
     const QString format = radio.isEmpty() ? QString("caf") : radio.mid(11).toLower();
     QCOMPARE(Sent().value(0), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Convert\",\"Format\":\"%1\",\"EventID\":7,"
-                                      "\"Root\":\"HDD1/Music\",\"Paths\":%2}").arg(format, paths));
+                                      "\"Root\":\"HDD1/Music\",\"Paths\":%2}")
+                                  .arg(format, paths));
     QVERIFY(Sent().value(1).contains("\"Cmd1\":\"Folder\""));
 }
 
@@ -1046,7 +1125,8 @@ void TestBrowserWindow::screenshot()
     if (file.isEmpty())
         QSKIP("RYN_SHOT not set");
     // The main window's look around its page stack.
-    m_Host->setStyleSheet("QFrame\n{\n\tborder: 0px;\n}\nQStackedWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}");
+    m_Host->setStyleSheet(
+        "QFrame\n{\n\tborder: 0px;\n}\nQStackedWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}");
     BrowserWindow *root = Root();
     QVERIFY(QTest::qWaitForWindowExposed(m_Host));
     QTest::qWait(200);

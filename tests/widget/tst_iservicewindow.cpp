@@ -67,7 +67,7 @@ private:
     TestDevice *m_Device = nullptr;
     TestPageHost *m_Host = nullptr;
     IServiceWindow *m_Grid = nullptr;
-    QMap<QString, QByteArray> m_Pages;   // Airable page address -> reply
+    QMap<QString, QByteArray> m_Pages; // Airable page address -> reply
 };
 
 void TestIServiceWindow::init()
@@ -80,7 +80,7 @@ void TestIServiceWindow::init()
     m_Device->SetHandler("Airable", "Url", [this](const CJsonNode &request) {
         QString user;
         if (request.GetString("User", user))
-            return QByteArray();   // logins: canned per test
+            return QByteArray(); // logins: canned per test
         const QString url = request.GetString("Url");
         return m_Pages.value(url, QByteArray("{\"success\":false,\"msg\":\"no page\"}"));
     });
@@ -96,14 +96,14 @@ void TestIServiceWindow::cleanup()
 IServiceWindow *TestIServiceWindow::OpenAirable(int type, const QByteArray &reply)
 {
     m_Pages.insert(QString(), reply);
-    m_Grid->SetServiceList({ Json(QString("{\"Type\":%1,\"Name\":\"S\"}").arg(type)) });
+    m_Grid->SetServiceList({Json(QString("{\"Type\":%1,\"Name\":\"S\"}").arg(type))});
     PressTile(m_Grid, 0);
     return Last();
 }
 
 IServiceWindow *TestIServiceWindow::OpenQobuzMenu(int row, int subRow)
 {
-    m_Grid->SetServiceList({ Json("{\"Type\":1,\"Name\":\"Qobuz\"}") });
+    m_Grid->SetServiceList({Json("{\"Type\":1,\"Name\":\"Qobuz\"}")});
     PressTile(m_Grid, 0);
     Press(Last(), row);
     if (subRow >= 0)
@@ -113,8 +113,8 @@ IServiceWindow *TestIServiceWindow::OpenQobuzMenu(int row, int subRow)
 
 void TestIServiceWindow::serviceGrid()
 {
-    m_Grid->SetServiceList(JsonList({ "{\"Type\":1,\"Name\":\"Qobuz\",\"ID\":1}", "{\"Type\":\"4\",\"Name\":\"TIDAL\"}",
-                                      "{\"Type\":9,\"Name\":\"New\"}" }));
+    m_Grid->SetServiceList(JsonList({"{\"Type\":1,\"Name\":\"Qobuz\",\"ID\":1}", "{\"Type\":\"4\",\"Name\":\"TIDAL\"}",
+                                     "{\"Type\":9,\"Name\":\"New\"}"}));
     QCOMPARE(m_Grid->GetInfoService()->parentWidget()->objectName(), QString("frameTop"));
     QCOMPARE(m_Grid->GetIconService()->parentWidget()->objectName(), QString("frameBottom"));
     QVERIFY(m_Grid->GetListBrowser()->isHidden());
@@ -133,9 +133,9 @@ void TestIServiceWindow::chooseService_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QStringList>("bodies");
-    QTest::newRow("Qobuz: login without credentials") << 1 << QStringList{ "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Login\"}" };
-    QTest::newRow("Radios") << 2 << QStringList{ "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":2}" };
-    QTest::newRow("Amazon") << 8 << QStringList{ "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":8}" };
+    QTest::newRow("Qobuz: login without credentials") << 1 << QStringList{"{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Login\"}"};
+    QTest::newRow("Radios") << 2 << QStringList{"{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":2}"};
+    QTest::newRow("Amazon") << 8 << QStringList{"{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":8}"};
     QTest::newRow("unknown 9") << 9 << QStringList();
     QTest::newRow("unknown 0") << 0 << QStringList();
 }
@@ -147,11 +147,11 @@ void TestIServiceWindow::chooseService()
     m_Device->SetReply("Qobuz", "Login", "{\"success\":false,\"msg\":\"later\"}");
     m_Device->SetReply("Airable", "Auth", "{\"success\":false,\"msg\":\"later\"}");
     DialogScript dialogs;
-    m_Grid->SetServiceList({ Json(QString("{\"Type\":%1,\"Name\":\"S\"}").arg(type)) });
+    m_Grid->SetServiceList({Json(QString("{\"Type\":%1,\"Name\":\"S\"}").arg(type))});
     PressTile(m_Grid, 0);
     QCOMPARE(m_Device->Bodies(), bodies);
     // Only Airable errors are shown.
-    QCOMPARE(dialogs.shown, type >= 2 && type <= 8 ? QStringList{ "CommonDialog:later" } : QStringList());
+    QCOMPARE(dialogs.shown, type >= 2 && type <= 8 ? QStringList{"CommonDialog:later"} : QStringList());
     QVERIFY(m_Host->pages.isEmpty());
     QVERIFY(m_Grid->isEnabled());
 }
@@ -169,20 +169,21 @@ void TestIServiceWindow::qobuzLogin()
     QStringList prefill;
     dialogs.On("LoginDialog", Login("me", "wrong", &prefill));
     dialogs.On("LoginDialog", Login("me", "right", &prefill));
-    m_Grid->SetServiceList({ Json("{\"Type\":1,\"Name\":\"Qobuz\"}") });
+    m_Grid->SetServiceList({Json("{\"Type\":1,\"Name\":\"Qobuz\"}")});
     PressTile(m_Grid, 0);
 
-    QCOMPARE(m_Device->Bodies(), (QStringList{ "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Login\"}",
-                                               "{\"User\":\"me\",\"Pass\":\"wrong\",\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Login\"}",
-                                               "{\"User\":\"me\",\"Pass\":\"right\",\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Login\"}" }));
+    QCOMPARE(m_Device->Bodies(),
+             (QStringList{"{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Login\"}",
+                          "{\"User\":\"me\",\"Pass\":\"wrong\",\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Login\"}",
+                          "{\"User\":\"me\",\"Pass\":\"right\",\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Login\"}"}));
     // Each refusal shows the dialog again, prefilled from the reply.
-    QCOMPARE(prefill, (QStringList{ "stored/s3cret", "stored/s3cret" }));
+    QCOMPARE(prefill, (QStringList{"stored/s3cret", "stored/s3cret"}));
     QCOMPARE(m_Host->pages.size(), 1);
     IServiceWindow *top = Last();
-    QCOMPARE(m_Host->titles, QStringList{ "Internet service" });
+    QCOMPARE(m_Host->titles, QStringList{"Internet service"});
     QCOMPARE(top->GetServiceType(), 1);
     QCOMPARE(Header(top), QString("Qobuz"));
-    QCOMPARE(Titles(top), (QStringList{ "Search", "Recommend", "Favorite", "Playlist" }));
+    QCOMPARE(Titles(top), (QStringList{"Search", "Recommend", "Favorite", "Playlist"}));
     QVERIFY(!Play(top)->findChild<QLabel *>("labelPlayAll")->isVisibleTo(top));
     QVERIFY(!Play(top)->findChild<QWidget *>("btnMenu")->isVisibleTo(top));
     for (const QString &line : TestUtil::LogLines()) {
@@ -205,7 +206,8 @@ void TestIServiceWindow::airableLogin_data()
     QTest::addColumn<bool>("firstPage");
 
     const QString plain = "{\"User\":\"me\",\"Pass\":\"pw\",\"Type\":4,\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\"}";
-    const QString saving = "{\"User\":\"me\",\"Pass\":\"pw\",\"Type\":4,\"SaveAuth\":true,\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\"}";
+    const QString saving =
+        "{\"User\":\"me\",\"Pass\":\"pw\",\"Type\":4,\"SaveAuth\":true,\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\"}";
     QTest::newRow("password login") << "" << plain << true;
     QTest::newRow("OAUTH in capitals is no web login") << "http://127.0.0.1:1/OAUTH" << plain << true;
     // The web login page itself needs a display: tst_x11_iservicewindow.
@@ -231,22 +233,22 @@ void TestIServiceWindow::airableLogin()
             return QString("{\"success\":true,\"Login\":true,\"User\":\"me\",\"Pass\":\"pw\",\"Url\":\"%1\"}")
                 .arg(webUrl)
                 .toUtf8();
-        return Page({ Item(4, "Track one") });
+        return Page({Item(4, "Track one")});
     });
     DialogScript dialogs;
     QStringList prefill;
     dialogs.On("LoginDialog", Login("me", "pw", &prefill));
-    m_Grid->SetServiceList({ Json("{\"Type\":4,\"Name\":\"TIDAL\"}") });
+    m_Grid->SetServiceList({Json("{\"Type\":4,\"Name\":\"TIDAL\"}")});
     PressTile(m_Grid, 0);
 
-    QStringList expected{ "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":4}",
-                          "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4}", loginBody };
+    QStringList expected{"{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":4}",
+                         "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4}", loginBody};
     if (firstPage)
         expected << "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4}";
     QCOMPARE(m_Device->Bodies(), expected);
-    QCOMPARE(dialogs.shown, QStringList{ "LoginDialog" });
-    QCOMPARE(prefill, QStringList{ "me/pw" });
-    QCOMPARE(Titles(Last()), firstPage ? QStringList{ "Track one" } : QStringList());
+    QCOMPARE(dialogs.shown, QStringList{"LoginDialog"});
+    QCOMPARE(prefill, QStringList{"me/pw"});
+    QCOMPARE(Titles(Last()), firstPage ? QStringList{"Track one"} : QStringList());
     for (const QString &line : TestUtil::LogLines())
         QVERIFY2(!line.contains("\"pw\""), qPrintable(line));
 }
@@ -257,9 +259,9 @@ void TestIServiceWindow::airablePages_data()
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<bool>("playAll");
     QTest::addColumn<bool>("menu");
-    QTest::newRow("folders only") << 4 << QStringList{ Item(1, "A", "a"), Item(3, "B", "b") } << false << false;
-    QTest::newRow("tracks") << 4 << QStringList{ Item(1, "A", "a"), Item(4, "T") } << true << true;
-    QTest::newRow("radios on Radios: no menu") << 2 << QStringList{ Item(0x10, "R") } << true << false;
+    QTest::newRow("folders only") << 4 << QStringList{Item(1, "A", "a"), Item(3, "B", "b")} << false << false;
+    QTest::newRow("tracks") << 4 << QStringList{Item(1, "A", "a"), Item(4, "T")} << true << true;
+    QTest::newRow("radios on Radios: no menu") << 2 << QStringList{Item(0x10, "R")} << true << false;
 }
 
 void TestIServiceWindow::airablePages()
@@ -283,21 +285,21 @@ void TestIServiceWindow::airablePages()
 void TestIServiceWindow::airablePaging()
 {
     m_Device->SetReply("Airable", "Auth", kOk);
-    m_Pages.insert("next/2", Page({ Item(4, "T3"), Item(4, "T4") }, "Page", "next/3"));
-    m_Pages.insert("next/3", Page({ Item(4, "T5") }, "Page"));
-    IServiceWindow *page = OpenAirable(4, Page({ Item(4, "T1"), Item(4, "T2") }, "Page", "next/2"));
+    m_Pages.insert("next/2", Page({Item(4, "T3"), Item(4, "T4")}, "Page", "next/3"));
+    m_Pages.insert("next/3", Page({Item(4, "T5")}, "Page"));
+    IServiceWindow *page = OpenAirable(4, Page({Item(4, "T1"), Item(4, "T2")}, "Page", "next/2"));
     m_Device->ClearBodies();
 
     emit page->GetListBrowser()->SigAppendList();
-    QCOMPARE(m_Device->Bodies(), QStringList{ "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"next/2\"}" });
-    QCOMPARE(Titles(page), (QStringList{ "T1", "T2", "T3", "T4" }));
+    QCOMPARE(m_Device->Bodies(), QStringList{"{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"next/2\"}"});
+    QCOMPARE(Titles(page), (QStringList{"T1", "T2", "T3", "T4"}));
 
     // Playing an item does not end the paging of its page.
     Press(page, 1);
     QVERIFY(m_Device->LastBody().contains("\"Cmd1\":\"Play\""));
     m_Device->ClearBodies();
     emit page->GetListBrowser()->SigAppendList();
-    QCOMPARE(m_Device->Bodies(), QStringList{ "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"next/3\"}" });
+    QCOMPARE(m_Device->Bodies(), QStringList{"{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"next/3\"}"});
     QCOMPARE(Titles(page).size(), 5);
 
     // The last page has no "Next".
@@ -307,14 +309,14 @@ void TestIServiceWindow::airablePaging()
 
     // A reload starts over from the page's own first address.
     page->SlotListUpdate();
-    QCOMPARE(m_Device->Bodies(), QStringList{ "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4}" });
-    QCOMPARE(Titles(page), (QStringList{ "T1", "T2" }));
+    QCOMPARE(m_Device->Bodies(), QStringList{"{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4}"});
+    QCOMPARE(Titles(page), (QStringList{"T1", "T2"}));
 }
 
 void TestIServiceWindow::airableChoose_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("body");   // the command the choice sends, empty for none
+    QTest::addColumn<QString>("body"); // the command the choice sends, empty for none
     QTest::addColumn<bool>("opens");
 
     const QString url = "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"f/1\"}";
@@ -344,17 +346,17 @@ void TestIServiceWindow::airableChoose()
     QFETCH(QString, body);
     QFETCH(bool, opens);
     m_Device->SetReply("Airable", "Auth", kOk);
-    m_Pages.insert("f/1", Page({ Item(4, "Inside") }, "Folder"));
+    m_Pages.insert("f/1", Page({Item(4, "Inside")}, "Folder"));
     m_Pages.insert("bye", kOk);
-    IServiceWindow *page = OpenAirable(4, Page({ item }));
+    IServiceWindow *page = OpenAirable(4, Page({item}));
     m_Device->ClearBodies();
     DialogScript dialogs;
     Press(page, 0);
-    QCOMPARE(m_Device->Bodies(), body.isEmpty() ? QStringList() : QStringList{ body });
+    QCOMPARE(m_Device->Bodies(), body.isEmpty() ? QStringList() : QStringList{body});
     QCOMPARE(m_Host->pages.size(), opens ? 2 : 1);
     if (opens) {
         QCOMPARE(Last()->GetServiceType(), 4);
-        QCOMPARE(Titles(Last()), QStringList{ "Inside" });
+        QCOMPARE(Titles(Last()), QStringList{"Inside"});
         QCOMPARE(m_Host->titles.last(), QString("Internet service"));
     }
     QCOMPARE(dialogs.shown, QStringList());
@@ -363,13 +365,14 @@ void TestIServiceWindow::airableChoose()
 void TestIServiceWindow::airableSearchForm()
 {
     m_Device->SetReply("Airable", "Auth", kOk);
-    m_Pages.insert("s/find?q=a%20b%26c", Page({ Item(4, "Found") }, "Results"));
+    m_Pages.insert("s/find?q=a%20b%26c", Page({Item(4, "Found")}, "Results"));
     DialogScript dialogs;
     dialogs.On("SearchDialog", SearchFor("a b&c"));
     IServiceWindow *page = OpenAirable(4, "{\"success\":true,\"Form\":\"True\",\"Url\":\"s/find\"}");
-    QCOMPARE(dialogs.shown, QStringList{ "SearchDialog" });
-    QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"s/find?q=a%20b%26c\"}"));
-    QCOMPARE(Titles(page), QStringList{ "Found" });
+    QCOMPARE(dialogs.shown, QStringList{"SearchDialog"});
+    QCOMPARE(m_Device->LastBody(),
+             QString("{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"s/find?q=a%20b%26c\"}"));
+    QCOMPARE(Titles(page), QStringList{"Found"});
 
     // A cancelled search leaves the page empty.
     m_Device->ClearBodies();
@@ -383,7 +386,7 @@ void TestIServiceWindow::airableErrors()
     m_Device->SetReply("Airable", "Auth", kOk);
     DialogScript dialogs;
     IServiceWindow *page = OpenAirable(4, "{\"success\":true,\"msg\":\"Nothing here\",\"Result\":[]}");
-    QCOMPARE(dialogs.shown, QStringList{ "CommonDialog:Nothing here" });
+    QCOMPARE(dialogs.shown, QStringList{"CommonDialog:Nothing here"});
     QVERIFY(page->isEnabled());
 
     // Each failing reply shows its own message; a network error as well.
@@ -410,18 +413,22 @@ void TestIServiceWindow::airableOptionMenu_data()
 
     const QString act = "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Url\":\"%1\",\"Type\":%2}";
     const QString first = "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":%1}";
-    QTest::newRow("add") << 4 << 0x90 << "Add to my radios" << "fav/add?id=1" << QStringList{ "Add to my radios" }
-                         << "Add to my radios" << QStringList{ act.arg("fav/add?id=1").arg(4) };
-    QTest::newRow("remove reloads") << 4 << 0x90 << "Remove" << "fav/remove?id=1" << QStringList{ "Remove" }
-                                    << "Remove" << QStringList{ act.arg("fav/remove?id=1").arg(4), first.arg(4) };
+    QTest::newRow("add") << 4 << 0x90 << "Add to my radios"
+                         << "fav/add?id=1" << QStringList{"Add to my radios"} << "Add to my radios"
+                         << QStringList{act.arg("fav/add?id=1").arg(4)};
+    QTest::newRow("remove reloads") << 4 << 0x90 << "Remove"
+                                    << "fav/remove?id=1" << QStringList{"Remove"} << "Remove"
+                                    << QStringList{act.arg("fav/remove?id=1").arg(4), first.arg(4)};
     QTest::newRow("Remove? in capitals does not reload")
-        << 4 << 0x90 << "Remove" << "fav/Remove?id=1" << QStringList{ "Remove" } << "Remove"
-        << QStringList{ act.arg("fav/Remove?id=1").arg(4) };
+        << 4 << 0x90 << "Remove"
+        << "fav/Remove?id=1" << QStringList{"Remove"} << "Remove" << QStringList{act.arg("fav/Remove?id=1").arg(4)};
     QTest::newRow("info on Radios: recording only")
-        << 2 << 0x90 << "Info" << "i" << QStringList{ "Setup reservation recording" } << "Setup reservation recording"
-        << QStringList{ "{\"Name\":\"Radio\",\"Active\":true,\"Time\":\"%1\",\"Duration\":5,\"Desc\":\"News\","
-                        "\"Url\":\"r/1\",\"LogoUrl\":\"\",\"Cmd0\":\"Airable\",\"Cmd1\":\"RecordSet\"}" };
-    QTest::newRow("no Art bit, no entry") << 2 << 0x10 << "Add" << "a" << QStringList() << "" << QStringList();
+        << 2 << 0x90 << "Info"
+        << "i" << QStringList{"Setup reservation recording"} << "Setup reservation recording"
+        << QStringList{"{\"Name\":\"Radio\",\"Active\":true,\"Time\":\"%1\",\"Duration\":5,\"Desc\":\"News\","
+                       "\"Url\":\"r/1\",\"LogoUrl\":\"\",\"Cmd0\":\"Airable\",\"Cmd1\":\"RecordSet\"}"};
+    QTest::newRow("no Art bit, no entry") << 2 << 0x10 << "Add"
+                                          << "a" << QStringList() << "" << QStringList();
 }
 
 void TestIServiceWindow::airableOptionMenu()
@@ -437,9 +444,11 @@ void TestIServiceWindow::airableOptionMenu()
     m_Device->SetReply("Airable", "Auth", kOk);
     m_Device->SetReply("Airable", "RecordSet", "{\"success\":true,\"Desc\":\"Recording set\"}");
     m_Pages.insert(actUrl, "{\"success\":true,\"Desc\":\"Done\"}");
-    const QString item = Item(type, "Radio", "r/1", QString("\"Bot1\":\"News\",\"ID\":12,\"Acts\":[{\"Name\":\"%1\","
-                                                            "\"Url\":\"%2\"}]").arg(actName, actUrl));
-    IServiceWindow *page = OpenAirable(service, Page({ item }));
+    const QString item = Item(type, "Radio", "r/1",
+                              QString("\"Bot1\":\"News\",\"ID\":12,\"Acts\":[{\"Name\":\"%1\","
+                                      "\"Url\":\"%2\"}]")
+                                  .arg(actName, actUrl));
+    IServiceWindow *page = OpenAirable(service, Page({item}));
     m_Device->ClearBodies();
 
     DialogScript dialogs;
@@ -463,18 +472,18 @@ void TestIServiceWindow::airableOptionMenu()
             body = body.arg(time);
     QCOMPARE(m_Device->Bodies(), bodies);
     if (choose == "Setup reservation recording")
-        QCOMPARE(dialogs.shown, (QStringList{ "SetupReservationRecordingDialog", "CommonDialog:Recording set" }));
+        QCOMPARE(dialogs.shown, (QStringList{"SetupReservationRecordingDialog", "CommonDialog:Recording set"}));
     else if (!choose.isEmpty())
-        QCOMPARE(dialogs.shown, QStringList{ "CommonDialog:Done" });
+        QCOMPARE(dialogs.shown, QStringList{"CommonDialog:Done"});
 }
 
 void TestIServiceWindow::logoutClimbsToTheMainWindow()
 {
     m_Device->SetReply("Airable", "Auth", kOk);
-    m_Pages.insert("l/2", Page({ Item(1, "Deeper", "l/3") }));
-    m_Pages.insert("l/3", Page({ Item(0x100, "Log out", "bye") }));
+    m_Pages.insert("l/2", Page({Item(1, "Deeper", "l/3")}));
+    m_Pages.insert("l/3", Page({Item(0x100, "Log out", "bye")}));
     m_Pages.insert("bye", kOk);
-    OpenAirable(4, Page({ Item(1, "Folder", "l/2") }));
+    OpenAirable(4, Page({Item(1, "Folder", "l/2")}));
     Press(Last(), 0);
     Press(Last(), 0);
     QCOMPARE(m_Host->pages.size(), 3);
@@ -489,21 +498,22 @@ void TestIServiceWindow::qobuzMenus()
 {
     struct Step
     {
-        QList<int> path;   // rows chosen from the top menu on
+        QList<int> path; // rows chosen from the top menu on
         QString title;
         QStringList entries;
     };
     const QList<Step> steps = {
-        { { 0 }, "Search", { "Artist", "Album", "Track", "Playlist" } },
-        { { 1 }, "Recommend", { "Album", "Playlist" } },
-        { { 2 }, "Favorite", { "Artist", "Album", "Track" } },
-        { { 1, 0 }, "Album",
-          { "Genre", "BestSellers", "MostStreamd", "NewReleases", "PressAward", "EditorPicks", "MostFeatured" } },
-        { { 1, 1 }, "Playlist", { "LastCreated", "EditorPicks" } },
+        {{0}, "Search", {"Artist", "Album", "Track", "Playlist"}},
+        {{1}, "Recommend", {"Album", "Playlist"}},
+        {{2}, "Favorite", {"Artist", "Album", "Track"}},
+        {{1, 0},
+         "Album",
+         {"Genre", "BestSellers", "MostStreamd", "NewReleases", "PressAward", "EditorPicks", "MostFeatured"}},
+        {{1, 1}, "Playlist", {"LastCreated", "EditorPicks"}},
     };
     m_Device->SetReply("Qobuz", "Login", kOk);
     for (const Step &step : steps) {
-        m_Grid->SetServiceList({ Json("{\"Type\":1,\"Name\":\"Qobuz\"}") });
+        m_Grid->SetServiceList({Json("{\"Type\":1,\"Name\":\"Qobuz\"}")});
         PressTile(m_Grid, 0);
         m_Device->ClearBodies();
         for (int row : step.path)
@@ -537,8 +547,8 @@ void TestIServiceWindow::qobuzSelect_data()
         << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Recommend\",\"Type\":1312,\"ID\":\"best-sellers\",\"Start\":0,\"count\":50}"
         << true;
     QTest::newRow("genre list") << QItem(0x520, "Genre", "G") << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Genre\"}" << true;
-    QTest::newRow("sub-genres") << QItem(0x520, "112", "Jazz") << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Genre\",\"ID\":\"112\"}"
-                                << true;
+    QTest::newRow("sub-genres") << QItem(0x520, "112", "Jazz")
+                                << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Genre\",\"ID\":\"112\"}" << true;
     QTest::newRow("chart album list")
         << QItem(0x522, "most-streamed", "M")
         << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Recommend\",\"Type\":1314,\"ID\":\"most-streamed\",\"Start\":0,\"count\":50}"
@@ -548,17 +558,17 @@ void TestIServiceWindow::qobuzSelect_data()
         << QItem(0x228, "last-created", "L")
         << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Recommend\",\"Type\":552,\"ID\":\"last-created\",\"Start\":0,\"count\":50}"
         << true;
-    QTest::newRow("favourite albums")
-        << QItem(0x140, "", "Album") << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Favorite\",\"Type\":320,\"Start\":0,\"count\":50}"
-        << true;
+    QTest::newRow("favourite albums") << QItem(
+        0x140, "", "Album") << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Favorite\",\"Type\":320,\"Start\":0,\"count\":50}"
+                                      << true;
     QTest::newRow("favourite album") << QItem(0x142, "f2", "F") << cat.arg(0x142).arg("f2") << true;
     QTest::newRow("favourite track plays")
         << QItem(0x1044, "t", "T")
         << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Play\",\"Where\":3,\"Tracks\":[{\"Type\":4164,\"ID\":\"t\",\"Top\":\"T\","
            "\"id\":0}]}"
         << false;
-    QTest::newRow("user playlists") << QItem(0x80, "", "P") << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":0,\"count\":50}"
-                                    << true;
+    QTest::newRow("user playlists") << QItem(0x80, "", "P")
+                                    << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":0,\"count\":50}" << true;
     QTest::newRow("user playlist") << QItem(0x88, "p5", "Mine") << cat.arg(0x88).arg("p5") << true;
     QTest::newRow("no menu bit") << QItem(0x9, "x", "X") << "" << false;
 }
@@ -569,20 +579,20 @@ void TestIServiceWindow::qobuzSelect()
     QFETCH(QString, body);
     QFETCH(bool, opens);
     m_Device->SetReply("Qobuz", "Login", kOk);
-    m_Device->SetReply("Qobuz", List({ QItem(0x14, "r", "Reply") }));
-    m_Grid->SetServiceList({ Json("{\"Type\":1,\"Name\":\"Qobuz\"}") });
+    m_Device->SetReply("Qobuz", List({QItem(0x14, "r", "Reply")}));
+    m_Grid->SetServiceList({Json("{\"Type\":1,\"Name\":\"Qobuz\"}")});
     PressTile(m_Grid, 0);
     // A Qobuz list page shows the item as the device sent it.
     IServiceWindow *page = Last();
     page->GetListBrowser()->ClearNodeList();
-    page->GetListBrowser()->SetNodeList({ Json(item) }, -1);
+    page->GetListBrowser()->SetNodeList({Json(item)}, -1);
     const int before = m_Host->pages.size();
     m_Device->ClearBodies();
     Press(page, 0);
-    QCOMPARE(m_Device->Bodies(), body.isEmpty() ? QStringList() : QStringList{ body });
+    QCOMPARE(m_Device->Bodies(), body.isEmpty() ? QStringList() : QStringList{body});
     QCOMPARE(m_Host->pages.size(), before + (opens ? 1 : 0));
     if (opens)
-        QCOMPARE(Titles(Last()), QStringList{ "Reply" });
+        QCOMPARE(Titles(Last()), QStringList{"Reply"});
 }
 
 void TestIServiceWindow::qobuzSearchAndPaging()
@@ -590,30 +600,36 @@ void TestIServiceWindow::qobuzSearchAndPaging()
     m_Device->SetReply("Qobuz", "Login", kOk);
     m_Device->SetHandler("Qobuz", "Search", [](const CJsonNode &request) {
         const int start = request.GetInt("Start");
-        return List({ QItem(0x14, QString::number(start), "T" + QString::number(start)),
-                      QItem(0x14, QString::number(start + 1), "T" + QString::number(start + 1)) },
+        return List({QItem(0x14, QString::number(start), "T" + QString::number(start)),
+                     QItem(0x14, QString::number(start + 1), "T" + QString::number(start + 1))},
                     start + 2);
     });
     DialogScript dialogs;
     dialogs.On("SearchHistoryDialog", SearchFor("Miles & Co"));
-    IServiceWindow *page = OpenQobuzMenu(0, 2);   // Search, then Track
-    QCOMPARE(dialogs.shown, QStringList{ "SearchHistoryDialog" });
-    QCOMPARE(m_Device->LastBody(),
-             QString("{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Search\",\"Type\":20,\"Str\":\"Miles & Co\",\"Start\":0,\"count\":50}"));
-    QCOMPARE(Titles(page), (QStringList{ "T0", "T1" }));
+    IServiceWindow *page = OpenQobuzMenu(0, 2); // Search, then Track
+    QCOMPARE(dialogs.shown, QStringList{"SearchHistoryDialog"});
+    QCOMPARE(
+        m_Device->LastBody(),
+        QString(
+            "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Search\",\"Type\":20,\"Str\":\"Miles & Co\",\"Start\":0,\"count\":50}"));
+    QCOMPARE(Titles(page), (QStringList{"T0", "T1"}));
     QCOMPARE(Header(page), QString("Qobuz"));
 
     emit page->GetListBrowser()->SigAppendList();
-    QCOMPARE(m_Device->LastBody(),
-             QString("{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Search\",\"Type\":20,\"Str\":\"Miles & Co\",\"Start\":2,\"count\":50}"));
-    QCOMPARE(Titles(page), (QStringList{ "T0", "T1", "T2", "T3" }));
+    QCOMPARE(
+        m_Device->LastBody(),
+        QString(
+            "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Search\",\"Type\":20,\"Str\":\"Miles & Co\",\"Start\":2,\"count\":50}"));
+    QCOMPARE(Titles(page), (QStringList{"T0", "T1", "T2", "T3"}));
 
     // Playing a track does not end the paging.
     Press(page, 0);
     QVERIFY(m_Device->LastBody().startsWith("{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Play\",\"Where\":3"));
     emit page->GetListBrowser()->SigAppendList();
-    QCOMPARE(m_Device->LastBody(),
-             QString("{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Search\",\"Type\":20,\"Str\":\"Miles & Co\",\"Start\":4,\"count\":50}"));
+    QCOMPARE(
+        m_Device->LastBody(),
+        QString(
+            "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Search\",\"Type\":20,\"Str\":\"Miles & Co\",\"Start\":4,\"count\":50}"));
 
     // A cancelled search sends nothing.
     m_Device->ClearBodies();
@@ -629,17 +645,17 @@ void TestIServiceWindow::qobuzGenres()
     m_Device->SetHandler("Qobuz", "Genre", [](const CJsonNode &request) {
         QString id;
         if (!request.GetString("ID", id))
-            return List({ QItem(0x520, "10", "Jazz") });
-        return List({ QItem(0x520, id + "1", "Sub A"), QItem(0x520, id + "2", "Sub B") });
+            return List({QItem(0x520, "10", "Jazz")});
+        return List({QItem(0x520, id + "1", "Sub A"), QItem(0x520, id + "2", "Sub B")});
     });
-    IServiceWindow *genres = OpenQobuzMenu(1, 0);   // Recommend, Album
-    Press(genres, 0);                               // Genre
+    IServiceWindow *genres = OpenQobuzMenu(1, 0); // Recommend, Album
+    Press(genres, 0);                             // Genre
     genres = Last();
-    QCOMPARE(Titles(genres), QStringList{ "Jazz" });
+    QCOMPARE(Titles(genres), QStringList{"Jazz"});
     Press(genres, 0);
     IServiceWindow *subGenres = Last();
     QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Genre\",\"ID\":\"10\"}"));
-    QCOMPARE(Titles(subGenres), (QStringList{ "Sub A", "Sub B" }));
+    QCOMPARE(Titles(subGenres), (QStringList{"Sub A", "Sub B"}));
 
     // A sub-genre shows its charts without a request...
     m_Device->ClearBodies();
@@ -683,15 +699,15 @@ void TestIServiceWindow::qobuzListView()
     QFETCH(bool, playAll);
     QFETCH(bool, menu);
     m_Device->SetReply("Qobuz", "Login", kOk);
-    m_Device->SetReply("Qobuz", List({ QItem(type, "1", "One") }));
-    IServiceWindow *page = OpenQobuzMenu(2, 0);   // Favorite, Artist
+    m_Device->SetReply("Qobuz", List({QItem(type, "1", "One")}));
+    IServiceWindow *page = OpenQobuzMenu(2, 0); // Favorite, Artist
     QCOMPARE(Play(page)->findChild<QLabel *>("labelPlayAll")->isVisibleTo(page), playAll);
     QCOMPARE(Play(page)->findChild<QWidget *>("btnMenu")->isVisibleTo(page), menu);
     QCOMPARE(page->GetItemType(), type);
 
     // Following pages are appended and numbered on.
     emit page->GetListBrowser()->SigAppendList();
-    QCOMPARE(Titles(page), (QStringList{ "One", "One" }));
+    QCOMPARE(Titles(page), (QStringList{"One", "One"}));
     QCOMPARE(page->GetListBrowser()->GetModel()->index(1, 0).data(ListBrowserRole::RowIndex).toInt(), 1);
 }
 
@@ -700,16 +716,17 @@ void TestIServiceWindow::qobuzTopMenu_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("select");
     QTest::addColumn<QStringList>("entries");
-    const QStringList play{ "Clear && Play", "Play now", "Play next", "Play last" };
-    QTest::newRow("tracks") << 0x14 << false << (QStringList{ "Select all" } + play);
-    QTest::newRow("selected search tracks") << 0x14 << true << (QStringList{ "Clear all" } + play + QStringList{ "Add to favorite" });
-    QTest::newRow("selected favourite tracks") << 0x1044 << true
-                                               << (QStringList{ "Clear all" } + play + QStringList{ "Delete to favorite" });
-    QTest::newRow("user playlists") << 0x88 << false << QStringList{ "Select all", "Add playlist" };
-    QTest::newRow("selected user playlists") << 0x88 << true << QStringList{ "Clear all" };
-    QTest::newRow("selected search albums") << 0x12 << true << QStringList{ "Clear all", "Add to favorite" };
-    QTest::newRow("selected favourite albums") << 0x142 << true << QStringList{ "Clear all", "Delete to favorite" };
-    QTest::newRow("artists") << 0x11 << false << QStringList{ "Select all" };
+    const QStringList play{"Clear && Play", "Play now", "Play next", "Play last"};
+    QTest::newRow("tracks") << 0x14 << false << (QStringList{"Select all"} + play);
+    QTest::newRow("selected search tracks")
+        << 0x14 << true << (QStringList{"Clear all"} + play + QStringList{"Add to favorite"});
+    QTest::newRow("selected favourite tracks")
+        << 0x1044 << true << (QStringList{"Clear all"} + play + QStringList{"Delete to favorite"});
+    QTest::newRow("user playlists") << 0x88 << false << QStringList{"Select all", "Add playlist"};
+    QTest::newRow("selected user playlists") << 0x88 << true << QStringList{"Clear all"};
+    QTest::newRow("selected search albums") << 0x12 << true << QStringList{"Clear all", "Add to favorite"};
+    QTest::newRow("selected favourite albums") << 0x142 << true << QStringList{"Clear all", "Delete to favorite"};
+    QTest::newRow("artists") << 0x11 << false << QStringList{"Select all"};
 }
 
 void TestIServiceWindow::qobuzTopMenu()
@@ -718,7 +735,7 @@ void TestIServiceWindow::qobuzTopMenu()
     QFETCH(bool, select);
     QFETCH(QStringList, entries);
     m_Device->SetReply("Qobuz", "Login", kOk);
-    m_Device->SetReply("Qobuz", List({ QItem(type, "1", "One"), QItem(type, "2", "Two") }));
+    m_Device->SetReply("Qobuz", List({QItem(type, "1", "One"), QItem(type, "2", "Two")}));
     IServiceWindow *page = OpenQobuzMenu(2, 0);
     if (select)
         page->GetListBrowser()->SlotSelectCheck(page->GetListBrowser()->GetModel()->index(1, 0));
@@ -729,8 +746,8 @@ void TestIServiceWindow::qobuzTopMenu()
 void TestIServiceWindow::qobuzMenuActions()
 {
     m_Device->SetReply("Qobuz", "Login", kOk);
-    m_Device->SetReply("Qobuz", "Favorite", List({ QItem(0x1044, "1", "One"), QItem(0x1044, "2", "Two") }));
-    IServiceWindow *tracks = OpenQobuzMenu(2, 2);   // Favorite, Track
+    m_Device->SetReply("Qobuz", "Favorite", List({QItem(0x1044, "1", "One"), QItem(0x1044, "2", "Two")}));
+    IServiceWindow *tracks = OpenQobuzMenu(2, 2); // Favorite, Track
     m_Device->ClearBodies();
 
     // Play now with nothing selected marks every row and plays them all.
@@ -764,42 +781,45 @@ void TestIServiceWindow::qobuzMenuActions()
     QCOMPARE(m_Device->Bodies(), QStringList());
 
     // The user's playlists: a playlist's row menu deletes it and the list reloads.
-    m_Device->SetReply("Qobuz", "Playlist", List({ QItem(0x88, "p1", "Mine"), QItem(0x88, "p2", "Yours") }));
+    m_Device->SetReply("Qobuz", "Playlist", List({QItem(0x88, "p1", "Mine"), QItem(0x88, "p2", "Yours")}));
     IServiceWindow *playlists = OpenQobuzMenu(3);
-    QCOMPARE(Titles(playlists), (QStringList{ "Mine", "Yours" }));
+    QCOMPARE(Titles(playlists), (QStringList{"Mine", "Yours"}));
     m_Device->ClearBodies();
-    m_Device->SetReply("Qobuz", "Playlist", List({ QItem(0x88, "p2", "Yours") }));
+    m_Device->SetReply("Qobuz", "Playlist", List({QItem(0x88, "p2", "Yours")}));
     Press(playlists, 0, true);
-    QCOMPARE(MenuTexts(playlists->GetOptionMenu()), QStringList{ "Delete playlist" });
+    QCOMPARE(MenuTexts(playlists->GetOptionMenu()), QStringList{"Delete playlist"});
     QVERIFY(Trigger(playlists->GetOptionMenu(), "Delete playlist"));
     playlists->GetOptionMenu()->close();
-    QCOMPARE(m_Device->Bodies(), (QStringList{ "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Del\",\"Cmd2\":\"Playlist\",\"ID\":\"p1\"}",
-                                               "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":0,\"count\":50}" }));
-    QCOMPARE(Titles(playlists), QStringList{ "Yours" });
+    QCOMPARE(m_Device->Bodies(),
+             (QStringList{"{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Del\",\"Cmd2\":\"Playlist\",\"ID\":\"p1\"}",
+                          "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":0,\"count\":50}"}));
+    QCOMPARE(Titles(playlists), QStringList{"Yours"});
 
     // A new playlist, and the list reloads; a cancel sends nothing.
     m_Device->ClearBodies();
-    m_Device->SetReply("Qobuz", "Playlist", List({ QItem(0x88, "p2", "Yours"), QItem(0x88, "p3", "New") }));
+    m_Device->SetReply("Qobuz", "Playlist", List({QItem(0x88, "p2", "Yours"), QItem(0x88, "p3", "New")}));
     DialogScript dialogs;
-    dialogs.On("AddQobuzPlaylist", DialogScript::Fill({ { "lineEditName", "New" }, { "lineEditDesc", "For \"you\"" } }));
+    dialogs.On("AddQobuzPlaylist", DialogScript::Fill({{"lineEditName", "New"}, {"lineEditDesc", "For \"you\""}}));
     dialogs.On("AddQobuzPlaylist", DialogScript::Reject());
     for (int i = 0; i < 2; ++i) {
         emit Play(playlists)->SigMenu();
-        QCOMPARE(MenuTexts(Play(playlists)->GetMenu()), (QStringList{ "Select all", "Add playlist" }));
+        QCOMPARE(MenuTexts(Play(playlists)->GetMenu()), (QStringList{"Select all", "Add playlist"}));
         QVERIFY(Trigger(Play(playlists)->GetMenu(), "Add playlist"));
     }
-    QCOMPARE(m_Device->Bodies(), (QStringList{ "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Add\",\"Cmd2\":\"Playlist\",\"Name\":\"New\","
-                                               "\"Desc\":\"For \\\"you\\\"\"}",
-                                               "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":0,\"count\":50}" }));
-    QCOMPARE(Titles(playlists), (QStringList{ "Yours", "New" }));
-    QCOMPARE(dialogs.shown, (QStringList{ "AddQobuzPlaylist", "AddQobuzPlaylist" }));
+    QCOMPARE(m_Device->Bodies(),
+             (QStringList{"{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Add\",\"Cmd2\":\"Playlist\",\"Name\":\"New\","
+                          "\"Desc\":\"For \\\"you\\\"\"}",
+                          "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":0,\"count\":50}"}));
+    QCOMPARE(Titles(playlists), (QStringList{"Yours", "New"}));
+    QCOMPARE(dialogs.shown, (QStringList{"AddQobuzPlaylist", "AddQobuzPlaylist"}));
 }
 
 void TestIServiceWindow::coverArtStaysLocal()
 {
     m_Device->SetReply("Airable", "Auth", kOk);
     const QString art = "http://" + m_Device->ImageAddr("Image/logo.jpg");
-    IServiceWindow *page = OpenAirable(2, Page({ Item(0x210, "Rec", "r/1", QString("\"ID\":\"4\",\"Art\":\"%1\"").arg(art)) }));
+    IServiceWindow *page =
+        OpenAirable(2, Page({Item(0x210, "Rec", "r/1", QString("\"ID\":\"4\",\"Art\":\"%1\"").arg(art))}));
     QStandardItemModel *model = page->GetListBrowser()->GetModel();
     page->SlotReqCoverArt(art, 0);
     QTRY_VERIFY(model->index(0, 0).data(ListBrowserRole::Image).toString().startsWith(UtilQuillmer::GetCoverArtDir()));
@@ -823,7 +843,7 @@ void TestIServiceWindow::coverArtStaysLocal()
 void TestIServiceWindow::nextPageAfterReload_data()
 {
     QTest::addColumn<bool>("qobuz");
-    QTest::addColumn<QString>("nextBody");   // what the following scroll asks for
+    QTest::addColumn<QString>("nextBody"); // what the following scroll asks for
     QTest::newRow("airable") << false << "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"fresh/2\"}";
     QTest::newRow("qobuz") << true << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":2,\"count\":50}";
 }
@@ -841,40 +861,40 @@ void TestIServiceWindow::nextPageAfterReload()
         m_Device->SetReply("Qobuz", "Login", kOk);
         m_Device->SetHandler("Qobuz", "Playlist", [&prefix](const CJsonNode &request) {
             const int start = request.GetInt("Start");
-            return List({ QItem(0x88, QString::number(start), prefix + QString::number(start)),
-                          QItem(0x88, QString::number(start + 1), prefix + QString::number(start + 1)) },
+            return List({QItem(0x88, QString::number(start), prefix + QString::number(start)),
+                         QItem(0x88, QString::number(start + 1), prefix + QString::number(start + 1))},
                         start + 2);
         });
-        m_Grid->SetServiceList({ Json("{\"Type\":1,\"Name\":\"Qobuz\"}") });
+        m_Grid->SetServiceList({Json("{\"Type\":1,\"Name\":\"Qobuz\"}")});
         PressTile(m_Grid, 0);
         Last()->GetListBrowser()->ClearNodeList();
-        Last()->GetListBrowser()->SetNodeList({ Json(QItem(0x80, "", "Playlists")) }, -1);
+        Last()->GetListBrowser()->SetNodeList({Json(QItem(0x80, "", "Playlists"))}, -1);
         Press(Last(), 0);
         page = Last();
     } else {
         m_Device->SetReply("Airable", "Auth", kOk);
-        m_Pages.insert("next/2", Page({ Item(4, "Old2"), Item(4, "Old3") }, "Page", "next/3"));
-        page = OpenAirable(4, Page({ Item(4, "Old0"), Item(4, "Old1") }, "Page", "next/2"));
+        m_Pages.insert("next/2", Page({Item(4, "Old2"), Item(4, "Old3")}, "Page", "next/3"));
+        page = OpenAirable(4, Page({Item(4, "Old0"), Item(4, "Old1")}, "Page", "next/2"));
     }
-    QCOMPARE(Titles(page), (QStringList{ "Old0", "Old1" }));
+    QCOMPARE(Titles(page), (QStringList{"Old0", "Old1"}));
 
     // The reload comes while the scroll's request waits (the delay is only
     // room for it) and is answered first.
     m_Device->SetDelay(300, qobuz ? "Qobuz" : "Airable");
     QTimer::singleShot(0, page, [&, page]() {
         prefix = "New";
-        m_Pages.insert(QString(), Page({ Item(4, "New0"), Item(4, "New1") }, "Page", "fresh/2"));
-        m_Pages.insert("fresh/2", Page({ Item(4, "New2") }, "Page"));
+        m_Pages.insert(QString(), Page({Item(4, "New0"), Item(4, "New1")}, "Page", "fresh/2"));
+        m_Pages.insert("fresh/2", Page({Item(4, "New2")}, "Page"));
         page->SlotListUpdate();
     });
     emit page->GetListBrowser()->SigAppendList();
-    QCOMPARE(Titles(page), (QStringList{ "New0", "New1" }));
+    QCOMPARE(Titles(page), (QStringList{"New0", "New1"}));
 
     m_Device->SetDelay(0, qobuz ? "Qobuz" : "Airable");
     m_Device->ClearBodies();
     emit page->GetListBrowser()->SigAppendList();
-    QCOMPARE(m_Device->Bodies(), QStringList{ nextBody });
-    QCOMPARE(Titles(page).mid(0, 3), (QStringList{ "New0", "New1", "New2" }));
+    QCOMPARE(m_Device->Bodies(), QStringList{nextBody});
+    QCOMPARE(Titles(page).mid(0, 3), (QStringList{"New0", "New1", "New2"}));
 }
 
 QTEST_MAIN(TestIServiceWindow)

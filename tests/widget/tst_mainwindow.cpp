@@ -61,7 +61,11 @@ class RelayPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit RelayPage(QWidget *parent) : QWidget(parent) { PageLink::Connect(this, parent); }
+    explicit RelayPage(QWidget *parent)
+        : QWidget(parent)
+    {
+        PageLink::Connect(this, parent);
+    }
 signals:
     void SigAddWidget(QWidget *widget, QString title);
     void SigRemoveWidget(QWidget *widget);
@@ -179,7 +183,7 @@ void TestMainWindow::startState()
     QCOMPARE(window.minimumSize(), QSize(1280, 800));
     QCOMPARE(window.GetStack()->count(), 1);
     QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
-    QCOMPARE(Titles(window), QStringList{ "Select device" });
+    QCOMPARE(Titles(window), QStringList{"Select device"});
     QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("Select device"));
     QCOMPARE(window.GetDeviceListWindow()->GetTitle(), QString("Select device"));
     QVERIFY(!window.GetTopWindow()->GetBtnSearch()->isEnabled());
@@ -200,15 +204,15 @@ void TestMainWindow::history_data()
     QTest::addColumn<bool>("forward");
 
     const QString S = "Select device";
-    QTest::newRow("one page") << "" << QStringList{ S } << S << false << false;
-    QTest::newRow("push") << "+A +B" << QStringList{ S, "A", "B" } << "B" << true << false;
-    QTest::newRow("back") << "+A +B <" << QStringList{ S, "A", "B" } << "A" << true << true;
-    QTest::newRow("back to the first") << "+A < <" << QStringList{ S, "A" } << S << false << true;
-    QTest::newRow("forward") << "+A +B < < >" << QStringList{ S, "A", "B" } << "A" << true << true;
-    QTest::newRow("forward past the end") << "+A > >" << QStringList{ S, "A" } << "A" << true << false;
+    QTest::newRow("one page") << "" << QStringList{S} << S << false << false;
+    QTest::newRow("push") << "+A +B" << QStringList{S, "A", "B"} << "B" << true << false;
+    QTest::newRow("back") << "+A +B <" << QStringList{S, "A", "B"} << "A" << true << true;
+    QTest::newRow("back to the first") << "+A < <" << QStringList{S, "A"} << S << false << true;
+    QTest::newRow("forward") << "+A +B < < >" << QStringList{S, "A", "B"} << "A" << true << true;
+    QTest::newRow("forward past the end") << "+A > >" << QStringList{S, "A"} << "A" << true << false;
     QTest::newRow("push cuts the forward pages")
-        << "+A +B +C < < +D" << QStringList{ S, "A", "D" } << "D" << true << false;
-    QTest::newRow("home unconnected") << "+A +B < h" << QStringList{ S } << S << false << false;
+        << "+A +B +C < < +D" << QStringList{S, "A", "D"} << "D" << true << false;
+    QTest::newRow("home unconnected") << "+A +B < h" << QStringList{S} << S << false << false;
 }
 
 void TestMainWindow::history()
@@ -225,8 +229,7 @@ void TestMainWindow::history()
         if (op.startsWith('+')) {
             pages << new QWidget;
             window.SlotAddWidget(pages.last(), op.mid(1));
-        }
-        else if (op == "<")
+        } else if (op == "<")
             window.SlotBtnPrev();
         else if (op == ">")
             window.SlotBtnNext();
@@ -309,7 +312,7 @@ void TestMainWindow::freedInTheRunningLoop()
     QTimer::singleShot(3000, &loop, &QEventLoop::quit);
     loop.exec();
     QVERIFY(!cut);
-    QCOMPARE(Titles(window), (QStringList{ "Select device", "B" }));
+    QCOMPARE(Titles(window), (QStringList{"Select device", "B"}));
 }
 
 void TestMainWindow::removeByIdentity()
@@ -323,13 +326,13 @@ void TestMainWindow::removeByIdentity()
 
     // A page below the top goes with its own title only.
     window.SlotRemoveWidget(b);
-    QCOMPARE(Titles(window), (QStringList{ "Select device", "A", "C" }));
+    QCOMPARE(Titles(window), (QStringList{"Select device", "A", "C"}));
     QCOMPARE(window.GetStack()->currentWidget(), c);
     QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("C"));
 
     // A page that is not on the stack changes nothing.
     window.SlotRemoveWidget(b);
-    QCOMPARE(Titles(window), (QStringList{ "Select device", "A", "C" }));
+    QCOMPARE(Titles(window), (QStringList{"Select device", "A", "C"}));
 
     // The current page going shows the one below it.
     window.SlotRemoveWidget(c);
@@ -339,7 +342,7 @@ void TestMainWindow::removeByIdentity()
 
     // Pushing a page that is already there moves it to the top.
     window.SlotAddWidget(window.GetDeviceListWindow(), "Select device");
-    QCOMPARE(Titles(window), (QStringList{ "A", "Select device" }));
+    QCOMPARE(Titles(window), (QStringList{"A", "Select device"}));
     QCOMPARE(window.GetStack()->count(), 2);
 
     // The removed pages are freed; the device list page is kept.
@@ -358,7 +361,7 @@ void TestMainWindow::homeWhileConnected()
     QVERIFY(ConnectTo(window, device, disc));
     window.SlotBtnHome();
     window.SlotBtnHome();
-    QCOMPARE(Titles(window), QStringList{ "Music DB" });
+    QCOMPARE(Titles(window), QStringList{"Music DB"});
     QVERIFY(qobject_cast<MusicDBWindow *>(window.GetStack()->currentWidget()));
 }
 
@@ -373,14 +376,14 @@ void TestMainWindow::nowPlayPage()
     window.SlotSetPlayInfo(info, true);
     QPointer<QueuelistWindow> first = window.GetQueuelistWindow();
     QVERIFY(first);
-    QCOMPARE(Titles(window), (QStringList{ "Select device", "Now play" }));
+    QCOMPARE(Titles(window), (QStringList{"Select device", "Now play"}));
 
     // A new queue replaces the page; the old one goes later, not at once.
     window.SlotAddQueueList(info);
     window.SlotAddQueueList(info);
     QPointer<QueuelistWindow> second = window.GetQueuelistWindow();
     QVERIFY(second && second != first);
-    QCOMPARE(Titles(window), (QStringList{ "Select device", "Now play" }));
+    QCOMPARE(Titles(window), (QStringList{"Select device", "Now play"}));
     QCOMPARE(window.GetStack()->indexOf(second), 1);
     QVERIFY(first);
     QTRY_VERIFY(!first);
@@ -390,7 +393,7 @@ void TestMainWindow::nowPlayPage()
     window.SlotBtnPrev();
     window.SlotBtnPrev();
     window.SlotAddWidget(new QWidget, "B");
-    QCOMPARE(window.GetQueuelistWindow(), second.data());   // cut off, kept
+    QCOMPARE(window.GetQueuelistWindow(), second.data()); // cut off, kept
     QCOMPARE(window.GetStack()->indexOf(second), -1);
     window.SlotSetPlayInfo(info, false);
     QCOMPARE(window.GetStack()->indexOf(second), -1);
@@ -398,7 +401,7 @@ void TestMainWindow::nowPlayPage()
     QCOMPARE(window.GetStack()->indexOf(second), 2);
     window.SlotAddWidget(new QWidget, "C");
     window.SlotRemoveQueueWidget();
-    QCOMPARE(Titles(window), (QStringList{ "Select device", "B", "C" }));
+    QCOMPARE(Titles(window), (QStringList{"Select device", "B", "C"}));
     QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("C"));
 }
 
@@ -406,7 +409,7 @@ void TestMainWindow::sideMenu()
 {
     MainWindow window;
     QCOMPARE(window.GetSideMenuMap().values(),
-             (QStringList{ "Select device", "Power on", "App language", "Update", "About" }));
+             (QStringList{"Select device", "Power on", "App language", "Update", "About"}));
     QCOMPARE(window.GetTopWindow()->GetSideMenu()->actions().size(), 5);
 
     TestDevice device;
@@ -415,16 +418,15 @@ void TestMainWindow::sideMenu()
     TestDiscovery disc(device.Host(), device.Addr(), MAC);
     QVERIFY(ConnectTo(window, device, disc));
     QCOMPARE(window.GetSideMenuMap().values(),
-             (QStringList{ "Music DB", "Audio CD - Not available", "Playlist", "Browser", "Internet service",
-                           "Setup", "Select device", "Power on", "Power off", "App language", "Update",
-                           "About" }));
+             (QStringList{"Music DB", "Audio CD - Not available", "Playlist", "Browser", "Internet service", "Setup",
+                          "Select device", "Power on", "Power off", "App language", "Update", "About"}));
     QCOMPARE(window.GetSideMenuMap().firstKey(), int(iSideMenu_MusicDB));
 
     // Without a disc the audio CD entry only tells so.
     m_Dialogs.clear();
     const int pages = window.GetStack()->count();
     window.SlotMenuAction(iSideMenu_AudioCD);
-    QCOMPARE(m_Dialogs, QStringList{ "Please insert a CD" });
+    QCOMPARE(m_Dialogs, QStringList{"Please insert a CD"});
     QCOMPARE(window.GetStack()->count(), pages);
     window.SlotMenuAction(iSideMenu_GroupPlay);
     window.SlotMenuAction(0x42);
@@ -471,33 +473,32 @@ void TestMainWindow::firmware_data()
     QTest::addColumn<bool>("backToList");
     QTest::addColumn<int>("fault");
 
-    const QStringList unreadable{ "The information of Zu could not be read." };
+    const QStringList unreadable{"The information of Zu could not be read."};
     QTest::newRow("1719 refused") << DeviceInfo(MAC, "ZU-2.1719") << false
-                                  << QStringList{ "Update to the latest firmware (current version: ZU-2.1719)" }
-                                  << false << int(TestDevice::FaultNone);
-    QTest::newRow("1720 connects") << DeviceInfo(MAC, "ZU-2.1720")
-        << true << QStringList{} << false << int(TestDevice::FaultNone);
+                                  << QStringList{"Update to the latest firmware (current version: ZU-2.1719)"} << false
+                                  << int(TestDevice::FaultNone);
+    QTest::newRow("1720 connects") << DeviceInfo(MAC, "ZU-2.1720") << true << QStringList{} << false
+                                   << int(TestDevice::FaultNone);
     QTest::newRow("letters refused") << DeviceInfo(MAC, "abcd") << false
-                                     << QStringList{ "Update to the latest firmware (current version: abcd)" }
-                                     << false << int(TestDevice::FaultNone);
-    QTest::newRow("empty UUID") << DeviceInfo(MAC, "ZU-2.1720", "")
-        << false << unreadable << true << int(TestDevice::FaultNone);
-    QTest::newRow("no Mac")
-        << QByteArray("{\"success\":true,\"Version\":\"1.1720\",\"WolAddr\":\"x\",\"UUID\":\"u\"}") << false
-        << unreadable << true << int(TestDevice::FaultNone);
-    QTest::newRow("no Version")
-        << QByteArray("{\"success\":true,\"Mac\":\"00:11:22:33:44:55\",\"WolAddr\":\"x\",\"UUID\":\"u\"}")
-        << false << unreadable << true << int(TestDevice::FaultNone);
-    QTest::newRow("nothing but success") << QByteArray("{\"success\":true}")
-        << false << unreadable << true << int(TestDevice::FaultNone);
+                                     << QStringList{"Update to the latest firmware (current version: abcd)"} << false
+                                     << int(TestDevice::FaultNone);
+    QTest::newRow("empty UUID") << DeviceInfo(MAC, "ZU-2.1720", "") << false << unreadable << true
+                                << int(TestDevice::FaultNone);
+    QTest::newRow("no Mac") << QByteArray("{\"success\":true,\"Version\":\"1.1720\",\"WolAddr\":\"x\",\"UUID\":\"u\"}")
+                            << false << unreadable << true << int(TestDevice::FaultNone);
+    QTest::newRow("no Version") << QByteArray(
+        "{\"success\":true,\"Mac\":\"00:11:22:33:44:55\",\"WolAddr\":\"x\",\"UUID\":\"u\"}")
+                                << false << unreadable << true << int(TestDevice::FaultNone);
+    QTest::newRow("nothing but success") << QByteArray("{\"success\":true}") << false << unreadable << true
+                                         << int(TestDevice::FaultNone);
     QTest::newRow("empty reply") << QByteArray("") << false << unreadable << true << int(TestDevice::FaultNone);
     // Failures on the wire and refusals are told the same way.
     const QByteArray any = DeviceInfo(MAC, "ZU-2.1720");
     QTest::newRow("connection closed") << any << false << unreadable << true << int(TestDevice::FaultClose);
     QTest::newRow("time-out") << any << false << unreadable << true << int(TestDevice::FaultNoAnswer);
     QTest::newRow("http error") << any << false << unreadable << true << int(TestDevice::FaultHttpError);
-    QTest::newRow("refused") << QByteArray("{\"success\":false,\"msg\":\"busy\"}")
-        << false << unreadable << true << int(TestDevice::FaultNone);
+    QTest::newRow("refused") << QByteArray("{\"success\":false,\"msg\":\"busy\"}") << false << unreadable << true
+                             << int(TestDevice::FaultNone);
 }
 
 void TestMainWindow::firmware()
@@ -536,7 +537,7 @@ void TestMainWindow::firmware()
     if (backToList) {
         // Unreadable information is told, and the user can pick again.
         QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
-        QCOMPARE(Titles(window), QStringList{ "Select device" });
+        QCOMPARE(Titles(window), QStringList{"Select device"});
         QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("Select device"));
     } else {
         // An empty stack shows no title of a page that has gone.
@@ -571,7 +572,7 @@ void TestMainWindow::devEvents()
         }
         return bodies;
     };
-    QTRY_COMPARE(windowBodies(), QStringList{ "{\"Cmd0\":\"Task\",\"Cmd1\":\"List\"}" });
+    QTRY_COMPARE(windowBodies(), QStringList{"{\"Cmd0\":\"Task\",\"Cmd1\":\"List\"}"});
     QTRY_COMPARE(window.GetTaskList().size(), 1);
     QVERIFY(qobject_cast<MusicDBWindow *>(window.GetStack()->currentWidget()));
     QCOMPARE(Titles(window).last(), QString("Music DB"));
@@ -600,7 +601,7 @@ void TestMainWindow::losingTheDevice()
 
     device.CloseEvents();
     QTRY_COMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
-    QCOMPARE(Titles(window), QStringList{ "Select device" });
+    QCOMPARE(Titles(window), QStringList{"Select device"});
     QCOMPARE(window.GetDeviceManager()->GetDeviceIndex(MAC), -1);
     QVERIFY(window.GetTopWindow()->isEnabled());
     QVERIFY(!window.GetTopWindow()->GetBtnSearch()->isEnabled());
@@ -653,7 +654,7 @@ void TestMainWindow::autoConnect()
 void TestMainWindow::switchingDevices()
 {
     TestDevice first, second;
-    for (TestDevice *d : { &first, &second }) {
+    for (TestDevice *d : {&first, &second}) {
         d->SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
     }
     first.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
@@ -676,7 +677,7 @@ void TestMainWindow::switchingDevices()
 
     // The device menu lists what is discovered, by MAC.
     window.SlotDevice();
-    QCOMPARE(window.GetDeviceMenuMap().keys(), QStringList{ OTHER_MAC });
+    QCOMPARE(window.GetDeviceMenuMap().keys(), QStringList{OTHER_MAC});
 }
 
 void TestMainWindow::announcementFlood()
@@ -778,7 +779,7 @@ void TestMainWindow::powerOff()
     for (int i = 0; i < 2; ++i) {
         device.ClearBodies();
         window.SlotMenuAction(iSideMenu_PowerOff);
-        QCOMPARE(device.Bodies(), QStringList{ "{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":5,\"WOL\":true}" });
+        QCOMPARE(device.Bodies(), QStringList{"{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":5,\"WOL\":true}"});
     }
     QCOMPARE(window.GetDeviceManager()->GetAppDeviceList().ArraySize(), 1);
     QCOMPARE(window.GetDeviceManager()->GetAppDeviceValue(MAC, "WolAddr"), QString("127.0.0.9"));
@@ -812,7 +813,7 @@ void TestMainWindow::powerOff()
     };
     device.ClearBodies();
     window.SlotMenuAction(iSideMenu_PowerOff);
-    QCOMPARE(device.Bodies(), QStringList{ "{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":5,\"WOL\":false}" });
+    QCOMPARE(device.Bodies(), QStringList{"{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":5,\"WOL\":false}"});
     QCOMPARE(window.GetDeviceManager()->GetAppDeviceIndex(MAC), -1);
     m_DialogResult = QDialog::Rejected;
     device.ClearBodies();
@@ -822,7 +823,7 @@ void TestMainWindow::powerOff()
     m_DialogResult = QDialog::Accepted;
     m_Dialogs.clear();
     window.SlotMenuAction(iSideMenu_PowerOn);
-    QCOMPARE(m_Dialogs, QStringList{ "No devices found" });
+    QCOMPARE(m_Dialogs, QStringList{"No devices found"});
 }
 
 // Power on to a remembered device that is already heard: it announces
@@ -830,7 +831,7 @@ void TestMainWindow::powerOff()
 void TestMainWindow::powerOnToAwakeDevice()
 {
     TestDevice first, second;
-    for (TestDevice *d : { &first, &second })
+    for (TestDevice *d : {&first, &second})
         d->SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
     first.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
     second.SetReply("Etc", "AppInfo", DeviceInfo(OTHER_MAC, "1.0.1720", "uuid-2", second.Host()));
@@ -885,15 +886,19 @@ void TestMainWindow::progress()
     QCOMPARE(dialog->GetTaskID(), 31);
     QCOMPARE(dialog->GetEventID(), 9);
 
-    const struct { const char *button; const char *body; } buttons[] = {
-        { "btnBack", "{\"Cmd0\":\"Task\",\"Cmd1\":\"Quit\",\"EventID\":9,\"TaskID\":31}" },
-        { "btnStop", "{\"Cmd0\":\"Task\",\"Cmd1\":\"Stop\",\"EventID\":9,\"TaskID\":31}" },
-        { "btnSkip", "{\"Cmd0\":\"Task\",\"Cmd1\":\"Skip\",\"EventID\":9,\"TaskID\":31}" },
+    const struct
+    {
+        const char *button;
+        const char *body;
+    } buttons[] = {
+        {"btnBack", "{\"Cmd0\":\"Task\",\"Cmd1\":\"Quit\",\"EventID\":9,\"TaskID\":31}"},
+        {"btnStop", "{\"Cmd0\":\"Task\",\"Cmd1\":\"Stop\",\"EventID\":9,\"TaskID\":31}"},
+        {"btnSkip", "{\"Cmd0\":\"Task\",\"Cmd1\":\"Skip\",\"EventID\":9,\"TaskID\":31}"},
     };
     for (const auto &b : buttons) {
         device.ClearBodies();
         dialog->findChild<QPushButton *>(b.button)->click();
-        QCOMPARE(device.Bodies(), QStringList{ b.body });
+        QCOMPARE(device.Bodies(), QStringList{b.body});
         QVERIFY(dialog->isVisible());
     }
 

@@ -34,7 +34,7 @@ void TestMainWindowLanguage::initTestCase()
     TestDiscovery::ListenOnLoopback();
 
     QDir().mkpath(LanguageDialog::TranslationFolder());
-    for (const char *name : { "Ryn_en_US.qm", "Ryn_ko_KR.qm" }) {
+    for (const char *name : {"Ryn_en_US.qm", "Ryn_ko_KR.qm"}) {
         QFile file(LanguageDialog::TranslationFolder() + name);
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -52,7 +52,7 @@ void TestMainWindowLanguage::about()
         return 0;
     });
     window.SlotMenuAction(iSideMenu_About);
-    QCOMPARE(seen, (QStringList{ "AboutDialog", "Version 2.5" }));
+    QCOMPARE(seen, (QStringList{"AboutDialog", "Version 2.5"}));
 }
 
 void TestMainWindowLanguage::language_data()
@@ -99,7 +99,7 @@ void TestMainWindowLanguage::language()
     MainWindow window;
     window.SlotMenuAction(iSideMenu_Language);
 
-    QStringList expected{ "language en_US" };
+    QStringList expected{"language en_US"};
     if (languageResult)
         expected << "|Change will take effect when you restart Velto Q Arc.";
     QCOMPARE(seen, expected);
@@ -107,7 +107,7 @@ void TestMainWindowLanguage::language()
     settings.beginGroup("MainWindow");
     QCOMPARE(settings.value("ryn_language").toString(), stored);
     settings.endGroup();
-    QCOMPARE(launched, restarted ? QStringList{ QCoreApplication::applicationFilePath() } : QStringList());
+    QCOMPARE(launched, restarted ? QStringList{QCoreApplication::applicationFilePath()} : QStringList());
 }
 
 // After the language restart the window is where it was, by its client

@@ -163,12 +163,12 @@ IServiceWindow *TestMainWindowPages::OpenServicesWithLogout()
     using namespace IServiceTestUtil;
     m_Device->SetReply("Airable", "Auth", Ok());
     m_Device->SetHandler("Airable", "Url", [](const CJsonNode &request) {
-        return request.GetString("Url") == "bye" ? Ok() : Page({ Item(0x100, "Log out", "bye") });
+        return request.GetString("Url") == "bye" ? Ok() : Page({Item(0x100, "Log out", "bye")});
     });
     m_Window->SlotMenuAction(iSideMenu_IService);
     IServiceWindow *services = qobject_cast<IServiceWindow *>(m_Window->GetStack()->currentWidget());
     if (services)
-        services->SetServiceList({ DelegateTestUtil::Json("{\"Type\":4,\"Name\":\"S\"}") });
+        services->SetServiceList({DelegateTestUtil::Json("{\"Type\":4,\"Name\":\"S\"}")});
     return services;
 }
 
@@ -203,18 +203,38 @@ void TestMainWindowPages::menuActions_data()
     QTest::addColumn<int>("menuID");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("firstCommand");   // what the new page asks the device first
+    QTest::addColumn<QString>("firstCommand"); // what the new page asks the device first
 
-    QTest::newRow("music db") << int(iSideMenu_MusicDB) << "MusicDBWindow" << "Music DB" << "{\"Cmd0\":\"Query\"";
-    QTest::newRow("audio cd") << int(iSideMenu_AudioCD) << "AudioCDWindow" << "Audio CD" << "{\"Cmd0\":\"AudioCd\"";
-    QTest::newRow("playlist") << int(iSideMenu_Playlist) << "PlaylistWindow" << "Playlist" << "{\"Cmd0\":\"Query\"";
-    QTest::newRow("browser") << int(iSideMenu_Browser) << "BrowserWindow" << "Browser" << "{\"Cmd0\":\"Browser\"";
-    QTest::newRow("internet service") << int(iSideMenu_IService) << "IServiceWindow" << "Internet service" << "";
-    QTest::newRow("input") << int(iSideMenu_Input) << "InputWindow" << "Input" << "";
-    QTest::newRow("fm radio") << int(iSideMenu_FmRadio) << "FMRadioWindow" << "FM radio" << "{\"Cmd0\":\"FmRadio\"";
-    QTest::newRow("dab radio") << int(iSideMenu_DabRadio) << "DABRadioWindow" << "DAB radio" << "{\"Cmd0\":\"Dab\"";
-    QTest::newRow("setup") << int(iSideMenu_Setup) << "SetupWindow" << "Setup" << "";
-    QTest::newRow("update") << int(iSideMenu_Update) << "UpdateWindow" << "Update" << "";
+    QTest::newRow("music db") << int(iSideMenu_MusicDB) << "MusicDBWindow"
+                              << "Music DB"
+                              << "{\"Cmd0\":\"Query\"";
+    QTest::newRow("audio cd") << int(iSideMenu_AudioCD) << "AudioCDWindow"
+                              << "Audio CD"
+                              << "{\"Cmd0\":\"AudioCd\"";
+    QTest::newRow("playlist") << int(iSideMenu_Playlist) << "PlaylistWindow"
+                              << "Playlist"
+                              << "{\"Cmd0\":\"Query\"";
+    QTest::newRow("browser") << int(iSideMenu_Browser) << "BrowserWindow"
+                             << "Browser"
+                             << "{\"Cmd0\":\"Browser\"";
+    QTest::newRow("internet service") << int(iSideMenu_IService) << "IServiceWindow"
+                                      << "Internet service"
+                                      << "";
+    QTest::newRow("input") << int(iSideMenu_Input) << "InputWindow"
+                           << "Input"
+                           << "";
+    QTest::newRow("fm radio") << int(iSideMenu_FmRadio) << "FMRadioWindow"
+                              << "FM radio"
+                              << "{\"Cmd0\":\"FmRadio\"";
+    QTest::newRow("dab radio") << int(iSideMenu_DabRadio) << "DABRadioWindow"
+                               << "DAB radio"
+                               << "{\"Cmd0\":\"Dab\"";
+    QTest::newRow("setup") << int(iSideMenu_Setup) << "SetupWindow"
+                           << "Setup"
+                           << "";
+    QTest::newRow("update") << int(iSideMenu_Update) << "UpdateWindow"
+                            << "Update"
+                            << "";
 }
 
 void TestMainWindowPages::menuActions()
@@ -317,7 +337,10 @@ void TestMainWindowPages::nowPlayTimeStamp()
         const int index = request.GetInt("Index");
         const int next = qMin(index + 100, 250);
         return QString("{\"success\":true,\"Src\":\"Music DB\",\"TS\":%1,\"Index\":%2,\"Total\":250,\"Result\":%3}")
-            .arg(index + 500).arg(next).arg(Entries(index, next - index)).toUtf8();
+            .arg(index + 500)
+            .arg(next)
+            .arg(Entries(index, next - index))
+            .toUtf8();
     });
     QVERIFY(Connect());
     m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song 1\","
@@ -396,7 +419,9 @@ int TestMainWindowPages::LivePages() const
 bool TestMainWindowPages::Settle(const QString &top)
 {
     m_Device->PushEvent(QString("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Pause\",\"Src\":\"Music DB\","
-                                "\"Top\":\"%1\"}").arg(top).toUtf8());
+                                "\"Top\":\"%1\"}")
+                            .arg(top)
+                            .toUtf8());
     QLabel *title = m_Window->GetPlayWindow()->findChild<QLabel *>("labelTitle");
     return QTest::qWaitFor([&]() { return title->text() == top; }, 3000);
 }
@@ -435,7 +460,7 @@ void TestMainWindowPages::radioEventsOnePage()
     m_Dialogs.clear();
     m_Device->PushEvent(noRows);
     QVERIFY(Settle("after the event"));
-    QCOMPARE(m_Dialogs, QStringList{ "CommonDialog" });
+    QCOMPARE(m_Dialogs, QStringList{"CommonDialog"});
 
     // A list reaches every radio page in the history.
     m_Window->SlotBtnPrev();
@@ -458,7 +483,7 @@ void TestMainWindowPages::radioEventsOnePage()
     m_Dialogs.clear();
     m_Device->PushEvent(noRows);
     QVERIFY(Settle("away"));
-    QCOMPARE(m_Dialogs, QStringList{ "CommonDialog" });
+    QCOMPARE(m_Dialogs, QStringList{"CommonDialog"});
 
     // Pages out of the history hear nothing.
     m_Window->SlotBtnHome();
@@ -503,7 +528,7 @@ void TestMainWindowPages::radioMessagesInTurn()
     });
     m_Device->PushEvent(event.arg("first").toUtf8());
     QTRY_COMPARE(order.size(), 2);
-    QCOMPARE(order, QStringList({ "first", "second" }));
+    QCOMPARE(order, QStringList({"first", "second"}));
     QCOMPARE(most, 1);
     QCOMPARE(barMeanwhile, QString("meanwhile"));
 }
@@ -560,7 +585,7 @@ void TestMainWindowPages::ejectOnce()
     QTRY_COMPARE(dialog->windowTitle(), QString("Done"));
     dialog->findChild<QPushButton *>("btnClose")->click();
     QCOMPARE(Bodies("{\"Cmd0\":\"AudioCd\",\"Cmd1\":\"Eject\""),
-             QStringList{ "{\"Cmd0\":\"AudioCd\",\"Cmd1\":\"Eject\"}" });
+             QStringList{"{\"Cmd0\":\"AudioCd\",\"Cmd1\":\"Eject\"}"});
     QCOMPARE(stack->count(), opened - 1);
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().size(), opened - 1);
     QCOMPARE(m_Window->GetTopWindow()->GetShownTitle(), shown);
@@ -576,7 +601,7 @@ void TestMainWindowPages::logoutOpensServices()
     PressTile(services, 0);
     IServiceWindow *service = qobject_cast<IServiceWindow *>(stack->currentWidget());
     QVERIFY(service && service != services);
-    QCOMPARE(Titles(service), QStringList{ "Log out" });
+    QCOMPARE(Titles(service), QStringList{"Log out"});
 
     // The device confirms the logout; the window opens a fresh services page.
     Press(service, 0);
@@ -591,9 +616,9 @@ void TestMainWindowPages::navigationCycle()
 {
     QVERIFY(Connect());
     QStackedWidget *stack = m_Window->GetStack();
-    const QList<int> menus{ iSideMenu_MusicDB, iSideMenu_Setup,    iSideMenu_Playlist, iSideMenu_Input,
-                            iSideMenu_Browser, iSideMenu_FmRadio,  iSideMenu_IService, iSideMenu_DabRadio,
-                            iSideMenu_AudioCD, iSideMenu_Update };
+    const QList<int> menus{iSideMenu_MusicDB, iSideMenu_Setup,   iSideMenu_Playlist, iSideMenu_Input,
+                           iSideMenu_Browser, iSideMenu_FmRadio, iSideMenu_IService, iSideMenu_DabRadio,
+                           iSideMenu_AudioCD, iSideMenu_Update};
     int most = 0;
     for (int i = 0; i < 200; ++i) {
         m_Window->SlotMenuAction(menus.at(i % menus.size()));
@@ -635,8 +660,9 @@ void TestMainWindowPages::eventsWhileAQueryWaits()
         if (pushed || !body.startsWith("{\"Cmd0\":\"Query\""))
             return;
         pushed = true;
-        m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Meanwhile\","
-                            "\"Duration\":200000,\"PlayTime\":1000,\"PlayPause\":true}");
+        m_Device->PushEvent(
+            "{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Meanwhile\","
+            "\"Duration\":200000,\"PlayTime\":1000,\"PlayPause\":true}");
         QTimer::singleShot(1000, this, [&]() {
             shownMeanwhile = title->text();
             tickingMeanwhile = bar->IsTicking();
@@ -664,7 +690,8 @@ QueuelistWindow *TestMainWindowPages::OpenQueue()
 {
     m_Device->SetHandler("Play", "List", [](const CJsonNode &) {
         return QString("{\"success\":true,\"Src\":\"Music DB\",\"TS\":1,\"Index\":3,\"Total\":3,\"Result\":%1}")
-            .arg(Entries(0, 3)).toUtf8();
+            .arg(Entries(0, 3))
+            .toUtf8();
     });
     m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song 1\","
                         "\"CurrPlay\":0,\"Total\":3,\"ID\":\"1\",\"TS\":1}");
@@ -707,8 +734,8 @@ void TestMainWindowPages::albumReplacedWhileItWaits()
 
 void TestMainWindowPages::lateAnswersOfLeftPages_data()
 {
-    QTest::addColumn<bool>("logout");   // else the service tile's first request
-    QTest::addColumn<bool>("loss");     // the device goes, else the user opens Setup
+    QTest::addColumn<bool>("logout"); // else the service tile's first request
+    QTest::addColumn<bool>("loss");   // the device goes, else the user opens Setup
     QTest::addColumn<QString>("shown");
     QTest::newRow("auth, then setup") << false << false << "SetupWindow";
     QTest::newRow("auth, then loss") << false << true << "DeviceListWindow";
@@ -765,7 +792,7 @@ void TestMainWindowPages::lateAnswersOfLeftPages()
 
 void TestMainWindowPages::lateFailureOpensNoBox_data()
 {
-    QTest::addColumn<bool>("loss");   // else the user goes home
+    QTest::addColumn<bool>("loss"); // else the user goes home
     QTest::newRow("device lost") << true;
     QTest::newRow("home") << false;
 }
@@ -822,7 +849,7 @@ void TestMainWindowPages::homeTwiceWhileItLoads()
     home->click();
     QVERIFY(again);
     QTest::qWait(500);
-    QCOMPARE(m_Device->Bodies(), QStringList{ one.first() } + one);
+    QCOMPARE(m_Device->Bodies(), QStringList{one.first()} + one);
     QCOMPARE(m_Window->GetStack()->count(), 1);
     QCOMPARE(LivePages(), 2);
 }

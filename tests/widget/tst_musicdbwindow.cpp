@@ -269,9 +269,9 @@ void TestMusicDBWindow::freshSettings()
     QCOMPARE(tracks->GetResizeTrack(), 30);
     for (int column = TableTracks::iTableTracks_Favorite; column <= TableTracks::iTableTracks_Replaygain; ++column)
         QVERIFY2(!tracks->GetTableTracks()->IsColumnVisible(column), qPrintable(QString::number(column)));
-    QCOMPARE(tracks->GetTableTracks()->GetModel()->headerData(TableTracks::iTableTracks_Title, Qt::Horizontal)
-                 .toString(),
-             QString("Title"));
+    QCOMPARE(
+        tracks->GetTableTracks()->GetModel()->headerData(TableTracks::iTableTracks_Title, Qt::Horizontal).toString(),
+        QString("Title"));
 }
 
 void TestMusicDBWindow::categoryPages_data()
@@ -283,15 +283,20 @@ void TestMusicDBWindow::categoryPages_data()
 
     // Rows come in import order, newest first (descending is the default).
     QTest::newRow("album") << int(iCategory_Album) << "Album"
-                           << "select count(*) as id from Album where IsDel=0" << "Say \"When\"";
+                           << "select count(*) as id from Album where IsDel=0"
+                           << "Say \"When\"";
     QTest::newRow("artist") << int(iCategory_Artist) << "Artist"
-                            << "select count(*) as id from Artist where IsDel=0" << "O'Neil \"Big\" Band";
+                            << "select count(*) as id from Artist where IsDel=0"
+                            << "O'Neil \"Big\" Band";
     QTest::newRow("genre") << int(iCategory_Genre) << "Genre"
-                           << "select count(*) as id from Genre where IsDel=0" << "Classical";
+                           << "select count(*) as id from Genre where IsDel=0"
+                           << "Classical";
     QTest::newRow("composer") << int(iCategory_Composer) << "Composer"
-                              << "select count(*) as id from Composer where IsDel=0" << "Traditional";
+                              << "select count(*) as id from Composer where IsDel=0"
+                              << "Traditional";
     QTest::newRow("track") << int(iCategory_Track) << "Track"
-                           << "select count(*) as id from Song where IsDel=0" << "It's 100% Done";
+                           << "select count(*) as id from Song where IsDel=0"
+                           << "It's 100% Done";
 }
 
 // A category page: the overview, the three filter menus and the list, in
@@ -333,15 +338,11 @@ void TestMusicDBWindow::drillDown_data()
 
     QTest::newRow("album with one disc") << int(iCategory_Album) << 0 << QStringList{"Autumn Lines"}
                                          << int(iMusicDBMode_Track)
-                                         << QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}
-                                         << "Autumn Lines";
-    QTest::newRow("album with two discs") << int(iCategory_Album) << 0 << QStringList{"Blue Harbour"}
-                                          << int(iMusicDBMode_Category)
-                                          << QStringList{"[All] Blue Harbour", "[CD1] Blue Harbour",
-                                                         "[CD2] Blue Harbour"}
-                                          << "Blue Harbour";
-    QTest::newRow("one disc of two") << int(iCategory_Album) << 0
-                                     << QStringList{"Blue Harbour", "[CD2] Blue Harbour"}
+                                         << QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"} << "Autumn Lines";
+    QTest::newRow("album with two discs")
+        << int(iCategory_Album) << 0 << QStringList{"Blue Harbour"} << int(iMusicDBMode_Category)
+        << QStringList{"[All] Blue Harbour", "[CD1] Blue Harbour", "[CD2] Blue Harbour"} << "Blue Harbour";
+    QTest::newRow("one disc of two") << int(iCategory_Album) << 0 << QStringList{"Blue Harbour", "[CD2] Blue Harbour"}
                                      << int(iMusicDBMode_Track) << QStringList{"Dawn Crossing", "Night Ferry"}
                                      << "Blue Harbour";
     QTest::newRow("all discs") << int(iCategory_Album) << 0 << QStringList{"Blue Harbour", "[All] Blue Harbour"}
@@ -352,27 +353,23 @@ void TestMusicDBWindow::drillDown_data()
                                    << int(iMusicDBMode_Track)
                                    << QStringList{"Mix One", "Say \"Hello\"", "Leaf Fall", "First Frost"}
                                    << "Ada Quartet";
-    QTest::newRow("genre albums") << int(iCategory_Genre) << 5 << QStringList{"Rock"}
-                                  << int(iMusicDBMode_ItemAlbum)
+    QTest::newRow("genre albums") << int(iCategory_Genre) << 5 << QStringList{"Rock"} << int(iMusicDBMode_ItemAlbum)
                                   << QStringList{"Say \"When\"", "City Mix", "Blue Harbour"} << "Rock";
     QTest::newRow("genre album tracks") << int(iCategory_Genre) << 5 << QStringList{"Rock", "Blue Harbour"}
                                         << int(iMusicDBMode_ItemAlbumTrack)
-                                        << QStringList{"Dawn Crossing", "Night Ferry", "Low Tide",
-                                                       "Harbour Lights"}
+                                        << QStringList{"Dawn Crossing", "Night Ferry", "Low Tide", "Harbour Lights"}
                                         << "Rock";
-    QTest::newRow("all-tracks title") << int(iCategory_Track) << 0 << QStringList{"Mix Two"}
-                                      << int(iMusicDBMode_Track)
-                                      << QStringList{"It's 100% Done", "Unplugged Demo", "Morning Song",
-                                                     "Mix Three", "Mix Two", "Mix One", "Dawn Crossing",
-                                                     "Night Ferry", "Low Tide", "Harbour Lights", "Say \"Hello\"",
-                                                     "Leaf Fall", "First Frost"}
+    QTest::newRow("all-tracks title") << int(iCategory_Track) << 0 << QStringList{"Mix Two"} << int(iMusicDBMode_Track)
+                                      << QStringList{"It's 100% Done", "Unplugged Demo", "Morning Song",  "Mix Three",
+                                                     "Mix Two",        "Mix One",        "Dawn Crossing", "Night Ferry",
+                                                     "Low Tide",       "Harbour Lights", "Say \"Hello\"", "Leaf Fall",
+                                                     "First Frost"}
                                       << "Track";
-    QTest::newRow("genre artists") << int(iCategory_Genre) << 6 << QStringList{"Rock"}
-                                   << int(iMusicDBMode_ItemArtist)
+    QTest::newRow("genre artists") << int(iCategory_Genre) << 6 << QStringList{"Rock"} << int(iMusicDBMode_ItemArtist)
                                    << QStringList{"O'Neil \"Big\" Band", "Ben Marlow"} << "Rock";
     QTest::newRow("genre artist albums") << int(iCategory_Genre) << 6 << QStringList{"Rock", "Ben Marlow"}
-                                         << int(iMusicDBMode_ItemArtistAlbum)
-                                         << QStringList{"City Mix", "Blue Harbour"} << "Ben Marlow";
+                                         << int(iMusicDBMode_ItemArtistAlbum) << QStringList{"City Mix", "Blue Harbour"}
+                                         << "Ben Marlow";
 }
 
 // Choosing a row's title opens the next level pushed through the chain,
@@ -475,20 +472,18 @@ void TestMusicDBWindow::commands_data()
         << int(iCategory_Album) << "Autumn Lines" << header({}, iTopMenu_GainClear)
         << QStringList{"{\"Cat\":\"Album\",\"IDs\":[1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
                        "\"Cmd1\":\"GainClear\",\"Cmd2\":\"Cat\",\"EventID\":7}"};
-    QTest::newRow("track title plays") << int(iCategory_Album) << "Autumn Lines"
-                                       << PageAction([](MusicDBWindow *page) {
-                                              emit page->GetTableTracks()->SigSelectTitle(
-                                                  RowByTitle(page, "Leaf Fall"));
-                                          })
+    QTest::newRow("track title plays") << int(iCategory_Album) << "Autumn Lines" << PageAction([](MusicDBWindow *page) {
+        emit page->GetTableTracks()->SigSelectTitle(RowByTitle(page, "Leaf Fall"));
+    })
                                        << QStringList{"{\"IDs\":[2],\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
                                                       "\"Cmd1\":\"Play\",\"Cmd2\":\"Song\",\"Where\":3}"};
-    QTest::newRow("track row replaygain") << int(iCategory_Album) << "Autumn Lines"
-                                          << rowMenu("First Frost", iOptionMenu_GainSet)
-                                          << QStringList{"{\"IDs\":[1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
-                                                         "\"Cmd1\":\"GainSet\",\"Cmd2\":\"Song\",\"EventID\":7}"};
+    QTest::newRow("track row replaygain")
+        << int(iCategory_Album) << "Autumn Lines" << rowMenu("First Frost", iOptionMenu_GainSet)
+        << QStringList{"{\"IDs\":[1],\"SongOrder\":0,\"Cmd0\":\"MusicDB\","
+                       "\"Cmd1\":\"GainSet\",\"Cmd2\":\"Song\",\"EventID\":7}"};
     QTest::newRow("disc list, discs 1 and 2, replaygain")
-        << int(iCategory_Album) << "Blue Harbour" << header({"[CD1] Blue Harbour", "[CD2] Blue Harbour"},
-                                                            iTopMenu_GainSet)
+        << int(iCategory_Album) << "Blue Harbour"
+        << header({"[CD1] Blue Harbour", "[CD2] Blue Harbour"}, iTopMenu_GainSet)
         << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"GainSet\",\"Cmd2\":\"All\",\"SongOrder\":0,"
                        "\"EventID\":7,\"Filters\":[{\"Cat\":\"Album\",\"ID\":2}],"
                        "\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},\"CdNumbers\":[1,2]}"};
@@ -497,11 +492,9 @@ void TestMusicDBWindow::commands_data()
         << QStringList{"{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"All\",\"SongOrder\":0,\"Where\":0,"
                        "\"Filters\":[{\"Cat\":\"Album\",\"ID\":2}],\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},"
                        "\"CdNumbers\":[2]}"};
-    QTest::newRow("play random") << int(iCategory_Album) << ""
-                                 << PageAction([](MusicDBWindow *page) {
-                                        emit page->GetInfoHome()->GetFormPlay()->SigPlayRandom();
-                                    })
-                                 << QStringList{"{\"Cmd0\":\"Remote\",\"Key\":\"SHUFFLE\"}"};
+    QTest::newRow("play random") << int(iCategory_Album) << "" << PageAction([](MusicDBWindow *page) {
+        emit page->GetInfoHome()->GetFormPlay()->SigPlayRandom();
+    }) << QStringList{"{\"Cmd0\":\"Remote\",\"Key\":\"SHUFFLE\"}"};
     QTest::newRow("play all selects every row")
         << int(iCategory_Mood) << ""
         << PageAction([](MusicDBWindow *page) { emit page->GetInfoHome()->GetFormPlay()->SigPlayAll(); })
@@ -557,8 +550,7 @@ void TestMusicDBWindow::discNumbers()
     emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(page, "Blue Harbour"));
     page = LastPushed();
     QVERIFY(page->IsMultiDisc());
-    QCOMPARE(ShownTitles(page),
-             (QStringList{"[All] Blue Harbour", "[CD1] Blue Harbour", "[CD3] Blue Harbour"}));
+    QCOMPARE(ShownTitles(page), (QStringList{"[All] Blue Harbour", "[CD1] Blue Harbour", "[CD3] Blue Harbour"}));
 
     m_Device->ClearBodies();
     Select(page, selected);
@@ -588,8 +580,7 @@ void TestMusicDBWindow::menus_data()
     QTest::addColumn<QList<int>>("selectMenu");
 
     const QList<int> plays = {5, 6, 7, 8};
-    QTest::newRow("category") << int(iMusicDBMode_Category) << ""
-                              << QList<int>{1, 2, 3, 4, 5, 6, 12, 15, 22, 23}
+    QTest::newRow("category") << int(iMusicDBMode_Category) << "" << QList<int>{1, 2, 3, 4, 5, 6, 12, 15, 22, 23}
                               << QList<int>{0, 1, 2, 5, 6, 7, 8, 37} << QList<int>{3, 5, 6, 7, 8, 14, 38, 39};
     QTest::newRow("picker") << int(iMusicDBMode_PickCategory) << "" << QList<int>{12} << QList<int>{2}
                             << QList<int>{3, 14};
@@ -598,8 +589,8 @@ void TestMusicDBWindow::menus_data()
                             << QList<int>{0, 1, 2, 5, 6, 7, 8, 37} << QList<int>{3, 5, 6, 7, 8, 14, 38, 39};
     QTest::newRow("disc list") << int(iMusicDBMode_Category) << "Blue Harbour" << QList<int>{1, 2, 3, 4, 5, 6}
                                << QList<int>{2, 5, 6, 7, 8, 37} << QList<int>{3, 5, 6, 7, 8, 38, 39};
-    QTest::newRow("track picker") << int(iMusicDBMode_PickCategory) << "Autumn Lines" << QList<int>{12}
-                                  << QList<int>{2} << QList<int>{3, 14};
+    QTest::newRow("track picker") << int(iMusicDBMode_PickCategory) << "Autumn Lines" << QList<int>{12} << QList<int>{2}
+                                  << QList<int>{3, 14};
 }
 
 // The row menu after each list, and the header menu with and without a
@@ -624,8 +615,8 @@ void TestMusicDBWindow::menus()
     QCOMPARE(page->GetTableTracks()->GetModel()->rowCount() > 0 || !page->IsTableMode(), true);
 
     FormPlay *play = page->GetKind() > iMusicDBMode_PickCategory || page->IsMultiDisc()
-        ? page->GetInfoTracks()->GetFormPlay()
-        : page->GetInfoHome()->GetFormPlay();
+                         ? page->GetInfoTracks()->GetFormPlay()
+                         : page->GetInfoHome()->GetFormPlay();
     emit play->SigMenu();
     QCOMPARE(page->GetTopMenuMap().keys(), topMenu);
     QCOMPARE(play->GetMenu()->actions().size(), topMenu.size());
@@ -656,8 +647,8 @@ void TestMusicDBWindow::contextMenu()
     QStringList texts;
     for (QAction *action : menu->actions())
         texts << action->text();
-    QCOMPARE(texts, (QStringList{"Play now", "Play last", "Play next", "Clear && Play", "Search coverart",
-                                 "Tag edit"}));
+    QCOMPARE(texts,
+             (QStringList{"Play now", "Play last", "Play next", "Clear && Play", "Search coverart", "Tag edit"}));
     QCOMPARE(menu->parent(), page);
     m_Device->ClearBodies();
     menu->actions().at(1)->trigger();
@@ -676,12 +667,11 @@ void TestMusicDBWindow::contextMenu()
 
 void TestMusicDBWindow::errors_data()
 {
-    QTest::addColumn<QByteArray>("reply");   // empty: the device answers HTTP 500
+    QTest::addColumn<QByteArray>("reply"); // empty: the device answers HTTP 500
     QTest::addColumn<bool>("emptyFrame");
     QTest::addColumn<QStringList>("dialogs");
 
-    QTest::newRow("not found") << QByteArray("{\"success\":false,\"msg\":\"Item Not Found\"}") << true
-                               << QStringList{};
+    QTest::newRow("not found") << QByteArray("{\"success\":false,\"msg\":\"Item Not Found\"}") << true << QStringList{};
     QTest::newRow("no rows, no message") << QByteArray("{\"success\":true,\"msg\":\"\",\"Result\":[]}") << true
                                          << QStringList{};
     QTest::newRow("ok inside a word") << QByteArray("{\"success\":false,\"msg\":\"TOKEN expired\"}") << false
@@ -921,8 +911,8 @@ void TestMusicDBWindow::lazyCoversAndCounts()
     for (const QString &sql : Sqls())
         counts += sql.contains("DISTINCT") ? 1 : 0;
     QCOMPARE(counts, images.size());
-    QTRY_VERIFY(!page->GetIconTracks()->GetModel()->item(0)->data(IconTracks::iIconTracksRole_CoverArt)
-                     .toString().isEmpty());
+    QTRY_VERIFY(
+        !page->GetIconTracks()->GetModel()->item(0)->data(IconTracks::iIconTracksRole_CoverArt).toString().isEmpty());
     // Genre 1 of the library has two albums; the fake rows' own counts are replaced.
     QCOMPARE(page->GetIconTracks()->GetModel()->item(0)->data(IconTracks::iIconTracksRole_Count).toInt(), 2);
 }
@@ -935,7 +925,7 @@ void TestMusicDBWindow::pickers()
     albums->SetCategoryPage(iMusicDBMode_PickCategory, iCategory_Album);
     albums->RequestCategory(-1, -1);
     QVERIFY(!albums->GetInfoHome()->findChild<QLabel *>("labelPlayAll")
-             || !albums->GetInfoHome()->findChild<QLabel *>("labelPlayAll")->isVisibleTo(albums));
+            || !albums->GetInfoHome()->findChild<QLabel *>("labelPlayAll")->isVisibleTo(albums));
     QSignalSpy categories(albums, &MusicDBWindow::SigAddCategoryFromPlaylist);
     QSignalSpy tracksAdded(albums, &MusicDBWindow::SigAddTrackFromPlaylist);
 
@@ -1099,18 +1089,15 @@ void TestMusicDBWindow::filters_data()
     QTest::newRow("mp3 files") << PageAction([](MusicDBWindow *p) { p->SlotClassifyFormat(true, "5"); })
                                << "like \"%mp3%\"" << 2;
     QTest::newRow("format removed") << PageAction([](MusicDBWindow *p) {
-                                           p->SlotClassifyFormat(true, "5");
-                                           p->SlotClassifyFormat(false, "5");
-                                       })
-                                    << "" << 5;
+        p->SlotClassifyFormat(true, "5");
+        p->SlotClassifyFormat(false, "5");
+    }) << "" << 5;
     QTest::newRow("artist") << PageAction([](MusicDBWindow *p) {
-                                   emit p->GetInfoHome()->GetFormClassify()->SigClassifyArtist(true, "2");
-                               })
-                            << "ArtistID" << 2;
+        emit p->GetInfoHome()->GetFormClassify()->SigClassifyArtist(true, "2");
+    }) << "ArtistID" << 2;
     QTest::newRow("favourite") << PageAction([](MusicDBWindow *p) {
-                                      emit p->GetInfoHome()->GetFormClassify()->SigClassifyFavorite(1);
-                                  })
-                               << "favorite" << 2;
+        emit p->GetInfoHome()->GetFormClassify()->SigClassifyFavorite(1);
+    }) << "favorite" << 2;
 }
 
 void TestMusicDBWindow::filters()
@@ -1193,16 +1180,20 @@ void TestMusicDBWindow::rename_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("album") << int(iCategory_Album) << 0 << "" << "City Mix"
+    QTest::newRow("album") << int(iCategory_Album) << 0 << ""
+                           << "City Mix"
                            << "{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Rename\",\"Cmd2\":\"Cat\",\"ID\":3,"
                               "\"Name\":\"City Mix\",\"Cat\":\"Album\",\"EventID\":7}";
-    QTest::newRow("track") << int(iCategory_Album) << 0 << "Autumn Lines" << "Leaf Fall"
+    QTest::newRow("track") << int(iCategory_Album) << 0 << "Autumn Lines"
+                           << "Leaf Fall"
                            << "{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Rename\",\"Cmd2\":\"Song\",\"ID\":2,"
                               "\"Name\":\"Leaf Fall\",\"EventID\":7}";
-    QTest::newRow("album of a genre") << int(iCategory_Genre) << 5 << "Jazz" << "City Mix"
+    QTest::newRow("album of a genre") << int(iCategory_Genre) << 5 << "Jazz"
+                                      << "City Mix"
                                       << "{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Rename\",\"Cmd2\":\"Cat\","
                                          "\"ID\":3,\"Name\":\"City Mix\",\"Cat\":\"Album\",\"EventID\":7}";
-    QTest::newRow("all tracks list") << int(iCategory_Track) << 0 << "" << "Mix Two"
+    QTest::newRow("all tracks list") << int(iCategory_Track) << 0 << ""
+                                     << "Mix Two"
                                      << "{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Rename\",\"Cmd2\":\"Song\",\"ID\":9,"
                                         "\"Name\":\"Mix Two\",\"EventID\":7}";
 }
@@ -1342,10 +1333,9 @@ void TestMusicDBWindow::coverFromDevice()
     const QString file = UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url);
     QVERIFY(QFileInfo::exists(file));
     QVERIFY2(confirmed.contains(file), qPrintable(confirmed));
-    QCOMPARE(Commands().last(),
-             QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Song\",\"EventID\":7,"
-                     "\"CoverArt\":{\"ImageUrl\":\"\",\"ThumUrl\":\"%1\"},\"IDs\":[2]}")
-                 .arg(url));
+    QCOMPARE(Commands().last(), QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Song\",\"EventID\":7,"
+                                        "\"CoverArt\":{\"ImageUrl\":\"\",\"ThumUrl\":\"%1\"},\"IDs\":[2]}")
+                                    .arg(url));
     // Reload still lists the album's tracks.
     m_Device->ClearBodies();
     emit page->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_Reload);
@@ -1385,11 +1375,10 @@ void TestMusicDBWindow::coverFromSearch()
     QCOMPARE(terms, (QStringList{"Cleo Dawn", "Cleo Dawn"}));
     QCOMPARE(Commands().first(), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
                                          "\"Site\":\"Google\",\"Search1\":\"Cleo Dawn\",\"Search2\":\"Cleo Dawn\"}"));
-    QCOMPARE(Commands().last(),
-             QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Cat\",\"Cat\":\"Artist\","
-                     "\"EventID\":7,\"CoverArt\":{\"ImageUrl\":\"http://%1:50006/Image/i1.jpg\","
-                     "\"ThumUrl\":\"%2\"},\"ID\":3}")
-                 .arg(m_Device->Host(), thumb));
+    QCOMPARE(Commands().last(), QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Cat\",\"Cat\":\"Artist\","
+                                        "\"EventID\":7,\"CoverArt\":{\"ImageUrl\":\"http://%1:50006/Image/i1.jpg\","
+                                        "\"ThumUrl\":\"%2\"},\"ID\":3}")
+                                    .arg(m_Device->Host(), thumb));
     QTRY_VERIFY(m_Device->ImagePaths().contains("/Artist/3"));
 }
 

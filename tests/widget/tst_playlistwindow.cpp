@@ -67,10 +67,10 @@ struct Fixture
     TestDevice device;
     TestMusicDB db;
     Holder holder;
-    QStringList messages;    // texts of the message dialogs, in order
-    QStringList prefills;    // what each name dialog showed when it opened
-    QString typed;           // what the user types into a name dialog
-    bool accept = true;      // OK or Cancel in a name dialog
+    QStringList messages; // texts of the message dialogs, in order
+    QStringList prefills; // what each name dialog showed when it opened
+    QString typed;        // what the user types into a name dialog
+    bool accept = true;   // OK or Cancel in a name dialog
     DialogRunner::ScopedScript script;
 
     Fixture()
@@ -281,7 +281,8 @@ void TestPlaylistWindow::openPlaylist()
     QVERIFY(f.messages.isEmpty());
     if (!tracks.isEmpty()) {
         QCOMPARE(page->GetInfoTracks()->findChild<WidgetMarqueeLabel *>("labelTitle")->text(), title);
-        QVERIFY(page->GetInfoTracks()->findChild<WidgetMarqueeLabel *>("labelSubtitle")->text().startsWith("Artist : "));
+        QVERIFY(
+            page->GetInfoTracks()->findChild<WidgetMarqueeLabel *>("labelSubtitle")->text().startsWith("Artist : "));
         QTRY_VERIFY(f.device.ImagePaths().contains(QString("/Song/%1").arg(tracks.first())));
     }
 }
@@ -308,8 +309,8 @@ void TestPlaylistWindow::headerMenu()
     PlaylistWindow *page = mode == iPlaylistMode_Tracks ? f.TracksPage(1) : f.ListPage(mode);
     if (selected)
         Select(page, {0});
-    FormPlay *play = mode == iPlaylistMode_Tracks ? page->GetInfoTracks()->GetFormPlay()
-                                                  : page->GetInfoService()->GetFormPlay();
+    FormPlay *play =
+        mode == iPlaylistMode_Tracks ? page->GetInfoTracks()->GetFormPlay() : page->GetInfoService()->GetFormPlay();
     emit play->SigMenu();
     QCOMPARE(MenuIds(page->GetTopMenuMap()), ids);
     QList<int> shown;
@@ -355,7 +356,7 @@ void TestPlaylistWindow::actions_data()
     // 3 Workout (2). Evening's tracks: 0 Mix Three (10), 1 Leaf Fall (2),
     // 2 Harbour Lights (4).
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QList<int>>("rows");     // selected rows, or the row of a row menu
+    QTest::addColumn<QList<int>>("rows"); // selected rows, or the row of a row menu
     QTest::addColumn<bool>("rowMenu");
     QTest::addColumn<int>("menuID");
     QTest::addColumn<QString>("typed");
@@ -368,28 +369,28 @@ void TestPlaylistWindow::actions_data()
     const QString none;
     const QStringList nothing;
 
-    QTest::newRow("clear and play playlists") << 0 << QList<int>{1, 3} << false << 5 << none
-                                              << QStringList{play.arg("1,2").arg(3)} << nothing << nothing;
-    QTest::newRow("play now") << 0 << QList<int>{1} << false << 6 << none << QStringList{play.arg(1).arg(0)}
-                              << nothing << nothing;
-    QTest::newRow("play next") << 0 << QList<int>{1} << false << 7 << none << QStringList{play.arg(1).arg(2)}
-                               << nothing << nothing;
-    QTest::newRow("play last") << 0 << QList<int>{1} << false << 8 << none << QStringList{play.arg(1).arg(1)}
-                               << nothing << nothing;
-    QTest::newRow("play with nothing selected") << 0 << QList<int>() << false << 5 << none << nothing << nothing
-                                                << nothing;
-    QTest::newRow("new playlist") << 0 << QList<int>() << false << 13 << "Road \"Trip\""
-                                  << QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"New\",\"Name\":\"Road \\\"Trip\\\"\"}",
-                                                 ListQuery()}
-                                  << nothing << QStringList{""};
-    QTest::newRow("new playlist without a name") << 0 << QList<int>() << false << 13 << "  " << nothing << nothing
-                                                 << QStringList{""};
-    QTest::newRow("new playlist cancelled") << 0 << QList<int>() << false << 13 << "<cancel>" << nothing << nothing
-                                            << QStringList{""};
-    QTest::newRow("rename") << 0 << QList<int>{1} << false << 27 << "Late Evening"
-                            << QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Rename\",\"PlsID\":1,\"Name\":\"Late Evening\"}",
-                                           ListQuery()}
-                            << nothing << QStringList{"Evening"};
+    QTest::newRow("clear and play playlists")
+        << 0 << QList<int>{1, 3} << false << 5 << none << QStringList{play.arg("1,2").arg(3)} << nothing << nothing;
+    QTest::newRow("play now") << 0 << QList<int>{1} << false << 6 << none << QStringList{play.arg(1).arg(0)} << nothing
+                              << nothing;
+    QTest::newRow("play next") << 0 << QList<int>{1} << false << 7 << none << QStringList{play.arg(1).arg(2)} << nothing
+                               << nothing;
+    QTest::newRow("play last") << 0 << QList<int>{1} << false << 8 << none << QStringList{play.arg(1).arg(1)} << nothing
+                               << nothing;
+    QTest::newRow("play with nothing selected")
+        << 0 << QList<int>() << false << 5 << none << nothing << nothing << nothing;
+    QTest::newRow("new playlist")
+        << 0 << QList<int>() << false << 13 << "Road \"Trip\""
+        << QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"New\",\"Name\":\"Road \\\"Trip\\\"\"}", ListQuery()}
+        << nothing << QStringList{""};
+    QTest::newRow("new playlist without a name")
+        << 0 << QList<int>() << false << 13 << "  " << nothing << nothing << QStringList{""};
+    QTest::newRow("new playlist cancelled")
+        << 0 << QList<int>() << false << 13 << "<cancel>" << nothing << nothing << QStringList{""};
+    QTest::newRow("rename")
+        << 0 << QList<int>{1} << false << 27 << "Late Evening"
+        << QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Rename\",\"PlsID\":1,\"Name\":\"Late Evening\"}", ListQuery()}
+        << nothing << QStringList{"Evening"};
     QTest::newRow("rename two") << 0 << QList<int>{1, 2} << false << 27 << "x" << nothing
                                 << QStringList{"Select only one item"} << nothing;
     QTest::newRow("rename Auto Play") << 0 << QList<int>{0} << false << 27 << "x" << nothing
@@ -398,52 +399,53 @@ void TestPlaylistWindow::actions_data()
                             << QStringList{"{\"IDs\":[1,4],\"Cmd0\":\"Playlist\",\"Cmd1\":\"Del\",\"Cmd2\":\"Pls\"}",
                                            ListQuery()}
                             << nothing << nothing;
-    QTest::newRow("delete with Auto Play") << 0 << QList<int>{0, 1} << false << 28 << none << nothing
-                                           << QStringList{"Can't delete Auto Play"} << nothing;
-    QTest::newRow("id of another pane") << 0 << QList<int>{1} << false << 15 << none << nothing << nothing
-                                        << nothing;
+    QTest::newRow("delete with Auto Play")
+        << 0 << QList<int>{0, 1} << false << 28 << none << nothing << QStringList{"Can't delete Auto Play"} << nothing;
+    QTest::newRow("id of another pane") << 0 << QList<int>{1} << false << 15 << none << nothing << nothing << nothing;
 
     QTest::newRow("row: play now") << 0 << QList<int>{3} << true << 1 << none << QStringList{play.arg(2).arg(0)}
                                    << nothing << nothing;
-    QTest::newRow("row: clear and play") << 0 << QList<int>{3} << true << 4 << none
-                                         << QStringList{play.arg(2).arg(3)} << nothing << nothing;
-    QTest::newRow("row: rename") << 0 << QList<int>{3} << true << 15 << "Run"
-                                 << QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Rename\",\"PlsID\":2,\"Name\":\"Run\"}",
-                                                ListQuery()}
-                                 << nothing << QStringList{"Workout"};
-    QTest::newRow("row: rename Auto Play") << 0 << QList<int>{0} << true << 15 << "x" << nothing
-                                           << QStringList{"Can't rename Auto Play"} << nothing;
+    QTest::newRow("row: clear and play") << 0 << QList<int>{3} << true << 4 << none << QStringList{play.arg(2).arg(3)}
+                                         << nothing << nothing;
+    QTest::newRow("row: rename")
+        << 0 << QList<int>{3} << true << 15 << "Run"
+        << QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Rename\",\"PlsID\":2,\"Name\":\"Run\"}", ListQuery()}
+        << nothing << QStringList{"Workout"};
+    QTest::newRow("row: rename Auto Play")
+        << 0 << QList<int>{0} << true << 15 << "x" << nothing << QStringList{"Can't rename Auto Play"} << nothing;
     QTest::newRow("row: delete") << 0 << QList<int>{3} << true << 16 << none
                                  << QStringList{"{\"IDs\":[2],\"Cmd0\":\"Playlist\",\"Cmd1\":\"Del\",\"Cmd2\":\"Pls\"}",
                                                 ListQuery()}
                                  << nothing << nothing;
-    QTest::newRow("row: delete Auto Play") << 0 << QList<int>{0} << true << 16 << none << nothing
-                                           << QStringList{"Can't delete Auto Play"} << nothing;
+    QTest::newRow("row: delete Auto Play")
+        << 0 << QList<int>{0} << true << 16 << none << nothing << QStringList{"Can't delete Auto Play"} << nothing;
 
     QTest::newRow("tracks: clear and play") << 5 << QList<int>{0, 1} << false << 5 << none
                                             << QStringList{trackPlay.arg("10,2").arg(3)} << nothing << nothing;
     QTest::newRow("tracks: play last") << 5 << QList<int>{2} << false << 8 << none
                                        << QStringList{trackPlay.arg(4).arg(1)} << nothing << nothing;
-    QTest::newRow("tracks: remove") << 5 << QList<int>{0, 2} << false << 15 << none
-                                    << QStringList{"{\"PlsID\":1,\"IDs\":[10,4],\"Cmd0\":\"Playlist\",\"Cmd1\":\"Del\",\"Cmd2\":\"Song\"}",
-                                                   TrackQuery(1)}
-                                    << nothing << nothing;
-    QTest::newRow("tracks: remove nothing") << 5 << QList<int>() << false << 15 << none << nothing << nothing
-                                            << nothing;
-    QTest::newRow("tracks: row play next") << 5 << QList<int>{1} << true << 3 << none
-                                           << QStringList{trackPlay.arg(2).arg(2)} << nothing << nothing;
-    QTest::newRow("tracks: row remove") << 5 << QList<int>{1} << true << 13 << none
-                                        << QStringList{"{\"PlsID\":1,\"IDs\":[2],\"Cmd0\":\"Playlist\",\"Cmd1\":\"Del\",\"Cmd2\":\"Song\"}",
-                                                       TrackQuery(1)}
-                                        << nothing << nothing;
-    QTest::newRow("tracks: row favourite on")
-        << 5 << QList<int>{1} << true << 29 << none
-        << QStringList{"{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\",\"Sql\":\"update Song set Favorite=1 where Song.ROWID=2\"}"}
+    QTest::newRow("tracks: remove")
+        << 5 << QList<int>{0, 2} << false << 15 << none
+        << QStringList{"{\"PlsID\":1,\"IDs\":[10,4],\"Cmd0\":\"Playlist\",\"Cmd1\":\"Del\",\"Cmd2\":\"Song\"}",
+                       TrackQuery(1)}
         << nothing << nothing;
-    QTest::newRow("tracks: row favourite off")
-        << 5 << QList<int>{0} << true << 29 << none
-        << QStringList{"{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\",\"Sql\":\"update Song set Favorite=0 where Song.ROWID=10\"}"}
+    QTest::newRow("tracks: remove nothing")
+        << 5 << QList<int>() << false << 15 << none << nothing << nothing << nothing;
+    QTest::newRow("tracks: row play next")
+        << 5 << QList<int>{1} << true << 3 << none << QStringList{trackPlay.arg(2).arg(2)} << nothing << nothing;
+    QTest::newRow("tracks: row remove")
+        << 5 << QList<int>{1} << true << 13 << none
+        << QStringList{"{\"PlsID\":1,\"IDs\":[2],\"Cmd0\":\"Playlist\",\"Cmd1\":\"Del\",\"Cmd2\":\"Song\"}",
+                       TrackQuery(1)}
         << nothing << nothing;
+    QTest::newRow("tracks: row favourite on") << 5 << QList<int>{1} << true << 29 << none
+                                              << QStringList{"{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\",\"Sql\":\"update "
+                                                             "Song set Favorite=1 where Song.ROWID=2\"}"}
+                                              << nothing << nothing;
+    QTest::newRow("tracks: row favourite off") << 5 << QList<int>{0} << true << 29 << none
+                                               << QStringList{"{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\",\"Sql\":\"update "
+                                                              "Song set Favorite=0 where Song.ROWID=10\"}"}
+                                               << nothing << nothing;
 }
 
 void TestPlaylistWindow::actions()
@@ -525,12 +527,12 @@ void TestPlaylistWindow::pickHandsOver()
     PlaylistWindow *page = f.ListPage(iPlaylistMode_Pick);
     QStringList order;
     connect(page, &PlaylistWindow::SigAddToPlaylist, page, [&order](int chosen) { order << QString::number(chosen); });
-    connect(page, &PlaylistWindow::SigRemoveWidget, page, [&order, page](QWidget *w) {
-        order << (w == page ? "removed" : "other");
-    });
+    connect(page, &PlaylistWindow::SigRemoveWidget, page,
+            [&order, page](QWidget *w) { order << (w == page ? "removed" : "other"); });
     f.device.ClearBodies();
     if (byTile) {
-        emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(page->GetIconTracks()->GetModel()->index(rows.first(), 0));
+        emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(
+            page->GetIconTracks()->GetModel()->index(rows.first(), 0));
     } else {
         Select(page, rows);
         page->SlotTopMenuAction(14);
@@ -562,7 +564,8 @@ void TestPlaylistWindow::musicDBPages()
     QCOMPARE(album->GetKind(), int(iMusicDBMode_Track));
     QCOMPARE(album->GetCategory(), int(iCategory_Album));
     QCOMPARE(NodeIds(album), (QList<int>{8, 9, 10}));
-    QCOMPARE(album->GetInfoTracks()->GetCoverArt(), tracks->GetListTracks()->GetModel()->item(0)->data(Qt::UserRole + 1).toString());
+    QCOMPARE(album->GetInfoTracks()->GetCoverArt(),
+             tracks->GetListTracks()->GetModel()->item(0)->data(Qt::UserRole + 1).toString());
     QVERIFY(ChooseRowEntry(tracks, 0, 31));
     MusicDBWindow *artist = f.LastPushed<MusicDBWindow>("Music DB");
     QVERIFY(artist && artist != album);
@@ -581,11 +584,12 @@ void TestPlaylistWindow::musicDBPages()
     emit pick->SigAddTrackFromPlaylist(QMap<int, int>{{1, 7}, {0, 5}});
     emit pick->SigAddCategoryFromPlaylist(iCategory_Album, QMap<int, int>{{0, 2}});
     QCOMPARE(f.device.Bodies(),
-             (QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"Cmd2\":\"Song\",\"PlsID\":1,\"SongOrder\":0,\"IDs\":[5,7]}",
-                          TrackQuery(1),
-                          "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"Cmd2\":\"Cat\",\"PlsID\":1,\"SongOrder\":0,"
-                          "\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},\"Cat\":\"Album\",\"IDs\":[2]}",
-                          TrackQuery(1)}));
+             (QStringList{
+                 "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"Cmd2\":\"Song\",\"PlsID\":1,\"SongOrder\":0,\"IDs\":[5,7]}",
+                 TrackQuery(1),
+                 "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"Cmd2\":\"Cat\",\"PlsID\":1,\"SongOrder\":0,"
+                 "\"CatOrder\":{\"Cat\":\"Album\",\"Order\":0},\"Cat\":\"Album\",\"IDs\":[2]}",
+                 TrackQuery(1)}));
 
     // From the list page's row menu: the row's playlist is the target.
     PlaylistWindow *list = qobject_cast<PlaylistWindow *>(tracks->parent());
@@ -597,8 +601,9 @@ void TestPlaylistWindow::musicDBPages()
     f.device.ClearBodies();
     emit pick2->SigAddTrackFromPlaylist(QMap<int, int>{{0, 11}});
     QCOMPARE(f.device.Bodies(),
-             (QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"Cmd2\":\"Song\",\"PlsID\":2,\"SongOrder\":0,\"IDs\":[11]}",
-                          ListQuery()}));
+             (QStringList{
+                 "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"Cmd2\":\"Song\",\"PlsID\":2,\"SongOrder\":0,\"IDs\":[11]}",
+                 ListQuery()}));
 }
 
 void TestPlaylistWindow::resize_data()

@@ -89,7 +89,7 @@ void TestPlayWindow::cleanup()
 QString TestPlayWindow::Visible()
 {
     QStringList names;
-    for (const char *name : { "btnPrev", "btnPlay", "btnStop", "btnNext", "btnRandom" })
+    for (const char *name : {"btnPrev", "btnPlay", "btnStop", "btnNext", "btnRandom"})
         if (Button(name)->isVisible())
             names << QString(name).mid(3);
     if (m_Window->findChild<QSlider *>("horizontalSlider")->isVisible())
@@ -120,10 +120,18 @@ void TestPlayWindow::layoutBySource_data()
     QTest::newRow("music db") << "Music DB" << all << "Bottom line" << true;
     QTest::newRow("audio cd, any case") << "audio cd" << all << "Bottom line" << true;
     QTest::newRow("wired input") << "COAXIAL" << all << "" << false;
-    QTest::newRow("streamed input") << "Bluetooth" << "Prev Stop Next Slider Total" << "" << false;
-    QTest::newRow("dab in lower case") << "dab" << "Prev Play Stop Next Random" << "dab" << false;
-    QTest::newRow("fm") << "FM Radio" << "Prev Play Stop Next Random" << "FM Radio" << false;
-    QTest::newRow("service") << "TIDAL" << "Prev Play Stop Next Random" << "Bottom line" << true;
+    QTest::newRow("streamed input") << "Bluetooth"
+                                    << "Prev Stop Next Slider Total"
+                                    << "" << false;
+    QTest::newRow("dab in lower case") << "dab"
+                                       << "Prev Play Stop Next Random"
+                                       << "dab" << false;
+    QTest::newRow("fm") << "FM Radio"
+                        << "Prev Play Stop Next Random"
+                        << "FM Radio" << false;
+    QTest::newRow("service") << "TIDAL"
+                             << "Prev Play Stop Next Random"
+                             << "Bottom line" << true;
     QTest::newRow("network player") << "UPNP" << all << "UPNP" << true;
 }
 
@@ -190,12 +198,18 @@ void TestPlayWindow::commands_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("body");
-    QTest::newRow("prev") << "btnPrev" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Play\",\"Play\":\"Prev\"}";
-    QTest::newRow("next") << "btnNext" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Play\",\"Play\":\"Next\"}";
-    QTest::newRow("stop") << "btnStop" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Play\",\"Play\":\"Stop\"}";
-    QTest::newRow("shuffle") << "btnRandom" << "{\"Cmd0\":\"Remote\",\"Key\":\"SHUFFLE\"}";
-    QTest::newRow("seek") << "seek" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"SetPos\",\"Pos\":123}";
-    QTest::newRow("volume") << "volume" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"SetVol\",\"Volume\":17}";
+    QTest::newRow("prev") << "btnPrev"
+                          << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Play\",\"Play\":\"Prev\"}";
+    QTest::newRow("next") << "btnNext"
+                          << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Play\",\"Play\":\"Next\"}";
+    QTest::newRow("stop") << "btnStop"
+                          << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Play\",\"Play\":\"Stop\"}";
+    QTest::newRow("shuffle") << "btnRandom"
+                             << "{\"Cmd0\":\"Remote\",\"Key\":\"SHUFFLE\"}";
+    QTest::newRow("seek") << "seek"
+                          << "{\"Cmd0\":\"Play\",\"Cmd1\":\"SetPos\",\"Pos\":123}";
+    QTest::newRow("volume") << "volume"
+                            << "{\"Cmd0\":\"Play\",\"Cmd1\":\"SetVol\",\"Volume\":17}";
 }
 
 void TestPlayWindow::commands()
@@ -214,14 +228,14 @@ void TestPlayWindow::commands()
     } else {
         QPushButton *button = Button(action.toLatin1().constData());
         button->click();
-        QCOMPARE(m_Device->Bodies(), QStringList{ body });
+        QCOMPARE(m_Device->Bodies(), QStringList{body});
         // From the keyboard: Tab reaches it, Space sends the same; and it says what it is.
         QCOMPARE(button->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
         QVERIFY(!button->toolTip().isEmpty());
         m_Device->ClearBodies();
         QTest::keyClick(button, Qt::Key_Space);
     }
-    QCOMPARE(m_Device->Bodies(), QStringList{ body });
+    QCOMPARE(m_Device->Bodies(), QStringList{body});
 }
 
 void TestPlayWindow::playPauseFlipsAtOnce()
@@ -252,13 +266,13 @@ void TestPlayWindow::record()
 
     m_Device->ClearBodies();
     Button("btnRandom")->click();
-    QCOMPARE(m_Device->Bodies(), QStringList{ "{\"Cmd0\":\"Play\",\"Cmd1\":\"Play\",\"Play\":\"Stop\"}" });
+    QCOMPARE(m_Device->Bodies(), QStringList{"{\"Cmd0\":\"Play\",\"Cmd1\":\"Play\",\"Play\":\"Stop\"}"});
 
     m_Window->SlotEventNowPlay(Event(Playing("FM Radio", ",\"Recordable\":true,\"Record\":false")));
     QVERIFY(Button("btnRandom")->styleSheet().contains("internets-btn28-record-n.png"));
     m_Device->ClearBodies();
     Button("btnRandom")->click();
-    QCOMPARE(m_Device->Bodies(), QStringList{ "{\"Cmd0\":\"Play\",\"Cmd1\":\"Record\"}" });
+    QCOMPARE(m_Device->Bodies(), QStringList{"{\"Cmd0\":\"Play\",\"Cmd1\":\"Record\"}"});
     QVERIFY(m_Window->findChild<QLabel *>("labelCurTime")->styleSheet().contains("rgb(255, 0, 0)"));
 }
 
@@ -266,7 +280,7 @@ void TestPlayWindow::repeatMode()
 {
     // The device's words, exactly; anything else keeps the mode shown.
     const QList<QPair<QString, QString>> steps = {
-        {"RM_SHUFFLE", "shuffle"}, {"", "shuffle"},         {"RM_R_ONE", "repeatone"},
+        {"RM_SHUFFLE", "shuffle"}, {"", "shuffle"},          {"RM_R_ONE", "repeatone"},
         {"bogus", "repeatone"},    {"rm_once", "repeatone"}, {"RM_R_ALL", "normalall"},
     };
     for (const auto &step : steps) {
@@ -293,7 +307,7 @@ void TestPlayWindow::volumePopup()
     corner = Button("btnVolume")->mapToGlobal(QPoint(0, 0));
     QCOMPARE(geometry.x() + geometry.width(), corner.x());
     QCOMPARE(geometry.y() + geometry.height(), corner.y());
-    QCOMPARE(m_Device->Bodies(), QStringList{ "{\"Cmd0\":\"Play\",\"Cmd1\":\"SetVol\",\"Volume\":11}" });
+    QCOMPARE(m_Device->Bodies(), QStringList{"{\"Cmd0\":\"Play\",\"Cmd1\":\"SetVol\",\"Volume\":11}"});
 }
 
 void TestPlayWindow::openQueue_data()
@@ -303,10 +317,12 @@ void TestPlayWindow::openQueue_data()
     QTest::addColumn<bool>("shown");
     QTest::newRow("music db") << "Music DB"
                               << "{\"Cmd0\":\"Play\",\"Cmd1\":\"List\",\"TS\":77,\"Index\":0,\"PageCnt\":100}" << false;
-    QTest::newRow("qobuz") << "Qobuz" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"List\",\"TS\":77,\"Index\":0,\"PageCnt\":100}"
-                           << false;
-    QTest::newRow("fm radio") << "FM Radio" << "" << true;
-    QTest::newRow("bluetooth") << "Bluetooth" << "" << false;
+    QTest::newRow("qobuz") << "Qobuz"
+                           << "{\"Cmd0\":\"Play\",\"Cmd1\":\"List\",\"TS\":77,\"Index\":0,\"PageCnt\":100}" << false;
+    QTest::newRow("fm radio") << "FM Radio"
+                              << "" << true;
+    QTest::newRow("bluetooth") << "Bluetooth"
+                               << "" << false;
 }
 
 void TestPlayWindow::openQueue()
@@ -320,7 +336,7 @@ void TestPlayWindow::openQueue()
     QSignalSpy info(m_Window, &PlayWindow::SigSetPlayInfo);
     QSignalSpy queue(m_Window, &PlayWindow::SigAddQueueList);
     m_Window->SlotBtnInfo();
-    QCOMPARE(m_Device->Bodies(), body.isEmpty() ? QStringList() : QStringList{ body });
+    QCOMPARE(m_Device->Bodies(), body.isEmpty() ? QStringList() : QStringList{body});
     if (!body.isEmpty()) {
         QCOMPARE(queue.count(), 1);
         QCOMPARE(info.count(), 1);
@@ -351,7 +367,7 @@ void TestPlayWindow::tick()
 void TestPlayWindow::coverOfTheLatestTrack_data()
 {
     QTest::addColumn<bool>("stop");
-    QTest::addColumn<QString>("slowPath");   // one per row: a cached cover is not fetched again
+    QTest::addColumn<QString>("slowPath"); // one per row: a cached cover is not fetched again
     QTest::newRow("next track") << false << "Album/9101";
     QTest::newRow("stop") << true << "Album/9103";
 }
@@ -366,7 +382,7 @@ void TestPlayWindow::coverOfTheLatestTrack()
     const QString quick = m_Device->ImageAddr("Album/9102");
     m_Device->SetImageDelay(800, "/" + slowPath);
     bool second = false;
-    QString blank;   // what the stop shows
+    QString blank; // what the stop shows
     connect(m_Device, &TestDevice::SigImageRequest, this, [&](QString path) {
         if (second || path != "/" + slowPath)
             return;

@@ -159,15 +159,16 @@ void TestQueuelistWindow::queueList_data()
     QTest::addColumn<int>("totalTime");
 
     const QString rows = Entries(0, 3);
-    QTest::newRow("music db") << QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}").arg(rows)
-                              << true << 3 << 180;
+    QTest::newRow("music db")
+        << QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}").arg(rows) << true << 3
+        << 180;
     // The page compares sources without case, the list exactly.
-    QTest::newRow("music db, lower case") << QString("{\"Src\":\"music db\",\"Index\":3,\"Total\":3,\"Result\":%1}").arg(rows)
-                                          << true << 0 << 0;
-    QTest::newRow("file") << QString("{\"Src\":\"File\",\"Index\":3,\"Total\":3,\"Result\":%1}").arg(rows)
-                          << false << 3 << 180;
-    QTest::newRow("no entries") << QString("{\"Src\":\"Music DB\",\"Index\":0,\"Total\":0,\"Result\":[]}")
-                                << false << 0 << 0;
+    QTest::newRow("music db, lower case")
+        << QString("{\"Src\":\"music db\",\"Index\":3,\"Total\":3,\"Result\":%1}").arg(rows) << true << 0 << 0;
+    QTest::newRow("file") << QString("{\"Src\":\"File\",\"Index\":3,\"Total\":3,\"Result\":%1}").arg(rows) << false << 3
+                          << 180;
+    QTest::newRow("no entries") << QString("{\"Src\":\"Music DB\",\"Index\":0,\"Total\":0,\"Result\":[]}") << false << 0
+                                << 0;
 }
 
 void TestQueuelistWindow::queueList()
@@ -197,34 +198,67 @@ void TestQueuelistWindow::playInfo_data()
     QTest::addColumn<int>("trackID");
     QTest::addColumn<int>("playingRow");
 
-    const QString queue = QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}").arg(Entries(0, 3));
+    const QString queue =
+        QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}").arg(Entries(0, 3));
     QTest::newRow("music db, first entry")
-        << queue << "{\"Src\":\"Music DB\",\"Album\":\"Autumn Lines\",\"MQA\":\"mqa BLUE\",\"Format\":\"FLAC 24/96\","
-                    "\"CurrPlay\":0,\"Total\":3,\"ID\":\"2\"}"
-        << "Autumn Lines" << "mqa_blue" << "1 / 3" << "Play Queue" << "03:00" << 2 << 0;
+        << queue
+        << "{\"Src\":\"Music DB\",\"Album\":\"Autumn Lines\",\"MQA\":\"mqa BLUE\",\"Format\":\"FLAC 24/96\","
+           "\"CurrPlay\":0,\"Total\":3,\"ID\":\"2\"}"
+        << "Autumn Lines"
+        << "mqa_blue"
+        << "1 / 3"
+        << "Play Queue"
+        << "03:00" << 2 << 0;
     QTest::newRow("music db in lower case, id no number")
         << queue << "{\"Src\":\"music db\",\"Album\":\"A\",\"MQA\":\"Green\",\"CurrPlay\":2,\"Total\":3,\"ID\":\"x\"}"
-        << "A" << "mqa_green" << "3 / 3" << "Play Queue" << "03:00" << 0 << 2;
+        << "A"
+        << "mqa_green"
+        << "3 / 3"
+        << "Play Queue"
+        << "03:00" << 0 << 2;
     QTest::newRow("audio cd, nothing playing")
         << queue << "{\"Src\":\"Audio CD\",\"Album\":\"Disc\",\"MQA\":\"\",\"CurrPlay\":-1,\"Total\":3}"
-        << "Disc" << "" << "<hidden>" << "<hidden>" << "03:00" << -1 << -1;
+        << "Disc"
+        << ""
+        << "<hidden>"
+        << "<hidden>"
+        << "03:00" << -1 << -1;
     QTest::newRow("service, blue wins over green")
         << queue << "{\"Src\":\"TIDAL\",\"Album\":\"Stream\",\"MQA\":\"Green Blue\",\"CurrPlay\":1,\"Total\":3}"
-        << "Stream" << "mqa_blue" << "2 / 3" << "Play Queue" << "03:00" << -1 << 1;
-    QTest::newRow("no position")
-        << queue << "{\"Src\":\"File\",\"Album\":\"F\"}"
-        << "F" << "" << "<hidden>" << "<hidden>" << "03:00" << -1 << -1;
-    QTest::newRow("other source")
-        << queue << "{\"Src\":\"UPNP\",\"Album\":\"U\",\"CurrPlay\":1,\"Total\":3}"
-        << "" << "" << "0 / 0" << "Play Queue" << "" << -1 << -1;
+        << "Stream"
+        << "mqa_blue"
+        << "2 / 3"
+        << "Play Queue"
+        << "03:00" << -1 << 1;
+    QTest::newRow("no position") << queue << "{\"Src\":\"File\",\"Album\":\"F\"}"
+                                 << "F"
+                                 << ""
+                                 << "<hidden>"
+                                 << "<hidden>"
+                                 << "03:00" << -1 << -1;
+    QTest::newRow("other source") << queue << "{\"Src\":\"UPNP\",\"Album\":\"U\",\"CurrPlay\":1,\"Total\":3}"
+                                  << ""
+                                  << ""
+                                  << "0 / 0"
+                                  << "Play Queue"
+                                  << "" << -1 << -1;
     QTest::newRow("fm radio with presets")
-        << queue << "{\"Src\":\"FM Radio\",\"Top\":\"Radio One\",\"Format\":\"FM\",\"CurrPlay\":1,\"Total\":2,\"TS\":3,"
-                        "\"FreqMin\":8750,\"FreqMax\":10800,\"FreqStep\":5,"
-                        "\"Result\":[{\"Right\":\"Radio One\",\"Left\":\"98.10\"},{\"Right\":\"Two\",\"Left\":\"101.00\"}]}"
-        << "Radio One" << "" << "2 / 2" << "Play Queue" << "<hidden>" << -1 << 1;
+        << queue
+        << "{\"Src\":\"FM Radio\",\"Top\":\"Radio One\",\"Format\":\"FM\",\"CurrPlay\":1,\"Total\":2,\"TS\":3,"
+           "\"FreqMin\":8750,\"FreqMax\":10800,\"FreqStep\":5,"
+           "\"Result\":[{\"Right\":\"Radio One\",\"Left\":\"98.10\"},{\"Right\":\"Two\",\"Left\":\"101.00\"}]}"
+        << "Radio One"
+        << ""
+        << "2 / 2"
+        << "Play Queue"
+        << "<hidden>" << -1 << 1;
     QTest::newRow("fm radio without presets")
         << queue << "{\"Src\":\"FM Radio\",\"Top\":\"Radio One\",\"CurrPlay\":1,\"Total\":2}"
-        << "" << "" << "0 / 0" << "Play Queue" << "" << -1 << -1;
+        << ""
+        << ""
+        << "0 / 0"
+        << "Play Queue"
+        << "" << -1 << -1;
 }
 
 void TestQueuelistWindow::playInfo()
@@ -290,8 +324,8 @@ void TestQueuelistWindow::coverArt()
             m_Page->SetPlayInfo(Parse(QString("{\"Src\":\"File\",\"Album\":\"B\",\"CoverArt\":\"%1\"}").arg(quick)));
         });
     });
-    m_Page->SetPlayInfo(Parse(QString("{\"Src\":\"File\",\"Album\":\"A\",\"CoverArt\":\"%1\"}")
-                                  .arg(m_Device->ImageAddr("Album/2"))));
+    m_Page->SetPlayInfo(
+        Parse(QString("{\"Src\":\"File\",\"Album\":\"A\",\"CoverArt\":\"%1\"}").arg(m_Device->ImageAddr("Album/2"))));
     QTRY_COMPARE(m_Device->ImageRequestCount(), 3);
     QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(QFileInfo(m_Page->GetCoverArt()).fileName(), UtilQuillmer::GetCoverArtFileName(quick));
@@ -307,10 +341,14 @@ void TestQueuelistWindow::paging()
         const int index = request.GetInt("Index");
         const int next = qMin(index + 100, 250);
         return QString("{\"success\":true,\"Src\":\"Music DB\",\"TS\":%1,\"Index\":%2,\"Total\":250,\"Result\":%3}")
-            .arg(index + 1000).arg(next).arg(Entries(index, next - index)).toUtf8();
+            .arg(index + 1000)
+            .arg(next)
+            .arg(Entries(index, next - index))
+            .toUtf8();
     });
-    m_Page->SetQueueList(Parse(QString("{\"Src\":\"Music DB\",\"Index\":100,\"Total\":250,\"TS\":4294967301,\"Result\":%1}")
-                                   .arg(Entries(0, 100))));
+    m_Page->SetQueueList(
+        Parse(QString("{\"Src\":\"Music DB\",\"Index\":100,\"Total\":250,\"TS\":4294967301,\"Result\":%1}")
+                  .arg(Entries(0, 100))));
     m_Page->SetPlayInfo(Parse("{\"Src\":\"File\",\"Album\":\"A\",\"CurrPlay\":0,\"Total\":250}"));
     QSignalSpy stamps(m_Page, &QueuelistWindow::SigUpdateTimeStamp);
 
@@ -333,10 +371,14 @@ void TestQueuelistWindow::selectPlay_data()
     QTest::addColumn<QString>("src");
     QTest::addColumn<QString>("body");
 
-    QTest::newRow("music db") << "Music DB" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":2}";
-    QTest::newRow("service, any case") << "qobuz" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":2}";
-    QTest::newRow("fm radio") << "FM Radio" << "{\"Cmd0\":\"Play\",\"Cmd1\":\"FmRadio\",\"EventID\":7,\"Index\":2}";
-    QTest::newRow("input") << "COAXIAL" << "";
+    QTest::newRow("music db") << "Music DB"
+                              << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":2}";
+    QTest::newRow("service, any case") << "qobuz"
+                                       << "{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":2}";
+    QTest::newRow("fm radio") << "FM Radio"
+                              << "{\"Cmd0\":\"Play\",\"Cmd1\":\"FmRadio\",\"EventID\":7,\"Index\":2}";
+    QTest::newRow("input") << "COAXIAL"
+                           << "";
 }
 
 void TestQueuelistWindow::selectPlay()
@@ -374,7 +416,8 @@ void TestQueuelistWindow::addToPlaylist()
     m_Device->ClearBodies();
     QVERIFY(QMetaObject::invokeMethod(picker, "SigAddToPlaylist", Q_ARG(int, 2)));
     QCOMPARE(Bodies("{\"Cmd0\":\"Playlist\""),
-             QStringList{"{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"PlsID\":2,\"SongOrder\":0,\"Cmd2\":\"Song\",\"IDs\":[5]}"});
+             QStringList{
+                 "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\",\"PlsID\":2,\"SongOrder\":0,\"Cmd2\":\"Song\",\"IDs\":[5]}"});
     // The picker's own removal climbs the chain.
     emit picker->SigRemoveWidget(picker);
     QCOMPARE(m_Host->removed, QList<QWidget *>{picker});
@@ -437,8 +480,8 @@ void TestQueuelistWindow::newPlaylist()
     m_Device->SetReply("Playlist", "New", newReply);
     // The add's answer carries the id as well: it must not start a second add.
     m_Device->SetReply("Playlist", "Add", "{\"success\":true,\"ID\":12}");
-    m_Page->SetQueueList(Parse(QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}")
-                                   .arg(Entries(0, 3))));
+    m_Page->SetQueueList(
+        Parse(QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}").arg(Entries(0, 3))));
     m_Page->SetPlayInfo(Parse("{\"Src\":\"Music DB\",\"ID\":\"1\"}"));
     QCOMPARE(m_Page->GetMenu()->actions().size(), 1);
     QAction *action = m_Page->GetMenu()->actions().first();

@@ -35,8 +35,9 @@ const QByteArray kFmList = R"({"success":true,"FreqMax":10800,"FreqMin":8750,"Fr
 const QByteArray kFmRecords = R"({"success":true,"Result":[)"
                               R"({"ID":7,"Top":"Beta","Active":true,"Date":"2024-05-01 20:30","Duration":65},)"
                               R"({"ID":9,"Top":"Gamma","Active":false,"Date":"2024-05-02 08:05","Duration":5}]})";
-const QByteArray kDabList = R"({"success":true,"Result":[{"Right":"One","Left":"12B"},{"Right":"Two","Left":"12B"},)"
-                            R"({"Right":"Three","Left":"11D"},{"Right":"Four","Left":"11D"},{"Right":"Five","Left":"5C"}]})";
+const QByteArray kDabList =
+    R"({"success":true,"Result":[{"Right":"One","Left":"12B"},{"Right":"Two","Left":"12B"},)"
+    R"({"Right":"Three","Left":"11D"},{"Right":"Four","Left":"11D"},{"Right":"Five","Left":"5C"}]})";
 
 const int kEventID = 5;
 
@@ -230,33 +231,35 @@ void TestRadioWindows::fmActions_data()
     // does, and what goes to the device after the station list request.
     QTest::addColumn<QList<int>>("select");
     QTest::addColumn<int>("menu");
-    QTest::addColumn<QString>("dialogName");   // empty: accept unchanged; "-": cancel
+    QTest::addColumn<QString>("dialogName"); // empty: accept unchanged; "-": cancel
     QTest::addColumn<QStringList>("sent");
     QTest::addColumn<QStringList>("dialogs");
 
     QTest::newRow("clear and seek") << QList<int>{} << int(iTopMenu_ClearSeekAll) << QString()
-                                    << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Seek","Clear":true})"}
-                                    << QStringList{};
+                                    << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Seek","Clear":true})"} << QStringList{};
     QTest::newRow("seek") << QList<int>{} << int(iTopMenu_SeekAll) << QString()
                           << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Seek","Clear":false})"} << QStringList{};
-    QTest::newRow("add at the band's start") << QList<int>{} << int(iTopMenu_AddNewStation) << QString()
-                                             << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Add","Name":"My radio","Freq":87500})"}
-                                             << QStringList{"AddRadioDialog"};
+    QTest::newRow("add at the band's start")
+        << QList<int>{} << int(iTopMenu_AddNewStation) << QString()
+        << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Add","Name":"My radio","Freq":87500})"}
+        << QStringList{"AddRadioDialog"};
     QTest::newRow("add renamed") << QList<int>{} << int(iTopMenu_AddNewStation) << QString("Jazz \"FM\"")
                                  << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Add","Name":"Jazz \"FM\"","Freq":87500})"}
                                  << QStringList{"AddRadioDialog"};
     QTest::newRow("add cancelled") << QList<int>{} << int(iTopMenu_AddNewStation) << QString("-") << QStringList{}
                                    << QStringList{"AddRadioDialog"};
-    QTest::newRow("edit 98.10 unchanged") << QList<int>{1} << int(iTopMenu_Edit) << QString()
-                                          << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Beta","Freq":98100,"Index":1})"}
-                                          << QStringList{"AddRadioDialog"};
-    QTest::newRow("edit 101.50 unchanged") << QList<int>{2} << int(iTopMenu_Edit) << QString()
-                                           << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Gamma","Freq":101500,"Index":2})"}
-                                           << QStringList{"AddRadioDialog"};
+    QTest::newRow("edit 98.10 unchanged")
+        << QList<int>{1} << int(iTopMenu_Edit) << QString()
+        << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Beta","Freq":98100,"Index":1})"}
+        << QStringList{"AddRadioDialog"};
+    QTest::newRow("edit 101.50 unchanged")
+        << QList<int>{2} << int(iTopMenu_Edit) << QString()
+        << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Gamma","Freq":101500,"Index":2})"}
+        << QStringList{"AddRadioDialog"};
     QTest::newRow("edit two") << QList<int>{0, 2} << int(iTopMenu_Edit) << QString() << QStringList{}
                               << QStringList{"Please select only one item"};
-    QTest::newRow("schedule two") << QList<int>{0, 2} << int(iTopMenu_SetupReservation) << QString()
-                                  << QStringList{} << QStringList{"Please select only one item"};
+    QTest::newRow("schedule two") << QList<int>{0, 2} << int(iTopMenu_SetupReservation) << QString() << QStringList{}
+                                  << QStringList{"Please select only one item"};
     QTest::newRow("delete 0 and 3") << QList<int>{3, 0} << int(iTopMenu_Delete) << QString()
                                     << QStringList{R"({"Indexes":[0,3],"Cmd0":"FmRadio","Cmd1":"Del"})"}
                                     << QStringList{};
@@ -413,7 +416,7 @@ void TestRadioWindows::fmRecordings()
 void TestRadioWindows::fmEvents_data()
 {
     QTest::addColumn<QByteArray>("event");
-    QTest::addColumn<QStringList>("titles");     // the grid afterwards
+    QTest::addColumn<QStringList>("titles"); // the grid afterwards
     QTest::addColumn<QStringList>("dialogs");
     QTest::addColumn<bool>("progressShown");
     QTest::addColumn<QString>("progressTitle");
@@ -427,8 +430,8 @@ void TestRadioWindows::fmEvents_data()
                                << QStringList{"New", "Other"} << QStringList{} << false << QString();
     QTest::newRow("progress") << QByteArray(R"({"Cmd0":"FmRadio","Cmd1":"Progress","Name":"93.40 MHz"})") << before
                               << QStringList{} << true << "93.40 MHz";
-    QTest::newRow("progress without name") << QByteArray(R"({"Cmd0":"FmRadio","Cmd1":"Progress"})") << before
-                                           << QStringList{} << false << QString();
+    QTest::newRow("progress without name")
+        << QByteArray(R"({"Cmd0":"FmRadio","Cmd1":"Progress"})") << before << QStringList{} << false << QString();
     const QString longMsg(150, QChar('x'));
     QTest::newRow("no rows") << QByteArray(R"({"Cmd0":"FmRadio","Cmd1":"Add","msg":")") + longMsg.toUtf8() + "\"}"
                              << before << QStringList{longMsg.left(100)} << false << QString();
@@ -461,9 +464,9 @@ void TestRadioWindows::fmEvents()
 
     int handled = 0;
     auto count = [&](CJsonNode) { ++handled; };
-    for (auto signal : {&ObserverManager::SigEventFmSeeking, &ObserverManager::SigEventFmSeek,
-                        &ObserverManager::SigEventFmSeekStop, &ObserverManager::SigEventFmAdd,
-                        &ObserverManager::SigEventFmDel, &ObserverManager::SigEventFmSet})
+    for (auto signal :
+         {&ObserverManager::SigEventFmSeeking, &ObserverManager::SigEventFmSeek, &ObserverManager::SigEventFmSeekStop,
+          &ObserverManager::SigEventFmAdd, &ObserverManager::SigEventFmDel, &ObserverManager::SigEventFmSet})
         connect(&observer, signal, this, count);
     m_pDevice->PushEvent(event);
     QTRY_COMPARE(handled, 1);
@@ -543,7 +546,8 @@ void TestRadioWindows::dabActions()
     const QList<int> ticked = select.isEmpty() ? QList<int>{} : QList<int>{1, 4};
     QCOMPARE(page->GetIconService()->GetSelectMap().keys(), ticked);
 
-    QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), select.isEmpty() ? iTopMenu_SelectAll : iTopMenu_ClearAll));
+    QVERIFY(
+        ChooseMenu(page->GetInfoService()->GetFormPlay(), select.isEmpty() ? iTopMenu_SelectAll : iTopMenu_ClearAll));
     QCOMPARE(page->GetIconService()->GetSelectMap().size(), select.isEmpty() ? 5 : 0);
     QVERIFY(m_pDialogs->seen.isEmpty());
 }
@@ -570,7 +574,8 @@ void TestRadioWindows::dabEvents()
     } cases[] = {
         {R"({"Cmd0":"Dab","Cmd1":"Seek","Result":[{"Right":"S1","Left":"5A"}]})", {"S1"}, {}},
         {R"({"Cmd0":"Dab","Cmd1":"SeekStop","Result":[{"Right":"S2","Left":"5A"},{"Right":"S3","Left":"5A"}]})",
-         {"S2", "S3"}, {}},
+         {"S2", "S3"},
+         {}},
         {R"({"Cmd0":"Dab","Cmd1":"Rename","Result":[{"Right":"S4","Left":"5A"}]})", {"S4"}, {}},
         {R"({"Cmd0":"Dab","Cmd1":"Del","msg":"nothing found"})", {"S4"}, {"nothing found"}},
         {R"({"Cmd0":"Dab","Cmd1":"Del","Result":[{"Right":"S5","Left":"5A"}]})", {"S5"}, {"nothing found"}},
@@ -587,8 +592,9 @@ void TestRadioWindows::dabEvents()
 void TestRadioWindows::dabRecordGridDeletesNothing()
 {
     // The recording sub-page (not offered by the menu, reachable by its id).
-    m_pDevice->SetReply("Dab", "RecordList", R"({"success":true,"Result":[{"ID":3,"Top":"R","Date":"2024-01-01 10:00"},)"
-                                             R"({"ID":8,"Top":"S","Date":"2024-01-02 10:00"}]})");
+    m_pDevice->SetReply("Dab", "RecordList",
+                        R"({"success":true,"Result":[{"ID":3,"Top":"R","Date":"2024-01-01 10:00"},)"
+                        R"({"ID":8,"Top":"S","Date":"2024-01-02 10:00"}]})");
     DABRadioWindow *page = OpenDab();
     QVERIFY(!MenuIds(page->GetInfoService()->GetFormPlay()).contains(iTopMenu_ReservationList));
     m_pDevice->ClearBodies();
@@ -619,22 +625,21 @@ void TestRadioWindows::listMovesUnderAction_data()
     QTest::addColumn<bool>("dab");
     QTest::addColumn<QList<int>>("select");
     QTest::addColumn<int>("menu");
-    QTest::addColumn<QString>("during");   // "menu" or "dialog"
+    QTest::addColumn<QString>("during"); // "menu" or "dialog"
     QTest::addColumn<QStringList>("sent");
 
     const QString beta = R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Beta","Freq":98100,"Index":3})";
-    QTest::newRow("fm edit, moved in the dialog") << false << QList<int>{1} << int(iTopMenu_Edit) << "dialog"
-                                                  << QStringList{beta};
-    QTest::newRow("fm edit, moved in the menu") << false << QList<int>{1} << int(iTopMenu_Edit) << "menu"
-                                                << QStringList{beta};
-    QTest::newRow("fm edit, gone in the dialog") << false << QList<int>{3} << int(iTopMenu_Edit) << "dialog"
-                                                 << QStringList{};
-    QTest::newRow("fm edit, gone in the menu") << false << QList<int>{3} << int(iTopMenu_Edit) << "menu"
-                                               << QStringList{};
+    QTest::newRow("fm edit, moved in the dialog")
+        << false << QList<int>{1} << int(iTopMenu_Edit) << "dialog" << QStringList{beta};
+    QTest::newRow("fm edit, moved in the menu")
+        << false << QList<int>{1} << int(iTopMenu_Edit) << "menu" << QStringList{beta};
+    QTest::newRow("fm edit, gone in the dialog")
+        << false << QList<int>{3} << int(iTopMenu_Edit) << "dialog" << QStringList{};
+    QTest::newRow("fm edit, gone in the menu")
+        << false << QList<int>{3} << int(iTopMenu_Edit) << "menu" << QStringList{};
     QTest::newRow("fm delete") << false << QList<int>{0, 2, 3} << int(iTopMenu_Delete) << "menu"
                                << QStringList{R"({"Indexes":[1,2],"Cmd0":"FmRadio","Cmd1":"Del"})"};
-    QTest::newRow("fm delete, all gone") << false << QList<int>{3} << int(iTopMenu_Delete) << "menu"
-                                         << QStringList{};
+    QTest::newRow("fm delete, all gone") << false << QList<int>{3} << int(iTopMenu_Delete) << "menu" << QStringList{};
     QTest::newRow("dab delete") << true << QList<int>{0, 1, 3, 4} << int(iTopMenu_Delete) << "menu"
                                 << QStringList{R"({"Indexes":[1,2,3],"Cmd0":"Dab","Cmd1":"Del"})"};
 }

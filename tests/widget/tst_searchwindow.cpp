@@ -136,9 +136,9 @@ void TestSearchWindow::searchShowsSectionsWithResults()
     TestUtil::ClearLog();
     f.page->Search(keyword);
 
-    QCOMPARE(f.device.Bodies(), (QStringList{SearchBody(iCategory_Album, keyword),
-                                             SearchBody(iCategory_Artist, keyword),
-                                             SearchBody(iCategory_Track, keyword)}));
+    QCOMPARE(f.device.Bodies(),
+             (QStringList{SearchBody(iCategory_Album, keyword), SearchBody(iCategory_Artist, keyword),
+                          SearchBody(iCategory_Track, keyword)}));
     QLabel *title = f.page->findChild<QWidget *>("frameTitle")->findChild<QLabel *>("labelTitle");
     QCOMPARE(title->text(), QString("Search results for \"%1\"").arg(keyword));
     QCOMPARE(title->textFormat(), Qt::PlainText);
@@ -170,7 +170,8 @@ void TestSearchWindow::searchShowsSectionsWithResults()
             continue;
         }
         QCOMPARE(s.view->isVisibleTo(f.page), true);
-        QVERIFY(!s.view->findChild<QFrame *>("frameEmpty") || !s.view->findChild<QFrame *>("frameEmpty")->isVisibleTo(f.page));
+        QVERIFY(!s.view->findChild<QFrame *>("frameEmpty")
+                || !s.view->findChild<QFrame *>("frameEmpty")->isVisibleTo(f.page));
         QCOMPARE(s.view->parentWidget()->objectName(), QString(s.frame));
         QCOMPARE(Ids(s.view), s.ids);
         QCOMPARE(s.view->findChild<QLabel *>("labelTitle")->text(), s.title);
@@ -216,7 +217,8 @@ void TestSearchWindow::queriesNotHeldBackByCovers()
     QCOMPARE(f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString(), QString());
     QCOMPARE(Ids(f.page->GetTrackSection()), QList<int>{7});
     // And then they land.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString()).isFile(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo(f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString()).isFile(), 10000);
 }
 
 void TestSearchWindow::playTrack()

@@ -104,7 +104,7 @@ private:
     QString m_Items;
     QStringList m_SetReplies;
     QStringList m_Dialogs;
-    QString m_Answers;   // one letter per dialog: A accepts, R rejects (A when run out)
+    QString m_Answers; // one letter per dialog: A accepts, R rejects (A when run out)
     std::function<void(QDialog *)> m_DialogWork;
 };
 
@@ -137,7 +137,8 @@ void TestSetupWindow::init()
     m_Host->resize(1127, 638);
     m_Page = new SetupWindow(m_Host, m_Device->Addr());
     m_Page->resize(1127, 638);
-    m_Page->SetNodeList(Nodes("[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"SYSTEM\",\"Name\":\"System\"}]"), kEventID);
+    m_Page->SetNodeList(Nodes("[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"SYSTEM\",\"Name\":\"System\"}]"),
+                        kEventID);
     m_Host->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_Host));
 
@@ -204,7 +205,8 @@ void TestSetupWindow::groups()
     // Another group replaces the items.
     m_Items = "[{\"ID\":\"S1\",\"Type\":4,\"Name\":\"Name\"}]";
     Click(m_Page->GetListSetup()->GetListView(), 1);
-    QCOMPARE(m_Device->Bodies(), QStringList{"{\"Cmd0\":\"Setup\",\"Cmd1\":\"Group\",\"EventID\":7,\"ID\":\"SYSTEM\"}"});
+    QCOMPARE(m_Device->Bodies(),
+             QStringList{"{\"Cmd0\":\"Setup\",\"Cmd1\":\"Group\",\"EventID\":7,\"ID\":\"SYSTEM\"}"});
     QCOMPARE(items->rowCount(), 1);
     QVERIFY(m_Dialogs.isEmpty());
 }
@@ -234,84 +236,89 @@ void TestSetupWindow::groupErrors()
 void TestSetupWindow::items_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("pick");          // menu key to choose; empty: no menu must open
-    QTest::addColumn<QStringList>("replies");   // to the Set commands, in order (then plain success)
+    QTest::addColumn<QString>("pick");        // menu key to choose; empty: no menu must open
+    QTest::addColumn<QStringList>("replies"); // to the Set commands, in order (then plain success)
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QStringList>("dialogs");
-    QTest::addColumn<QStringList>("bodies");    // "..." + text: a body that ends with the text
+    QTest::addColumn<QStringList>("bodies"); // "..." + text: a body that ends with the text
 
     const QString none;
     const QStringList nothing;
 
     // Choice menus.
     QTest::newRow("enum: the chosen text")
-        << "{\"ID\":\"AUD_FILTER\",\"Type\":1,\"Keys\":[\"a\",\"b\"],\"Values\":[\"Slow\",\"Fast\"]}" << "b"
-        << nothing << none << nothing << QStringList{SetBody("AUD_FILTER", ",\"Value\":\"Fast\""), kGroup};
+        << "{\"ID\":\"AUD_FILTER\",\"Type\":1,\"Keys\":[\"a\",\"b\"],\"Values\":[\"Slow\",\"Fast\"]}"
+        << "b" << nothing << none << nothing << QStringList{SetBody("AUD_FILTER", ",\"Value\":\"Fast\""), kGroup};
     QTest::newRow("select without keys: the position for a disk format")
-        << "{\"ID\":\"SY_HDD_FORMAT\",\"Type\":2,\"Values\":[\"NTFS\",\"EXT4\"]}" << "1"
-        << nothing << none << nothing << QStringList{SetBody("SY_HDD_FORMAT", ",\"Value\":\"1\""), kGroup};
+        << "{\"ID\":\"SY_HDD_FORMAT\",\"Type\":2,\"Values\":[\"NTFS\",\"EXT4\"]}"
+        << "1" << nothing << none << nothing << QStringList{SetBody("SY_HDD_FORMAT", ",\"Value\":\"1\""), kGroup};
     QTest::newRow("alarm anywhere in the id: the key, then its form")
-        << "{\"ID\":\"X_SY_ALARM_2\",\"Type\":1,\"Keys\":[\"on\",\"off\"],\"Values\":[\"On\",\"Off\"]}" << "on"
-        << QStringList{FormReply("Alarm")} << none << QStringList{"AlarmDialog"}
+        << "{\"ID\":\"X_SY_ALARM_2\",\"Type\":1,\"Keys\":[\"on\",\"off\"],\"Values\":[\"On\",\"Off\"]}"
+        << "on" << QStringList{FormReply("Alarm")} << none << QStringList{"AlarmDialog"}
         << QStringList{SetBody("X_SY_ALARM_2", ",\"Value\":\"on\""), "..." + Tail("X_SY_ALARM_2"), kGroup};
     QTest::newRow("auto shutdown: alarm dialog")
-        << "{\"ID\":\"SY_AUTO_SHUTDOWN\",\"Type\":1,\"Keys\":[\"5\"],\"Values\":[\"5 min\"]}" << "5"
-        << QStringList{FormReply("Off")} << none << QStringList{"AlarmDialog"}
+        << "{\"ID\":\"SY_AUTO_SHUTDOWN\",\"Type\":1,\"Keys\":[\"5\"],\"Values\":[\"5 min\"]}"
+        << "5" << QStringList{FormReply("Off")} << none << QStringList{"AlarmDialog"}
         << QStringList{SetBody("SY_AUTO_SHUTDOWN", ",\"Value\":\"5\""), "..." + Tail("SY_AUTO_SHUTDOWN"), kGroup};
     QTest::newRow("tab and ampersand kept in what is sent")
-        << "{\"ID\":\"AUD_MODE\",\"Type\":1,\"Values\":[\"R&B\\tmix\"]}" << "0"
-        << nothing << none << nothing << QStringList{SetBody("AUD_MODE", ",\"Value\":\"R&B    mix\""), kGroup};
+        << "{\"ID\":\"AUD_MODE\",\"Type\":1,\"Values\":[\"R&B\\tmix\"]}"
+        << "0" << nothing << none << nothing << QStringList{SetBody("AUD_MODE", ",\"Value\":\"R&B    mix\""), kGroup};
     QTest::newRow("empty choice: no value")
-        << "{\"ID\":\"AUD_MODE\",\"Type\":1,\"Keys\":[\"k\"],\"Values\":[\"\"]}" << "k"
-        << nothing << none << nothing << QStringList{SetBody("AUD_MODE"), kGroup};
+        << "{\"ID\":\"AUD_MODE\",\"Type\":1,\"Keys\":[\"k\"],\"Values\":[\"\"]}"
+        << "k" << nothing << none << nothing << QStringList{SetBody("AUD_MODE"), kGroup};
     QTest::newRow("equaliser: an empty value before the page's members")
-        << "{\"ID\":\"AUD_EQUALIZER\",\"Type\":1,\"Values\":[\"Custom\"]}" << "0"
-        << QStringList{FormReply("EQ")} << none << QStringList{"CustomEQDialog"}
+        << "{\"ID\":\"AUD_EQUALIZER\",\"Type\":1,\"Values\":[\"Custom\"]}"
+        << "0" << QStringList{FormReply("EQ")} << none << QStringList{"CustomEQDialog"}
         << QStringList{SetBody("AUD_EQUALIZER", ",\"Value\":\"Custom\""), "...\"Value\":\"\"," + Tail("AUD_EQUALIZER"),
                        kGroup};
-    QTest::newRow("power-on volume")
-        << "{\"ID\":\"AUD_POWERON_VOLUME\",\"Type\":1,\"Values\":[\"Fixed\"]}" << "0"
-        << QStringList{FormReply("Vol")} << none << QStringList{"PowerOnVolumeDialog"}
-        << QStringList{SetBody("AUD_POWERON_VOLUME", ",\"Value\":\"Fixed\""), "..." + Tail("AUD_POWERON_VOLUME"), kGroup};
+    QTest::newRow("power-on volume") << "{\"ID\":\"AUD_POWERON_VOLUME\",\"Type\":1,\"Values\":[\"Fixed\"]}"
+                                     << "0" << QStringList{FormReply("Vol")} << none
+                                     << QStringList{"PowerOnVolumeDialog"}
+                                     << QStringList{SetBody("AUD_POWERON_VOLUME", ",\"Value\":\"Fixed\""),
+                                                    "..." + Tail("AUD_POWERON_VOLUME"), kGroup};
     QTest::newRow("form select, wired network: the form of that title")
         << "{\"ID\":\"NET_WIRED_LAN_SETUP\",\"Type\":16,\"Forms\":[{\"Title\":\"DHCP\"},{\"Title\":\"Static\","
-           "\"Inputs\":[{\"Type\":6,\"Key\":\"IP\",\"Value\":\"10.0.0.2\"}]}]}" << "1"
-        << nothing << none << QStringList{"WiredLanSetupDialog"} << QStringList{"..." + Tail("NET_WIRED_LAN_SETUP"), kGroup};
+           "\"Inputs\":[{\"Type\":6,\"Key\":\"IP\",\"Value\":\"10.0.0.2\"}]}]}"
+        << "1" << nothing << none << QStringList{"WiredLanSetupDialog"}
+        << QStringList{"..." + Tail("NET_WIRED_LAN_SETUP"), kGroup};
     QTest::newRow("form select, other item: the title as value")
-        << "{\"ID\":\"NET_WIFI\",\"Type\":16,\"Forms\":[{\"Title\":\"Scan\"}]}" << "0"
-        << nothing << none << nothing << QStringList{SetBody("NET_WIFI", ",\"Value\":\"Scan\""), kGroup};
+        << "{\"ID\":\"NET_WIFI\",\"Type\":16,\"Forms\":[{\"Title\":\"Scan\"}]}"
+        << "0" << nothing << none << nothing << QStringList{SetBody("NET_WIFI", ",\"Value\":\"Scan\""), kGroup};
 
     // Items with a form.
-    QTest::newRow("analog input volume")
-        << "{\"ID\":\"AUD_ANALOG_IN_VOLUME\",\"Type\":8,\"Form\":{\"Title\":\"In\"}}" << none
-        << nothing << none << QStringList{"AnalogInVolumeDialog"} << QStringList{"..." + Tail("AUD_ANALOG_IN_VOLUME"), kGroup};
+    QTest::newRow("analog input volume") << "{\"ID\":\"AUD_ANALOG_IN_VOLUME\",\"Type\":8,\"Form\":{\"Title\":\"In\"}}"
+                                         << none << nothing << none << QStringList{"AnalogInVolumeDialog"}
+                                         << QStringList{"..." + Tail("AUD_ANALOG_IN_VOLUME"), kGroup};
     QTest::newRow("service login (app bit)")
-        << "{\"ID\":\"IS_AIRABLE_TIDAL_USER\",\"Type\":32,\"Form\":{\"Title\":\"TIDAL\"}}" << none
-        << nothing << none << QStringList{"SetupLoginDialog"} << QStringList{"..." + Tail("IS_AIRABLE_TIDAL_USER"), kGroup};
-    QTest::newRow("manual time")
-        << "{\"ID\":\"TM_MANUAL\",\"Type\":8,\"Form\":{\"Title\":\"Time\"}}" << none
-        << nothing << none << QStringList{"TimeManualDialog"} << QStringList{"..." + Tail("TM_MANUAL"), kGroup};
-    QTest::newRow("factory reset")
-        << "{\"ID\":\"SY_FACTORY_RESET\",\"Type\":8,\"Form\":{\"Title\":\"Reset\"}}" << none
-        << nothing << none << QStringList{"FormDialog"} << QStringList{"{" + Tail("SY_FACTORY_RESET"), kGroup};
+        << "{\"ID\":\"IS_AIRABLE_TIDAL_USER\",\"Type\":32,\"Form\":{\"Title\":\"TIDAL\"}}" << none << nothing << none
+        << QStringList{"SetupLoginDialog"} << QStringList{"..." + Tail("IS_AIRABLE_TIDAL_USER"), kGroup};
+    QTest::newRow("manual time") << "{\"ID\":\"TM_MANUAL\",\"Type\":8,\"Form\":{\"Title\":\"Time\"}}" << none << nothing
+                                 << none << QStringList{"TimeManualDialog"}
+                                 << QStringList{"..." + Tail("TM_MANUAL"), kGroup};
+    QTest::newRow("factory reset") << "{\"ID\":\"SY_FACTORY_RESET\",\"Type\":8,\"Form\":{\"Title\":\"Reset\"}}" << none
+                                   << nothing << none << QStringList{"FormDialog"}
+                                   << QStringList{"{" + Tail("SY_FACTORY_RESET"), kGroup};
     QTest::newRow("rejected dialog: nothing sent, no reload")
-        << "{\"ID\":\"SY_FACTORY_RESET\",\"Type\":8,\"Form\":{\"Title\":\"Reset\"}}" << none
-        << nothing << "R" << QStringList{"FormDialog"} << nothing;
+        << "{\"ID\":\"SY_FACTORY_RESET\",\"Type\":8,\"Form\":{\"Title\":\"Reset\"}}" << none << nothing << "R"
+        << QStringList{"FormDialog"} << nothing;
     QTest::newRow("form of an item without a dialog")
-        << "{\"ID\":\"SY_LANGUAGE\",\"Type\":8,\"Form\":{\"Title\":\"L\"}}" << none << nothing << none << nothing << nothing;
+        << "{\"ID\":\"SY_LANGUAGE\",\"Type\":8,\"Form\":{\"Title\":\"L\"}}" << none << nothing << none << nothing
+        << nothing;
 
     // Items that send at once; the device answers with a form.
-    QTest::newRow("network information")
-        << "{\"ID\":\"NET_NETWORK_INFO\",\"Type\":8}" << none << QStringList{FormReply("Info")} << none
-        << QStringList{"FormDialog5"} << QStringList{SetBody("NET_NETWORK_INFO"), "..." + Tail("NET_NETWORK_INFO"), kGroup};
+    QTest::newRow("network information") << "{\"ID\":\"NET_NETWORK_INFO\",\"Type\":8}" << none
+                                         << QStringList{FormReply("Info")} << none << QStringList{"FormDialog5"}
+                                         << QStringList{SetBody("NET_NETWORK_INFO"), "..." + Tail("NET_NETWORK_INFO"),
+                                                        kGroup};
     QTest::newRow("forms in a chain, until one comes without")
-        << "{\"ID\":\"NET_WIRELESS_INFO\",\"Type\":8}" << none << QStringList{FormReply("One"), FormReply("Two")} << none
-        << QStringList{"FormDialog5", "FormDialog5"}
-        << QStringList{SetBody("NET_WIRELESS_INFO"), "..." + Tail("NET_WIRELESS_INFO"), "..." + Tail("NET_WIRELESS_INFO"),
-                       kGroup};
-    QTest::newRow("firmware check")
-        << "{\"ID\":\"SY_CHECKFIRMWARE\",\"Type\":8}" << none << QStringList{FormReply("New")} << none
-        << QStringList{"FormDialog2"} << QStringList{SetBody("SY_CHECKFIRMWARE"), "..." + Tail("SY_CHECKFIRMWARE"), kGroup};
+        << "{\"ID\":\"NET_WIRELESS_INFO\",\"Type\":8}" << none << QStringList{FormReply("One"), FormReply("Two")}
+        << none << QStringList{"FormDialog5", "FormDialog5"}
+        << QStringList{SetBody("NET_WIRELESS_INFO"), "..." + Tail("NET_WIRELESS_INFO"),
+                       "..." + Tail("NET_WIRELESS_INFO"), kGroup};
+    QTest::newRow("firmware check") << "{\"ID\":\"SY_CHECKFIRMWARE\",\"Type\":8}" << none
+                                    << QStringList{FormReply("New")} << none << QStringList{"FormDialog2"}
+                                    << QStringList{SetBody("SY_CHECKFIRMWARE"), "..." + Tail("SY_CHECKFIRMWARE"),
+                                                   kGroup};
     QTest::newRow("rescan, any other form: form dialog")
         << "{\"ID\":\"MDB_RESCAN\",\"Type\":8}" << none << QStringList{FormReply("Scan")} << "R"
         << QStringList{"FormDialog"} << QStringList{SetBody("MDB_RESCAN")};
@@ -319,17 +326,16 @@ void TestSetupWindow::items_data()
         << "{\"ID\":\"SY_OTHER\",\"Type\":8}" << none << nothing << none << nothing << nothing;
 
     // Event items and items that do nothing.
-    QTest::newRow("scan status event")
-        << "{\"ID\":\"MDB_SCAN_STATUS\",\"Type\":2048}" << none << nothing << none << nothing
-        << QStringList{SetBody("MDB_SCAN_STATUS"), kGroup};
+    QTest::newRow("scan status event") << "{\"ID\":\"MDB_SCAN_STATUS\",\"Type\":2048}" << none << nothing << none
+                                       << nothing << QStringList{SetBody("MDB_SCAN_STATUS"), kGroup};
     QTest::newRow("scan status with the sub bit")
         << "{\"ID\":\"MDB_SCAN_STATUS\",\"Type\":2112}" << none << nothing << none << nothing << nothing;
-    QTest::newRow("other event")
-        << "{\"ID\":\"MDB_STATUS\",\"Type\":2048}" << none << nothing << none << nothing << nothing;
-    QTest::newRow("list item")
-        << "{\"ID\":\"AUD_INFO\",\"Type\":4,\"Keys\":[\"a\"],\"Values\":[\"A\"]}" << none << nothing << none << nothing << nothing;
-    QTest::newRow("disabled enum")
-        << "{\"ID\":\"AUD_FILTER\",\"Type\":257,\"Values\":[\"A\"]}" << none << nothing << none << nothing << nothing;
+    QTest::newRow("other event") << "{\"ID\":\"MDB_STATUS\",\"Type\":2048}" << none << nothing << none << nothing
+                                 << nothing;
+    QTest::newRow("list item") << "{\"ID\":\"AUD_INFO\",\"Type\":4,\"Keys\":[\"a\"],\"Values\":[\"A\"]}" << none
+                               << nothing << none << nothing << nothing;
+    QTest::newRow("disabled enum") << "{\"ID\":\"AUD_FILTER\",\"Type\":257,\"Values\":[\"A\"]}" << none << nothing
+                                   << none << nothing << nothing;
 }
 
 void TestSetupWindow::items()
@@ -424,8 +430,7 @@ void TestSetupWindow::choiceOrder()
     Click(m_Page->GetListSetup()->GetListViewSub(), 0);
     QMenu *menu = m_Page->GetMenu();
     QTRY_VERIFY(menu->isVisible());
-    QCOMPARE(m_Page->GetMenuMap().keys(),
-             (QStringList{"0", "1", "10", "11", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    QCOMPARE(m_Page->GetMenuMap().keys(), (QStringList{"0", "1", "10", "11", "2", "3", "4", "5", "6", "7", "8", "9"}));
     QCOMPARE(MenuTexts(menu),
              (QStringList{"v0", "v1", "v10", "v11", "v2", "R&&B    mix", "v4", "v5", "v6", "v7", "v8", "v9"}));
     menu->hide();
@@ -463,9 +468,10 @@ void TestSetupWindow::maxVolumeDialog_data()
     QTest::addColumn<QStringList>("bodies");
     QTest::addColumn<QVariant>("stored");
 
-    QTest::newRow("accepted")
-        << true << QStringList{"{\"Cmd0\":\"Play\",\"Cmd1\":\"SetVol\",\"EventID\":7,\"Volume\":15}", kGroup}
-        << QVariant(25);
+    QTest::newRow("accepted") << true
+                              << QStringList{"{\"Cmd0\":\"Play\",\"Cmd1\":\"SetVol\",\"EventID\":7,\"Volume\":15}",
+                                             kGroup}
+                              << QVariant(25);
     QTest::newRow("cancelled") << false << QStringList() << QVariant();
 }
 
@@ -475,7 +481,8 @@ void TestSetupWindow::maxVolumeDialog()
     QFETCH(QStringList, bodies);
     QFETCH(QVariant, stored);
 
-    QVERIFY(OpenGroup("[{\"ID\":\"AUD_MaxVolume\",\"Type\":8,\"Name\":\"Max volume\",\"Value\":\"\",\"Volume\":\"20\"}]"));
+    QVERIFY(
+        OpenGroup("[{\"ID\":\"AUD_MaxVolume\",\"Type\":8,\"Name\":\"Max volume\",\"Value\":\"\",\"Volume\":\"20\"}]"));
     int shownMax = -1, shownCur = -1;
     m_Answers = accept ? "A" : "R";
     m_DialogWork = [&](QDialog *dialog) {

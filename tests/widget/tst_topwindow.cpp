@@ -74,7 +74,7 @@ void TestTopWindow::search()
         QCOMPARE(box->itemText(0), text);
     } else {
         QCOMPARE(keyword.count(), 0);
-        QCOMPARE(messages, QStringList{ "Please enter a search term of at least 2 characters" });
+        QCOMPARE(messages, QStringList{"Please enter a search term of at least 2 characters"});
         QVERIFY(box->isVisible());
         QCOMPARE(box->currentText(), text);
         QCOMPARE(box->count(), 0);
@@ -133,7 +133,7 @@ void TestTopWindow::searchHistoryIsCapped()
 void TestTopWindow::deviceMenu()
 {
     TopWindow top;
-    QMap<QString, QString> devices{ { "bb:00", "Alpha" }, { "aa:00", "Zeta" } };
+    QMap<QString, QString> devices{{"bb:00", "Alpha"}, {"aa:00", "Zeta"}};
     top.SetDeviceMenu(devices);
     QList<QAction *> actions = top.GetDeviceMenu()->actions();
     QCOMPARE(actions.size(), 2);
@@ -187,8 +187,10 @@ void TestTopWindow::deviceNameTooltipIsPlainText()
 void TestTopWindow::sideMenu()
 {
     TopWindow top;
-    QMap<int, QString> menu{ { iSideMenu_About, "About" }, { iSideMenu_MusicDB, "Music DB" },
-                             { 0x42, "Odd" }, { iSideMenu_SelectDevice, "Select device" } };
+    QMap<int, QString> menu{{iSideMenu_About, "About"},
+                            {iSideMenu_MusicDB, "Music DB"},
+                            {0x42, "Odd"},
+                            {iSideMenu_SelectDevice, "Select device"}};
     top.SetSideMenu(menu);
     QList<QAction *> actions = top.GetSideMenu()->actions();
     QStringList texts;
@@ -199,7 +201,7 @@ void TestTopWindow::sideMenu()
         radios << radio;
         texts << radio->text();
     }
-    QCOMPARE(texts, (QStringList{ "Odd", "Music DB", "Select device", "About" }));
+    QCOMPARE(texts, (QStringList{"Odd", "Music DB", "Select device", "About"}));
     for (QRadioButton *radio : radios) {
         QCOMPARE(radio->height(), 40);
         QVERIFY(radio->width() >= 250);
@@ -232,7 +234,7 @@ void TestTopWindow::titles()
     top.InsertTitle(0, "A");
     top.InsertTitle(1, "C");
     top.InsertTitle(1, "B");
-    QCOMPARE(top.GetTitles(), (QStringList{ "A", "B", "C" }));
+    QCOMPARE(top.GetTitles(), (QStringList{"A", "B", "C"}));
     top.ShowTitle(1);
     QCOMPARE(top.GetShownTitle(), QString("B"));
     top.ShowTitle(3);
@@ -240,7 +242,7 @@ void TestTopWindow::titles()
     QCOMPARE(top.GetShownTitle(), QString("B"));
     top.RemoveTitle(0);
     top.RemoveLastTitle();
-    QCOMPARE(top.GetTitles(), QStringList{ "B" });
+    QCOMPARE(top.GetTitles(), QStringList{"B"});
 }
 
 // Tab walks the bar from left to right; every button says what it is.
@@ -263,8 +265,8 @@ void TestTopWindow::keyboardAndTooltips()
                                       top.GetBtnDeviceMenu(), top.GetSearchBox(), top.GetBtnSearch()}));
     const QStringList tips{"Menu", "Home", "Back", "Forward", "Search"};
     QStringList shown;
-    for (QPushButton *button : {top.GetBtnSideMenu(), top.GetBtnHome(), top.GetBtnPrev(), top.GetBtnNext(),
-                                top.GetBtnSearch()})
+    for (QPushButton *button :
+         {top.GetBtnSideMenu(), top.GetBtnHome(), top.GetBtnPrev(), top.GetBtnNext(), top.GetBtnSearch()})
         shown << button->toolTip();
     QCOMPARE(shown, tips);
 

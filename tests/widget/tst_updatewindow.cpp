@@ -26,8 +26,7 @@ namespace {
 const char kInfoPath[] = "/home/desktop_update/upinfo.php";
 const char kMismatch[] = "The size of downloaded file and new version is different, please re-try.";
 
-QByteArray Info(const QString &signature, const QString &version, const QString &url, const QString &name,
-                qint64 size)
+QByteArray Info(const QString &signature, const QString &version, const QString &url, const QString &name, qint64 size)
 {
     // Padded so that every record is well over the 100-byte minimum.
     return QString("{\"signature\":\"%1\",\"win_ver\":%2,\"win_kind\":1,\"win_file_url\":\"%3\","
@@ -151,24 +150,26 @@ void TestUpdateWindow::informationReply_data()
     const QString offer = "You have the latest version to update.";
     const QString latest = "The current version is latest version.";
     QTest::newRow("newer version offered")
-        << Info("ZU UPDATE", "2.6", "https://127.0.0.1/s.exe", "Ryn-2.6.exe", 52428800)
-        << true << offer << true << "2.6" << "52 MB (52,428,800 Bytes)";
+        << Info("ZU UPDATE", "2.6", "https://127.0.0.1/s.exe", "Ryn-2.6.exe", 52428800) << true << offer << true
+        << "2.6"
+        << "52 MB (52,428,800 Bytes)";
     QTest::newRow("same version not offered")
-        << Info("ZU UPDATE", "2.5", "https://127.0.0.1/s.exe", "Ryn-2.5.exe", 999999)
-        << false << latest << false << "2.5" << "0 MB (999,999 Bytes)";
+        << Info("ZU UPDATE", "2.5", "https://127.0.0.1/s.exe", "Ryn-2.5.exe", 999999) << false << latest << false
+        << "2.5"
+        << "0 MB (999,999 Bytes)";
     QTest::newRow("2.51 offered, shown with one decimal")
-        << Info("ZU UPDATE", "2.51", "https://127.0.0.1/s.exe", "Ryn-2.51.exe", 1000000)
-        << true << offer << true << "2.5" << "1 MB (1,000,000 Bytes)";
+        << Info("ZU UPDATE", "2.51", "https://127.0.0.1/s.exe", "Ryn-2.51.exe", 1000000) << true << offer << true
+        << "2.5"
+        << "1 MB (1,000,000 Bytes)";
     QTest::newRow("older version not offered")
-        << Info("ZU UPDATE", "2.4", "https://127.0.0.1/s.exe", "Ryn-2.4.exe", 10)
-        << false << latest << false << "2.4" << "0 MB (10 Bytes)";
+        << Info("ZU UPDATE", "2.4", "https://127.0.0.1/s.exe", "Ryn-2.4.exe", 10) << false << latest << false << "2.4"
+        << "0 MB (10 Bytes)";
     // Not accepted: the page keeps its checking look, button enabled.
     QTest::newRow("signature in other case ignored")
-        << Info("zu update", "9.0", "https://127.0.0.1/s.exe", "Ryn-9.exe", 10)
-        << false << QString() << true << QString() << QString();
-    QTest::newRow("short body ignored")
-        << QByteArray("{\"signature\":\"ZU UPDATE\",\"win_ver\":9.0}")
-        << false << QString() << true << QString() << QString();
+        << Info("zu update", "9.0", "https://127.0.0.1/s.exe", "Ryn-9.exe", 10) << false << QString() << true
+        << QString() << QString();
+    QTest::newRow("short body ignored") << QByteArray("{\"signature\":\"ZU UPDATE\",\"win_ver\":9.0}") << false
+                                        << QString() << true << QString() << QString();
 }
 
 void TestUpdateWindow::informationReply()
@@ -210,8 +211,8 @@ void TestUpdateWindow::acceptedDownloadHandsOverAfterDelay()
 {
     const QByteArray installer(200000, 'i');
     m_Server->SetRoute("/files/Ryn-2.6.exe", installer);
-    m_Server->SetRoute(kInfoPath, Info("ZU UPDATE", "2.6", m_Server->Url("/files/Ryn-2.6.exe"), "Ryn-2.6.exe",
-                                       installer.size()));
+    m_Server->SetRoute(kInfoPath,
+                       Info("ZU UPDATE", "2.6", m_Server->Url("/files/Ryn-2.6.exe"), "Ryn-2.6.exe", installer.size()));
     QScopedPointer<UpdateWindow> page(OpenPage());
     Download(page.data());
 
@@ -239,8 +240,8 @@ void TestUpdateWindow::sizeMismatchKeepsPage()
     // mismatch state.
     const QByteArray installer(50000, 'i');
     m_Server->SetRoute("/f/setup.exe", installer);
-    m_Server->SetRoute(kInfoPath, Info("ZU UPDATE", "3.0", m_Server->Url("/f/setup.exe"), "setup.exe",
-                                       installer.size() + 1));
+    m_Server->SetRoute(kInfoPath,
+                       Info("ZU UPDATE", "3.0", m_Server->Url("/f/setup.exe"), "setup.exe", installer.size() + 1));
     QScopedPointer<UpdateWindow> page(OpenPage());
     for (int attempt = 0; attempt < 2; ++attempt) {
         Download(page.data());
@@ -260,8 +261,8 @@ void TestUpdateWindow::failedHandOverReturnsToPage()
 {
     const QByteArray installer(1000, 'i');
     m_Server->SetRoute("/f/setup.exe", installer);
-    m_Server->SetRoute(kInfoPath, Info("ZU UPDATE", "3.0", m_Server->Url("/f/setup.exe"), "setup.exe",
-                                       installer.size()));
+    m_Server->SetRoute(kInfoPath,
+                       Info("ZU UPDATE", "3.0", m_Server->Url("/f/setup.exe"), "setup.exe", installer.size()));
     QScopedPointer<UpdateWindow> page(OpenPage());
     Download(page.data());
     m_bLaunchOk = false;

@@ -34,7 +34,10 @@ public:
             }
         });
     }
-    QString Url(const QString &path) const { return QString("http://127.0.0.1:%1%2").arg(m_Server.serverPort()).arg(path); }
+    QString Url(const QString &path) const
+    {
+        return QString("http://127.0.0.1:%1%2").arg(m_Server.serverPort()).arg(path);
+    }
 
 private:
     QTcpServer m_Server;
@@ -82,7 +85,7 @@ void TestX11IServiceWindow::webLogin()
             return QString("{\"success\":true,\"Login\":true,\"User\":\"\",\"Pass\":\"\",\"Url\":\"%1\"}")
                 .arg(pages.Url(path))
                 .toUtf8();
-        return Page({ Item(4, "Track one") });
+        return Page({Item(4, "Track one")});
     });
 
     TestPageHost host;
@@ -93,19 +96,19 @@ void TestX11IServiceWindow::webLogin()
         QTimer::singleShot(closeIt ? 1500 : 20000, dialog, &QDialog::reject);
         return dialog->exec();
     });
-    grid->SetServiceList({ Json("{\"Type\":6,\"Name\":\"Deezer\"}") });
+    grid->SetServiceList({Json("{\"Type\":6,\"Name\":\"Deezer\"}")});
     PressTile(grid, 0);
 
-    QCOMPARE(dialogs.shown, (QStringList{ "LoginDialog", "WebEngineViewDialog" }));
-    QStringList expected{ "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":6}",
-                          "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":6}",
-                          "{\"User\":\"me\",\"Pass\":\"pw\",\"Type\":6,\"SaveAuth\":true,\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\"}" };
+    QCOMPARE(dialogs.shown, (QStringList{"LoginDialog", "WebEngineViewDialog"}));
+    QStringList expected{
+        "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":6}", "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":6}",
+        "{\"User\":\"me\",\"Pass\":\"pw\",\"Type\":6,\"SaveAuth\":true,\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\"}"};
     if (firstPage)
         expected << "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":6}";
     QCOMPARE(device.Bodies(), expected);
     IServiceWindow *page = host.Last<IServiceWindow>();
     QVERIFY(page);
-    QCOMPARE(Titles(page), firstPage ? QStringList{ "Track one" } : QStringList());
+    QCOMPARE(Titles(page), firstPage ? QStringList{"Track one"} : QStringList());
 }
 
 QTEST_MAIN(TestX11IServiceWindow)

@@ -167,11 +167,17 @@ void AlarmDialog::SetInputs(CJsonNode inputs)
             QLabel *rowLabel = nullptr;
             QComboBox *box = nullptr;
             if (input.key == "Repeat") {
-                frame = m_FrameRepeat; rowLabel = m_LabelRepeat; box = m_CbRepeat;
+                frame = m_FrameRepeat;
+                rowLabel = m_LabelRepeat;
+                box = m_CbRepeat;
             } else if (input.key == "Type") {
-                frame = m_FrameType; rowLabel = m_LabelType; box = m_CbType;
+                frame = m_FrameType;
+                rowLabel = m_LabelType;
+                box = m_CbType;
             } else if (input.key == "Sound") {
-                frame = m_FrameSound; rowLabel = m_LabelSound; box = m_CbSound;
+                frame = m_FrameSound;
+                rowLabel = m_LabelSound;
+                box = m_CbSound;
             } else {
                 break;
             }
@@ -236,8 +242,8 @@ CJsonNode AlarmDialog::GetNodeData() const
     // The hour list runs 0 to 12: both 0 and 12 stand for twelve o'clock, so
     // 12 AM is midnight and 12 PM noon.
     const int hour = m_CbHour->currentText().toInt() % 12 + (m_CbAMPM->currentIndex() > 0 ? 12 : 0);
-    node.Add("Time", QString("%1:%2").arg(hour, 2, 10, QChar('0'))
-                         .arg(m_CbMinute->currentText().toInt(), 2, 10, QChar('0')));
+    node.Add("Time",
+             QString("%1:%2").arg(hour, 2, 10, QChar('0')).arg(m_CbMinute->currentText().toInt(), 2, 10, QChar('0')));
     if (!m_FrameVolume->isHidden())
         node.Add("Volume", m_Slider->value());
     if (!m_FrameRepeat->isHidden())

@@ -40,8 +40,8 @@ void AnalogInVolumeDialog::SetupUi()
 {
     resize(327, 208);
     setWindowTitle(tr("Dialog"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::DialogButtonRule() + DialogLook::SliderRule());
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::DialogButtonRule()
+                  + DialogLook::SliderRule());
 
     QVBoxLayout *column = new QVBoxLayout(this);
     column->setObjectName("verticalLayout");

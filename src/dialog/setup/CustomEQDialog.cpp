@@ -50,8 +50,8 @@ void CustomEQDialog::SetupUi()
     resize(500, 350);
     setMinimumSize(500, 350);
     setWindowTitle(tr("Dialog"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::DialogButtonRule() + DialogLook::SliderRule(true));
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::DialogButtonRule()
+                  + DialogLook::SliderRule(true));
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
@@ -117,16 +117,46 @@ void CustomEQDialog::ShowValue(int band, int value)
     m_LabelEQs.at(band)->setText(QString::number(value));
 }
 
-void CustomEQDialog::SlotSliderValueChanged00(int value) { ShowValue(0, value); }
-void CustomEQDialog::SlotSliderValueChanged01(int value) { ShowValue(1, value); }
-void CustomEQDialog::SlotSliderValueChanged02(int value) { ShowValue(2, value); }
-void CustomEQDialog::SlotSliderValueChanged03(int value) { ShowValue(3, value); }
-void CustomEQDialog::SlotSliderValueChanged04(int value) { ShowValue(4, value); }
-void CustomEQDialog::SlotSliderValueChanged05(int value) { ShowValue(5, value); }
-void CustomEQDialog::SlotSliderValueChanged06(int value) { ShowValue(6, value); }
-void CustomEQDialog::SlotSliderValueChanged07(int value) { ShowValue(7, value); }
-void CustomEQDialog::SlotSliderValueChanged08(int value) { ShowValue(8, value); }
-void CustomEQDialog::SlotSliderValueChanged09(int value) { ShowValue(9, value); }
+void CustomEQDialog::SlotSliderValueChanged00(int value)
+{
+    ShowValue(0, value);
+}
+void CustomEQDialog::SlotSliderValueChanged01(int value)
+{
+    ShowValue(1, value);
+}
+void CustomEQDialog::SlotSliderValueChanged02(int value)
+{
+    ShowValue(2, value);
+}
+void CustomEQDialog::SlotSliderValueChanged03(int value)
+{
+    ShowValue(3, value);
+}
+void CustomEQDialog::SlotSliderValueChanged04(int value)
+{
+    ShowValue(4, value);
+}
+void CustomEQDialog::SlotSliderValueChanged05(int value)
+{
+    ShowValue(5, value);
+}
+void CustomEQDialog::SlotSliderValueChanged06(int value)
+{
+    ShowValue(6, value);
+}
+void CustomEQDialog::SlotSliderValueChanged07(int value)
+{
+    ShowValue(7, value);
+}
+void CustomEQDialog::SlotSliderValueChanged08(int value)
+{
+    ShowValue(8, value);
+}
+void CustomEQDialog::SlotSliderValueChanged09(int value)
+{
+    ShowValue(9, value);
+}
 
 void CustomEQDialog::accept()
 {

@@ -47,8 +47,7 @@ void FormDialog::SetupUi(int lineRows, const QSize &size)
     resize(size);
     setMaximumSize(1280, 800);
     setWindowTitle(tr("Dialog"));
-    DialogLook::Apply(this, DialogLook::Label | DialogLook::PushButton | DialogLook::LineEdit
-                                | DialogLook::ComboBox);
+    DialogLook::Apply(this, DialogLook::Label | DialogLook::PushButton | DialogLook::LineEdit | DialogLook::ComboBox);
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
@@ -192,8 +191,8 @@ void FormDialog::RunOkAction(QDialog *dialog, int okAction, const QString &url)
 
 void FormDialog::RunCancelAction(QDialog *dialog, int okAction, int cancelAction)
 {
-    const bool okLeaves = okAction == iSetupBtnAction_Request || okAction == iSetupBtnAction_Event
-                          || okAction == iSetupBtnAction_OpenWeb;
+    const bool okLeaves =
+        okAction == iSetupBtnAction_Request || okAction == iSetupBtnAction_Event || okAction == iSetupBtnAction_OpenWeb;
     // A form whose buttons lead nowhere must not trap the user: then Cancel,
     // Escape and the close button leave it.
     if (cancelAction == iSetupBtnAction_Cancel || !okLeaves)

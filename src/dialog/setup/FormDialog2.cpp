@@ -17,8 +17,7 @@
 namespace {
 QString BorderlessTextRule()
 {
-    return FormDialog::BorderlessRule()
-           + "QTextEdit\n{\n\tborder: none;\n\tbackground-color: transparent;\n}\n";
+    return FormDialog::BorderlessRule() + "QTextEdit\n{\n\tborder: none;\n\tbackground-color: transparent;\n}\n";
 }
 } // namespace
 
@@ -38,8 +37,7 @@ void FormDialog2::SetupUi()
     resize(500, 152);
     setMaximumSize(1280, 800);
     setWindowTitle(tr("Dialog"));
-    DialogLook::Apply(this, DialogLook::Label | DialogLook::PushButton | DialogLook::LineEdit
-                                | DialogLook::TextEdit);
+    DialogLook::Apply(this, DialogLook::Label | DialogLook::PushButton | DialogLook::LineEdit | DialogLook::TextEdit);
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
@@ -87,8 +85,7 @@ void FormDialog2::SetInputs(CJsonNode inputs)
         const SetupFormInput &input = list.at(i);
         if (KeepHidden(input))
             continue;
-        if (input.type != iSetupInput_Disp && input.type != iSetupInput_Label
-            && input.type != iSetupInput_Text)
+        if (input.type != iSetupInput_Disp && input.type != iSetupInput_Label && input.type != iSetupInput_Text)
             continue;
         if (i > 1)
             continue;

@@ -24,12 +24,12 @@ void MaxVolumeDialog::SetupUi()
 {
     resize(320, 156);
     setWindowTitle(tr("Dialog"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::SliderRule());
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::SliderRule());
 
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
-    const struct {
+    const struct
+    {
         const char *frame;
         const char *label;
         QString caption;
@@ -39,7 +39,8 @@ void MaxVolumeDialog::SetupUi()
         QLabel **numberOut;
     } rows[] = {
         {"frame", "label", tr("Max Volume"), "horizontalSliderMaxVol", "labelMaxVol", &m_SliderMaxVol, &m_LabelMaxVol},
-        {"frame_2", "label_2", tr("Current Volume"), "horizontalSliderCurVol", "labelCurVol", &m_SliderCurVol, &m_LabelCurVol},
+        {"frame_2", "label_2", tr("Current Volume"), "horizontalSliderCurVol", "labelCurVol", &m_SliderCurVol,
+         &m_LabelCurVol},
     };
     int line = 0;
     QList<QLabel *> captions;

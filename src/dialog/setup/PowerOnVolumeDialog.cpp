@@ -33,8 +33,8 @@ void PowerOnVolumeDialog::SetupUi()
 {
     resize(280, 102);
     setWindowTitle(tr("Dialog"));
-    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton)
-                  + DialogLook::DialogButtonRule() + DialogLook::SliderRule());
+    setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::DialogButtonRule()
+                  + DialogLook::SliderRule());
 
     QVBoxLayout *column = new QVBoxLayout(this);
     column->setObjectName("verticalLayout");

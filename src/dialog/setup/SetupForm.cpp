@@ -42,8 +42,8 @@ QString SetupForm::LogText(const CJsonNode &node)
     return copy.ToString();
 }
 
-void SetupForm::ApplyTo(QDialog *dialog, QPushButton *btnOK, int *okAction,
-                        QPushButton *btnCancel, int *cancelAction) const
+void SetupForm::ApplyTo(QDialog *dialog, QPushButton *btnOK, int *okAction, QPushButton *btnCancel,
+                        int *cancelAction) const
 {
     dialog->setWindowTitle(title);
     ok.ApplyTo(btnOK, okAction, "SetOK");

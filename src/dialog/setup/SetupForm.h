@@ -16,16 +16,15 @@ struct SetupForm
     QString title;
     SetupFormButton ok;
     SetupFormButton cancel;
-    QString url;       // only the general form dialogs act on it
-    CJsonNode inputs;  // the "Inputs" array (a null node when missing)
+    QString url;      // only the general form dialogs act on it
+    CJsonNode inputs; // the "Inputs" array (a null node when missing)
 
     static SetupForm Read(const CJsonNode &form);
 
     // The common start of every form dialog: the window title, then the Ok
     // and Cancel buttons (logged as "SetOK" and "SetCancel"; shown with their
     // action kept only when named).
-    void ApplyTo(QDialog *dialog, QPushButton *btnOK, int *okAction,
-                 QPushButton *btnCancel, int *cancelAction) const;
+    void ApplyTo(QDialog *dialog, QPushButton *btnOK, int *okAction, QPushButton *btnCancel, int *cancelAction) const;
 
     // A device node that may carry forms (a form itself, a reply with "Form",
     // an item with "Forms") as compact JSON for the log, with the "Value" of

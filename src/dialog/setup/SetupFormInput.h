@@ -18,8 +18,8 @@ struct SetupFormInput
 {
     int type = INT_MIN;
     QString key;
-    QString value;            // "Value" as text (a number as its decimal text)
-    int intValue = INT_MIN;   // "Value" as an integer (sliders)
+    QString value;          // "Value" as text (a number as its decimal text)
+    int intValue = INT_MIN; // "Value" as an integer (sliders)
     bool hasIntValue = false;
     int min = INT_MIN;
     bool hasMin = false;

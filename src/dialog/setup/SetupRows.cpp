@@ -52,8 +52,8 @@ void SetupRows::SetText(QLabel *label, const QString &text)
         AtLeast(label, width.toInt());
 }
 
-QFrame *SetupRows::ButtonFrame(QWidget *parent, QPushButton **btnOK, QPushButton **btnCancel,
-                               int leftSpacer, int rightSpacer)
+QFrame *SetupRows::ButtonFrame(QWidget *parent, QPushButton **btnOK, QPushButton **btnCancel, int leftSpacer,
+                               int rightSpacer)
 {
     QHBoxLayout *row = nullptr;
     QFrame *frame = Frame(parent, "frameBtn", &row);
@@ -82,8 +82,8 @@ QLabel *SetupRows::NumberLabel(QWidget *parent, const QString &name)
     return number;
 }
 
-QFrame *SetupRows::SliderRow(QWidget *parent, const QString &n, const QString &name, QLabel **label,
-                             QSlider **slider, QLabel **number)
+QFrame *SetupRows::SliderRow(QWidget *parent, const QString &n, const QString &name, QLabel **label, QSlider **slider,
+                             QLabel **number)
 {
     QHBoxLayout *row = nullptr;
     QFrame *frame = Frame(parent, "frame" + n, &row, false);

@@ -26,8 +26,8 @@ public:
     // Sets a label's text and widens it again when AtLeast was given to it.
     static void SetText(QLabel *label, const QString &text);
     // "frameBtn": spacer, btnOK, btnCancel, spacer; buttons 110 x 30, hidden, no text.
-    static QFrame *ButtonFrame(QWidget *parent, QPushButton **btnOK, QPushButton **btnCancel,
-                               int leftSpacer = 40, int rightSpacer = 40);
+    static QFrame *ButtonFrame(QWidget *parent, QPushButton **btnOK, QPushButton **btnCancel, int leftSpacer = 40,
+                               int rightSpacer = 40);
 
     // The value next to a slider: first text "0", right-aligned, at least
     // 30 px and wide enough for any value from -999 to 999.
@@ -35,8 +35,8 @@ public:
     // A slider row: "frame<n>" with "label<n>" (the name, at least 100 px),
     // "horizontalSlider<n>" (at least 100 px, range 0 to 99) and "labelVol<n>"
     // (the value, at least 30 px, right-aligned, first text "0").
-    static QFrame *SliderRow(QWidget *parent, const QString &n, const QString &name, QLabel **label,
-                             QSlider **slider, QLabel **number);
+    static QFrame *SliderRow(QWidget *parent, const QString &n, const QString &name, QLabel **label, QSlider **slider,
+                             QLabel **number);
     // A slider input on its row: "ShowLabel" shows the row with "Key" as its
     // name; a "Value" within "Min".."Max" (all three given) shows the row and
     // sets the range and the value.

@@ -139,9 +139,9 @@ void TimeManualDialog::SetInputs(CJsonNode inputs)
 CJsonNode TimeManualDialog::GetNodeData() const
 {
     CJsonNode node(CJsonNode::Object);
-    node.Add("Date", QString("%1-%2-%3").arg(m_CbYear->currentText(),
-                                             TwoDigits(m_CbMonth->currentText().toInt()),
-                                             TwoDigits(m_CbDay->currentText().toInt())));
+    node.Add("Date", QString("%1-%2-%3")
+                         .arg(m_CbYear->currentText(), TwoDigits(m_CbMonth->currentText().toInt()),
+                              TwoDigits(m_CbDay->currentText().toInt())));
     const int hour = m_CbHour->currentText().toInt() + (m_CbAMPM->currentText() == "PM" ? 12 : 0);
     node.Add("Time", TwoDigits(hour) + ":" + TwoDigits(m_CbMinute->currentText().toInt()));
     return node;

@@ -20,8 +20,7 @@ QString SourceKey(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile())
         return QString();
-    return path + '|' + QString::number(info.lastModified().toMSecsSinceEpoch()) + '|'
-           + QString::number(info.size());
+    return path + '|' + QString::number(info.lastModified().toMSecsSinceEpoch()) + '|' + QString::number(info.size());
 }
 
 // Keys of files that exist but did not decode, so they are not read again.
@@ -92,9 +91,8 @@ QPixmap DelegateUtil::CachedPixmap(const QString &path, const QSize &size, qreal
         const QPixmap source = Load(file, file);
         if (source.isNull())
             return QPixmap();
-        scaled = source.size() == device
-                     ? source
-                     : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled =
+            source.size() == device ? source : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     } else {
         // Covers are decoded straight to the drawn size and only that is kept.
         // Keeping the full-size picture too would push the drawn ones out of

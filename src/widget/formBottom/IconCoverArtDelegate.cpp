@@ -15,8 +15,7 @@ QRect IconCoverArtDelegate::ImageRect(const QRect &cell)
     return QRect(cell.x(), cell.y(), side, side);
 }
 
-void IconCoverArtDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void IconCoverArtDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     painter->save();

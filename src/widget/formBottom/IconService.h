@@ -9,13 +9,13 @@
 // What an IconService grid shows: the type of its SetNodeList.
 enum IconServiceType
 {
-    iIconService_Browser = 0,   // storage roots of the file browser and pickers
-    iIconService_IService,      // Internet services
-    iIconService_Input,         // inputs
-    iIconService_FmRadio,       // FM stations
-    iIconService_FmRecord,      // scheduled FM recordings
-    iIconService_DabRadio,      // DAB stations
-    iIconService_DabRecord      // scheduled DAB recordings
+    iIconService_Browser = 0, // storage roots of the file browser and pickers
+    iIconService_IService,    // Internet services
+    iIconService_Input,       // inputs
+    iIconService_FmRadio,     // FM stations
+    iIconService_FmRecord,    // scheduled FM recordings
+    iIconService_DabRadio,    // DAB stations
+    iIconService_DabRecord    // scheduled DAB recordings
 };
 
 // The tile grid of short device lists. SetNodeList replaces the list; the

@@ -56,8 +56,7 @@ IconServiceDelegate::Geometry IconServiceDelegate::Layout(const QRect &r, int ty
     return g;
 }
 
-void IconServiceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+void IconServiceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     const Geometry g = Layout(option.rect, m_nType);

@@ -6,18 +6,19 @@
 
 // Item roles of IconService (Qt::UserRole + n).
 namespace IconServiceRole {
-enum {
-    Id = Qt::UserRole,   // "Path" text (storage roots), "ID" or the row index
-    Type,                // the item's "Type", or the row index (stations, recordings)
-    Image,               // a local image path
-    Muted,               // bool; no list sets it
+enum
+{
+    Id = Qt::UserRole, // "Path" text (storage roots), "ID" or the row index
+    Type,              // the item's "Type", or the row index (stations, recordings)
+    Image,             // a local image path
+    Muted,             // bool; no list sets it
     Title,
     Subtitle,
-    Raw,                 // the node as compact JSON text
+    Raw, // the node as compact JSON text
     RowIndex,
-    Select               // bool
+    Select // bool
 };
-}
+} // namespace IconServiceRole
 
 // A large tile: image with a check corner and a play corner, title and subtitle.
 class IconServiceDelegate : public QStyledItemDelegate
@@ -37,8 +38,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
     void SigSelectCheck(const QModelIndex &index);

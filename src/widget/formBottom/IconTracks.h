@@ -14,7 +14,8 @@ class IconTracks : public ItemViewBase
 {
     Q_OBJECT
 public:
-    enum IconTracksRole {
+    enum IconTracksRole
+    {
         iIconTracksRole_ID = Qt::UserRole,
         iIconTracksRole_CoverArt,
         iIconTracksRole_Count,
@@ -28,7 +29,8 @@ public:
     };
 
     // The page types of SetNodeList besides 0 (no marks) and 1 (favourite only).
-    enum IconTracksType {
+    enum IconTracksType
+    {
         iIconTracksType_MusicDB = 0x100,
         iIconTracksType_AudioCD = 0x101,
         iIconTracksType_Playlist = 0x102

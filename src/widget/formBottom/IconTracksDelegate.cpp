@@ -58,8 +58,7 @@ IconTracksDelegate::Geometry IconTracksDelegate::Layout(const QRect &rect, const
     return g;
 }
 
-void IconTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                               const QModelIndex &index) const
+void IconTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     painter->save();

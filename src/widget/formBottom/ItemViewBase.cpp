@@ -58,8 +58,8 @@ QFrame *ItemViewBase::BuildEmptyFrame(const QString &text)
     return m_FrameEmpty;
 }
 
-QListView *ItemViewBase::CreateListView(QAbstractItemDelegate *delegate, QListView::ViewMode mode,
-                                        const QSize &grid, bool interactive)
+QListView *ItemViewBase::CreateListView(QAbstractItemDelegate *delegate, QListView::ViewMode mode, const QSize &grid,
+                                        bool interactive)
 {
     m_ListView = new FocusListView;
     m_ListView->installEventFilter(this);

@@ -123,8 +123,8 @@ protected:
     // Creates the list view and the model (both without parent) and applies
     // the shared configuration. With interactive false only resize mode,
     // scroll mode and view mode are set (no grid, edit triggers or tracking).
-    QListView *CreateListView(QAbstractItemDelegate *delegate, QListView::ViewMode mode,
-                              const QSize &grid, bool interactive = true);
+    QListView *CreateListView(QAbstractItemDelegate *delegate, QListView::ViewMode mode, const QSize &grid,
+                              bool interactive = true);
     // For views that bring their own item view (the track table): the base
     // takes over the view, the model and the delegate.
     void AdoptView(QAbstractItemView *view, QStandardItemModel *model, QAbstractItemDelegate *delegate);

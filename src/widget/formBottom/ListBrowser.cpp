@@ -16,8 +16,8 @@ const int kPageIService = iSideMenu_IService;
 
 // Items of these kinds have no second line to ask for.
 const int kNoInfoBot = iFolderType_Mask_Play_Top | iFolderType_Mask_Play_Option | iFolderType_Mask_Play_Check
-                       | iFolderType_Mask_Check | iFolderType_Mask_FileMgr | iFolderType_Mask_Sub
-                       | iFolderType_Mask_Dir | iFolderType_Mask_Pls;
+                       | iFolderType_Mask_Check | iFolderType_Mask_FileMgr | iFolderType_Mask_Sub | iFolderType_Mask_Dir
+                       | iFolderType_Mask_Pls;
 
 const char kResource[] = ":/resource/";
 
@@ -59,8 +59,9 @@ ListBrowser::ListBrowser(QWidget *parent)
 
 QPoint ListBrowser::OpenPoint(const QRect &rect, const QModelIndex &index) const
 {
-    const QRect title = ListBrowserDelegate::Layout(rect, m_pDelegate->GetType(),
-                                                    index.data(ListBrowserRole::Type).toInt(), false).title;
+    const QRect title =
+        ListBrowserDelegate::Layout(rect, m_pDelegate->GetType(), index.data(ListBrowserRole::Type).toInt(), false)
+            .title;
     return title.isEmpty() ? QPoint() : title.center();
 }
 

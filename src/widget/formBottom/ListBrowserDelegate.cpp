@@ -49,8 +49,7 @@ ListBrowserDelegate::ListBrowserDelegate(QObject *parent)
 {
 }
 
-ListBrowserDelegate::Geometry ListBrowserDelegate::Layout(const QRect &r, int pageType, int itemType,
-                                                          bool forPaint)
+ListBrowserDelegate::Geometry ListBrowserDelegate::Layout(const QRect &r, int pageType, int itemType, bool forPaint)
 {
     const int fh = FontHeight();
     const int h = r.height();
@@ -71,8 +70,7 @@ ListBrowserDelegate::Geometry ListBrowserDelegate::Layout(const QRect &r, int pa
     return g;
 }
 
-void ListBrowserDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                const QModelIndex &index) const
+void ListBrowserDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
 
@@ -109,8 +107,8 @@ QWidget *ListBrowserDelegate::createEditor(QWidget *, const QStyleOptionViewItem
     return nullptr;
 }
 
-bool ListBrowserDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
-                                      const QStyleOptionViewItem &option, const QModelIndex &index)
+bool ListBrowserDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index)
 {
     QPoint pos;
     if (DelegateUtil::IsLeftPress(event, &pos)) {

@@ -9,20 +9,21 @@
 
 // Item roles of ListBrowser (Qt::UserRole + n).
 namespace ListBrowserRole {
-enum {
-    Id = Qt::UserRole,         // row index (browser, Airable pages) or "ID" text (Qobuz)
-    Type,                      // "Type" bits, int
-    Image,                     // image path or address
+enum
+{
+    Id = Qt::UserRole, // row index (browser, Airable pages) or "ID" text (Qobuz)
+    Type,              // "Type" bits, int
+    Image,             // image path or address
     Title,
-    Bot,                       // second text (on the browser: a file's path until the scan asks for its line)
+    Bot, // second text (on the browser: a file's path until the scan asks for its line)
     Time,
     Size,
-    Node,                      // the node as compact JSON text
+    Node, // the node as compact JSON text
     RowIndex,
-    Select,                    // bool
-    Path                       // the node's "Path": the browser page's selection key
+    Select, // bool
+    Path    // the node's "Path": the browser page's selection key
 };
-}
+} // namespace ListBrowserRole
 
 // One row of the browser list: image (doubling as the check box), check mark,
 // play button, title, three text columns and a menu button.
@@ -45,8 +46,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
     void SigSelectCheck(QModelIndex modelIndex);

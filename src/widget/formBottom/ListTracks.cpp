@@ -51,12 +51,11 @@ ListTracks::ListTracks(QWidget *parent)
     cover->setFixedWidth(60);
     header->addWidget(cover);
     header->addWidget(HeaderLabel(m_FrameHeader, "labelHeaderPlay", QString()));
-    const QList<QLabel *> hidden = {
-        HeaderLabel(m_FrameHeader, "labelHeaderTitle", tr("Title")),
-        HeaderLabel(m_FrameHeader, "labelHeaderTime", tr("Time")),
-        HeaderLabel(m_FrameHeader, "labelHeaderArtist", tr("Artist")),
-        HeaderLabel(m_FrameHeader, "labelHeaderAlbum", tr("Album")),
-        HeaderLabel(m_FrameHeader, "labelHeaderGenre", tr("Genre"))};
+    const QList<QLabel *> hidden = {HeaderLabel(m_FrameHeader, "labelHeaderTitle", tr("Title")),
+                                    HeaderLabel(m_FrameHeader, "labelHeaderTime", tr("Time")),
+                                    HeaderLabel(m_FrameHeader, "labelHeaderArtist", tr("Artist")),
+                                    HeaderLabel(m_FrameHeader, "labelHeaderAlbum", tr("Album")),
+                                    HeaderLabel(m_FrameHeader, "labelHeaderGenre", tr("Genre"))};
     for (QLabel *label : hidden)
         header->addWidget(label);
     QFrame *menu = new QFrame(m_FrameHeader);
@@ -139,4 +138,3 @@ void ListTracks::SetResize(int size)
     m_pDelegate->SetRowHeight(size);
     m_ListView->setGridSize(QSize(size, size));
 }
-

@@ -44,8 +44,7 @@ ListTracksDelegate::Geometry ListTracksDelegate::Layout(const QRect &r)
     return g;
 }
 
-void ListTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                               const QModelIndex &index) const
+void ListTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     const Geometry g = Layout(option.rect);

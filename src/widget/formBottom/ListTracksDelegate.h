@@ -7,8 +7,9 @@
 
 // Item roles of ListTracks (Qt::UserRole + n).
 namespace ListTracksRole {
-enum {
-    Id = Qt::UserRole,   // int
+enum
+{
+    Id = Qt::UserRole, // int
     Cover,
     Title,
     Time,
@@ -19,10 +20,10 @@ enum {
     AlbumId,
     GenreId,
     Favorite,
-    RowIndex,            // int
-    Select               // bool
+    RowIndex, // int
+    Select    // bool
 };
-}
+} // namespace ListTracksRole
 
 // One track row: cover with a check box in its corner, play button, title,
 // time, artist, album, genre and a menu button.
@@ -43,8 +44,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
     void SigSelectCheck(QModelIndex modelIndex);

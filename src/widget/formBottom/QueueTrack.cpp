@@ -26,7 +26,8 @@ const char kMusicDB[] = "Music DB";
 const char kFmRadio[] = "FM Radio";
 
 // Row menu ids.
-enum {
+enum
+{
     iMenu_AddToPlaylist = 12,
     iMenu_Delete = 16,
     iMenu_ReserveRecord = 28,
@@ -93,9 +94,8 @@ QueueTrack::~QueueTrack()
 
 bool QueueTrack::IsTrackSource(const QString &source)
 {
-    static const QStringList sources = {"Music DB", "Audio CD",     "File",   "i-Radio",
-                                        "Podcasts", "TIDAL",        "Deezer", "Napster",
-                                        "HighResAudio", "Amazon",   "Airable UPNP", "Qobuz"};
+    static const QStringList sources = {"Music DB", "Audio CD", "File",         "i-Radio", "Podcasts",     "TIDAL",
+                                        "Deezer",   "Napster",  "HighResAudio", "Amazon",  "Airable UPNP", "Qobuz"};
     return sources.contains(source);
 }
 

@@ -39,8 +39,7 @@ QueueTrackDelegate::Geometry QueueTrackDelegate::Layout(const QRect &r)
     return g;
 }
 
-void QueueTrackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                               const QModelIndex &index) const
+void QueueTrackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     const Geometry g = Layout(option.rect);

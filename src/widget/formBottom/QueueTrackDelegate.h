@@ -8,15 +8,16 @@
 
 // Item roles of QueueTrack (Qt::UserRole + n).
 namespace QueueTrackRole {
-enum {
-    Id = Qt::UserRole,   // the song id, or the row index of an FM preset
+enum
+{
+    Id = Qt::UserRole, // the song id, or the row index of an FM preset
     Top,
     Time,
     Bot,
     RowIndex,
-    NowPlaying           // bool
+    NowPlaying // bool
 };
-}
+} // namespace QueueTrackRole
 
 // One queue entry: play (or now-playing) icon, top text, time, bottom text
 // and, for the sources that have one, a menu button. White on the dark page.
@@ -37,8 +38,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
     void SigSelectPlay(int index, int playType);

@@ -11,7 +11,8 @@ class SearchTrack : public SearchResultView
 {
     Q_OBJECT
 public:
-    enum SearchResultRole {
+    enum SearchResultRole
+    {
         iSearchRole_ID = Qt::UserRole,
         iSearchRole_CoverArt,
         iSearchRole_Title,

@@ -52,9 +52,8 @@ void SearchTrackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     DelegateUtil::DrawImage(painter, g.menu, ":/resource/play-btn28-popupmenu-n.png");
     painter->setPen(QColor(84, 84, 84));
     painter->setFont(DelegateUtil::Font(14));
-    const int roles[] = {SearchTrack::iSearchRole_Title, SearchTrack::iSearchRole_Time,
-                         SearchTrack::iSearchRole_Artist, SearchTrack::iSearchRole_Album,
-                         SearchTrack::iSearchRole_Genre};
+    const int roles[] = {SearchTrack::iSearchRole_Title, SearchTrack::iSearchRole_Time, SearchTrack::iSearchRole_Artist,
+                         SearchTrack::iSearchRole_Album, SearchTrack::iSearchRole_Genre};
     for (int i = 0; i < 5; ++i) {
         const QString text = index.data(roles[i]).toString();
         if (!text.isEmpty())

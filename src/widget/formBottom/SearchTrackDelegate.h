@@ -15,10 +15,10 @@ public:
     {
         QRect cover;
         QRect menu;
-        QRect play;             // painted
-        QList<QRect> columns;   // painted: title, time, artist, album, genre
-        QRect playHit;          // hit test
-        QList<QRect> hitAreas;  // hit test: five areas, 200 wide
+        QRect play;            // painted
+        QList<QRect> columns;  // painted: title, time, artist, album, genre
+        QRect playHit;         // hit test
+        QList<QRect> hitAreas; // hit test: five areas, 200 wide
     };
 
     explicit SearchTrackDelegate(QObject *parent = nullptr);
@@ -27,8 +27,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 signals:
     void SigSelectPlay(int nID, int playType);

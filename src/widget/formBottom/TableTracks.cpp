@@ -125,11 +125,12 @@ TableTracks::TableTracks(QWidget *parent)
     m_TableView->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_TableView->setModel(model);
-    const QStringList headers = {QString(), QString(), QString(), QString(), tr("Title"), tr("Favorite"),
-                                 tr("Rating"), tr("Time"), tr("Artist"), tr("Album"), tr("Genre"),
-                                 tr("Album Artist"), tr("Composer"), tr("Year"), tr("Mood"), tr("Tempo"),
-                                 tr("Format"), tr("SampleRate"), tr("Bitrate"), tr("Track"), tr("Album Gain"),
-                                 tr("Replaygain"), QString(), QString(), QString(), QString(), tr("Menu")};
+    const QStringList headers = {QString(),        QString(),          QString(),        QString(),     tr("Title"),
+                                 tr("Favorite"),   tr("Rating"),       tr("Time"),       tr("Artist"),  tr("Album"),
+                                 tr("Genre"),      tr("Album Artist"), tr("Composer"),   tr("Year"),    tr("Mood"),
+                                 tr("Tempo"),      tr("Format"),       tr("SampleRate"), tr("Bitrate"), tr("Track"),
+                                 tr("Album Gain"), tr("Replaygain"),   QString(),        QString(),     QString(),
+                                 QString(),        tr("Menu")};
     model->setHorizontalHeaderLabels(headers);
     m_TableView->setColumnHidden(iTableTracks_ID, true);
     for (int column = iTableTracks_Favorite; column <= iTableTracks_Index; ++column)

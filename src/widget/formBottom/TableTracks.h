@@ -18,7 +18,8 @@ class TableTracks : public ItemViewBase
 {
     Q_OBJECT
 public:
-    enum TableTracksColumn {
+    enum TableTracksColumn
+    {
         iTableTracks_ID = 0,
         iTableTracks_Select,
         iTableTracks_CoverArt,

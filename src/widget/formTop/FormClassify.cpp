@@ -91,15 +91,15 @@ void FormClassify::SetupUi()
     m_BtnClassify->setObjectName("btnClassify");
     m_BtnClassify->setFixedSize(81, 22);
     m_BtnClassify->setToolTip(tr("Filter"));
-    m_BtnClassify->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "top-btn82-classify-n.png",
-                                                            "top-btn82-classify-h.png", true));
+    m_BtnClassify->setStyleSheet(
+        StyleSheetUtil::HoverImage("QPushButton", "top-btn82-classify-n.png", "top-btn82-classify-h.png", true));
     row->addWidget(m_BtnClassify);
 
     m_LabelFavorite = new QLabel(this);
     m_LabelFavorite->setObjectName("labelFavorite");
     m_LabelFavorite->setFixedSize(22, 22);
-    m_LabelFavorite->setStyleSheet(StyleSheetUtil::HoverImage("QLabel", "play-btn28-like-n.png",
-                                                              "play-btn28-like-h.png"));
+    m_LabelFavorite->setStyleSheet(
+        StyleSheetUtil::HoverImage("QLabel", "play-btn28-like-n.png", "play-btn28-like-h.png"));
     row->addWidget(m_LabelFavorite);
 
     m_FrameRating = new QFrame(this);
@@ -107,8 +107,8 @@ void FormClassify::SetupUi()
     m_FrameRating->setFixedSize(86, 22);
     m_FrameRating->setFrameShape(QFrame::StyledPanel);
     m_FrameRating->setFrameShadow(QFrame::Raised);
-    m_FrameRating->setStyleSheet(StyleSheetUtil::HoverImage("QFrame", "play-btn28-rank-sel0.png",
-                                                            "play-btn28-rank-sel0.png"));
+    m_FrameRating->setStyleSheet(
+        StyleSheetUtil::HoverImage("QFrame", "play-btn28-rank-sel0.png", "play-btn28-rank-sel0.png"));
     QHBoxLayout *stars = new QHBoxLayout(m_FrameRating);
     stars->setObjectName("horizontalLayout_2");
     stars->setSpacing(0);
@@ -131,8 +131,8 @@ void FormClassify::SetupUi()
         label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         // Entry names come from the device: plain text only.
         label->setTextFormat(Qt::PlainText);
-        label->setStyleSheet(StyleSheetUtil::HoverImage("QLabel", "top-btn82-classify-add-n.png",
-                                                        "top-btn82-classify-add-h.png"));
+        label->setStyleSheet(
+            StyleSheetUtil::HoverImage("QLabel", "top-btn82-classify-add-n.png", "top-btn82-classify-add-h.png"));
         row->addWidget(label);
         return label;
     };
@@ -155,16 +155,46 @@ void FormClassify::FillMenu(QMenu *menu, const QList<CJsonNode> &list)
     }
 }
 
-void FormClassify::SetArtistMenu(QList<CJsonNode> list) { FillMenu(m_MenuArtist, list); }
-void FormClassify::SetGenreMenu(QList<CJsonNode> list) { FillMenu(m_MenuGenre, list); }
-void FormClassify::SetComposerMenu(QList<CJsonNode> list) { FillMenu(m_MenuComposer, list); }
-void FormClassify::SetFormatMenu(QList<CJsonNode> list) { FillMenu(m_MenuFormat, list); }
-void FormClassify::SetMostPlayedMenu(QList<CJsonNode> list) { FillMenu(m_MenuMostPlayed, list); }
-void FormClassify::ClearArtistMenu() { m_MenuArtist->clear(); }
-void FormClassify::ClearGenreMenu() { m_MenuGenre->clear(); }
-void FormClassify::ClearComposerMenu() { m_MenuComposer->clear(); }
-void FormClassify::ClearFormatMenu() { m_MenuFormat->clear(); }
-void FormClassify::ClearMostPlayedMenu() { m_MenuMostPlayed->clear(); }
+void FormClassify::SetArtistMenu(QList<CJsonNode> list)
+{
+    FillMenu(m_MenuArtist, list);
+}
+void FormClassify::SetGenreMenu(QList<CJsonNode> list)
+{
+    FillMenu(m_MenuGenre, list);
+}
+void FormClassify::SetComposerMenu(QList<CJsonNode> list)
+{
+    FillMenu(m_MenuComposer, list);
+}
+void FormClassify::SetFormatMenu(QList<CJsonNode> list)
+{
+    FillMenu(m_MenuFormat, list);
+}
+void FormClassify::SetMostPlayedMenu(QList<CJsonNode> list)
+{
+    FillMenu(m_MenuMostPlayed, list);
+}
+void FormClassify::ClearArtistMenu()
+{
+    m_MenuArtist->clear();
+}
+void FormClassify::ClearGenreMenu()
+{
+    m_MenuGenre->clear();
+}
+void FormClassify::ClearComposerMenu()
+{
+    m_MenuComposer->clear();
+}
+void FormClassify::ClearFormatMenu()
+{
+    m_MenuFormat->clear();
+}
+void FormClassify::ClearMostPlayedMenu()
+{
+    m_MenuMostPlayed->clear();
+}
 
 bool FormClassify::ActionId(QAction *action, QString *id)
 {
@@ -234,12 +264,30 @@ void FormClassify::SetRating(int rating)
     emit SigClassifyRating(m_nRating);
 }
 
-void FormClassify::SlotBtnRating0() { SetRating(0); }
-void FormClassify::SlotBtnRating1() { SetRating(1); }
-void FormClassify::SlotBtnRating2() { SetRating(2); }
-void FormClassify::SlotBtnRating3() { SetRating(3); }
-void FormClassify::SlotBtnRating4() { SetRating(4); }
-void FormClassify::SlotBtnRating5() { SetRating(5); }
+void FormClassify::SlotBtnRating0()
+{
+    SetRating(0);
+}
+void FormClassify::SlotBtnRating1()
+{
+    SetRating(1);
+}
+void FormClassify::SlotBtnRating2()
+{
+    SetRating(2);
+}
+void FormClassify::SlotBtnRating3()
+{
+    SetRating(3);
+}
+void FormClassify::SlotBtnRating4()
+{
+    SetRating(4);
+}
+void FormClassify::SlotBtnRating5()
+{
+    SetRating(5);
+}
 
 bool FormClassify::eventFilter(QObject *object, QEvent *event)
 {

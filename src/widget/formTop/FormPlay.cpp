@@ -52,8 +52,8 @@ void FormPlay::SetupUi()
         label->setObjectName(name);
         label->setFixedSize(52, 52);
         label->setToolTip(tip);
-        label->setStyleSheet(StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image),
-                                                        QString("%1-h.png").arg(image)));
+        label->setStyleSheet(
+            StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image), QString("%1-h.png").arg(image)));
         row->addWidget(label);
         return label;
     };
@@ -64,8 +64,8 @@ void FormPlay::SetupUi()
     m_FrameRating = new QFrame(this);
     m_FrameRating->setObjectName("frameRating");
     m_FrameRating->setFixedSize(184, 52);
-    m_FrameRating->setStyleSheet(StyleSheetUtil::HoverImage("QFrame", "play-btn52-rank-sel0.png",
-                                                            "play-btn52-rank-sel0.png"));
+    m_FrameRating->setStyleSheet(
+        StyleSheetUtil::HoverImage("QFrame", "play-btn52-rank-sel0.png", "play-btn52-rank-sel0.png"));
     QHBoxLayout *stars = new QHBoxLayout(m_FrameRating);
     stars->setObjectName("horizontalLayout_2");
     stars->setSpacing(0);
@@ -89,10 +89,22 @@ void FormPlay::SetupUi()
     row->addWidget(m_BtnMenu);
 }
 
-void FormPlay::ShowPlayAll(bool show) { m_LabelPlayAll->setVisible(show); }
-void FormPlay::ShowFavorite(bool show) { m_LabelFavorite->setVisible(show); }
-void FormPlay::ShowRating(bool show) { m_FrameRating->setVisible(show); }
-void FormPlay::ShowMenu(bool show) { m_BtnMenu->setVisible(show); }
+void FormPlay::ShowPlayAll(bool show)
+{
+    m_LabelPlayAll->setVisible(show);
+}
+void FormPlay::ShowFavorite(bool show)
+{
+    m_LabelFavorite->setVisible(show);
+}
+void FormPlay::ShowRating(bool show)
+{
+    m_FrameRating->setVisible(show);
+}
+void FormPlay::ShowMenu(bool show)
+{
+    m_BtnMenu->setVisible(show);
+}
 
 void FormPlay::SetFavorite(int favorite)
 {
@@ -129,12 +141,30 @@ void FormPlay::ChooseRating(int rating)
     emit SigRating(rating);
 }
 
-void FormPlay::SlotBtnRating0() { ChooseRating(0); }
-void FormPlay::SlotBtnRating1() { ChooseRating(1); }
-void FormPlay::SlotBtnRating2() { ChooseRating(2); }
-void FormPlay::SlotBtnRating3() { ChooseRating(3); }
-void FormPlay::SlotBtnRating4() { ChooseRating(4); }
-void FormPlay::SlotBtnRating5() { ChooseRating(5); }
+void FormPlay::SlotBtnRating0()
+{
+    ChooseRating(0);
+}
+void FormPlay::SlotBtnRating1()
+{
+    ChooseRating(1);
+}
+void FormPlay::SlotBtnRating2()
+{
+    ChooseRating(2);
+}
+void FormPlay::SlotBtnRating3()
+{
+    ChooseRating(3);
+}
+void FormPlay::SlotBtnRating4()
+{
+    ChooseRating(4);
+}
+void FormPlay::SlotBtnRating5()
+{
+    ChooseRating(5);
+}
 
 void FormPlay::SlotMenu()
 {

@@ -76,8 +76,8 @@ void FormSort::SetupUi()
     m_BtnResize->setObjectName("btnResize");
     m_BtnResize->setFixedSize(22, 22);
     m_BtnResize->setToolTip(tr("Item size"));
-    m_BtnResize->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "top-bar22-iconsize-n.png",
-                                                          "top-bar22-iconsize-n.png", true));
+    m_BtnResize->setStyleSheet(
+        StyleSheetUtil::HoverImage("QPushButton", "top-bar22-iconsize-n.png", "top-bar22-iconsize-n.png", true));
     row->addWidget(m_BtnResize);
 }
 

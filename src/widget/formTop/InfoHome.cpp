@@ -179,14 +179,14 @@ void InfoHome::SetupUi()
     top->addWidget(playFrame);
     top->addItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
-    m_FrameAlbum = Tile("frameAlbum", "top-icon68-album.png", "labelAlbum", tr("Album"), "labelAlbumCnt",
-                        &m_LabelAlbumCnt);
+    m_FrameAlbum =
+        Tile("frameAlbum", "top-icon68-album.png", "labelAlbum", tr("Album"), "labelAlbumCnt", &m_LabelAlbumCnt);
     m_FrameAlbumArtist = Tile("frameAlbumArtist", "top-icon68-track.png", "labelAlbumArtist", tr("Album Artist"),
                               "labelAlbumArtistCnt", &m_LabelAlbumArtistCnt);
-    m_FrameArtist = Tile("frameArtist", "top-icon68-artist.png", "labelArtist", tr("Artist"), "labelArtistCnt",
-                         &m_LabelArtistCnt);
-    m_FrameGenre = Tile("frameGenre", "top-icon68-genre.png", "labelGenre", tr("Genre"), "labelGenreCnt",
-                        &m_LabelGenreCnt);
+    m_FrameArtist =
+        Tile("frameArtist", "top-icon68-artist.png", "labelArtist", tr("Artist"), "labelArtistCnt", &m_LabelArtistCnt);
+    m_FrameGenre =
+        Tile("frameGenre", "top-icon68-genre.png", "labelGenre", tr("Genre"), "labelGenreCnt", &m_LabelGenreCnt);
     for (QFrame *tile : {m_FrameAlbum, m_FrameAlbumArtist, m_FrameArtist, m_FrameGenre})
         top->addWidget(tile);
 
@@ -221,12 +221,30 @@ void InfoHome::SetupUi()
     grid->addWidget(frame2, 2, 0);
 }
 
-void InfoHome::SetTitle(QString title) { m_LabelTitle->setText(title); }
-void InfoHome::SetCnt(QString count) { m_LabelCnt->setText(count); }
-void InfoHome::SetAlbumCnt(QString count) { m_LabelAlbumCnt->setText(count); }
-void InfoHome::SetAlbumArtistCnt(QString count) { m_LabelAlbumArtistCnt->setText(count); }
-void InfoHome::SetArtistCnt(QString count) { m_LabelArtistCnt->setText(count); }
-void InfoHome::SetGenreCnt(QString count) { m_LabelGenreCnt->setText(count); }
+void InfoHome::SetTitle(QString title)
+{
+    m_LabelTitle->setText(title);
+}
+void InfoHome::SetCnt(QString count)
+{
+    m_LabelCnt->setText(count);
+}
+void InfoHome::SetAlbumCnt(QString count)
+{
+    m_LabelAlbumCnt->setText(count);
+}
+void InfoHome::SetAlbumArtistCnt(QString count)
+{
+    m_LabelAlbumArtistCnt->setText(count);
+}
+void InfoHome::SetArtistCnt(QString count)
+{
+    m_LabelArtistCnt->setText(count);
+}
+void InfoHome::SetGenreCnt(QString count)
+{
+    m_LabelGenreCnt->setText(count);
+}
 
 void InfoHome::SetCategoryMenu(QMap<int, QString> map)
 {
@@ -254,8 +272,7 @@ void InfoHome::SlotMenuAction(QAction *action)
 
 bool InfoHome::eventFilter(QObject *object, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         if (object == m_FrameAlbum)
             emit SigAlbumList();
         else if (object == m_FrameAlbumArtist)

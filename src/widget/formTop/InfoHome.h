@@ -56,8 +56,8 @@ protected:
 
 private:
     void SetupUi();
-    QFrame *Tile(const char *name, const char *icon, const char *nameLabel, const QString &text,
-                 const char *countLabel, QLabel **count);
+    QFrame *Tile(const char *name, const char *icon, const char *nameLabel, const QString &text, const char *countLabel,
+                 QLabel **count);
 
     FormPlay *m_pFormPlay = nullptr;
     FormClassify *m_pFormClassify = nullptr;

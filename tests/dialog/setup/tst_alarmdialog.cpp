@@ -54,33 +54,45 @@ void TestAlarmDialog::form_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("reply");
     // The computer's clock stands at 21:05.
-    QTest::newRow("switch only: the clock's time")
-        << R"({"Type":10,"Key":"Alarm","Value":"On"})" << "Active[Alarm]" << R"({"Active":"On","Time":"21:05"})";
-    QTest::newRow("switch in lower case is off") << R"({"Type":10,"Key":"Alarm","Value":"on"})" << "Active[Alarm]"
+    QTest::newRow("switch only: the clock's time") << R"({"Type":10,"Key":"Alarm","Value":"On"})"
+                                                   << "Active[Alarm]"
+                                                   << R"({"Active":"On","Time":"21:05"})";
+    QTest::newRow("switch in lower case is off") << R"({"Type":10,"Key":"Alarm","Value":"on"})"
+                                                 << "Active[Alarm]"
                                                  << R"({"Active":"Off","Time":"21:05"})";
-    QTest::newRow("nothing shown still answers") << "" << "" << R"({"Active":"Off","Time":"21:05"})";
-    QTest::newRow("noon") << R"({"Type":9,"Key":"Time","Value":"12:30"})" << "Time[Time]"
+    QTest::newRow("nothing shown still answers") << ""
+                                                 << ""
+                                                 << R"({"Active":"Off","Time":"21:05"})";
+    QTest::newRow("noon") << R"({"Type":9,"Key":"Time","Value":"12:30"})"
+                          << "Time[Time]"
                           << R"({"Active":"Off","Time":"12:30"})";
-    QTest::newRow("after midnight") << R"({"Type":9,"Key":"Time","Value":"00:05"})" << "Time[Time]"
+    QTest::newRow("after midnight") << R"({"Type":9,"Key":"Time","Value":"00:05"})"
+                                    << "Time[Time]"
                                     << R"({"Active":"Off","Time":"00:05"})";
-    QTest::newRow("evening") << R"({"Type":9,"Key":"Time","Value":"23:59"})" << "Time[Time]"
+    QTest::newRow("evening") << R"({"Type":9,"Key":"Time","Value":"23:59"})"
+                             << "Time[Time]"
                              << R"({"Active":"Off","Time":"23:59"})";
-    QTest::newRow("time without colon keeps the clock") << R"({"Type":9,"Key":"Time","Value":"7"})" << "Time[Time]"
+    QTest::newRow("time without colon keeps the clock") << R"({"Type":9,"Key":"Time","Value":"7"})"
+                                                        << "Time[Time]"
                                                         << R"({"Active":"Off","Time":"21:05"})";
-    QTest::newRow("time out of range keeps what it cannot select")
-        << R"({"Type":9,"Key":"Time","Value":"31:75"})" << "Time[Time]" << R"({"Active":"Off","Time":"21:05"})";
-    QTest::newRow("time of words") << R"({"Type":9,"Key":"Time","Value":"at:noon"})" << "Time[Time]"
+    QTest::newRow("time out of range keeps what it cannot select") << R"({"Type":9,"Key":"Time","Value":"31:75"})"
+                                                                   << "Time[Time]"
+                                                                   << R"({"Active":"Off","Time":"21:05"})";
+    QTest::newRow("time of words") << R"({"Type":9,"Key":"Time","Value":"at:noon"})"
+                                   << "Time[Time]"
                                    << R"({"Active":"Off","Time":"00:00"})";
-    QTest::newRow("volume with label")
-        << R"({"Type":4,"Key":"Volume","Value":"35","Min":0,"Max":60,"ShowLabel":true})" << "Volume[Volume]"
-        << R"({"Active":"Off","Time":"21:05","Volume":35})";
-    QTest::newRow("volume without label is not used")
-        << R"({"Type":4,"Key":"Volume","Value":"35","Min":0,"Max":60})" << "" << R"({"Active":"Off","Time":"21:05"})";
-    QTest::newRow("volume without range or number")
-        << R"({"Type":4,"Key":"Volume","Value":"loud","ShowLabel":true})" << "Volume[Volume]"
-        << R"({"Active":"Off","Time":"21:05","Volume":0})";
+    QTest::newRow("volume with label") << R"({"Type":4,"Key":"Volume","Value":"35","Min":0,"Max":60,"ShowLabel":true})"
+                                       << "Volume[Volume]"
+                                       << R"({"Active":"Off","Time":"21:05","Volume":35})";
+    QTest::newRow("volume without label is not used") << R"({"Type":4,"Key":"Volume","Value":"35","Min":0,"Max":60})"
+                                                      << ""
+                                                      << R"({"Active":"Off","Time":"21:05"})";
+    QTest::newRow("volume without range or number") << R"({"Type":4,"Key":"Volume","Value":"loud","ShowLabel":true})"
+                                                    << "Volume[Volume]"
+                                                    << R"({"Active":"Off","Time":"21:05","Volume":0})";
     QTest::newRow("volume above its range") << R"({"Type":4,"Key":"V","Value":80,"Min":10,"Max":60,"ShowLabel":true})"
-                                            << "Volume[V]" << R"({"Active":"Off","Time":"21:05","Volume":60})";
+                                            << "Volume[V]"
+                                            << R"({"Active":"Off","Time":"21:05","Volume":60})";
     QTest::newRow("lists in reply order, whatever the input order")
         << QString(R"({"Type":5,"Key":"Sound","Keys":["s1"],"Values":["Bell"],"Value":"0"},)"
                    R"({"Type":5,"Key":"Type","Keys":["fm","db"],"Values":["FM Radio","Music DB"],"Value":1},)")
@@ -88,20 +100,24 @@ void TestAlarmDialog::form_data()
         << "Repeat[Repeat] Type[Type] Sound[Sound]"
         << R"({"Active":"Off","Time":"21:05","Repeat":{"Key":"daily","Value":"Every day","Index":1},)"
            R"("Type":{"Key":"db","Value":"Music DB","Index":1},"Sound":{"Key":"s1","Value":"Bell","Index":0}})";
-    QTest::newRow("list keys are case-sensitive")
-        << R"({"Type":5,"Key":"repeat","Values":["Once"],"Value":"0"})" << "" << R"({"Active":"Off","Time":"21:05"})";
+    QTest::newRow("list keys are case-sensitive") << R"({"Type":5,"Key":"repeat","Values":["Once"],"Value":"0"})"
+                                                  << ""
+                                                  << R"({"Active":"Off","Time":"21:05"})";
     QTest::newRow("list without values or keys")
         << R"({"Type":5,"Key":"Sound","Value":"0"},{"Type":5,"Key":"Type","Values":["A","B"],"Value":"1"})"
         << "Type[Type] Sound[Sound]"
         << R"({"Active":"Off","Time":"21:05","Type":{"Key":"","Value":"B","Index":1},)"
            R"("Sound":{"Key":"","Value":"","Index":-1}})";
     QTest::newRow("list index out of range")
-        << R"({"Type":5,"Key":"Repeat","Keys":["a"],"Values":["A"],"Value":"4"})" << "Repeat[Repeat]"
+        << R"({"Type":5,"Key":"Repeat","Keys":["a"],"Values":["A"],"Value":"4"})"
+        << "Repeat[Repeat]"
         << R"({"Active":"Off","Time":"21:05","Repeat":{"Key":"","Value":"","Index":-1}})";
     QTest::newRow("two hidden inputs, the second wins, first in the reply")
         << R"({"Type":10,"Key":"A","Value":"On"},{"Type":3,"Key":"Alarm","Value":"1"},{"Type":3,"Key":"Index","Value":2})"
-        << "Active[A]" << R"({"Index":"2","Active":"On","Time":"21:05"})";
-    QTest::newRow("unknown kinds") << R"({"Type":0,"Key":"x"},{"Key":"y","Value":"On"},{"Type":6,"Key":"IP"})" << ""
+        << "Active[A]"
+        << R"({"Index":"2","Active":"On","Time":"21:05"})";
+    QTest::newRow("unknown kinds") << R"({"Type":0,"Key":"x"},{"Key":"y","Value":"On"},{"Type":6,"Key":"IP"})"
+                                   << ""
                                    << R"({"Active":"Off","Time":"21:05"})";
 }
 
@@ -123,13 +139,25 @@ void TestAlarmDialog::hourChoice_data()
     QTest::addColumn<QString>("ampm");
     QTest::addColumn<QString>("hour");
     QTest::addColumn<QString>("time");
-    QTest::newRow("0 AM") << "AM" << "0" << "00:40";
-    QTest::newRow("0 PM") << "PM" << "0" << "12:40";
-    QTest::newRow("11 AM") << "AM" << "11" << "11:40";
-    QTest::newRow("11 PM") << "PM" << "11" << "23:40";
+    QTest::newRow("0 AM") << "AM"
+                          << "0"
+                          << "00:40";
+    QTest::newRow("0 PM") << "PM"
+                          << "0"
+                          << "12:40";
+    QTest::newRow("11 AM") << "AM"
+                           << "11"
+                           << "11:40";
+    QTest::newRow("11 PM") << "PM"
+                           << "11"
+                           << "23:40";
     // Twelve o'clock in 12-hour form: 12 AM is midnight, 12 PM noon.
-    QTest::newRow("12 AM") << "AM" << "12" << "00:40";
-    QTest::newRow("12 PM") << "PM" << "12" << "12:40";
+    QTest::newRow("12 AM") << "AM"
+                           << "12"
+                           << "00:40";
+    QTest::newRow("12 PM") << "PM"
+                           << "12"
+                           << "12:40";
 }
 
 void TestAlarmDialog::hourChoice()
@@ -170,8 +198,9 @@ void TestAlarmDialog::userEdits()
     dialog.findChild<QPushButton *>("btnOK")->click();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.at(0).at(0).toInt(), 1);
-    QCOMPARE(dialog.GetNodeData().ToString(),
-             QString(R"({"Active":"On","Time":"06:15","Volume":42,"Repeat":{"Key":"week","Value":"Weekdays","Index":2}})"));
+    QCOMPARE(
+        dialog.GetNodeData().ToString(),
+        QString(R"({"Active":"On","Time":"06:15","Volume":42,"Repeat":{"Key":"week","Value":"Weekdays","Index":2}})"));
 
     dialog.show();
     dialog.findChild<QPushButton *>("btnCancel")->click();

@@ -21,7 +21,12 @@ CJsonNode Json(const QString &text)
     return node;
 }
 
-enum Kind { Form, Form2, Form5 };
+enum Kind
+{
+    Form,
+    Form2,
+    Form5
+};
 
 // One dialog of the family behind one interface.
 struct AnyFormDialog
@@ -38,7 +43,11 @@ struct AnyFormDialog
     ~AnyFormDialog() { delete dialog; }
     void SetNodeForm(const CJsonNode &node) { form ? form->SetNodeForm(node) : form2->SetNodeForm(node); }
     QString Reply() const { return (form ? form->GetNodeData() : form2->GetNodeData()).ToString(); }
-    template <typename T> T *Child(const QString &name) const { return dialog->findChild<T *>(name); }
+    template <typename T>
+    T *Child(const QString &name) const
+    {
+        return dialog->findChild<T *>(name);
+    }
 
     QDialog *dialog = nullptr;
     FormDialog *form = nullptr;
@@ -58,10 +67,11 @@ QString Rows(const AnyFormDialog &d)
         QString value = key->textFormat() == Qt::PlainText ? "" : "MARKUP ";
         if (QLineEdit *edit = d.Child<QLineEdit>(QString("lineEdit%1").arg(i))) {
             value += edit->text() + (edit->isReadOnly() ? " ro" : " rw")
-                    + (edit->styleSheet().contains("border: none") ? " flat" : "");
+                     + (edit->styleSheet().contains("border: none") ? " flat" : "");
         } else if (i == 0) {
             QLabel *label = d.Child<QLabel>("labelValue0");
-            value += (label->textFormat() == Qt::PlainText ? "" : "MARKUP ") + label->text() + (label->styleSheet().contains("border: none") ? " flat" : "");
+            value += (label->textFormat() == Qt::PlainText ? "" : "MARKUP ") + label->text()
+                     + (label->styleSheet().contains("border: none") ? " flat" : "");
         } else {
             QTextEdit *edit = d.Child<QTextEdit>("textEdit1");
             value += edit->toPlainText() + (edit->styleSheet().contains("QTextEdit") ? " flat" : "");
@@ -74,7 +84,8 @@ QString Rows(const AnyFormDialog &d)
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
-        rows << QString("list[%1|%2 @%3]").arg(d.Child<QLabel>("labelList")->text(), items.join(','))
+        rows << QString("list[%1|%2 @%3]")
+                    .arg(d.Child<QLabel>("labelList")->text(), items.join(','))
                     .arg(box->currentIndex());
     }
     return rows.join(' ');
@@ -107,36 +118,63 @@ void TestFormDialogs::rows_data()
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("reply");
 
-    QTest::newRow("no inputs") << int(Form) << "" << "" << "{}";
+    QTest::newRow("no inputs") << int(Form) << ""
+                               << ""
+                               << "{}";
     QTest::newRow("disp at position 1: borderless, read-only, no label")
         << int(Form) << R"({"Type":0},{"Type":1,"Key":"ignored","Value":"Erase all?"})"
-        << "1[|Erase all? ro flat]" << "{}";
-    QTest::newRow("disp without value stays hidden") << int(Form) << R"({"Type":1,"Key":"k"})" << "" << "{}";
-    QTest::newRow("label and text")
-        << int(Form) << R"({"Type":2,"Key":"Storage","Value":"HDD"},{"Type":8,"Key":"Name","Value":"Disk 1"})"
-        << "0[Storage|HDD ro flat] 1[Name|Disk 1 rw]" << "{}";
-    QTest::newRow("key without value") << int(Form) << R"({"Type":2,"Key":"Storage"})" << "0[Storage| ro]" << "{}";
-    QTest::newRow("empty key and value stay hidden") << int(Form) << R"({"Type":2},{"Type":8,"Key":""})" << "" << "{}";
-    QTest::newRow("markup stays text")
-        << int(Form) << R"({"Type":2,"Key":"<b>Bold</b>","Value":"<i>x</i>"})" << "0[<b>Bold</b>|<i>x</i> ro flat]" << "{}";
-    QTest::newRow("type as text counts") << int(Form) << R"({"Type":"2","Key":"K","Value":"V"})" << "0[K|V ro flat]" << "{}";
+        << "1[|Erase all? ro flat]"
+        << "{}";
+    QTest::newRow("disp without value stays hidden") << int(Form) << R"({"Type":1,"Key":"k"})"
+                                                     << ""
+                                                     << "{}";
+    QTest::newRow("label and text") << int(
+        Form) << R"({"Type":2,"Key":"Storage","Value":"HDD"},{"Type":8,"Key":"Name","Value":"Disk 1"})"
+                                    << "0[Storage|HDD ro flat] 1[Name|Disk 1 rw]"
+                                    << "{}";
+    QTest::newRow("key without value") << int(Form) << R"({"Type":2,"Key":"Storage"})"
+                                       << "0[Storage| ro]"
+                                       << "{}";
+    QTest::newRow("empty key and value stay hidden") << int(Form) << R"({"Type":2},{"Type":8,"Key":""})"
+                                                     << ""
+                                                     << "{}";
+    QTest::newRow("markup stays text") << int(Form) << R"({"Type":2,"Key":"<b>Bold</b>","Value":"<i>x</i>"})"
+                                       << "0[<b>Bold</b>|<i>x</i> ro flat]"
+                                       << "{}";
+    QTest::newRow("type as text counts") << int(Form) << R"({"Type":"2","Key":"K","Value":"V"})"
+                                         << "0[K|V ro flat]"
+                                         << "{}";
     QTest::newRow("unknown and missing types")
-        << int(Form) << R"({"Type":0,"Key":"a","Value":"a"},{"Type":13,"Key":"b","Value":"b"})" << "" << "{}";
+        << int(Form) << R"({"Type":0,"Key":"a","Value":"a"},{"Type":13,"Key":"b","Value":"b"})"
+        << ""
+        << "{}";
     QTest::newRow("kinds the dialog does not read")
-        << int(Form) << R"({"Type":7,"Key":"Password","Value":"pw"},{"Type":4,"Key":"Vol","Value":3})" << "" << "{}";
+        << int(Form) << R"({"Type":7,"Key":"Password","Value":"pw"},{"Type":4,"Key":"Vol","Value":3})"
+        << ""
+        << "{}";
     QTest::newRow("position past the rows")
-        << int(Form) << R"({"Type":0},{"Type":0},{"Type":2,"Key":"Late","Value":"x"})" << "" << "{}";
+        << int(Form) << R"({"Type":0},{"Type":0},{"Type":2,"Key":"Late","Value":"x"})"
+        << ""
+        << "{}";
     QTest::newRow("hidden: the last pair wins")
-        << int(Form) << R"({"Type":3,"Key":"A","Value":"1"},{"Type":3,"Key":"B","Value":2})" << "" << R"({"B":"2"})";
-    QTest::newRow("hidden with empty key adds nothing") << int(Form) << R"({"Type":3,"Value":"1"})" << "" << "{}";
+        << int(Form) << R"({"Type":3,"Key":"A","Value":"1"},{"Type":3,"Key":"B","Value":2})"
+        << ""
+        << R"({"B":"2"})";
+    QTest::newRow("hidden with empty key adds nothing") << int(Form) << R"({"Type":3,"Value":"1"})"
+                                                        << ""
+                                                        << "{}";
     QTest::newRow("file system list at position 0")
         << int(Form) << QString(kFileSystem) + R"(,{"Type":3,"Key":"Disk","Value":"sda"})"
-        << "list[File System|NTFS,EXT4 @1]" << R"({"Disk":"sda","File System":{"Value":"EXT4","Index":1}})";
+        << "list[File System|NTFS,EXT4 @1]"
+        << R"({"Disk":"sda","File System":{"Value":"EXT4","Index":1}})";
     QTest::newRow("file system list out of range")
         << int(Form) << R"({"Type":5,"Key":"File System","Values":["NTFS"],"Value":"3"})"
-        << "list[File System|NTFS @-1]" << R"({"File System":{"Value":"","Index":-1}})";
+        << "list[File System|NTFS @-1]"
+        << R"({"File System":{"Value":"","Index":-1}})";
     QTest::newRow("other list keys are ignored")
-        << int(Form) << R"({"Type":5,"Key":"file system","Values":["NTFS"],"Value":"0"})" << "" << "{}";
+        << int(Form) << R"({"Type":5,"Key":"file system","Values":["NTFS"],"Value":"0"})"
+        << ""
+        << "{}";
     QTest::newRow("five rows")
         << int(Form5)
         << R"({"Type":2,"Key":"IP","Value":"10.0.0.2"},{"Type":2,"Key":"Mask","Value":"255.0.0.0"},)"
@@ -149,12 +187,16 @@ void TestFormDialogs::rows_data()
     QTest::newRow("long text: label and text edit")
         << int(Form2)
         << R"({"Type":2,"Key":"Version","Value":"2.31"},{"Type":2,"Key":"Notes","Value":"<b>line 1</b>\nline 2"})"
-        << "0[Version|2.31 flat] 1[Notes|<b>line 1</b>\nline 2 flat]" << "{}";
+        << "0[Version|2.31 flat] 1[Notes|<b>line 1</b>\nline 2 flat]"
+        << "{}";
     QTest::newRow("long text: disp and text")
         << int(Form2) << R"({"Type":1,"Value":"Checking"},{"Type":8,"Key":"Notes","Value":"typed"})"
-        << "0[|Checking flat] 1[Notes|typed]" << "{}";
+        << "0[|Checking flat] 1[Notes|typed]"
+        << "{}";
     QTest::newRow("long text ignores lists, keeps hidden")
-        << int(Form2) << QString(kFileSystem) + R"(,{"Type":3,"Key":"Ver","Value":"9"})" << "" << R"({"Ver":"9"})";
+        << int(Form2) << QString(kFileSystem) + R"(,{"Type":3,"Key":"Ver","Value":"9"})"
+        << ""
+        << R"({"Ver":"9"})";
 }
 
 void TestFormDialogs::rows()
@@ -193,38 +235,46 @@ void TestFormDialogs::buttons_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("buttons");
-    QTest::addColumn<QString>("press");   // ok, cancel, escape, close
-    QTest::addColumn<int>("result");      // -1: still open
+    QTest::addColumn<QString>("press"); // ok, cancel, escape, close
+    QTest::addColumn<int>("result");    // -1: still open
     QTest::addColumn<QStringList>("opened");
 
     const QString request = R"("Ok":{"Action":1,"Name":"OK"},"Cancel":{"Action":4,"Name":"Cancel"})";
     const QStringList none;
     QTest::newRow("request accepts") << int(Form) << request << "ok" << 1 << none;
-    QTest::newRow("event accepts") << int(Form5) << R"("Ok":{"Action":2,"Name":"OK"})" << "ok" << 1 << none;
+    QTest::newRow("event accepts") << int(Form5) << R"("Ok":{"Action":2,"Name":"OK"})"
+                                   << "ok" << 1 << none;
     QTest::newRow("cancel rejects") << int(Form) << request << "cancel" << 0 << none;
     QTest::newRow("escape rejects") << int(Form2) << request << "escape" << 0 << none;
     QTest::newRow("close rejects") << int(Form) << request << "close" << 0 << none;
     QTest::newRow("open web: rejected, browser opens")
-        << int(Form2) << R"("Url":"https://example.com/fw","Ok":{"Action":3,"Name":"Open"})" << "ok" << 0
-        << QStringList{"https://example.com/fw"};
-    QTest::newRow("open web without address") << int(Form) << R"("Ok":{"Action":3,"Name":"Open"})" << "ok" << 0 << none;
+        << int(Form2) << R"("Url":"https://example.com/fw","Ok":{"Action":3,"Name":"Open"})"
+        << "ok" << 0 << QStringList{"https://example.com/fw"};
+    QTest::newRow("open web without address") << int(Form) << R"("Ok":{"Action":3,"Name":"Open"})"
+                                              << "ok" << 0 << none;
     QTest::newRow("open web refuses other schemes")
-        << int(Form) << R"("Url":"file:///etc/passwd","Ok":{"Action":3,"Name":"Open"})" << "ok" << 0 << none;
+        << int(Form) << R"("Url":"file:///etc/passwd","Ok":{"Action":3,"Name":"Open"})"
+        << "ok" << 0 << none;
     QTest::newRow("ok with none does nothing")
-        << int(Form) << R"("Ok":{"Action":0,"Name":"OK"},"Cancel":{"Action":4,"Name":"Cancel"})" << "ok" << -1 << none;
+        << int(Form) << R"("Ok":{"Action":0,"Name":"OK"},"Cancel":{"Action":4,"Name":"Cancel"})"
+        << "ok" << -1 << none;
     QTest::newRow("ok with cancel does nothing")
-        << int(Form5) << R"("Ok":{"Action":4,"Name":"OK"},"Cancel":{"Action":4,"Name":"Cancel"})" << "ok" << -1 << none;
+        << int(Form5) << R"("Ok":{"Action":4,"Name":"OK"},"Cancel":{"Action":4,"Name":"Cancel"})"
+        << "ok" << -1 << none;
     QTest::newRow("ok without action does nothing")
-        << int(Form) << R"("Ok":{"Name":"OK"},"Cancel":{"Action":4,"Name":"Cancel"})" << "ok" << -1 << none;
+        << int(Form) << R"("Ok":{"Name":"OK"},"Cancel":{"Action":4,"Name":"Cancel"})"
+        << "ok" << -1 << none;
     const QString cancelRequest = R"("Ok":{"Action":1,"Name":"OK"},"Cancel":{"Action":1,"Name":"Cancel"})";
     QTest::newRow("cancel with request does nothing") << int(Form) << cancelRequest << "cancel" << -1 << none;
     QTest::newRow("then escape does nothing") << int(Form) << cancelRequest << "escape" << -1 << none;
     QTest::newRow("then close does nothing") << int(Form2) << cancelRequest << "close" << -1 << none;
     // A form that offers no way out at all can still be left.
-    QTest::newRow("no way out: escape") << int(Form) << R"("Ok":{"Action":0,"Name":"OK"})" << "escape" << 0 << none;
-    QTest::newRow("no way out: close") << int(Form2) << "" << "close" << 0 << none;
-    QTest::newRow("no way out: cancel")
-        << int(Form5) << R"("Cancel":{"Action":2,"Name":"Cancel"})" << "cancel" << 0 << none;
+    QTest::newRow("no way out: escape") << int(Form) << R"("Ok":{"Action":0,"Name":"OK"})"
+                                        << "escape" << 0 << none;
+    QTest::newRow("no way out: close") << int(Form2) << ""
+                                       << "close" << 0 << none;
+    QTest::newRow("no way out: cancel") << int(Form5) << R"("Cancel":{"Action":2,"Name":"Cancel"})"
+                                        << "cancel" << 0 << none;
 }
 
 void TestFormDialogs::buttons()

@@ -79,20 +79,32 @@ void TestSetupForm::buttons_data()
 {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QString>("okText");   // empty: hidden
+    QTest::addColumn<QString>("okText"); // empty: hidden
     QTest::addColumn<int>("okAction");
     QTest::addColumn<QString>("cancelText");
     QTest::addColumn<int>("cancelAction");
     const int none = iSetupBtnAction_None;
     QTest::newRow("both") << R"({"Title":"Alarm","Ok":{"Action":1,"Name":"OK"},"Cancel":{"Action":4,"Name":"Cancel"}})"
-                          << "Alarm" << "OK" << 1 << "Cancel" << 4;
-    QTest::newRow("action without name stays hidden")
-        << R"({"Ok":{"Action":3},"Cancel":{"Action":4,"Name":""}})" << "" << "" << none << "" << none;
-    QTest::newRow("name without action") << R"({"Ok":{"Name":"Go"}})" << "" << "Go" << INT_MIN << "" << none;
-    QTest::newRow("action as text") << R"({"Ok":{"Action":"2","Name":"Go"}})" << "" << "Go" << 2 << "" << none;
-    QTest::newRow("buttons not objects") << R"({"Title":7,"Ok":"OK","Cancel":[1]})" << "7" << "" << none << "" << none;
-    QTest::newRow("empty form") << "{}" << "" << "" << none << "" << none;
-    QTest::newRow("no JSON at all") << "" << "" << "" << none << "" << none;
+                          << "Alarm"
+                          << "OK" << 1 << "Cancel" << 4;
+    QTest::newRow("action without name stays hidden") << R"({"Ok":{"Action":3},"Cancel":{"Action":4,"Name":""}})"
+                                                      << ""
+                                                      << "" << none << "" << none;
+    QTest::newRow("name without action") << R"({"Ok":{"Name":"Go"}})"
+                                         << ""
+                                         << "Go" << INT_MIN << "" << none;
+    QTest::newRow("action as text") << R"({"Ok":{"Action":"2","Name":"Go"}})"
+                                    << ""
+                                    << "Go" << 2 << "" << none;
+    QTest::newRow("buttons not objects") << R"({"Title":7,"Ok":"OK","Cancel":[1]})"
+                                         << "7"
+                                         << "" << none << "" << none;
+    QTest::newRow("empty form") << "{}"
+                                << ""
+                                << "" << none << "" << none;
+    QTest::newRow("no JSON at all") << ""
+                                    << ""
+                                    << "" << none << "" << none;
 }
 
 void TestSetupForm::buttons()
@@ -156,10 +168,12 @@ void TestSetupForm::inputMembers_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("sliderValue"); // Min <= Value <= Max, all given
     QTest::addColumn<bool>("showLabel");
-    QTest::newRow("slider") << R"({"Type":4,"Value":40,"Min":0,"Max":100,"ShowLabel":true})" << 4 << "40" << true << true;
-    QTest::newRow("texts read as numbers") << R"({"Type":"4","Value":"40","Min":"0","Max":"40","ShowLabel":"TRUE"})"
-                                           << 4 << "40" << true << true;
-    QTest::newRow("value out of range") << R"({"Type":4,"Value":101,"Min":0,"Max":100})" << 4 << "101" << false << false;
+    QTest::newRow("slider") << R"({"Type":4,"Value":40,"Min":0,"Max":100,"ShowLabel":true})" << 4 << "40" << true
+                            << true;
+    QTest::newRow("texts read as numbers")
+        << R"({"Type":"4","Value":"40","Min":"0","Max":"40","ShowLabel":"TRUE"})" << 4 << "40" << true << true;
+    QTest::newRow("value out of range") << R"({"Type":4,"Value":101,"Min":0,"Max":100})" << 4 << "101" << false
+                                        << false;
     QTest::newRow("no value") << R"({"Type":4,"Min":0,"Max":100})" << 4 << "" << false << false;
     QTest::newRow("no min, no value") << R"({"Type":4,"Max":100})" << 4 << "" << false << false;
     QTest::newRow("min above max") << R"({"Type":4,"Value":5,"Min":9,"Max":1})" << 4 << "5" << false << false;
@@ -197,11 +211,15 @@ void TestSetupForm::listRule_data()
     QTest::newRow("without fallback") << R"({"Keys":["a"],"Values":["A","B","C"],"Value":"1"})" << false
                                       << QStringList{"A=a", "B=", "C="} << 1;
     QTest::newRow("value as text") << R"({"Keys":["a","","c"],"Values":["A","B","C"],"Value":"2"})" << true << abc << 2;
-    QTest::newRow("value as integer") << R"({"Keys":["a","","c"],"Values":["A","B","C"],"Value":1})" << true << abc << 1;
-    QTest::newRow("value no number") << R"({"Keys":["a","","c"],"Values":["A","B","C"],"Value":"two"})" << true << abc << 0;
+    QTest::newRow("value as integer") << R"({"Keys":["a","","c"],"Values":["A","B","C"],"Value":1})" << true << abc
+                                      << 1;
+    QTest::newRow("value no number") << R"({"Keys":["a","","c"],"Values":["A","B","C"],"Value":"two"})" << true << abc
+                                     << 0;
     QTest::newRow("value missing") << R"({"Keys":["a","","c"],"Values":["A","B","C"]})" << true << abc << 0;
-    QTest::newRow("index past the end") << R"({"Keys":["a","","c"],"Values":["A","B","C"],"Value":"7"})" << true << abc << -1;
-    QTest::newRow("negative index") << R"({"Keys":["a","","c"],"Values":["A","B","C"],"Value":"-1"})" << true << abc << -1;
+    QTest::newRow("index past the end") << R"({"Keys":["a","","c"],"Values":["A","B","C"],"Value":"7"})" << true << abc
+                                        << -1;
+    QTest::newRow("negative index") << R"({"Keys":["a","","c"],"Values":["A","B","C"],"Value":"-1"})" << true << abc
+                                    << -1;
     QTest::newRow("no values") << R"({"Keys":["a"],"Value":"0"})" << true << QStringList() << -1;
     QTest::newRow("values not an array") << R"({"Values":"A,B","Value":"0"})" << true << QStringList() << -1;
 }
@@ -236,10 +254,12 @@ void TestSetupForm::replyOnTheWire()
     manager.RequestSet(reply);
     manager.RequestSet(SetupFormResult::Complete(CJsonNode(CJsonNode::Object), 7, "SY_FACTORY_RESET"));
 
-    QCOMPARE(device.Bodies(), (QStringList{
-        R"({"Mode":"2","Volume":30,"EventID":7,"ID":"AUD_POWERON_VOLUME","Ok":true,"Cmd0":"Setup","Cmd1":"Set"})",
-        R"({"EventID":7,"ID":"SY_FACTORY_RESET","Ok":true,"Cmd0":"Setup","Cmd1":"Set"})",
-    }));
+    QCOMPARE(
+        device.Bodies(),
+        (QStringList{
+            R"({"Mode":"2","Volume":30,"EventID":7,"ID":"AUD_POWERON_VOLUME","Ok":true,"Cmd0":"Setup","Cmd1":"Set"})",
+            R"({"EventID":7,"ID":"SY_FACTORY_RESET","Ok":true,"Cmd0":"Setup","Cmd1":"Set"})",
+        }));
     // The dialog's own node is left as it was.
     QCOMPARE(data.ToString(), QString(R"({"Mode":"2","Volume":30})"));
 }
@@ -252,12 +272,15 @@ void TestSetupForm::logTextMasksPasswords_data()
     const QString masked = R"("Inputs":[{"Type":8,"Key":"User","Value":"me"},{"Type":7,"Key":"Pass","Value":"***"}])";
     QTest::newRow("reply with a form") << QString(R"({"success":true,"Form":{"Title":"FTP",%1}})").arg(inputs)
                                        << QString(R"({"success":true,"Form":{"Title":"FTP",%1}})").arg(masked);
-    QTest::newRow("a form") << "{" + inputs + "}" << "{" + masked + "}";
-    QTest::newRow("forms of an item") << QString(R"({"ID":"x","Forms":[{%1},{"Inputs":[{"Type":"7","Value":7}]}]})").arg(inputs)
-                                      << QString(R"({"ID":"x","Forms":[{%1},{"Inputs":[{"Type":"7","Value":"***"}]}]})").arg(masked);
+    QTest::newRow("a form") << "{" + inputs + "}"
+                            << "{" + masked + "}";
+    QTest::newRow("forms of an item")
+        << QString(R"({"ID":"x","Forms":[{%1},{"Inputs":[{"Type":"7","Value":7}]}]})").arg(inputs)
+        << QString(R"({"ID":"x","Forms":[{%1},{"Inputs":[{"Type":"7","Value":"***"}]}]})").arg(masked);
     QTest::newRow("empty password stays empty") << R"({"Inputs":[{"Type":7,"Value":""}]})"
                                                 << R"({"Inputs":[{"Type":7,"Value":""}]})";
-    QTest::newRow("no forms") << R"({"success":true,"msg":"ok"})" << R"({"success":true,"msg":"ok"})";
+    QTest::newRow("no forms") << R"({"success":true,"msg":"ok"})"
+                              << R"({"success":true,"msg":"ok"})";
     QTest::newRow("odd shapes") << R"({"Form":[1],"Forms":{"a":1},"Inputs":"x"})"
                                 << R"({"Form":[1],"Forms":{"a":1},"Inputs":"x"})";
 }
@@ -275,18 +298,26 @@ void TestSetupForm::deviceTextsAsSent_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("input");
-    QTest::newRow("form") << "FormDialog" << R"({"Type":2,"Key":"Network","Value":"x"})";
-    QTest::newRow("form 2") << "FormDialog2" << R"({"Type":2,"Key":"Network","Value":"x"})";
-    QTest::newRow("form 5") << "FormDialog5" << R"({"Type":2,"Key":"Network","Value":"x"})";
-    QTest::newRow("login") << "SetupLoginDialog" << R"({"Type":8,"Key":"Network","Value":"x"})";
-    QTest::newRow("wired network") << "WiredLanSetupDialog" << R"({"Type":6,"Key":"Network","Value":"1.2.3.4"})";
-    QTest::newRow("alarm") << "AlarmDialog" << R"({"Type":10,"Key":"Network","Value":"On"})";
+    QTest::newRow("form") << "FormDialog"
+                          << R"({"Type":2,"Key":"Network","Value":"x"})";
+    QTest::newRow("form 2") << "FormDialog2"
+                            << R"({"Type":2,"Key":"Network","Value":"x"})";
+    QTest::newRow("form 5") << "FormDialog5"
+                            << R"({"Type":2,"Key":"Network","Value":"x"})";
+    QTest::newRow("login") << "SetupLoginDialog"
+                           << R"({"Type":8,"Key":"Network","Value":"x"})";
+    QTest::newRow("wired network") << "WiredLanSetupDialog"
+                                   << R"({"Type":6,"Key":"Network","Value":"1.2.3.4"})";
+    QTest::newRow("alarm") << "AlarmDialog"
+                           << R"({"Type":10,"Key":"Network","Value":"On"})";
     const QString slider = R"({"Type":4,"Key":"Network","Value":5,"Min":0,"Max":10,"ShowLabel":true})";
     QTest::newRow("power-on volume") << "PowerOnVolumeDialog" << slider;
     QTest::newRow("analog input volume") << "AnalogInVolumeDialog" << slider;
     // The equaliser's bands start at the second input.
-    QTest::newRow("custom EQ") << "CustomEQDialog" << R"({"Type":3,"Key":"k","Value":"v"},)" + slider;
-    QTest::newRow("manual time") << "TimeManualDialog" << R"({"Type":11,"Key":"Network"})";
+    QTest::newRow("custom EQ") << "CustomEQDialog"
+                               << R"({"Type":3,"Key":"k","Value":"v"},)" + slider;
+    QTest::newRow("manual time") << "TimeManualDialog"
+                                 << R"({"Type":11,"Key":"Network"})";
 }
 
 // The window title is the form's "Title" and a row label its "Key", both

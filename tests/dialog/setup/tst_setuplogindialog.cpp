@@ -23,8 +23,9 @@ QString Rows(const SetupLoginDialog &dialog)
     for (int i = 0; i < 2; ++i) {
         if (dialog.findChild<QFrame *>(QString("frame%1").arg(i))->isHidden())
             continue;
-        rows << QString("%1[%2|%3]").arg(names[i], dialog.findChild<QLabel *>(QString("label%1").arg(i))->text(),
-                                         dialog.findChild<QLineEdit *>(QString("lineEdit%1").arg(i))->text());
+        rows << QString("%1[%2|%3]")
+                    .arg(names[i], dialog.findChild<QLabel *>(QString("label%1").arg(i))->text(),
+                         dialog.findChild<QLineEdit *>(QString("lineEdit%1").arg(i))->text());
     }
     return rows.join(' ');
 }
@@ -51,22 +52,29 @@ void TestSetupLoginDialog::rows_data()
     QTest::addColumn<QString>("reply");
     QTest::newRow("name and password, in any order")
         << R"({"Type":7,"Key":"Password","Value":"pw"},{"Type":8,"Key":"User Name","Value":"me"})"
-        << "name[User Name|me] password[Password|pw]" << R"({"User Name":"me","Password":"pw"})";
-    QTest::newRow("password only") << R"({"Type":7,"Key":"Password","Value":"pw"})" << "password[Password|pw]"
+        << "name[User Name|me] password[Password|pw]"
+        << R"({"User Name":"me","Password":"pw"})";
+    QTest::newRow("password only") << R"({"Type":7,"Key":"Password","Value":"pw"})"
+                                   << "password[Password|pw]"
                                    << R"({"Password":"pw"})";
     QTest::newRow("name with empty key is shown, not returned")
-        << R"({"Type":8,"Value":"host"},{"Type":7,"Key":"Pass","Value":""})" << "name[|host] password[Pass|]"
+        << R"({"Type":8,"Value":"host"},{"Type":7,"Key":"Pass","Value":""})"
+        << "name[|host] password[Pass|]"
         << R"({"Pass":""})";
     QTest::newRow("a later input of a kind replaces the row")
-        << R"({"Type":8,"Key":"A","Value":"1"},{"Type":8,"Key":"Host Name","Value":"zu"})" << "name[Host Name|zu]"
+        << R"({"Type":8,"Key":"A","Value":"1"},{"Type":8,"Key":"Host Name","Value":"zu"})"
+        << "name[Host Name|zu]"
         << R"({"Host Name":"zu"})";
     QTest::newRow("hidden and other kinds are ignored")
         << R"({"Type":3,"Key":"H","Value":"1"},{"Type":2,"Key":"L","Value":"x"},{"Type":6,"Key":"IP","Value":"1.2.3.4"})"
-        << "" << "{}";
-    QTest::newRow("values that are numbers or markup")
-        << R"({"Type":8,"Key":"<b>Workgroup</b>","Value":1234})" << "name[<b>Workgroup</b>|1234]"
-        << R"({"<b>Workgroup</b>":"1234"})";
-    QTest::newRow("no inputs") << "" << "" << "{}";
+        << ""
+        << "{}";
+    QTest::newRow("values that are numbers or markup") << R"({"Type":8,"Key":"<b>Workgroup</b>","Value":1234})"
+                                                       << "name[<b>Workgroup</b>|1234]"
+                                                       << R"({"<b>Workgroup</b>":"1234"})";
+    QTest::newRow("no inputs") << ""
+                               << ""
+                               << "{}";
 }
 
 void TestSetupLoginDialog::rows()

@@ -18,12 +18,21 @@ CJsonNode Json(const QString &text)
     return node;
 }
 
-enum Kind { EQ, AnalogIn, PowerOn };
+enum Kind
+{
+    EQ,
+    AnalogIn,
+    PowerOn
+};
 
 QString Slider(const QString &key, int value, int min, int max, bool showLabel)
 {
     return QString(R"({"Type":4,"Key":"%1","Value":%2,"Min":%3,"Max":%4,"ShowLabel":%5})")
-        .arg(key).arg(value).arg(min).arg(max).arg(showLabel ? "true" : "false");
+        .arg(key)
+        .arg(value)
+        .arg(min)
+        .arg(max)
+        .arg(showLabel ? "true" : "false");
 }
 
 QString Repeat(const QString &input, int count)
@@ -116,32 +125,41 @@ void TestSliderDialogs::form_data()
         << R"({"63 Hz":"4","150 Hz":"4","300 Hz":"4","600 Hz":"4","1 kHz":"0",)"
            R"("3 kHz":"0","5 kHz":"0","10 kHz":"0","16 kHz":"0","20 kHz":"0"})";
     QTest::newRow("eq: only position 0") << int(EQ) << Slider("b", 4, 0, 10, true) << "" << kEQZero;
-    QTest::newRow("eq: no inputs") << int(EQ) << "" << "" << kEQZero;
+    QTest::newRow("eq: no inputs") << int(EQ) << ""
+                                   << "" << kEQZero;
     QTest::newRow("analog: label only, value outside its range")
         << int(AnalogIn) << Slider("Analog in", 30, 0, 20, true) << "0[Analog in|0 in 0..99]"
         << R"({"ANALOG IN":0,"AUX IN":0,"PHONO IN":0})";
     QTest::newRow("analog: value only keeps the form's name")
-        << int(AnalogIn) << Slider("x", 5, 0, 20, false) + "," + Slider("y", 7, -5, 20, false) + ","
-                                + R"({"Type":2,"Key":"z","Value":"9"})"
-        << "0[Analog in|5 in 0..20] 1[Aux in|7 in -5..20]" << R"({"ANALOG IN":5,"AUX IN":7,"PHONO IN":0})";
+        << int(AnalogIn)
+        << Slider("x", 5, 0, 20, false) + "," + Slider("y", 7, -5, 20, false) + ","
+               + R"({"Type":2,"Key":"z","Value":"9"})"
+        << "0[Analog in|5 in 0..20] 1[Aux in|7 in -5..20]"
+        << R"({"ANALOG IN":5,"AUX IN":7,"PHONO IN":0})";
     QTest::newRow("analog: value as text, a fourth input unused")
         << int(AnalogIn)
         << R"({"Type":0},{"Type":0},{"Type":4,"Key":"P","Value":"12","Min":"0","Max":"20","ShowLabel":"true"},)"
-           + Slider("Fourth", 3, 0, 20, true)
-        << "2[P|12 in 0..20]" << R"({"ANALOG IN":0,"AUX IN":0,"PHONO IN":12})";
+               + Slider("Fourth", 3, 0, 20, true)
+        << "2[P|12 in 0..20]"
+        << R"({"ANALOG IN":0,"AUX IN":0,"PHONO IN":12})";
     QTest::newRow("analog: missing numbers set no slider")
         << int(AnalogIn) << R"({"Type":4,"Key":"A","Max":5},{"Type":4,"Key":"B","Value":3,"Min":0},{"Type":4})"
-        << "" << R"({"ANALOG IN":0,"AUX IN":0,"PHONO IN":0})";
+        << ""
+        << R"({"ANALOG IN":0,"AUX IN":0,"PHONO IN":0})";
     QTest::newRow("power on: volume then hidden pair")
         << int(PowerOn) << Slider("Volume", 30, 0, 100, true) + R"(,{"Type":3,"Key":"Mode","Value":1})"
-        << "0[Volume|30 in 0..100]" << R"({"Volume":"30","Mode":"1"})";
+        << "0[Volume|30 in 0..100]"
+        << R"({"Volume":"30","Mode":"1"})";
     QTest::newRow("power on: two hidden, the second wins")
-        << int(PowerOn) << R"({"Type":3,"Key":"A","Value":"1"},{"Type":3,"Key":"B","Value":"2"})" << ""
+        << int(PowerOn) << R"({"Type":3,"Key":"A","Value":"1"},{"Type":3,"Key":"B","Value":"2"})"
+        << ""
         << R"({"Volume":"0","B":"2"})";
     QTest::newRow("power on: slider at position 1 is not used")
         << int(PowerOn) << R"({"Type":3,"Key":"A","Value":"1"},)" + Slider("Volume", 30, 0, 100, true) << ""
         << R"({"Volume":"0","A":"1"})";
-    QTest::newRow("power on: no inputs") << int(PowerOn) << "" << "" << R"({"Volume":"0"})";
+    QTest::newRow("power on: no inputs") << int(PowerOn) << ""
+                                         << ""
+                                         << R"({"Volume":"0"})";
 }
 
 void TestSliderDialogs::form()

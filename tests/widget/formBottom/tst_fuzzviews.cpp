@@ -33,10 +33,14 @@ namespace {
 QVariant Answer(FuzzInput &in)
 {
     switch (in.Int(0, 3)) {
-    case 0: return in.Text(60);
-    case 1: return in.Int(-5, 100000);
-    case 2: return QVariant();
-    default: return QString(":/resource/playlist-img160-albumart-h.png");
+    case 0:
+        return in.Text(60);
+    case 1:
+        return in.Int(-5, 100000);
+    case 2:
+        return QVariant();
+    default:
+        return QString(":/resource/playlist-img160-albumart-h.png");
     }
 }
 
@@ -48,10 +52,18 @@ void Exercise(FuzzInput &in, ItemViewBase &view, const std::function<void(QList<
     for (int step = 0; step < 30; ++step) {
         switch (in.Int(0, 7)) {
         case 0:
-        case 1: setNodeList(in.Rows(in.Chance(90) ? in.Int(0, 40) : in.Int(200, 600))); break;
-        case 2: view.ClearNodeList(); break;
-        case 3: view.SelectAll(); break;
-        case 4: view.ClearAll(); break;
+        case 1:
+            setNodeList(in.Rows(in.Chance(90) ? in.Int(0, 40) : in.Int(200, 600)));
+            break;
+        case 2:
+            view.ClearNodeList();
+            break;
+        case 3:
+            view.SelectAll();
+            break;
+        case 4:
+            view.ClearAll();
+            break;
         case 5: {
             QStandardItemModel *model = view.GetModel();
             const int rows = model->rowCount();
@@ -68,7 +80,9 @@ void Exercise(FuzzInput &in, ItemViewBase &view, const std::function<void(QList<
             view.SlotScrollReleased();
             break;
         }
-        default: view.grab(); break;
+        default:
+            view.grab();
+            break;
         }
     }
     view.grab();
@@ -175,10 +189,19 @@ void TestFuzzViews::queue()
     view.show();
     for (int step = 0; step < 60; ++step) {
         switch (in.Int(0, 5)) {
-        case 0: view.SetNodeList(in.Rows(in.Int(0, 120)), sources[in.Int(0, 5)]); break;
-        case 1: view.ClearNodeList(); break;
-        case 2: view.SetTotal(in.Int(-1, 100000)); view.SetIndex(in.Int(-5, 500)); break;
-        case 3: view.SetCurrentIndex(in.Int(-2, view.GetModel()->rowCount() + 2)); break;
+        case 0:
+            view.SetNodeList(in.Rows(in.Int(0, 120)), sources[in.Int(0, 5)]);
+            break;
+        case 1:
+            view.ClearNodeList();
+            break;
+        case 2:
+            view.SetTotal(in.Int(-1, 100000));
+            view.SetIndex(in.Int(-5, 500));
+            break;
+        case 3:
+            view.SetCurrentIndex(in.Int(-2, view.GetModel()->rowCount() + 2));
+            break;
         case 4: {
             CJsonNode node;
             node.SetContent(QString::fromUtf8(in.Reply()));
@@ -247,8 +270,8 @@ void TestFuzzViews::panes()
         home.grab();
         tracks.grab();
         // A long device text scrolls inside its label; it never widens the pane.
-        for (QWidget *pane : {static_cast<QWidget *>(&title), static_cast<QWidget *>(&home),
-                              static_cast<QWidget *>(&tracks)})
+        for (QWidget *pane :
+             {static_cast<QWidget *>(&title), static_cast<QWidget *>(&home), static_cast<QWidget *>(&tracks)})
             QVERIFY2(pane->minimumSizeHint().width() < 2000, pane->metaObject()->className());
     }
 }

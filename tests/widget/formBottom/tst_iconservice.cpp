@@ -20,7 +20,9 @@ QList<CJsonNode> Stations(int count)
 {
     QList<CJsonNode> list;
     for (int i = 0; i < count; ++i)
-        list << Json(QString(R"({"CoverArt":":/resource/radio-img160-channelicon-n.png","Right":"Station %1","Left":"9%1.10"})").arg(i));
+        list << Json(
+            QString(R"({"CoverArt":":/resource/radio-img160-channelicon-n.png","Right":"Station %1","Left":"9%1.10"})")
+                .arg(i));
     return list;
 }
 
@@ -66,10 +68,11 @@ void TestIconService::roles_data()
     // id, item type, image, title, subtitle
     QTest::addColumn<QList<QVariant>>("expected");
 
-    QTest::newRow("storage root")
-        << int(iIconService_Browser) << R"({"Path":"/mnt/HDD1","Type":512,"Size":"1 TB","Free":"200 GB"})"
-        << QList<QVariant>{"/mnt/HDD1", 512, UtilQuillmer::GetCoverArtIcon(iSideMenu_Browser, "/mnt/HDD1"),
-                           "/mnt/HDD1", "1 TB / 200 GB"};
+    QTest::newRow("storage root") << int(iIconService_Browser)
+                                  << R"({"Path":"/mnt/HDD1","Type":512,"Size":"1 TB","Free":"200 GB"})"
+                                  << QList<QVariant>{"/mnt/HDD1", 512,
+                                                     UtilQuillmer::GetCoverArtIcon(iSideMenu_Browser, "/mnt/HDD1"),
+                                                     "/mnt/HDD1", "1 TB / 200 GB"};
     QTest::newRow("storage root without free space")
         << int(iIconService_Browser) << R"({"Path":"USB","Type":1024,"Size":"16 GB","Free":""})"
         << QList<QVariant>{"USB", 1024, UtilQuillmer::GetCoverArtIcon(iSideMenu_Browser, "USB"), "USB", " "};
@@ -79,13 +82,14 @@ void TestIconService::roles_data()
     QTest::newRow("input") << int(iIconService_Input) << R"({"ID":2,"Type":7,"Right":"USB DAC"})"
                            << QList<QVariant>{2, 7, UtilQuillmer::GetCoverArtIcon(iSideMenu_Input, "USB DAC"),
                                               "USB DAC", QVariant()};
-    QTest::newRow("fm station") << int(iIconService_FmRadio) << R"({"CoverArt":"c.png","Right":"Jazz FM","Left":"98.10"})"
+    QTest::newRow("fm station") << int(iIconService_FmRadio)
+                                << R"({"CoverArt":"c.png","Right":"Jazz FM","Left":"98.10"})"
                                 << QList<QVariant>{1, 1, "c.png", "Jazz FM", "98.10"};
     QTest::newRow("dab station") << int(iIconService_DabRadio) << R"({"CoverArt":"c.png","Right":"News","Left":"12B"})"
                                  << QList<QVariant>{1, 1, "c.png", "News", "12B"};
-    QTest::newRow("fm recording")
-        << int(iIconService_FmRecord) << R"({"ID":17,"CoverArt":"r.png","Top":"Morning","Date":"2024-05-01 09:05"})"
-        << QList<QVariant>{17, 1, "r.png", "Morning", "2024-05-01 09:05"};
+    QTest::newRow("fm recording") << int(iIconService_FmRecord)
+                                  << R"({"ID":17,"CoverArt":"r.png","Top":"Morning","Date":"2024-05-01 09:05"})"
+                                  << QList<QVariant>{17, 1, "r.png", "Morning", "2024-05-01 09:05"};
     QTest::newRow("dab recording") << int(iIconService_DabRecord) << R"({"ID":"4","Top":"Late","Date":"d"})"
                                    << QList<QVariant>{4, 1, "", "Late", "d"};
 }
@@ -115,9 +119,9 @@ void TestIconService::roles()
 void TestIconService::replacesTheList()
 {
     IconService grid;
-    QCOMPARE(grid.SetNodeList(JsonList({R"({"Path":"a","Type":512})", R"({"Path":"b","Type":1024})",
-                                        R"({"Path":"c","Type":2048})"}),
-                              iIconService_Browser),
+    QCOMPARE(grid.SetNodeList(
+                 JsonList({R"({"Path":"a","Type":512})", R"({"Path":"b","Type":1024})", R"({"Path":"c","Type":2048})"}),
+                 iIconService_Browser),
              512 | 1024 | 2048);
     grid.SetNodeList(Stations(2), iIconService_FmRadio);
     QCOMPARE(grid.GetModel()->rowCount(), 2);
@@ -215,7 +219,7 @@ void TestIconService::presses_data()
     QTest::addColumn<QString>("node");
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<bool>("handled");
-    QTest::addColumn<QString>("signal");   // "check", "play", "title1 <n>", "title2 <n>" or empty
+    QTest::addColumn<QString>("signal"); // "check", "play", "title1 <n>", "title2 <n>" or empty
     QTest::addColumn<int>("number");
 
     const QPoint image(50, 50), check(130, 10), play(130, 130), title(50, 160);
@@ -230,10 +234,10 @@ void TestIconService::presses_data()
                                   << "title2" << 512;
     QTest::newRow("input") << int(iIconService_Input) << R"({"ID":2,"Type":9,"Right":"AES"})" << image << true
                            << "title1" << 9;
-    QTest::newRow("fm station: row index") << int(iIconService_FmRadio) << R"({"Right":"x"})" << image << true
-                                           << "title1" << 1;
-    QTest::newRow("dab station: row index") << int(iIconService_DabRadio) << R"({"Right":"x"})" << image << true
-                                            << "title1" << 1;
+    QTest::newRow("fm station: row index")
+        << int(iIconService_FmRadio) << R"({"Right":"x"})" << image << true << "title1" << 1;
+    QTest::newRow("dab station: row index")
+        << int(iIconService_DabRadio) << R"({"Right":"x"})" << image << true << "title1" << 1;
     QTest::newRow("fm recording: row index and node")
         << int(iIconService_FmRecord) << R"({"ID":8,"Top":"x"})" << image << true << "title2" << 1;
     QTest::newRow("dab recording") << int(iIconService_DabRecord) << R"({"ID":8,"Top":"x"})" << image << true

@@ -15,8 +15,9 @@ CJsonNode Node(const QString &json)
     return node;
 }
 
-const char *const kEntry = R"({"id":"42","Track":"07","count":"12","favorite":"1","rating":"4",)"
-                           R"("title":"Kind of Blue","subtitle":"Miles Davis","Top":"So What","Bot":"Side A","CdNumber":2})";
+const char *const kEntry =
+    R"({"id":"42","Track":"07","count":"12","favorite":"1","rating":"4",)"
+    R"("title":"Kind of Blue","subtitle":"Miles Davis","Top":"So What","Bot":"Side A","CdNumber":2})";
 
 QStyleOptionViewItem Option(const QRect &rect)
 {
@@ -57,9 +58,10 @@ void TestIconTracks::roles_data()
     const QVariant none = -1;
     QTest::newRow("music db") << 0x100
                               << QVariantList{42, QVariant(), "12", "1", "4", "Kind of Blue", "Miles Davis", "2"};
-    QTest::newRow("audio cd") << 0x101
-                              << QVariantList{7, ":/resource/playlist-img160-albumart-h.png", "12", none, none,
-                                              "So What", "Side A", QVariant()};
+    QTest::newRow("audio cd") << 0x101 << QVariantList{7,        ":/resource/playlist-img160-albumart-h.png",
+                                                       "12",     none,
+                                                       none,     "So What",
+                                                       "Side A", QVariant()};
     QTest::newRow("playlist") << 0x102
                               << QVariantList{42, QVariant(), "12", none, none, "Kind of Blue", "Miles Davis", "2"};
     QTest::newRow("year") << 0 << QVariantList{42, QVariant(), "12", none, none, "Kind of Blue", "Miles Davis", "2"};
@@ -130,8 +132,8 @@ void TestIconTracks::requestsPerPageType()
     connect(&view, &IconTracks::SigReqCount, this,
             [&](const QModelIndex &index) { order << QString("count %1").arg(index.row()); });
     view.SetNodeList({Node(kEntry), Node(kEntry)}, type);
-    const QStringList expected = counts ? QStringList{"cover 0 1", "count 0", "cover 1 1", "count 1"}
-                                        : QStringList{"cover 0 1", "cover 1 1"};
+    const QStringList expected =
+        counts ? QStringList{"cover 0 1", "count 0", "cover 1 1", "count 1"} : QStringList{"cover 0 1", "cover 1 1"};
     QCOMPARE(order, expected);
 }
 

@@ -25,7 +25,10 @@ const int kCover = Qt::UserRole + 3;
 class SmallDelegate : public QStyledItemDelegate
 {
 public:
-    explicit SmallDelegate(int height = 10) : m_nHeight(height) {}
+    explicit SmallDelegate(int height = 10)
+        : m_nHeight(height)
+    {
+    }
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return {20, m_nHeight}; }
 
 private:
@@ -526,7 +529,7 @@ void TestItemViewBase::rowsOffScreenWaitUnfetched()
     device.SetImageDelay(1000);
     TCPClient client;
     Probe view(true);
-    view.resize(300, 100);   // 10 rows on screen: 6 on the wire, 4 waiting
+    view.resize(300, 100); // 10 rows on screen: 6 on the wire, 4 waiting
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.Connect(&client, &device);
@@ -577,7 +580,7 @@ void TestItemViewBase::failedRowAskedAtNextScan()
     else
         device.SetFault(TestDevice::FaultClose, "Query");
     Probe view(true);
-    view.resize(300, 100);   // 10 rows on screen
+    view.resize(300, 100); // 10 rows on screen
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.Connect(&client, &device, true);

@@ -94,35 +94,66 @@ void TestListBrowser::roles_data()
     const QString folderIcon = UtilQuillmer::GetCoverArtIcon(kBrowser, QString());
     QTest::newRow("browser song without name")
         << kBrowser << QString(R"({"Path":"a.flac","Type":%1,"Bot":"x","Duration":"185","Size":"30 MB"})").arg(kSong)
-        << QVariant(0) << "a.flac" << "a.flac" << "" << "03:05" << "30 MB";
+        << QVariant(0) << "a.flac"
+        << "a.flac"
+        << ""
+        << "03:05"
+        << "30 MB";
     QTest::newRow("browser playable folder")
-        << kBrowser << QString(R"({"Name":"Jazz","Path":"Jazz","Type":%1,"Bot":"3 items"})").arg(kFolder)
-        << QVariant(0) << "Jazz" << "Jazz" << "" << "" << "";
+        << kBrowser << QString(R"({"Name":"Jazz","Path":"Jazz","Type":%1,"Bot":"3 items"})").arg(kFolder) << QVariant(0)
+        << "Jazz"
+        << "Jazz"
+        << ""
+        << ""
+        << "";
     QTest::newRow("browser playlist keeps its line")
         << kBrowser
         << QString(R"({"Name":"Best","Path":"best.m3u","Type":%1,"Bot":"12 tracks"})")
                .arg(iFolderType_Mask_Pls | iFolderType_Mask_Play_Select)
-        << QVariant(0) << "best.m3u" << "Best" << "12 tracks" << "" << "";
+        << QVariant(0) << "best.m3u"
+        << "Best"
+        << "12 tracks"
+        << ""
+        << "";
     QTest::newRow("browser plain folder")
         << kBrowser << QString(R"({"Name":"Old","Path":"Old","Type":%1,"Bot":"empty"})").arg(iFolderType_Mask_Dir)
-        << QVariant(0) << folderIcon << "Old" << "empty" << "" << "";
-    QTest::newRow("browser upnp")
-        << kBrowser
-        << QString(R"({"Name":"Server","Path":"upnp/1","Type":%1,"Art":"http://10.0.0.9/a.jpg"})")
-               .arg(iFolderType_Mask_Upnp | iFolderType_Mask_Play_Select)
-        << QVariant(0) << "http://10.0.0.9/a.jpg" << "Server" << "upnp/1" << "" << "";
+        << QVariant(0) << folderIcon << "Old"
+        << "empty"
+        << ""
+        << "";
+    QTest::newRow("browser upnp") << kBrowser
+                                  << QString(
+                                         R"({"Name":"Server","Path":"upnp/1","Type":%1,"Art":"http://10.0.0.9/a.jpg"})")
+                                         .arg(iFolderType_Mask_Upnp | iFolderType_Mask_Play_Select)
+                                  << QVariant(0) << "http://10.0.0.9/a.jpg"
+                                  << "Server"
+                                  << "upnp/1"
+                                  << ""
+                                  << "";
     QTest::newRow("airable icon address")
         << kIService << R"({"Top":"Jazz","Bot1":"24/7","Art":"","Icon":"http://x/icon.png","Time":60,"Type":16})"
-        << QVariant(0) << "http://x/icon.png" << "Jazz" << "24/7" << "01:00" << "";
-    QTest::newRow("airable art name")
-        << kIService << R"({"Top":"Radio","Art":"radio","Type":1})" << QVariant(0)
-        << UtilQuillmer::GetCoverArtIcon(kIService, "radio") << "Radio" << "" << "" << "";
+        << QVariant(0) << "http://x/icon.png"
+        << "Jazz"
+        << "24/7"
+        << "01:00"
+        << "";
+    QTest::newRow("airable art name") << kIService << R"({"Top":"Radio","Art":"radio","Type":1})" << QVariant(0)
+                                      << UtilQuillmer::GetCoverArtIcon(kIService, "radio") << "Radio"
+                                      << ""
+                                      << ""
+                                      << "";
     QTest::newRow("qobuz")
         << kQobuz << R"({"ID":"a1b2","Top":"Album","Bot1":"Artist","Art":"http://q/a.jpg","Type":2,"Time":3600})"
-        << QVariant("a1b2") << "http://q/a.jpg" << "Album" << "Artist" << "01:00:00" << "";
-    QTest::newRow("qobuz without art")
-        << 0x7 << R"({"ID":"9","Top":"T","CoverArt":"qobuz","Type":4})" << QVariant("9")
-        << UtilQuillmer::GetCoverArtIcon(kIService, "qobuz") << "T" << "" << "" << "";
+        << QVariant("a1b2") << "http://q/a.jpg"
+        << "Album"
+        << "Artist"
+        << "01:00:00"
+        << "";
+    QTest::newRow("qobuz without art") << 0x7 << R"({"ID":"9","Top":"T","CoverArt":"qobuz","Type":4})" << QVariant("9")
+                                       << UtilQuillmer::GetCoverArtIcon(kIService, "qobuz") << "T"
+                                       << ""
+                                       << ""
+                                       << "";
 }
 
 void TestListBrowser::roles()
@@ -156,9 +187,9 @@ void TestListBrowser::roles()
 void TestListBrowser::typesAreOred()
 {
     ListBrowser list;
-    const QList<CJsonNode> nodes = JsonList(
-        {QString(R"({"Path":"d","Type":%1})").arg(iFolderType_Mask_Dir | iFolderType_Mask_Play_Select),
-         QString(R"({"Path":"s","Type":%1})").arg(kSong)});
+    const QList<CJsonNode> nodes =
+        JsonList({QString(R"({"Path":"d","Type":%1})").arg(iFolderType_Mask_Dir | iFolderType_Mask_Play_Select),
+                  QString(R"({"Path":"s","Type":%1})").arg(kSong)});
     QCOMPARE(list.SetNodeList(nodes, kBrowser),
              iFolderType_Mask_Dir | iFolderType_Mask_Play_Select | iFolderType_Mask_Song);
     QCOMPARE(list.SetNodeList({}, kBrowser), 0);
@@ -175,8 +206,8 @@ void TestListBrowser::scanRequests_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("node");
-    QTest::addColumn<QStringList>("infoBot");   // paths asked for a second line
-    QTest::addColumn<QStringList>("coverArt");  // images asked for
+    QTest::addColumn<QStringList>("infoBot");  // paths asked for a second line
+    QTest::addColumn<QStringList>("coverArt"); // images asked for
     QTest::addColumn<QString>("botAfter");
 
     QTest::newRow("playlist: cover, its line stays")
@@ -193,19 +224,18 @@ void TestListBrowser::scanRequests_data()
         << kBrowser << QString(R"({"Name":"Old","Path":"Old","Type":%1,"Bot":"b"})").arg(iFolderType_Mask_Dir)
         << QStringList() << QStringList() << "b";
     QTest::newRow("upnp with resource art: nothing")
-        << kBrowser
-        << QString(R"({"Path":"u","Type":%1,"Art":":/resource/x.png"})").arg(iFolderType_Mask_Upnp)
+        << kBrowser << QString(R"({"Path":"u","Type":%1,"Art":":/resource/x.png"})").arg(iFolderType_Mask_Upnp)
         << QStringList() << QStringList() << "";
     QTest::newRow("upnp without art: nothing")
-        << kBrowser << QString(R"({"Path":"u","Type":%1})").arg(iFolderType_Mask_Upnp) << QStringList()
-        << QStringList() << "";
+        << kBrowser << QString(R"({"Path":"u","Type":%1})").arg(iFolderType_Mask_Upnp) << QStringList() << QStringList()
+        << "";
     QTest::newRow("upnp with address")
         << kBrowser << QString(R"({"Path":"u","Type":%1,"Art":"http://h/a.jpg"})").arg(iFolderType_Mask_Upnp)
         << QStringList() << QStringList{"http://h/a.jpg"} << "";
-    QTest::newRow("airable address") << kIService << R"({"Top":"a","Art":"http://h/i.png","Type":4})"
-                                     << QStringList() << QStringList{"http://h/i.png"} << "";
-    QTest::newRow("airable built-in image") << kIService << R"({"Top":"a","Art":"radio","Type":4})"
-                                            << QStringList() << QStringList() << "";
+    QTest::newRow("airable address") << kIService << R"({"Top":"a","Art":"http://h/i.png","Type":4})" << QStringList()
+                                     << QStringList{"http://h/i.png"} << "";
+    QTest::newRow("airable built-in image")
+        << kIService << R"({"Top":"a","Art":"radio","Type":4})" << QStringList() << QStringList() << "";
     QTest::newRow("qobuz address") << kQobuz << R"({"ID":"1","Top":"a","Art":"http://q/1.jpg","Type":4})"
                                    << QStringList() << QStringList{"http://q/1.jpg"} << "";
 }
@@ -315,8 +345,7 @@ void TestListBrowser::browserSelectionByPath()
 void TestListBrowser::nodeSelection()
 {
     ListBrowser list;
-    list.SetNodeList(JsonList({R"({"ID":"7","Top":"Same","Type":4})", R"({"ID":"8","Top":"Same","Type":4})"}),
-                     kQobuz);
+    list.SetNodeList(JsonList({R"({"ID":"7","Top":"Same","Type":4})", R"({"ID":"8","Top":"Same","Type":4})"}), kQobuz);
     QStandardItemModel *model = list.GetModel();
     list.SlotSelectCheck(model->index(1, 0));
     QCOMPARE(list.GetSelectNodeMap().keys(), (QList<int>{1}));

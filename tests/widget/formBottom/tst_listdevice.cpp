@@ -48,8 +48,8 @@ void TestListDevice::rowsAreLiveEditors()
     QWidget middle(&page);
     ListDevice view(&middle);
     QCOMPARE(view.GetListView()->viewMode(), QListView::ListMode);
-    view.SetNodeList({Device("00:11:22:33:44:01", "<b>Living room</b>", "ZuServer"),
-                      Device("00:11:22:33:44:02", "Study")});
+    view.SetNodeList(
+        {Device("00:11:22:33:44:01", "<b>Living room</b>", "ZuServer"), Device("00:11:22:33:44:02", "Study")});
     QCOMPARE(view.GetModel()->rowCount(), 2);
     QStandardItem *second = view.GetModel()->item(1);
     QCOMPARE(second->data(Qt::UserRole + 0).toString(), QString("00:11:22:33:44:02"));

@@ -57,7 +57,8 @@ void TestListSetup::subRows()
     ListSetup view;
     view.SetNodeListSub({Node(R"({"ID":"RIP_FREE_DB_INSTALL","Name":"x"})"),
                          Node(R"({"ID":"vol","Name":"Max Volume","Type":576,"Value":"","Volume":35})"),
-                         Node(R"({"ID":"RIP_FREE_DB_UPDATE"})"), Node(R"({"ID":"gap","Name":"Gapless Play","Value":"On"})")});
+                         Node(R"({"ID":"RIP_FREE_DB_UPDATE"})"),
+                         Node(R"({"ID":"gap","Name":"Gapless Play","Value":"On"})")});
     QStandardItemModel *model = view.GetModelSub();
     QCOMPARE(model->rowCount(), 2);
     QStandardItem *volume = model->item(0);
@@ -93,7 +94,8 @@ void TestListSetup::boxes()
     const QRect row(10, 100, 800, 50);
     const QFontMetrics fm = Metrics();
     const QRect label = ListSetupDelegate::LabelRect(row, type, "Max Volume");
-    QCOMPARE(label, QRect(10 + left, 100 + (50 - fm.height()) / 2, fm.horizontalAdvance("Max Volume") + 10, fm.height()));
+    QCOMPARE(label,
+             QRect(10 + left, 100 + (50 - fm.height()) / 2, fm.horizontalAdvance("Max Volume") + 10, fm.height()));
     const QRect value = ListSetupDelegate::ValueRect(row, "35");
     QCOMPARE(value.x(), 800 - fm.horizontalAdvance("35") - 60);
     QCOMPARE(value.width(), fm.horizontalAdvance("35") + 10);

@@ -13,7 +13,7 @@ using namespace DelegateTestUtil;
 namespace {
 const int kAudioCD = 0x101;
 const int kPlaylist = 0x102;
-}
+} // namespace
 
 class TestListTracks : public QObject
 {
@@ -51,20 +51,21 @@ void TestListTracks::roles_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("node");
     QTest::addColumn<int>("id");
-    QTest::addColumn<QStringList>("texts");   // cover, title, time, artist, album, genre, artistId, albumId, genreId, favorite
+    QTest::addColumn<QStringList>(
+        "texts"); // cover, title, time, artist, album, genre, artistId, albumId, genreId, favorite
 
     const QString cdCover = UtilQuillmer::GetCoverArtIcon(kAudioCD, QString());
-    QTest::newRow("cd track 07")
-        << kAudioCD << R"({"Track":"07","Top":"Seven","Time":"245","Artist":"A","Album":"B","Genre":"C"})" << 7
-        << QStringList{cdCover, "Seven", "04:05", "A", "B", "C", "", "", "", ""};
+    QTest::newRow("cd track 07") << kAudioCD
+                                 << R"({"Track":"07","Top":"Seven","Time":"245","Artist":"A","Album":"B","Genre":"C"})"
+                                 << 7 << QStringList{cdCover, "Seven", "04:05", "A", "B", "C", "", "", "", ""};
     QTest::newRow("cd track without number or time")
         << kAudioCD << R"({"Top":"Hidden"})" << 0 << QStringList{cdCover, "Hidden", "", "", "", "", "", "", "", ""};
     QTest::newRow("playlist track")
         << kPlaylist
         << R"({"id":"42","title":"Song","time":3725,"Artist":"A","Album":"B","Genre":"C","ArtistID":5,"AlbumID":"6","GenreID":7,"favorite":1})"
         << 42 << QStringList{"", "Song", "01:02:05", "A", "B", "C", "5", "6", "7", "1"};
-    QTest::newRow("playlist id that is no number") << kPlaylist << R"({"id":"x","title":"T"})" << 0
-                                                   << QStringList{"", "T", "", "", "", "", "", "", "", ""};
+    QTest::newRow("playlist id that is no number")
+        << kPlaylist << R"({"id":"x","title":"T"})" << 0 << QStringList{"", "T", "", "", "", "", "", "", "", ""};
 }
 
 void TestListTracks::roles()

@@ -221,15 +221,16 @@ void TestQueueTrack::rows_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("node");
     QTest::addColumn<int>("rows");
-    QTest::addColumn<QStringList>("roles");   // id, top, time, bottom
+    QTest::addColumn<QStringList>("roles"); // id, top, time, bottom
 
     const QString track = R"({"Song":"42","Top":"Title","Bot":"Artist","Duration":185})";
     for (const char *source : {"Music DB", "Audio CD", "File", "i-Radio", "Podcasts", "TIDAL", "Deezer", "Napster",
                                "HighResAudio", "Amazon", "Airable UPNP", "Qobuz"})
         QTest::newRow(source) << source << track << 1 << QStringList{"42", "Title", "03:05", "Artist"};
-    QTest::newRow("song that is no number") << "File" << R"({"Song":"x","Top":"T"})" << 1
-                                            << QStringList{"0", "T", "", ""};
-    QTest::newRow("fm preset") << "FM Radio" << R"({"Right":"Jazz FM","Left":"98.10","Duration":0})" << 1
+    QTest::newRow("song that is no number") << "File"
+                                            << R"({"Song":"x","Top":"T"})" << 1 << QStringList{"0", "T", "", ""};
+    QTest::newRow("fm preset") << "FM Radio"
+                               << R"({"Right":"Jazz FM","Left":"98.10","Duration":0})" << 1
                                << QStringList{"1", "Jazz FM", "", "98.10"};
     QTest::newRow("source in lower case") << "music db" << track << 0 << QStringList();
     QTest::newRow("input source") << "AES" << track << 0 << QStringList();
@@ -265,9 +266,10 @@ void TestQueueTrack::durationSum_data()
     QTest::addColumn<int>("sum");
 
     QTest::newRow("tracks") << "Music DB" << QStringList{R"({"Duration":100})", R"({"Duration":"25"})"} << 125;
-    QTest::newRow("unreadable counts 0")
-        << "File" << QStringList{R"({"Duration":100})", R"({"Duration":"abc"})", R"({})", R"({"Duration":1.5})"}
-        << 100;
+    QTest::newRow("unreadable counts 0") << "File"
+                                         << QStringList{R"({"Duration":100})", R"({"Duration":"abc"})", R"({})",
+                                                        R"({"Duration":1.5})"}
+                                         << 100;
     QTest::newRow("fm presets") << "FM Radio" << QStringList{R"({"Duration":30})", R"({"Right":"x"})"} << 30;
     QTest::newRow("other source") << "AES" << QStringList{R"({"Duration":30})"} << 0;
     QTest::newRow("no overflow") << "File" << QStringList{R"({"Duration":2147483647})", R"({"Duration":10})"}
@@ -319,7 +321,7 @@ void TestQueueTrack::allRowsFitNoRequest()
     Fixture f;
     f.total = 5;
     f.FirstPage();
-    f.view->SetTotal(400);   // the device claims more than it sent
+    f.view->SetTotal(400); // the device claims more than it sent
     QTest::qWait(50);
     QCOMPARE(f.Bar()->maximum(), 0);
     f.view->SlotScrollValueChanged(0);
@@ -405,10 +407,11 @@ void TestQueueTrack::musicDbMenu()
 
     // Row 3 plays song 4, a favourite of album 2 by artist 2.
     f.PressMenu(3);
-    QVERIFY(f.device.LastBody().startsWith("{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\",\"As\":true,\"Al\":false,\"Sql\":\""));
+    QVERIFY(
+        f.device.LastBody().startsWith("{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\",\"As\":true,\"Al\":false,\"Sql\":\""));
     QVERIFY(f.device.LastBody().contains("Song.ROWID = 4"));
-    QCOMPARE(f.MenuTexts(),
-             (QStringList{"Add to playlist", "Remove favorite", "Go to album", "Go to artist", "Delete from play queue"}));
+    QCOMPARE(f.MenuTexts(), (QStringList{"Add to playlist", "Remove favorite", "Go to album", "Go to artist",
+                                         "Delete from play queue"}));
     QVERIFY(f.Menu()->isVisible());
     f.Choose(29);
     QCOMPARE(favorite.first(), (QList<QVariant>{4, 1}));
@@ -522,7 +525,7 @@ void TestQueueTrack::fmEditKeepsUntouchedFrequency_data()
     QTest::addColumn<double>("shown");    // MHz at open
     QTest::addColumn<double>("low");
     QTest::addColumn<double>("high");
-    QTest::addColumn<int>("sent");        // "Freq", kHz
+    QTest::addColumn<int>("sent"); // "Freq", kHz
 
     const int none = std::numeric_limits<int>::min();
     QTest::newRow("no band") << QList<int>{none, none, none} << 0 << 104.5 << 76.0 << 108.0 << 104500;

@@ -61,9 +61,9 @@ void TestSearchViews::categoryRows()
     SearchCategory view(&middle);
     view.SetTitle("Album");
     QCOMPARE(view.findChild<QLabel *>("labelTitle")->text(), QString("Album"));
-    view.SetNodeList({Node(R"({"id":"5","title":"Kind of Blue","subtitle":"Miles Davis"})"),
-                      Node(R"({"id":"none","title":"x"})")},
-                     0);
+    view.SetNodeList(
+        {Node(R"({"id":"5","title":"Kind of Blue","subtitle":"Miles Davis"})"), Node(R"({"id":"none","title":"x"})")},
+        0);
     QStandardItem *first = view.GetModel()->item(0);
     QCOMPARE(first->data(SearchCategory::iSearchRole_ID).toInt(), 5);
     QCOMPARE(first->data(SearchCategory::iSearchRole_Title).toString(), QString("Kind of Blue"));
@@ -94,8 +94,9 @@ void TestSearchViews::replaceRestartsRequests()
 {
     SearchTrack view;
     QList<QVariantList> requests;
-    connect(&view, &SearchTrack::SigReqCoverArt, this,
-            [&](int id, int index, int category) { requests << QVariantList{id, index, category}; });
+    connect(&view, &SearchTrack::SigReqCoverArt, this, [&](int id, int index, int category) {
+        requests << QVariantList{id, index, category};
+    });
     view.SetNodeList({Node(R"({"id":"1"})"), Node(R"({"id":"2"})")}, 8);
     view.SetNodeList({Node(R"({"id":"3"})")}, 8);
     QCOMPARE(requests, (QList<QVariantList>{{1, 0, 8}, {2, 1, 8}, {3, 0, 8}}));

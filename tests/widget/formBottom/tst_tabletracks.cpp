@@ -136,10 +136,11 @@ void TestTableTracks::cells()
     QStandardItemModel *model = table.GetModel();
     QCOMPARE(model->columnCount(), 27);
     auto cell = [&](int row, int column) { return model->data(model->index(row, column)); };
-    const QVariantList expected = {42,         false,   QVariant(), QVariant(), "So What", "1",          "3",
-                                   "09:05",    "Miles Davis", "Kind of Blue", "Jazz", "Miles",    "Davis",
-                                   "1959",     "Calm",  "120",      "flac",     "44.1K",   "1411.2M",    "5",
-                                   QVariant(), QVariant(), "7",     "8",        "1",       0,            false};
+    const QVariantList expected = {42,        false,   QVariant(),    QVariant(),     "So What", "1",
+                                   "3",       "09:05", "Miles Davis", "Kind of Blue", "Jazz",    "Miles",
+                                   "Davis",   "1959",  "Calm",        "120",          "flac",    "44.1K",
+                                   "1411.2M", "5",     QVariant(),    QVariant(),     "7",       "8",
+                                   "1",       0,       false};
     for (int column = 0; column < expected.size(); ++column)
         QCOMPARE(cell(0, column), expected.at(column));
     QCOMPARE(cell(1, TableTracks::iTableTracks_ID), QVariant(0));
@@ -294,7 +295,8 @@ void TestTableTracks::delegateImages_data()
     QTest::newRow("no cover") << 2 << QVariant() << false << QRect(117, 32, 25, 25)
                               << ":/resource/playlist-img160-albumart-h.png";
     QTest::newRow("cover") << 2 << QVariant("/tmp/c.jpg") << false << QRect(117, 32, 25, 25) << "/tmp/c.jpg";
-    QTest::newRow("play") << 3 << QVariant() << false << QRect(120, 35, 20, 20) << ":/resource/play-btn20-play-icon.png";
+    QTest::newRow("play") << 3 << QVariant() << false << QRect(120, 35, 20, 20)
+                          << ":/resource/play-btn20-play-icon.png";
     QTest::newRow("favorite") << 5 << QVariant("1") << false << QRect(100, 34, 22, 22)
                               << ":/resource/play-btn28-like-h.png";
     QTest::newRow("not favorite") << 5 << QVariant("0") << false << QRect(100, 34, 22, 22)

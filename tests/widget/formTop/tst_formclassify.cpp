@@ -68,11 +68,16 @@ void TestFormClassify::chooseAndRemoveFilter_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("signalIndex");
-    QTest::newRow("artist") << "Artist" << "labelArtist" << 0;
-    QTest::newRow("genre") << "Genre" << "labelGenre" << 1;
-    QTest::newRow("composer") << "Composer" << "labelComposer" << 2;
-    QTest::newRow("format") << "Audio format" << "labelFormat" << 3;
-    QTest::newRow("most played") << "Most played" << "labelMostPlayed" << 4;
+    QTest::newRow("artist") << "Artist"
+                            << "labelArtist" << 0;
+    QTest::newRow("genre") << "Genre"
+                           << "labelGenre" << 1;
+    QTest::newRow("composer") << "Composer"
+                              << "labelComposer" << 2;
+    QTest::newRow("format") << "Audio format"
+                            << "labelFormat" << 3;
+    QTest::newRow("most played") << "Most played"
+                                 << "labelMostPlayed" << 4;
 }
 
 void TestFormClassify::chooseAndRemoveFilter()
@@ -82,11 +87,10 @@ void TestFormClassify::chooseAndRemoveFilter()
     QFETCH(int, signalIndex);
     FormClassify form;
     form.show();
-    QSignalSpy spies[] = {QSignalSpy(&form, &FormClassify::SigClassifyArtist),
-                          QSignalSpy(&form, &FormClassify::SigClassifyGenre),
-                          QSignalSpy(&form, &FormClassify::SigClassifyComposer),
-                          QSignalSpy(&form, &FormClassify::SigClassifyFormat),
-                          QSignalSpy(&form, &FormClassify::SigClassifyMostPlayed)};
+    QSignalSpy spies[] = {
+        QSignalSpy(&form, &FormClassify::SigClassifyArtist), QSignalSpy(&form, &FormClassify::SigClassifyGenre),
+        QSignalSpy(&form, &FormClassify::SigClassifyComposer), QSignalSpy(&form, &FormClassify::SigClassifyFormat),
+        QSignalSpy(&form, &FormClassify::SigClassifyMostPlayed)};
     const QList<CJsonNode> entries = Entries({{"12", "<b>first</b>"}, {"007", "second"}});
     form.SetArtistMenu(entries);
     form.SetGenreMenu(entries);
@@ -138,12 +142,14 @@ void TestFormClassify::favoriteToggles()
     QSignalSpy spy(&form, &FormClassify::SigClassifyFavorite);
     QLabel *favorite = form.findChild<QLabel *>("labelFavorite");
     QTest::mousePress(favorite, Qt::LeftButton);
-    QCOMPARE(favorite->styleSheet(), QString("QLabel\n{\n  border-image: url(\":/resource/play-btn28-like-h.png\");\n}"));
+    QCOMPARE(favorite->styleSheet(),
+             QString("QLabel\n{\n  border-image: url(\":/resource/play-btn28-like-h.png\");\n}"));
     QTest::mousePress(favorite, Qt::LeftButton);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).toInt(), 1);
     QCOMPARE(spy.at(1).at(0).toInt(), 0);
-    QCOMPARE(favorite->styleSheet(), QString("QLabel\n{\n  border-image: url(\":/resource/play-btn28-like-n.png\");\n}"));
+    QCOMPARE(favorite->styleSheet(),
+             QString("QLabel\n{\n  border-image: url(\":/resource/play-btn28-like-n.png\");\n}"));
 }
 
 void TestFormClassify::rating()
@@ -155,7 +161,8 @@ void TestFormClassify::rating()
     QTest::mouseClick(form.findChild<QPushButton *>("btnRating3"), Qt::LeftButton);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 3);
-    QCOMPARE(frame->styleSheet(), QString("QFrame\n{\n  border-image: url(\":/resource/play-btn28-rank-sel3.png\");\n}"));
+    QCOMPARE(frame->styleSheet(),
+             QString("QFrame\n{\n  border-image: url(\":/resource/play-btn28-rank-sel3.png\");\n}"));
 
     // A press beside the buttons (the frame itself) resets to 0.
     QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(frame->width() - 1, frame->height() / 2));

@@ -64,7 +64,8 @@ void TestFormSort::incDec()
 {
     FormSort form;
     QLabel *label = form.findChild<QLabel *>("labelIncDec");
-    QCOMPARE(label->styleSheet(), StyleSheetUtil::HoverImage("QLabel", "top-btn22-sortd-n.png", "top-btn22-sortd-h.png"));
+    QCOMPARE(label->styleSheet(),
+             StyleSheetUtil::HoverImage("QLabel", "top-btn22-sortd-n.png", "top-btn22-sortd-h.png"));
     QSignalSpy spy(&form, &FormSort::SigIncDec);
     QTest::mousePress(label, Qt::LeftButton);
     QTest::mousePress(label, Qt::RightButton);

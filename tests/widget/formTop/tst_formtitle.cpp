@@ -35,12 +35,18 @@ void TestFormTitle::style_data()
     QTest::addColumn<QString>("color");
     QTest::addColumn<QString>("weight");
     QTest::addColumn<QString>("sheet");
-    QTest::newRow("bold") << "545454" << "bold"
+    QTest::newRow("bold") << "545454"
+                          << "bold"
                           << "QLabel{font-family: \"Segoe UI\";font-size: 14pt;color: #545454;font-weight: bold;}";
-    QTest::newRow("number") << "fff" << "600"
+    QTest::newRow("number") << "fff"
+                            << "600"
                             << "QLabel{font-family: \"Segoe UI\";font-size: 14pt;color: #fff;font-weight: 600;}";
-    QTest::newRow("bad colour") << "545454;} QWidget{background:red" << "bold" << "";
-    QTest::newRow("bad weight") << "545454" << "bold;} *{x:y" << "";
+    QTest::newRow("bad colour") << "545454;} QWidget{background:red"
+                                << "bold"
+                                << "";
+    QTest::newRow("bad weight") << "545454"
+                                << "bold;} *{x:y"
+                                << "";
 }
 
 void TestFormTitle::style()

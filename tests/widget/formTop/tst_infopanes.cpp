@@ -153,11 +153,16 @@ void TestInfoPanes::marquee_data()
 {
     QTest::addColumn<QString>("pane");
     QTest::addColumn<QString>("label");
-    QTest::newRow("browser title") << "InfoBrowser" << "labelTitle";
-    QTest::newRow("browser subtitle") << "InfoBrowser" << "labelSubtitle";
-    QTest::newRow("service title") << "InfoService" << "labelTitle";
-    QTest::newRow("tracks title") << "InfoTracks" << "labelTitle";
-    QTest::newRow("tracks subtitle") << "InfoTracks" << "labelSubtitle";
+    QTest::newRow("browser title") << "InfoBrowser"
+                                   << "labelTitle";
+    QTest::newRow("browser subtitle") << "InfoBrowser"
+                                      << "labelSubtitle";
+    QTest::newRow("service title") << "InfoService"
+                                   << "labelTitle";
+    QTest::newRow("tracks title") << "InfoTracks"
+                                  << "labelTitle";
+    QTest::newRow("tracks subtitle") << "InfoTracks"
+                                     << "labelSubtitle";
 }
 
 void TestInfoPanes::marquee()
