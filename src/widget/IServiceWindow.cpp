@@ -280,6 +280,9 @@ void IServiceWindow::SlotRespAirableLogout()
 void IServiceWindow::SlotRespError(QString errMsg)
 {
     StopBusy();
+    // The refusal of an old list's next page speaks of no list shown now.
+    if (StaleAppend())
+        return;
     CommonDialog dialog(this, QString(), errMsg);
     DialogRunner::Exec(&dialog);
 }
