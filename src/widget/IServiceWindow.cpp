@@ -24,6 +24,7 @@
 #include "widget/MenuIds.h"
 #include "widget/PageFrames.h"
 #include "widget/PageLink.h"
+#include "widget/QobuzPaging.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/ListBrowser.h"
@@ -43,22 +44,10 @@ enum
     kOptionMenuRecord = iOptionMenu_SetupReservation
 };
 
-const int kPageCount = 50;
+const int kPageCount = QobuzPaging::kPageCount;
 const int kAirablePlayMask = iAirableType_Mask_Track | iAirableType_Mask_Program | iAirableType_Mask_Radio
                              | iAirableType_Mask_Feed | iAirableType_Mask_Play;
 const char kSearchIcon[] = ":/resource/internets-icon40-search.png";
-
-const QStringList &AlbumCharts()
-{
-    static const QStringList charts = {"best-sellers", "most-streamed", "new-releases",
-                                       "press-awards", "editor-picks",  "most-featured"};
-    return charts;
-}
-
-bool IsChart(const QString &id)
-{
-    return AlbumCharts().contains(id) || id == "last-created";
-}
 
 // One entry of a menu the page builds itself. A null coverArt leaves the
 // key out.
@@ -94,11 +83,10 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     , m_Menu(new QMenu(this))
     , m_nServiceType(-1)
     , m_nItemType(-1)
-    , m_nRequestType(0)
     , m_nEventID(eventID)
     , m_bGenre(false)
     , m_bReload(false)
-    , m_nStart(0)
+    , m_QobuzPaging(m_pQobuzMgr)
     , m_QobuzLogin(this)
     , m_AirableLogin(this)
 {
@@ -280,6 +268,9 @@ void IServiceWindow::SlotRespAirableLogout()
 void IServiceWindow::SlotRespError(QString errMsg)
 {
     StopBusy();
+    // The refusal of an old list's next page speaks of no list shown now.
+    if (StaleAppend())
+        return;
     CommonDialog dialog(this, QString(), errMsg);
     DialogRunner::Exec(&dialog);
 }
@@ -401,15 +392,9 @@ void IServiceWindow::SlotAppendList()
         AppendTitleForAirable();
         return;
     }
-    const int r = m_nRequestType;
-    if (r & iQobuzType_Mask_Search)
-        AppendSearchForQobuz();
-    else if (r & iQobuzType_Mask_Recommend)
-        AppendRecommendForQobuz();
-    else if (r & iQobuzType_Mask_Favorite)
-        AppendFavoriteForQobuz();
-    else if (r & iQobuzType_Mask_UserPlaylist)
-        AppendUserPlaylistForQobuz();
+    const QobuzPaging::Request request = m_QobuzPaging.NextPage();
+    if (request)
+        Send(request, m_nFill);
 }
 
 void IServiceWindow::SlotListUpdate()
@@ -428,7 +413,7 @@ void IServiceWindow::SlotListUpdate()
     if (m_nItemType == (iQobuzType_Mask_UserPlaylist | iQobuzType_Mask_Playlist)) {
         Send([this]() { m_pQobuzMgr->RequestPlaylist(0, kPageCount); });
     } else if (m_nItemType == (iQobuzType_Mask_UserPlaylist | iQobuzType_Mask_Track)) {
-        m_strPlaylistID = m_ListNode.GetString("ID");
+        m_strPlaylistID = m_QobuzPaging.ListNode().GetString("ID");
         const QString id = m_strPlaylistID;
         Send([this, id]() {
             m_pQobuzMgr->RequestCategory(iQobuzType_Mask_UserPlaylist | iQobuzType_Mask_Track, id, 0, kPageCount);
@@ -506,8 +491,7 @@ IServiceWindow *IServiceWindow::OpenQobuzList()
 {
     IServiceWindow *child = OpenChild(iIServiceType_Qobuz, false);
     child->m_PageNode = m_PageNode;
-    child->m_ListNode = m_PageNode;
-    child->m_nRequestType = m_nItemType;
+    child->m_QobuzPaging.Open(m_nItemType, m_PageNode);
     return child;
 }
 
@@ -580,7 +564,7 @@ void IServiceWindow::SelectRecommendForQobuz(int nType, CJsonNode node)
         if (id == "Genre") {
             IServiceWindow *child = OpenQobuzList();
             child->Send([child]() { child->m_pQobuzMgr->RequestGenre(QString()); });
-        } else if (AlbumCharts().contains(id)) {
+        } else if (QobuzPaging::AlbumCharts().contains(id)) {
             IServiceWindow *child = OpenQobuzList();
             const QString genreID = node.GetString("GenreID");
             child->Send(
@@ -598,7 +582,7 @@ void IServiceWindow::SelectRecommendForQobuz(int nType, CJsonNode node)
     case 0x522:
     case 0x228: {
         IServiceWindow *child = OpenQobuzList();
-        if (IsChart(id))
+        if (QobuzPaging::IsChart(id))
             child->Send(
                 [child, nType, id]() { child->m_pQobuzMgr->RequestRecommend(nType, id, 0, kPageCount, QString()); });
         else
@@ -684,7 +668,7 @@ void IServiceWindow::SlotRespQobuzList(QList<CJsonNode> list, bool genre, int st
     StopBusy();
     if (StaleAppend())
         return;
-    m_nStart = start;
+    m_QobuzPaging.SetStart(start);
     const int t = list.isEmpty() ? 0 : list.first().GetInt("Type");
     UtilQuillmer::DebugTypeForQobuz("SlotRespQobuzList", t);
 
@@ -705,67 +689,6 @@ void IServiceWindow::SlotRespQobuzList(QList<CJsonNode> list, bool genre, int st
     m_pInfoBrowser->SetTitle("Qobuz");
     m_nItemType = m_pListBrowser->SetNodeList(list, -1);
     m_bGenre = genre;
-}
-
-void IServiceWindow::AppendSearchForQobuz()
-{
-    const int r = m_nRequestType;
-    UtilQuillmer::DebugTypeForQobuz("AppendSearchForQobuz", r);
-    const int it = m_ListNode.GetInt("ItemType");
-    const int start = m_nStart;
-    if (r == 0x10 && (it == 0x11 || it == 0x12 || it == 0x14 || it == 0x18)) {
-        const QString str = m_ListNode.GetString("Str");
-        Send([this, it, str, start]() { m_pQobuzMgr->RequestSearch(it, str, start, kPageCount); }, m_nFill);
-    } else if (r == 0x11 || r == 0x12 || r == 0x18) {
-        const QString id = m_ListNode.GetString("ID");
-        Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); }, m_nFill);
-    }
-}
-
-void IServiceWindow::AppendRecommendForQobuz()
-{
-    const int r = m_nRequestType;
-    UtilQuillmer::DebugTypeForQobuz("AppendRecommendForQobuz", r);
-    const QString id = m_ListNode.GetString("ID");
-    const int start = m_nStart;
-    if (r == 0x228 || r == 0x522) {
-        if (IsChart(id))
-            Send([this, r, id, start]() { m_pQobuzMgr->RequestRecommend(r, id, start, kPageCount, QString()); },
-                 m_nFill);
-        else
-            Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); }, m_nFill);
-    } else if (r == 0x520 && AlbumCharts().contains(id)) {
-        // "Genre" and the genres themselves come in one piece.
-        const QString genreID = m_ListNode.GetString("GenreID");
-        Send([this, id, start, genreID]() { m_pQobuzMgr->RequestRecommend(0x520, id, start, kPageCount, genreID); },
-             m_nFill);
-    }
-}
-
-void IServiceWindow::AppendFavoriteForQobuz()
-{
-    const int r = m_nRequestType;
-    UtilQuillmer::DebugTypeForQobuz("AppendFavoriteForQobuz", r);
-    const int start = m_nStart;
-    if (r == 0x140 || r == 0x840 || r == 0x1040) {
-        Send([this, r, start]() { m_pQobuzMgr->RequestFavorite(r, start, kPageCount); }, m_nFill);
-    } else if (r == 0x142 || r == 0x841 || r == 0x842) {
-        const QString id = m_ListNode.GetString("ID");
-        Send([this, r, id, start]() { m_pQobuzMgr->RequestCategory(r, id, start, kPageCount); }, m_nFill);
-    }
-}
-
-void IServiceWindow::AppendUserPlaylistForQobuz()
-{
-    const int r = m_nRequestType;
-    UtilQuillmer::DebugTypeForQobuz("AppendUserPlaylistForQobuz", r);
-    const int start = m_nStart;
-    if (r == 0x80) {
-        Send([this, start]() { m_pQobuzMgr->RequestPlaylist(start, kPageCount); }, m_nFill);
-    } else if (r == 0x88) {
-        const QString id = m_ListNode.GetString("ID");
-        Send([this, id, start]() { m_pQobuzMgr->RequestCategory(0x88, id, start, kPageCount); }, m_nFill);
-    }
 }
 
 // --- Airable ---

@@ -15,6 +15,7 @@
 #include "util/Loading.h"
 #include "widget/LoginPrompt.h"
 #include "widget/PageFrames.h"
+#include "widget/QobuzPaging.h"
 
 class AirableManager;
 class IconService;
@@ -122,10 +123,6 @@ private:
     void SelectRecommendForQobuz(int nType, CJsonNode node);
     void SelectFavoriteForQobuz(int nType, CJsonNode node);
     void SelectUserPlaylistForQobuz(int nType, CJsonNode node);
-    void AppendSearchForQobuz();
-    void AppendRecommendForQobuz();
-    void AppendFavoriteForQobuz();
-    void AppendUserPlaylistForQobuz();
 
     // Airable
     void RequestPage(const QString &url, int appendFill = -1);
@@ -159,9 +156,6 @@ private:
     QMenu *m_Menu;
 
     CJsonNode m_PageNode;
-    // What the page's list was opened for: its paging and reloads read this,
-    // so choosing an item on the page does not end them.
-    CJsonNode m_ListNode;
 
     // Cover art of the rows: address asked for per row, and the cached file
     // each address became.
@@ -176,11 +170,9 @@ private:
 
     int m_nServiceType;
     int m_nItemType;
-    int m_nRequestType;
     int m_nEventID;
     bool m_bGenre;
     bool m_bReload;
-    int m_nStart;
     // Counts the reloads of the list.
     int m_nFill = 0;
     // While a next-page request is answered: the fill it continues; -1
@@ -189,6 +181,9 @@ private:
     // Persistent: a reload while the menu is up must not leave it pointing
     // into a cleared model.
     QPersistentModelIndex m_MenuIndex;
+
+    // Qobuz: what the list was opened for and how it pages.
+    QobuzPaging m_QobuzPaging;
 
     // The dialog loops of refused logins.
     LoginPrompt m_QobuzLogin;

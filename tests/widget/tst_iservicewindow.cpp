@@ -844,8 +844,11 @@ void TestIServiceWindow::nextPageAfterReload_data()
 {
     QTest::addColumn<bool>("qobuz");
     QTest::addColumn<QString>("nextBody"); // what the following scroll asks for
-    QTest::newRow("airable") << false << "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"fresh/2\"}";
-    QTest::newRow("qobuz") << true << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":2,\"count\":50}";
+    QTest::addColumn<bool>("oldFails");    // the old list's next page is refused
+    const QString airable = "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"fresh/2\"}";
+    QTest::newRow("airable") << false << airable << false;
+    QTest::newRow("airable, old page fails") << false << airable << true;
+    QTest::newRow("qobuz") << true << "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":2,\"count\":50}" << false;
 }
 
 void TestIServiceWindow::nextPageAfterReload()
@@ -854,6 +857,7 @@ void TestIServiceWindow::nextPageAfterReload()
     // of the old list is still on its way: that page belongs to no list now.
     QFETCH(bool, qobuz);
     QFETCH(QString, nextBody);
+    QFETCH(bool, oldFails);
 
     QString prefix = "Old";
     IServiceWindow *page = nullptr;
@@ -873,13 +877,16 @@ void TestIServiceWindow::nextPageAfterReload()
         page = Last();
     } else {
         m_Device->SetReply("Airable", "Auth", kOk);
-        m_Pages.insert("next/2", Page({Item(4, "Old2"), Item(4, "Old3")}, "Page", "next/3"));
+        m_Pages.insert("next/2", oldFails ? QByteArray("{\"success\":false,\"msg\":\"gone\"}")
+                                          : Page({Item(4, "Old2"), Item(4, "Old3")}, "Page", "next/3"));
         page = OpenAirable(4, Page({Item(4, "Old0"), Item(4, "Old1")}, "Page", "next/2"));
     }
     QCOMPARE(Titles(page), (QStringList{"Old0", "Old1"}));
 
     // The reload comes while the scroll's request waits (the delay is only
-    // room for it) and is answered first.
+    // room for it) and is answered first; the old answer, good or bad, then
+    // changes nothing and says nothing.
+    DialogScript dialogs;
     m_Device->SetDelay(300, qobuz ? "Qobuz" : "Airable");
     QTimer::singleShot(0, page, [&, page]() {
         prefix = "New";
@@ -889,6 +896,7 @@ void TestIServiceWindow::nextPageAfterReload()
     });
     emit page->GetListBrowser()->SigAppendList();
     QCOMPARE(Titles(page), (QStringList{"New0", "New1"}));
+    QCOMPARE(dialogs.shown, QStringList());
 
     m_Device->SetDelay(0, qobuz ? "Qobuz" : "Airable");
     m_Device->ClearBodies();
