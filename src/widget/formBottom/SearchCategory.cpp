@@ -27,8 +27,3 @@ QList<QStandardItem *> SearchCategory::MakeRow(const CJsonNode &node, int)
     item->setData(node.GetString("subtitle"), iSearchRole_Subtitle);
     return {item};
 }
-
-void SearchCategory::RequestRow(const QModelIndex &index)
-{
-    emit SigReqCoverArt(index.data(iSearchRole_ID).toInt(), index.row(), m_nType);
-}

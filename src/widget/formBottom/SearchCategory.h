@@ -24,12 +24,8 @@ public:
 
     SearchCategoryDelegate *GetDelegate() const { return m_pDelegate; }
 
-signals:
-    void SigReqCoverArt(int id, int nIndex, int category);
-
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
-    void RequestRow(const QModelIndex &index) override;
 
 private:
     SearchCategoryDelegate *m_pDelegate = nullptr;

@@ -57,3 +57,8 @@ QGridLayout *SearchResultView::BuildSearchLayout(const QString &gridName, int sp
     grid->addWidget(frame2, 1, 0);
     return inner;
 }
+
+void SearchResultView::RequestRow(const QModelIndex &index)
+{
+    emit SigReqCoverArt(index.data(Qt::UserRole).toInt(), index.row(), m_nType);
+}

@@ -17,12 +17,18 @@ public:
     void SetTitle(QString title);
     void SetNodeList(QList<CJsonNode> list, int category);
 
+signals:
+    // A row's cover is wanted: the item id in Qt::UserRole, its row, and
+    // the category of the list.
+    void SigReqCoverArt(int id, int index, int category);
+
 protected:
     explicit SearchResultView(QWidget *parent);
 
     // Installs the widget's grid (title bar in row 0, results frame in row 1)
     // and returns the results frame's layout for the view to fill.
     QGridLayout *BuildSearchLayout(const QString &gridName, int spacerWidth);
+    void RequestRow(const QModelIndex &index) override;
 
     QHBoxLayout *m_TitleRow = nullptr;
 

@@ -36,8 +36,3 @@ QList<QStandardItem *> SearchTrack::MakeRow(const CJsonNode &node, int)
     item->setData(node.GetString("Genre"), iSearchRole_Genre);
     return {item};
 }
-
-void SearchTrack::RequestRow(const QModelIndex &index)
-{
-    emit SigReqCoverArt(index.data(iSearchRole_ID).toInt(), index.row(), m_nType);
-}

@@ -28,12 +28,8 @@ public:
 
     SearchTrackDelegate *GetDelegate() const { return m_pDelegate; }
 
-signals:
-    void SigReqCoverArt(int id, int index, int category);
-
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
-    void RequestRow(const QModelIndex &index) override;
 
 private:
     SearchTrackDelegate *m_pDelegate = nullptr;

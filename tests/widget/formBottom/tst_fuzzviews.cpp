@@ -90,8 +90,8 @@ void Exercise(FuzzInput &in, ItemViewBase &view, const std::function<void(QList<
 
 // Answers a view's requests from inside the emit, now and then clearing the
 // list the way a page that reloads does.
-template <class View, typename... Args>
-void AnswerRequests(FuzzInput &in, View &view, void (View::*signal)(Args...))
+template <class View, class Owner, typename... Args>
+void AnswerRequests(FuzzInput &in, View &view, void (Owner::*signal)(Args...))
 {
     QObject::connect(&view, signal, &view, [&in, &view](Args... args) {
         const auto first = std::get<0>(std::forward_as_tuple(args...));
