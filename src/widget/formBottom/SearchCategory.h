@@ -13,10 +13,7 @@ class SearchCategory : public SearchResultView
 public:
     enum SearchResultRole
     {
-        iSearchRole_ID = Qt::UserRole,
-        iSearchRole_CoverArt,
-        iSearchRole_Title,
-        iSearchRole_Subtitle
+        iSearchRole_Subtitle = iSearchRole_Next
     };
 
     explicit SearchCategory(QWidget *parent = nullptr);

@@ -60,5 +60,5 @@ QGridLayout *SearchResultView::BuildSearchLayout(const QString &gridName, int sp
 
 void SearchResultView::RequestRow(const QModelIndex &index)
 {
-    emit SigReqCoverArt(index.data(Qt::UserRole).toInt(), index.row(), m_nType);
+    emit SigReqCoverArt(index.data(iSearchRole_ID).toInt(), index.row(), m_nType);
 }

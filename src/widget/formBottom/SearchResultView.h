@@ -14,11 +14,20 @@ class SearchResultView : public ItemViewBase
 {
     Q_OBJECT
 public:
+    // The roles every strip's rows have; each strip adds its own after them.
+    enum SearchRole
+    {
+        iSearchRole_ID = Qt::UserRole,
+        iSearchRole_CoverArt,
+        iSearchRole_Title,
+        iSearchRole_Next
+    };
+
     void SetTitle(QString title);
     void SetNodeList(QList<CJsonNode> list, int category);
 
 signals:
-    // A row's cover is wanted: the item id in Qt::UserRole, its row, and
+    // A row's cover is wanted: the item id (iSearchRole_ID), its row, and
     // the category of the list.
     void SigReqCoverArt(int id, int index, int category);
 

@@ -13,10 +13,7 @@ class SearchTrack : public SearchResultView
 public:
     enum SearchResultRole
     {
-        iSearchRole_ID = Qt::UserRole,
-        iSearchRole_CoverArt,
-        iSearchRole_Title,
-        iSearchRole_Time,
+        iSearchRole_Time = iSearchRole_Next,
         iSearchRole_Artist,
         iSearchRole_AlbumID,
         iSearchRole_Album,
