@@ -1066,11 +1066,15 @@ QList<QWidget *> MainWindow::PagesOfKind(int kind) const
 
 void MainWindow::TakeTurn(int receiver, std::function<void()> handler)
 {
-    // Handlers of an ended session lapse while they wait.
+    // Handlers of an ended session lapse while they wait. One that waited
+    // starts as the event it stands for would: in the current session, even
+    // when the handler before it resumed in an ended one.
     const int session = DeviceSession::Current();
     m_Turns[receiver].append([session, handler]() {
-        if (session == DeviceSession::Current())
-            handler();
+        if (session != DeviceSession::Current())
+            return;
+        DeviceSession::Waiting fresh;
+        handler();
     });
     if (m_TurnBusy.contains(receiver))
         return;

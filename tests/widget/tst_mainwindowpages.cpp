@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -87,6 +88,7 @@ private slots:
     void lateFailureOpensNoBox_data();
     void lateFailureOpensNoBox();
     void homeTwiceWhileItLoads();
+    void newSessionEventBehindAnOldBox();
     void tabOrder();
 
 private:
@@ -96,6 +98,8 @@ private:
     // event pushed before it has been handled by then.
     bool Settle(const QString &top);
     bool Connect();
+    // Announces the device and picks it, up to its event channel.
+    bool Join();
     // Opens the services page of a service whose only entry logs out.
     IServiceWindow *OpenServicesWithLogout();
     // Plays and opens the Now-play page from the bar.
@@ -174,6 +178,16 @@ IServiceWindow *TestMainWindowPages::OpenServicesWithLogout()
 
 bool TestMainWindowPages::Connect()
 {
+    if (!Join())
+        return false;
+    m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7,\"AudioCd\":true,"
+                        "\"Setup\":[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"NET\",\"Name\":\"Network\"}],"
+                        "\"IService\":[{\"Type\":2,\"Name\":\"TIDAL\"}],\"Input\":[{\"Type\":1,\"Name\":\"AES\"}]}");
+    return QTest::qWaitFor([&]() { return m_Window->GetEventID() == 7; }, 3000);
+}
+
+bool TestMainWindowPages::Join()
+{
     const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
     if (port == 0 || !m_Disc->SendAlive(port))
         return false;
@@ -181,12 +195,7 @@ bool TestMainWindowPages::Connect()
         return false;
     QSignalSpy observed(m_Device, &TestDevice::SigObserved);
     emit m_Window->GetDeviceListWindow()->SigSelectDevice(MAC, m_Device->Addr(), m_Disc->Name(), m_Disc->Kind());
-    if (!m_Window->IsConnected() || !(m_Device->HasEventConnection() || observed.wait(3000)))
-        return false;
-    m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7,\"AudioCd\":true,"
-                        "\"Setup\":[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"NET\",\"Name\":\"Network\"}],"
-                        "\"IService\":[{\"Type\":2,\"Name\":\"TIDAL\"}],\"Input\":[{\"Type\":1,\"Name\":\"AES\"}]}");
-    return QTest::qWaitFor([&]() { return m_Window->GetEventID() == 7; }, 3000);
+    return m_Window->IsConnected() && (m_Device->HasEventConnection() || observed.wait(3000));
 }
 
 QStringList TestMainWindowPages::Bodies(const QString &prefix) const
@@ -880,6 +889,42 @@ QString TestMainWindowPages::TabParts() const
 
 // Pages come after both bars, yet Tab reaches the page before the play bar,
 // for the first page, a pushed one, one gone back to and the Setup page.
+// The first "Dev" event's page shows an error box; meanwhile the device is
+// lost and picked again, and the new session's "Dev" event waits its turn
+// behind the box. Once the box closes it opens its page and asks for the
+// tasks, as in any new session.
+void TestMainWindowPages::newSessionEventBehindAnOldBox()
+{
+    QVERIFY(Join());
+    m_Device->SetFault(TestDevice::FaultHttpError, "AudioCd");
+    bool rejoined = false;
+    DialogRunner::ScopedScript script([&](QDialog *) {
+        if (rejoined)
+            return int(QDialog::Accepted);
+        // The box's own loop, as a shown dialog runs it.
+        QEventLoop box;
+        QTimer::singleShot(0, &box, [&]() {
+            m_Device->SetFault(TestDevice::FaultNone, "AudioCd");
+            m_Device->CloseEvents();
+            if (QTest::qWaitFor(
+                    [&]() { return m_Window->GetStack()->currentWidget() == m_Window->GetDeviceListWindow(); }, 3000)
+                && Join()) {
+                m_Device->ClearBodies();
+                m_Device->PushEvent(R"({"Cmd0":"Dev","EventID":8})");
+                rejoined = Settle("queued");
+            }
+            box.quit();
+        });
+        box.exec();
+        return int(QDialog::Accepted);
+    });
+    m_Device->PushEvent(R"({"Cmd0":"Dev","EventID":7,"AudioCd":true})");
+    QTRY_VERIFY(rejoined);
+    QTRY_COMPARE(m_Window->GetEventID(), 8);
+    QTRY_VERIFY(qobject_cast<MusicDBWindow *>(m_Window->GetStack()->currentWidget()));
+    QTRY_COMPARE(Bodies("{\"Cmd0\":\"Task\"").size(), 1);
+}
+
 void TestMainWindowPages::tabOrder()
 {
     m_Window->activateWindow();
