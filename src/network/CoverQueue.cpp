@@ -7,7 +7,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -180,28 +179,8 @@ void CoverQueue::Start(Job *job)
     job->reply = m_pManager->get(request);
     ++m_InFlight[job->device];
 
-    // The time-out counts silence, as for a waiting request.
-    job->timer = new QTimer(this);
-    job->timer->setSingleShot(true);
-    QNetworkReply *reply = job->reply;
-    QTimer *timer = job->timer;
-    const int timeout = job->timeout;
-    connect(timer, &QTimer::timeout, reply, [job, reply]() {
-        job->timedOut = true;
-        reply->abort();
-    });
-    connect(reply, &QNetworkReply::downloadProgress, timer, [job, reply, timer, timeout](qint64 got, qint64 total) {
-        if (got > TCPClient::kMaxImageBytes || total > TCPClient::kMaxImageBytes) {
-            job->tooLarge = true;
-            reply->abort();
-            return;
-        }
-        if (timeout > 0)
-            timer->start(timeout);
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, job]() { Finished(job); });
-    if (timeout > 0)
-        timer->start(timeout);
+    TCPClient::GuardReply(job->reply, job->timeout, TCPClient::kMaxImageBytes);
+    connect(job->reply, &QNetworkReply::finished, this, [this, job]() { Finished(job); });
 }
 
 void CoverQueue::Stop(Job *job)
@@ -212,7 +191,6 @@ void CoverQueue::Stop(Job *job)
         job->reply->abort();
         job->reply->deleteLater();
     }
-    delete job->timer;
     delete job;
 }
 
@@ -222,17 +200,9 @@ void CoverQueue::Finished(Job *job)
     --m_InFlight[job->device];
     QNetworkReply *reply = job->reply;
     job->reply = nullptr;
-    delete job->timer;
-    job->timer = nullptr;
 
     bool failed = reply->error() != QNetworkReply::NoError;
-    QString errorText;
-    if (job->timedOut)
-        errorText = "timed out";
-    else if (job->tooLarge)
-        errorText = "reply too large";
-    else if (failed)
-        errorText = reply->errorString();
+    QString errorText = failed ? TCPClient::ErrorText(reply) : QString();
     QByteArray data = failed ? QByteArray() : reply->readAll();
     reply->deleteLater();
     if (data.size() > TCPClient::kMaxImageBytes) {

@@ -11,7 +11,6 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QTimer;
 class TCPClient;
 
 // Fetches row covers in the background, so that no cover waits behind
@@ -63,9 +62,6 @@ private:
         int timeout = 0;
         QList<Waiter> waiters;
         QNetworkReply *reply = nullptr;
-        QTimer *timer = nullptr;
-        bool timedOut = false;
-        bool tooLarge = false;
     };
 
     explicit CoverQueue(QObject *parent);

@@ -141,40 +141,9 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
     QPointer<QNetworkReply> guard(reply);
     if (!reply->isFinished()) {
         QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
-        connect(&timer, &QTimer::timeout, reply, [reply]() {
-            reply->setProperty("rynTimedOut", true);
-            reply->abort();
-        });
-        // The time-out counts silence, so a long transfer that keeps moving
-        // lives on, up to the deadline below.
-        connect(reply, &QNetworkReply::uploadProgress, &timer,
-                [&timer, timeout](qint64, qint64) { timer.start(timeout); });
-        connect(reply, &QNetworkReply::downloadProgress, &timer,
-                [&timer, timeout, reply, maxBytes](qint64 got, qint64 total) {
-                    if (maxBytes > 0 && (got > maxBytes || total > maxBytes)) {
-                        reply->setProperty("rynTooLarge", true);
-                        reply->abort();
-                        return;
-                    }
-                    timer.start(timeout);
-                });
-        // Silence alone is not enough: a peer that sends a byte now and then
-        // would keep the request alive for ever. Past the deadline it ends
-        // as a time-out however much is still coming.
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        connect(&deadline, &QTimer::timeout, reply, [reply]() {
-            reply->setProperty("rynTimedOut", true);
-            reply->abort();
-        });
-        if (timeout > 0) {
-            timer.start(timeout);
-            deadline.start(int(qMin<qint64>(qint64(timeout) * kDeadlineFactor, INT_MAX)));
-        }
+        GuardReply(reply, timeout, maxBytes);
         DeviceSession::Waiting waiting;
         CoverOrigin::Suspend notAsked;
         loop.exec();
@@ -184,7 +153,42 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
     return WaitFinished;
 }
 
-static QString ErrorText(QNetworkReply *reply)
+void TCPClient::GuardReply(QNetworkReply *reply, int timeout, qint64 maxBytes)
+{
+    const auto giveUp = [reply](const char *why) {
+        reply->setProperty(why, true);
+        reply->abort();
+    };
+    connect(reply, &QNetworkReply::downloadProgress, reply, [giveUp, maxBytes](qint64 got, qint64 total) {
+        if (maxBytes > 0 && (got > maxBytes || total > maxBytes))
+            giveUp("rynTooLarge");
+    });
+    if (timeout <= 0)
+        return;
+    // The time-out counts silence, so a long transfer that keeps moving
+    // lives on, up to the deadline below.
+    QTimer *silence = new QTimer(reply);
+    silence->setSingleShot(true);
+    connect(silence, &QTimer::timeout, reply, [giveUp]() { giveUp("rynTimedOut"); });
+    const auto moved = [reply, silence, timeout]() {
+        if (!reply->isFinished())
+            silence->start(timeout);
+    };
+    connect(reply, &QNetworkReply::uploadProgress, silence, moved);
+    connect(reply, &QNetworkReply::downloadProgress, silence, moved);
+    // Silence alone is not enough: a peer that sends a byte now and then
+    // would keep the request alive for ever. Past the deadline it ends as a
+    // time-out however much is still coming.
+    QTimer *deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    connect(deadline, &QTimer::timeout, reply, [giveUp]() { giveUp("rynTimedOut"); });
+    for (QTimer *timer : {silence, deadline})
+        connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
+    silence->start(timeout);
+    deadline->start(int(qMin<qint64>(qint64(timeout) * kDeadlineFactor, INT_MAX)));
+}
+
+QString TCPClient::ErrorText(QNetworkReply *reply)
 {
     if (reply->property("rynTimedOut").toBool())
         return QString("timed out");

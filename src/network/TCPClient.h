@@ -64,6 +64,12 @@ public:
     // Largest command reply accepted; a longer one fails like a network error.
     void SetCommandMaxBytes(qint64 bytes) { m_CommandMaxBytes = bytes; }
 
+    // Gives reply up as timed out after timeout ms of silence, or a few
+    // times that after now however much still comes, and as too large past
+    // maxBytes (0: no bound); ErrorText tells which, or the network error.
+    static void GuardReply(QNetworkReply *reply, int timeout, qint64 maxBytes);
+    static QString ErrorText(QNetworkReply *reply);
+
     // Deliberate bound: the largest image body accepted.
     static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
     // Deliberate bound: the largest command reply accepted by default, well above the biggest

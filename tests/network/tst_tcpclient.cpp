@@ -879,16 +879,17 @@ void TestTCPClient::coverArtDecodedOnlyWithinBounds()
 
 void TestTCPClient::tricklingReplyEndsAtDeadline_data()
 {
-    QTest::addColumn<bool>("image");
-    QTest::newRow("command") << false;
-    QTest::newRow("image") << true;
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("command") << "command";
+    QTest::newRow("image") << "image";
+    QTest::newRow("row cover") << "row";
 }
 
 void TestTCPClient::tricklingReplyEndsAtDeadline()
 {
     // A byte every 20 ms is never silent for the time-out, yet the whole
     // reply would take seconds: it ends at the deadline as a time-out.
-    QFETCH(bool, image);
+    QFETCH(QString, kind);
     TestDevice device;
     device.SetReply("Task", "{\"success\":true,\"Pad\":\"" + QByteArray(400, 'x') + "\"}");
     device.SetTrickleInterval(20);
@@ -899,10 +900,17 @@ void TestTCPClient::tricklingReplyEndsAtDeadline()
     QSignalSpy info(&client, &TCPClient::SigRespInfo);
     QSignalSpy error(&client, &TCPClient::SigRespError);
     QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
-    if (image) {
+    QSignalSpy rowCover(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    if (kind == "image") {
         device.SetImageFault(TestDevice::FaultTrickle);
         client.RequestCoverArt(device.ImageAddr("Cd/1"));
         QCOMPARE(cover.count(), 0);
+    } else if (kind == "row") {
+        // In the background: it must not hold its place in the queue for ever.
+        device.SetImageFault(TestDevice::FaultTrickle);
+        client.RequestCoverArt(device.ImageAddr("Album/1"), 0, 0);
+        QVERIFY(QTest::qWaitFor([&client]() { return client.PendingCovers() == 0; }, 5000));
+        QCOMPARE(rowCover.count(), 0);
     } else {
         device.SetFault(TestDevice::FaultTrickle);
         client.RequestCommand("{\"Cmd0\":\"Task\"}", 3, -1);
