@@ -172,20 +172,19 @@ bool DeviceManager::MakeRoomFor(const QString &mac, const QString &senderAddr)
     // A remembered device is never kept out by such entries: it takes the
     // place of the oldest one that is not remembered.
     const bool remembered = IsRemembered(mac);
-    int count = m_DeviceList.ArraySize();
-    if (count >= kMaxDevices) {
-        if (!remembered || !DropUnremembered(QString()))
-            return false;
-        count = m_DeviceList.ArraySize();
-    }
+    const int count = m_DeviceList.ArraySize();
     int fromHost = 0;
     for (int i = 0; i < count; ++i) {
         if (SameHost(m_DeviceList.GetArrayAt(i).GetString("Addr"), senderAddr))
             ++fromHost;
     }
-    if (fromHost < kMaxDevicesPerHost)
-        return true;
-    return remembered && DropUnremembered(senderAddr);
+    // The host's own share first: a place it gives up is one in the whole
+    // list too. Nothing is dropped unless the device then gets in.
+    if (fromHost >= kMaxDevicesPerHost)
+        return remembered && DropUnremembered(senderAddr);
+    if (count >= kMaxDevices)
+        return remembered && DropUnremembered(QString());
+    return true;
 }
 
 bool DeviceManager::IsRemembered(const QString &mac) const

@@ -305,18 +305,21 @@ static QString AliveFrom(const QString &host, const QString &mac)
 void TestDeviceManager::rememberedDeviceGetsIn_data()
 {
     QTest::addColumn<bool>("fillAll");       // else only the announcing host is full
+    QTest::addColumn<bool>("hostFull");      // with fillAll: the last entries are the host's
     QTest::addColumn<QString>("remembered"); // "last", "wake" or "" (unknown)
     QTest::addColumn<bool>("admitted");
-    QTest::newRow("list full, last device") << true << "last" << true;
-    QTest::newRow("list full, device to wake") << true << "wake" << true;
-    QTest::newRow("list full, unknown device") << true << "" << false;
-    QTest::newRow("host full, last device") << false << "last" << true;
-    QTest::newRow("host full, unknown device") << false << "" << false;
+    QTest::newRow("list full, last device") << true << false << "last" << true;
+    QTest::newRow("list full, device to wake") << true << false << "wake" << true;
+    QTest::newRow("list full, unknown device") << true << false << "" << false;
+    QTest::newRow("host full, last device") << false << true << "last" << true;
+    QTest::newRow("host full, unknown device") << false << true << "" << false;
+    QTest::newRow("both full, last device") << true << true << "last" << true;
 }
 
 void TestDeviceManager::rememberedDeviceGetsIn()
 {
     QFETCH(bool, fillAll);
+    QFETCH(bool, hostFull);
     QFETCH(QString, remembered);
     QFETCH(bool, admitted);
     const QString mac = "0a:00:00:00:00:01";
@@ -328,7 +331,8 @@ void TestDeviceManager::rememberedDeviceGetsIn()
         manager.AddAppDevice(mac, "127.0.9.255", "1.0", "uuid");
     const int fill = fillAll ? DeviceManager::kMaxDevices : DeviceManager::kMaxDevicesPerHost;
     for (int n = 0; n < fill; ++n) {
-        const QString from = fillAll ? QString("127.0.%1.%2").arg(1 + n / 250).arg(1 + n % 250) : host;
+        const bool ofHost = !fillAll || (hostFull && n >= fill - DeviceManager::kMaxDevicesPerHost);
+        const QString from = ofHost ? host : QString("127.0.%1.%2").arg(1 + n / 250).arg(1 + n % 250);
         manager.SlotRespDeviceItem(
             AliveFrom(from,
                       QString("02:00:00:00:%1:%2").arg(n / 256, 2, 16, QChar('0')).arg(n % 256, 2, 16, QChar('0'))),
@@ -341,8 +345,13 @@ void TestDeviceManager::rememberedDeviceGetsIn()
     QCOMPARE(autoConnect.count(), admitted ? 1 : 0);
     // Its place came from an unknown entry: the bounds still hold.
     QCOMPARE(manager.GetDeviceList().ArraySize(), fill);
-    if (admitted && !fillAll)
-        QCOMPARE(manager.GetDeviceIndex("02:00:00:00:00:00"), -1);
+    // A full host gives up its own oldest unknown entry, and no other.
+    if (admitted && hostFull) {
+        const int first = fill - DeviceManager::kMaxDevicesPerHost;
+        const QString oldest =
+            QString("02:00:00:00:%1:%2").arg(first / 256, 2, 16, QChar('0')).arg(first % 256, 2, 16, QChar('0'));
+        QCOMPARE(manager.GetDeviceIndex(oldest), -1);
+    }
 }
 
 void TestDeviceManager::lists()
