@@ -33,6 +33,7 @@ public:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
+        case QEvent::Wheel:
             s_nRunning = kNone;
             break;
         default:

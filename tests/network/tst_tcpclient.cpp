@@ -67,6 +67,8 @@ private slots:
     void sessionEndAbortsWaits_data();
     void sessionEndAbortsWaits();
     void clientsMadeAfterTheEnd();
+    void inputStartsInTheCurrentSession_data();
+    void inputStartsInTheCurrentSession();
 
     void coverArtFetchedOnceThenCached();
     void coverArtBothSignalForms();
@@ -572,6 +574,58 @@ void TestTCPClient::clientsMadeAfterTheEnd()
     });
     QTRY_VERIFY(answered);
     QCOMPARE(device.Bodies(), QStringList({"{\"Cmd0\":\"Task\"}", "{\"Cmd0\":\"Later\"}", "{\"Cmd0\":\"Current\"}"}));
+}
+
+namespace {
+// Notes whether the code an event starts belongs to an ended session.
+class SessionProbe : public QObject
+{
+public:
+    bool startedEnded = true;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        startedEnded = DeviceSession::RunningEnded();
+        return QObject::event(event);
+    }
+};
+} // namespace
+
+void TestTCPClient::inputStartsInTheCurrentSession_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("key") << int(QEvent::KeyPress);
+    QTest::newRow("click") << int(QEvent::MouseButtonPress);
+    QTest::newRow("wheel") << int(QEvent::Wheel);
+}
+
+// Input the loop hands out starts in the current session, even right after
+// code of an ended one went back to the loop (a scroll asks for rows).
+void TestTCPClient::inputStartsInTheCurrentSession()
+{
+    QFETCH(int, type);
+    TestDevice device;
+    device.SetDefaultReply("{\"success\":true}");
+    device.SetDelay(200);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    connect(&device, &TestDevice::SigRequest, this, []() { TCPClient::EndSession(); });
+    client.RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
+    QVERIFY(DeviceSession::RunningEnded());
+
+    const QPointF at(1, 1);
+    std::unique_ptr<QEvent> input;
+    if (type == QEvent::KeyPress)
+        input.reset(new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    else if (type == QEvent::MouseButtonPress)
+        input.reset(new QMouseEvent(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    else
+        input.reset(
+            new QWheelEvent(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
+    SessionProbe probe;
+    QCoreApplication::sendEvent(&probe, input.get());
+    QVERIFY(!probe.startedEnded);
 }
 
 void TestTCPClient::coverArtFetchedOnceThenCached()
