@@ -352,25 +352,19 @@ void QueuelistWindow::SetPlayInfo(CJsonNode node)
     m_strSrc = src;
     const QString cover = node.GetString("CoverArt");
     m_strCoverArtUrl = cover;
-    const int ask = ++m_nPlayInfoAsk;
+    // Fetched in the background; only the cover of the latest play
+    // information is shown when it lands.
     if (!cover.isEmpty())
         m_pMgr->RequestCoverArt(cover, -1, -1);
-    // Play information that came during the cover's wait has shown itself:
-    // this older one writes nothing more.
-    const bool current = ask == m_nPlayInfoAsk;
 
     if (SameSource(src, "Music DB")) {
         bool ok = false;
         int id = node.GetString("ID").toInt(&ok);
         if (!ok)
             id = 0;
-        if (current) {
-            ShowHeader(node);
-            m_nID = id;
-        }
+        ShowHeader(node);
+        m_nID = id;
         m_pMgr->RequestTrackInfo(id);
-    } else if (!current) {
-        return;
     } else if (SameSource(src, "Audio CD") || SameSource(src, "File") || InSources(src, ServiceSources())) {
         ShowHeader(node);
     } else if (SameSource(src, "FM Radio")) {

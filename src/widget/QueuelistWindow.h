@@ -113,9 +113,6 @@ private:
     QString m_strCoverArt;
     // The address of the cover the last play information asked for.
     QString m_strCoverArtUrl;
-    // Counts the play information given, so one resumed after a wait knows
-    // whether a later one came.
-    int m_nPlayInfoAsk = 0;
     QString m_strSrc;
     int m_nTotalTime = 0;
     int m_nID = -1;
