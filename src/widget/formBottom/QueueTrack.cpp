@@ -242,6 +242,9 @@ void QueueTrack::SlotSelectMenu(const QModelIndex &modelIndex, QPoint point)
     m_MenuPoint = point;
     m_nMenuRow = modelIndex.data(QueueTrackRole::RowIndex).toInt();
     const QString source = m_pDelegate->GetSource();
+    m_strMenuSource = source;
+    m_strMenuEntry =
+        m_nMenuRow >= 0 && m_nMenuRow < m_NodeList.size() ? m_NodeList.at(m_nMenuRow).ToString() : QString();
     if (source == kMusicDB) {
         m_pManager->RequestTrackInfo(modelIndex.data(QueueTrackRole::Id).toInt());
     } else if (source == kFmRadio) {
@@ -288,7 +291,7 @@ void QueueTrack::SlotMenuAction(QAction *action)
     if (!action)
         return;
     const int id = action->data().toInt();
-    const bool hasNode = m_nMenuRow >= 0 && m_nMenuRow < m_NodeList.size();
+    const bool hasNode = MenuRowNow() >= 0;
     switch (id) {
     case iMenu_AddToPlaylist:
         emit SigAddToPlaylist(m_nMenuSongID);
@@ -323,7 +326,7 @@ void QueueTrack::SlotMenuAction(QAction *action)
     }
 }
 
-void QueueTrack::EditFmPreset(const CJsonNode &node)
+void QueueTrack::EditFmPreset(CJsonNode node)
 {
     AddRadioDialog dialog;
     dialog.SetTitle(tr("Edit"));
@@ -338,10 +341,25 @@ void QueueTrack::EditFmPreset(const CJsonNode &node)
     // A frequency left as it opened stays the preset's own.
     const double chosen = dialog.GetFrequency();
     const qint64 freq = chosen == shown ? qRound64(kHz) : qint64(chosen);
-    m_pManager->RequestSet(dialog.GetName(), freq, m_nMenuRow);
+    if (MenuRowNow() >= 0)
+        m_pManager->RequestSet(dialog.GetName(), freq, m_nMenuRow);
 }
 
-void QueueTrack::RecordFmPreset(const CJsonNode &node)
+int QueueTrack::MenuRowNow()
+{
+    if (m_strMenuEntry.isEmpty() || m_pDelegate->GetSource() != m_strMenuSource)
+        return -1;
+    const auto holds = [this](int row) { return m_NodeList.at(row).ToString() == m_strMenuEntry; };
+    if (m_nMenuRow >= 0 && m_nMenuRow < m_NodeList.size() && holds(m_nMenuRow))
+        return m_nMenuRow;
+    for (int row = 0; row < m_NodeList.size(); ++row) {
+        if (holds(row))
+            return m_nMenuRow = row;
+    }
+    return -1;
+}
+
+void QueueTrack::RecordFmPreset(CJsonNode node)
 {
     CJsonNode record(CJsonNode::Object);
     record.Add("Top", node.GetString("Right"));

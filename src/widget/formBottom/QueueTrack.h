@@ -76,8 +76,13 @@ private:
 
     void RequestPage(int index);
     void OpenMenu(const QMap<int, QString> &entries);
-    void EditFmPreset(const CJsonNode &node);
-    void RecordFmPreset(const CJsonNode &node);
+    // By value: the list may be pushed again while their dialog is open.
+    void EditFmPreset(CJsonNode node);
+    void RecordFmPreset(CJsonNode node);
+    // The row that holds the menu's entry now, its old row first: the list
+    // may be pushed again while the menu or a dialog is open. -1 when the
+    // entry or its source has gone.
+    int MenuRowNow();
 
     QueuelistManager *m_pManager;
     QueueTrackDelegate *m_pDelegate;
@@ -89,6 +94,8 @@ private:
     int m_nMenuFavorite = -1;
     QMenu *m_Menu;
     int m_nMenuRow = -1;
+    QString m_strMenuEntry;
+    QString m_strMenuSource;
     QPoint m_MenuPoint;
     int m_nIndex = 0;
     int m_nTotal = 0;

@@ -192,6 +192,8 @@ private slots:
     void deleteReloadsFromStart();
     void fmMenu();
     void fmEdit();
+    void fmMenuAfterTheListMoved_data();
+    void fmMenuAfterTheListMoved();
     void fmEditKeepsUntouchedFrequency_data();
     void fmEditKeepsUntouchedFrequency();
     void fmRecording();
@@ -516,6 +518,60 @@ void TestQueueTrack::fmEdit()
     f.PressMenu(0);
     f.Choose(34);
     QCOMPARE(f.device.LastBody(), QString(R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Jazz","Freq":98100,"Index":0})"));
+}
+
+void TestQueueTrack::fmMenuAfterTheListMoved_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("duringDialog"); // else between the menu and the choice
+    QTest::addColumn<QStringList>("presets");
+    QTest::addColumn<QString>("sent");
+    const QStringList moved{R"({"Right":"News","Left":"88.30"})", R"({"Right":"Jazz FM","Left":"98.10"})",
+                            R"({"Right":"Classic","Left":"104.50"})"};
+    const QStringList gone{R"({"Right":"Jazz FM","Left":"98.10"})", R"({"Right":"News","Left":"88.30"})"};
+    QTest::newRow("delete, moved") << 16 << false << moved << R"({"Indexes":[2],"Cmd0":"FmRadio","Cmd1":"Del"})";
+    QTest::newRow("delete, gone") << 16 << false << gone << QString();
+    QTest::newRow("edit, moved in the dialog")
+        << 34 << true << moved << R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Jazz","Freq":104500,"Index":2})";
+    QTest::newRow("edit, gone in the dialog") << 34 << true << gone << QString();
+    // A recording is of the frequency, which the dialog was opened for.
+    QTest::newRow("record, gone in the dialog") << 28 << true << gone << R"({"Name":"Classic","Active":false,)";
+}
+
+// The menu was opened on "Classic" (row 1); the list is pushed again before
+// the choice or while the edit dialog is open. The command names the row
+// the station has now, or nothing when it has gone.
+void TestQueueTrack::fmMenuAfterTheListMoved()
+{
+    QFETCH(int, action);
+    QFETCH(bool, duringDialog);
+    QFETCH(QStringList, presets);
+    QFETCH(QString, sent);
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.page));
+    f.FirstPage("FM Radio");
+    f.view->SetFreqRange(8750, 10800, 5);
+    const auto push = [&]() {
+        f.view->ClearNodeList();
+        f.view->SetNodeList(JsonList(presets), "FM Radio");
+    };
+    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+        push();
+        if (AddRadioDialog *radio = qobject_cast<AddRadioDialog *>(dialog))
+            radio->SetName("Jazz");
+        return 1;
+    });
+    f.PressMenu(1);
+    if (!duringDialog)
+        push();
+    f.Choose(action);
+    const QStringList bodies = f.device.Bodies();
+    QCOMPARE(bodies.size(), sent.isEmpty() ? 0 : 1);
+    if (!sent.isEmpty()) {
+        QVERIFY2(bodies.first().startsWith(sent), qPrintable(bodies.first()));
+        if (action == 28)
+            QVERIFY2(bodies.first().contains(R"("Freq":10450,)"), qPrintable(bodies.first()));
+    }
 }
 
 void TestQueueTrack::fmEditKeepsUntouchedFrequency_data()
