@@ -318,6 +318,9 @@ void TestBrowserDialog::rowCoversAndLines()
     QTRY_VERIFY(m_Device->ImagePaths().contains("/File/a/b/c/d.flac"));
     QVERIFY(m_Device->Bodies().contains(
         "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Bot\",\"Path\":\"a/b/c/d.flac\"}"));
+    // The other row's cover loads in the background too; the counts below
+    // start once it is in.
+    QVERIFY(TestUtil::CoversSettled());
     m_Device->ClearImageRequests();
     page->SlotReqCoverArt("d.flac", 0);
     QTRY_COMPARE(Row(page, 0).data(ListBrowserRole::Image).toString(),
