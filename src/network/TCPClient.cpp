@@ -60,7 +60,7 @@ QList<TCPClient *> &Clients()
 TCPClient::TCPClient(QObject *parent)
     : QObject(parent)
     , m_pManager(new QNetworkAccessManager)
-    , m_nSession(DeviceSession::Running())
+    , m_nSession(DeviceSession::Of(parent))
 {
     Clients().append(this);
     UtilQuillmer::MakeCoverArtDir();
@@ -85,8 +85,11 @@ QString TCPClient::GetAddr()
 void TCPClient::SetAddr(QString addr)
 {
     m_Addr = addr;
-    // Code that resumes in an ended session stays in it.
-    m_nSession = DeviceSession::Running();
+}
+
+void TCPClient::JoinCurrentSession()
+{
+    m_nSession = DeviceSession::Current();
 }
 
 void TCPClient::AbortAll()
@@ -117,14 +120,12 @@ void TCPClient::EndSession()
 
 bool TCPClient::CanSend() const
 {
-    return m_nSession == DeviceSession::Current() && !DeviceSession::RunningEnded() && !PageState::HasLeft(this);
+    return m_nSession == DeviceSession::Current() && !PageState::HasLeft(this);
 }
 
 bool TCPClient::CheckCanSend(const char *func) const
 {
-    // Code that resumed in an ended session sends through no client, not
-    // even one of the new session.
-    if (m_nSession != DeviceSession::Current() || DeviceSession::RunningEnded()) {
+    if (m_nSession != DeviceSession::Current()) {
         WriteLog(LOG_WARNING, __FILE__, func, __LINE__, "the device session has ended");
         return false;
     }
@@ -144,7 +145,6 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
         GuardReply(reply, timeout, maxBytes);
-        DeviceSession::Waiting waiting;
         CoverOrigin::Suspend notAsked;
         loop.exec();
     }
