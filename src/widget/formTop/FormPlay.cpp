@@ -7,8 +7,19 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "util/ClickKeys.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
+
+namespace {
+
+// A focused image label, whatever its image shows, sits on a tinted disc.
+QString FocusDisc()
+{
+    return "\nQLabel:focus\n{\n\tbackground-color: rgb(201, 237, 248);\n\tborder-radius: 26px;\n}";
+}
+
+} // namespace
 
 FormPlay::FormPlay(QWidget *parent)
     : QWidget(parent)
@@ -52,8 +63,11 @@ void FormPlay::SetupUi()
         label->setObjectName(name);
         label->setFixedSize(52, 52);
         label->setToolTip(tip);
+        // In the Tab order; Space, Return and Enter act as a click.
+        label->setFocusPolicy(Qt::TabFocus);
         label->setStyleSheet(
-            StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image), QString("%1-h.png").arg(image)));
+            StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image), QString("%1-h.png").arg(image))
+            + FocusDisc());
         row->addWidget(label);
         return label;
     };
@@ -110,7 +124,8 @@ void FormPlay::SetFavorite(int favorite)
 {
     m_nFavorite = favorite;
     m_LabelFavorite->setStyleSheet(
-        StyleSheetUtil::SingleImage("QLabel", favorite != 0 ? "play-btn52-like-h.png" : "play-btn52-like-n.png"));
+        StyleSheetUtil::SingleImage("QLabel", favorite != 0 ? "play-btn52-like-h.png" : "play-btn52-like-n.png")
+        + FocusDisc());
 }
 
 void FormPlay::SetRating(int rating)
@@ -178,7 +193,7 @@ void FormPlay::SlotMenuAction(QAction *action)
 
 bool FormPlay::eventFilter(QObject *object, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress || ClickKeys::IsClickKey(event)) {
         if (object == m_LabelPlayAll) {
             emit SigPlayAll();
             return true;
