@@ -11,16 +11,6 @@
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
 
-namespace {
-
-// A focused image label, whatever its image shows, sits on a tinted disc.
-QString FocusDisc()
-{
-    return "\nQLabel:focus\n{\n\tbackground-color: rgb(201, 237, 248);\n\tborder-radius: 26px;\n}";
-}
-
-} // namespace
-
 FormPlay::FormPlay(QWidget *parent)
     : QWidget(parent)
 {
@@ -67,7 +57,7 @@ void FormPlay::SetupUi()
         label->setFocusPolicy(Qt::TabFocus);
         label->setStyleSheet(
             StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image), QString("%1-h.png").arg(image))
-            + FocusDisc());
+            + StyleSheetUtil::FocusImage("QLabel", QString("%1-h.png").arg(image)));
         row->addWidget(label);
         return label;
     };
@@ -123,9 +113,10 @@ void FormPlay::ShowMenu(bool show)
 void FormPlay::SetFavorite(int favorite)
 {
     m_nFavorite = favorite;
-    m_LabelFavorite->setStyleSheet(
-        StyleSheetUtil::SingleImage("QLabel", favorite != 0 ? "play-btn52-like-h.png" : "play-btn52-like-n.png")
-        + FocusDisc());
+    // Focused, it shows what Return would make of it, as the hover does.
+    const QString on = "play-btn52-like-h.png", off = "play-btn52-like-n.png";
+    m_LabelFavorite->setStyleSheet(StyleSheetUtil::SingleImage("QLabel", favorite != 0 ? on : off)
+                                   + StyleSheetUtil::FocusImage("QLabel", favorite != 0 ? off : on));
 }
 
 void FormPlay::SetRating(int rating)

@@ -7,9 +7,11 @@
 #include "support/TestUtil.h"
 #include "widget/formTop/FormPlay.h"
 
-// A focused label sits on a tinted disc, whichever image it shows.
-static const QString kFocusDisc =
-    "\nQLabel:focus\n{\n\tbackground-color: rgb(201, 237, 248);\n\tborder-radius: 26px;\n}";
+// The image a focused label shows.
+static QString FocusImage(const char *image)
+{
+    return QString("\nQLabel:focus\n{\n  border-image: url(\":/resource/%1\");\n}").arg(image);
+}
 
 class TestFormPlay : public QObject
 {
@@ -45,7 +47,7 @@ void TestFormPlay::startsHidden()
     QCOMPARE(form.findChild<QLabel *>("labelPlayAll")->styleSheet(),
              QString("QLabel\n{\n  border-image: url(\":/resource/top-btn52-play-n.png\");\n}\n\n"
                      "QLabel:hover\n{\n  border-image: url(\":/resource/top-btn52-play-h.png\");\n}")
-                 + kFocusDisc);
+                 + FocusImage("top-btn52-play-h.png"));
 }
 
 void TestFormPlay::favoriteToggles()
@@ -54,8 +56,8 @@ void TestFormPlay::favoriteToggles()
     form.ShowFavorite(true);
     form.SetFavorite(5);
     QLabel *label = form.findChild<QLabel *>("labelFavorite");
-    QCOMPARE(label->styleSheet(),
-             QString("QLabel\n{\n  border-image: url(\":/resource/play-btn52-like-h.png\");\n}") + kFocusDisc);
+    QCOMPARE(label->styleSheet(), QString("QLabel\n{\n  border-image: url(\":/resource/play-btn52-like-h.png\");\n}")
+                                      + FocusImage("play-btn52-like-n.png"));
     QSignalSpy spy(&form, &FormPlay::SigFavorite);
     QTest::mousePress(label, Qt::LeftButton);
     QTest::mousePress(label, Qt::RightButton);
