@@ -105,6 +105,8 @@ private:
     bool Join();
     // Opens the services page of a service whose only entry logs out.
     IServiceWindow *OpenServicesWithLogout();
+    // Plays three entries of the music database, up to the bar showing the first.
+    bool StartPlaying();
     // Plays and opens the Now-play page from the bar.
     QueuelistWindow *OpenQueue();
     QStringList Bodies(const QString &prefix) const;
@@ -700,7 +702,7 @@ void TestMainWindowPages::eventsWhileAQueryWaits()
     QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetDeviceListWindow());
 }
 
-QueuelistWindow *TestMainWindowPages::OpenQueue()
+bool TestMainWindowPages::StartPlaying()
 {
     m_Device->SetHandler("Play", "List", [](const CJsonNode &) {
         return QString("{\"success\":true,\"Src\":\"Music DB\",\"TS\":1,\"Index\":3,\"Total\":3,\"Result\":%1}")
@@ -709,7 +711,12 @@ QueuelistWindow *TestMainWindowPages::OpenQueue()
     });
     m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song 1\","
                         "\"CurrPlay\":0,\"Total\":3,\"ID\":\"1\",\"TS\":1}");
-    if (!Settle("Song 1"))
+    return Settle("Song 1");
+}
+
+QueuelistWindow *TestMainWindowPages::OpenQueue()
+{
+    if (!StartPlaying())
         return nullptr;
     m_Window->GetPlayWindow()->SlotBtnInfo();
     return m_Window->GetQueuelistWindow();
@@ -994,14 +1001,7 @@ void TestMainWindowPages::keyboardJourney()
     QVERIFY2(albumStops.contains("labelPlayAll") && albumStops.contains("labelFavorite"),
              qPrintable(albumStops.join(' ')));
 
-    m_Device->SetHandler("Play", "List", [](const CJsonNode &) {
-        return QString("{\"success\":true,\"Src\":\"Music DB\",\"TS\":1,\"Index\":3,\"Total\":3,\"Result\":%1}")
-            .arg(Entries(0, 3))
-            .toUtf8();
-    });
-    m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song 1\","
-                        "\"CurrPlay\":0,\"Total\":3,\"ID\":\"1\",\"TS\":1}");
-    QVERIFY(Settle("Song 1"));
+    QVERIFY(StartPlaying());
     QVERIFY(TabStops().contains("labelTitle"));
     QWidget *title = m_Window->GetPlayWindow()->findChild<QWidget *>("labelTitle");
     title->setFocus(Qt::TabFocusReason);
