@@ -288,7 +288,7 @@ bool UDPClient::SendSocketWol(QString ip, QString mac, quint16 port)
     }
     if (!m_pWolSocket)
         m_pWolSocket = MakeWolSocket();
-    const qint64 sent = m_pWolSocket->writeDatagram(packet, target, port);
+    const qint64 sent = m_pWolSocket->writeDatagram(packet, target, port == WOL_PORT ? m_Hooks.wolPort : port);
     if (sent != packet.size()) {
         LogCritical("write error [%s]", m_pWolSocket->errorString().toUtf8().constData());
         return false;

@@ -32,6 +32,8 @@ struct UDPClientHooks
     std::function<bool(QUdpSocket *, const QHostAddress &, const QNetworkInterface &)> leaveGroup;
     QHostAddress bindAddress = QHostAddress(QHostAddress::AnyIPv4);
     quint16 ssdpPort = 1900;
+    // Where a wake-up for the standard port goes; tests catch it elsewhere.
+    quint16 wolPort = 9;
 };
 
 // Datagram side of the device connection: hears SSDP announcements on one

@@ -1,12 +1,17 @@
 #include "widget/MainWindow.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QMetaMethod>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
+#include <QStyle>
 
 #include "dialog/AboutDialog.h"
 #include "dialog/CommonDialog.h"
@@ -55,8 +60,9 @@ public:
     void setupUi(QMainWindow *window)
     {
         window->setObjectName("MainWindow");
-        window->resize(1280, 800);
-        window->setMinimumSize(1280, 800);
+        window->setMinimumSize(MainWindow::MinimumSize());
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        window->resize(screen ? MainWindow::StartSize(screen->availableGeometry().size()) : MainWindow::DefaultSize());
         window->setStyleSheet("QFrame\n{\n\tborder: 0px;\n}");
 
         centralwidget = new QWidget(window);
@@ -135,6 +141,7 @@ MainWindow::MainWindow(QWidget *parent)
     RemoveLogFiles();
 
     ConnectSigToSlot();
+    connect(ui->stackMain, &QStackedWidget::currentChanged, this, &MainWindow::FocusPageList);
     ReadSettings();
     Reset();
     SlotMenu();
@@ -408,12 +415,35 @@ void MainWindow::ReadSettings()
         m_pDeviceMgr->SetAppDeviceList(node);
 }
 
+QSize MainWindow::StartSize(const QSize &available)
+{
+    // The title bar comes on top of the client area; a style tells its height.
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room(available.width(), available.height() - titleBar);
+    return DefaultSize().boundedTo(room).expandedTo(MinimumSize());
+}
+
+void MainWindow::WriteWindowKeys(SettingIO &settings)
+{
+    settings.setValue("geometry", saveGeometry());
+    settings.setValue("window_area", normalGeometry());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The size the user gave the window is kept for the next start.
+    SettingIO settings;
+    settings.beginGroup("MainWindow");
+    WriteWindowKeys(settings);
+    settings.endGroup();
+    QMainWindow::closeEvent(event);
+}
+
 void MainWindow::WriteSettings()
 {
     SettingIO settings;
     settings.beginGroup("MainWindow");
-    settings.setValue("geometry", saveGeometry());
-    settings.setValue("window_area", normalGeometry());
+    WriteWindowKeys(settings);
     if (!m_strMac.isEmpty()) {
         LogDebug("%s", kStarLine);
         LogDebug("mac write [%s]", m_strMac.toUtf8().constData());
@@ -516,8 +546,14 @@ void MainWindow::SlotSelectDevice(QString mac, QString addr, QString val, QStrin
 void MainWindow::DeviceInfoUnreadable()
 {
     m_bInfoPending = false;
-    CommonDialog dialog(this, QString(), tr("The information of %1 could not be read.").arg(m_strDeviceName));
-    DialogRunner::Exec(&dialog);
+    if (m_bWaking) {
+        const int index = m_pDeviceMgr->GetDeviceIndex(m_strMac);
+        if (index >= 0)
+            m_pDeviceMgr->RemoveDevice(index);
+    } else {
+        CommonDialog dialog(this, QString(), tr("The information of %1 could not be read.").arg(m_strDeviceName));
+        DialogRunner::Exec(&dialog);
+    }
     if (!m_bConnect && ui->stackMain->count() == 0)
         ShowDeviceList();
 }
@@ -718,10 +754,17 @@ void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString d
     LogDebug("%s", kStarLine);
     if (mac.isEmpty())
         return;
-    // A device already heard is awake, and it is never announced as new, so
-    // waiting for it would wait for ever: connect as a pick in the list does.
+    const QString wake = m_pDeviceMgr->GetAppDeviceValue(mac, "WolAddr");
+    // A heard device may have gone to standby without a goodbye, so it is
+    // woken all the same. While it is heard it is never announced as new:
+    // connect as a pick in the list does. Should it not answer yet, its
+    // entry goes, and its next announcement connects by itself.
     if (m_pDeviceMgr->GetDeviceIndex(mac) >= 0) {
+        if (!wake.isEmpty())
+            m_pDeviceMgr->SendWol(wake, mac);
+        m_bWaking = true;
         SlotDeviceAction(mac);
+        m_bWaking = false;
         return;
     }
 
@@ -730,7 +773,6 @@ void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString d
     Reset();
     SlotMenu();
 
-    const QString wake = m_pDeviceMgr->GetAppDeviceValue(mac, "WolAddr");
     if (wake.isEmpty())
         return;
 
@@ -1111,6 +1153,24 @@ bool MainWindow::focusNextPrevChild(bool next)
     // is set at each Tab rather than when a page is pushed.
     OrderTabs();
     return QMainWindow::focusNextPrevChild(next);
+}
+
+// The stack gives the focus to the first widget of the new page that takes
+// it, as often a rating star, so that the next key would rate: the page's
+// list takes it instead. Focus in the bars stays where it is.
+void MainWindow::FocusPageList()
+{
+    QWidget *focus = focusWidget();
+    QWidget *page = ui->stackMain->currentWidget();
+    if (!page || (focus && focus != ui->stackMain && !ui->stackMain->isAncestorOf(focus)))
+        return;
+    const QList<QAbstractItemView *> views = page->findChildren<QAbstractItemView *>();
+    for (QAbstractItemView *view : views) {
+        if (view->isVisibleTo(page) && view->focusPolicy() != Qt::NoFocus) {
+            view->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 // Pages join the window after the play bar, so their widgets follow it in

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -22,6 +23,7 @@ class ObserverManager;
 class PlayWindow;
 class ProgressDialog;
 class QStackedWidget;
+class SettingIO;
 class QueuelistWindow;
 class TopWindow;
 class Ui_MainWindow;
@@ -37,6 +39,12 @@ public:
 
     // Pages in the history, the current one included; a push past it drops the oldest.
     static const int kHistoryMax = PageHistory::kMax;
+    // The smallest window, and the size it starts at where the screen holds it.
+    static QSize MinimumSize() { return QSize(1024, 640); }
+    static QSize DefaultSize() { return QSize(1280, 800); }
+    // The starting size on a screen whose free area (without the window's
+    // frame) is available.
+    static QSize StartSize(const QSize &available);
 
     // For tests and the pages' own needs.
     TopWindow *GetTopWindow() const;
@@ -115,11 +123,13 @@ public slots:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void ConnectSigToSlot();
     void ReadSettings();
     void WriteSettings();
+    void WriteWindowKeys(SettingIO &settings);
     void ShowDeviceList();
     void Reset();
     void DisconnectDevice();
@@ -128,6 +138,8 @@ private:
     void ChangeLanguage();
     // Tab goes from the top bar through the current page to the play bar.
     void OrderTabs();
+    // A page that comes up takes the focus on its list.
+    void FocusPageList();
 
     void ShowMusicDB();
     void ShowAudioCD();
@@ -189,6 +201,8 @@ private:
     bool m_bSearch = false;
     // A connection started by the device's own announcement.
     bool m_bAutoConnect = false;
+    // A power-on connects to a heard device that may still be waking.
+    bool m_bWaking = false;
     // The device information was asked for and nothing has come back yet.
     bool m_bInfoPending = false;
 

@@ -14,6 +14,7 @@
 #include "dialog/VolumeDialog.h"
 #include "manager/PlayManager.h"
 #include "manager/PlayTypes.h"
+#include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -101,6 +102,8 @@ PlayWindow::PlayWindow(QWidget *parent)
     connect(m_pFormCoverArt, &FormCoverArt::SigCoverArt, this, &PlayWindow::SlotClickCoverArt);
     connect(m_pFormTitle, &FormTitle::SigTitle, this, &PlayWindow::SlotBtnInfo);
     connect(m_pFormTitle, &FormTitle::SigSubtitle, this, &PlayWindow::SlotBtnInfo);
+    // The "Now play" page opens by keyboard too.
+    m_pFormTitle->TakeTabFocus();
 
     m_pFormTitle->SetTitleStyle(14, "ffffff", "normal");
     m_pFormTitle->SetSubtitleStyle(14, "ffffff", "normal");
@@ -167,6 +170,7 @@ void PlayWindow::SetupUi()
         button->setObjectName(name);
         button->setFixedSize(size, size);
         button->setFocusPolicy(Qt::TabFocus);
+        ClickKeys::PressOnReturn(button);
         button->setToolTip(tip);
         button->setStyleSheet(ImageButtonSheet(image));
         buttons->addWidget(button);
@@ -204,12 +208,13 @@ void PlayWindow::SetupUi()
 
     QFrame *spacer = new QFrame(this);
     spacer->setObjectName("frame_2");
-    spacer->setMinimumWidth(80);
+    // The bar stays whole in the smallest window: the gap gives way first.
+    spacer->setMinimumWidth(20);
     layout->addWidget(spacer);
 
     QFrame *frameVolume = new QFrame(this);
     frameVolume->setObjectName("frameVolume");
-    frameVolume->setMinimumWidth(200);
+    frameVolume->setMinimumWidth(120);
     QHBoxLayout *volume = new QHBoxLayout(frameVolume);
     volume->setContentsMargins(0, 0, 0, 0);
     m_LabelVolume = new QLabel(frameVolume);
@@ -221,6 +226,7 @@ void PlayWindow::SetupUi()
     m_BtnVolume->setObjectName("btnVolume");
     m_BtnVolume->setFixedSize(30, 30);
     m_BtnVolume->setFocusPolicy(Qt::TabFocus);
+    ClickKeys::PressOnReturn(m_BtnVolume);
     m_BtnVolume->setToolTip(tr("Volume"));
     m_BtnVolume->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "btm-btn30-volume-n.png", "btm-btn30-volume-h.png", true)

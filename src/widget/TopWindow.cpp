@@ -16,6 +16,7 @@
 #include <QWidgetAction>
 
 #include "dialog/CommonDialog.h"
+#include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -25,6 +26,11 @@ namespace {
 
 // Deliberate bound: the keywords the search box remembers.
 const int kMaxSearchItems = 100;
+// The two sides of the bar, and the device button at its narrowest.
+const int kSideWidth = 300;
+const int kDeviceButtonWidth = 100;
+// Names up to about this long show whole on the device button.
+const int kDeviceNameChars = 16;
 
 using SideSlot = void (TopWindow::*)();
 
@@ -78,7 +84,7 @@ void TopWindow::SetupUi()
 
     m_Frame = new QFrame(this);
     m_Frame->setObjectName("frame");
-    m_Frame->setFixedWidth(300);
+    m_Frame->setFixedWidth(kSideWidth);
     QHBoxLayout *left = new QHBoxLayout(m_Frame);
     left->setContentsMargins(0, 0, 0, 0);
     // Buttons take focus by Tab only, so a click leaves the focus where it was.
@@ -87,6 +93,7 @@ void TopWindow::SetupUi()
         button->setObjectName(name);
         button->setFixedSize(40, 40);
         button->setFocusPolicy(Qt::TabFocus);
+        ClickKeys::PressOnReturn(button);
         button->setToolTip(tip);
         button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png", noIndicator)
                               + StyleSheetUtil::FocusImage("QPushButton", image + "-h.png"));
@@ -99,8 +106,9 @@ void TopWindow::SetupUi()
     m_BtnNext = imageButton("btnNext", "top-btn40-ff", false, tr("Forward"));
     m_BtnDeviceMenu = new QPushButton(m_Frame);
     m_BtnDeviceMenu->setObjectName("btnDeviceMenu");
-    m_BtnDeviceMenu->setFixedSize(100, 30);
+    m_BtnDeviceMenu->setFixedSize(kDeviceButtonWidth, 30);
     m_BtnDeviceMenu->setFocusPolicy(Qt::TabFocus);
+    ClickKeys::PressOnReturn(m_BtnDeviceMenu);
     // Padding keeps the name off the rounded border.
     m_BtnDeviceMenu->setStyleSheet("QPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n"
                                    "\tbackground-color: rgb(52, 174, 214);\n\tborder: 2px solid rgb(255, 255, 255);\n"
@@ -128,7 +136,7 @@ void TopWindow::SetupUi()
 
     m_Frame3 = new QFrame(this);
     m_Frame3->setObjectName("frame_3");
-    m_Frame3->setFixedWidth(300);
+    m_Frame3->setFixedWidth(kSideWidth);
     QGridLayout *right = new QGridLayout(m_Frame3);
     right->setContentsMargins(0, 0, 0, 0);
     right->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
@@ -144,6 +152,7 @@ void TopWindow::SetupUi()
     m_BtnSearch->setObjectName("btnSearch");
     m_BtnSearch->setFixedSize(52, 52);
     m_BtnSearch->setFocusPolicy(Qt::TabFocus);
+    ClickKeys::PressOnReturn(m_BtnSearch);
     m_BtnSearch->setToolTip(tr("Search"));
     m_BtnSearch->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "top-searchbar52-off.png", "top-btn52-search-h.png")
@@ -230,11 +239,19 @@ void TopWindow::ClearDeviceMenu()
 void TopWindow::SetDeviceName(QString name)
 {
     m_strDeviceName = name;
-    // The button is narrow: a long name is cut with an ellipsis, whole in the tooltip.
-    // Measured in the style sheet's font, which the button has once polished.
+    // The button grows with the name up to about 16 characters, and the
+    // left part of the bar with it; a longer name is cut with an ellipsis,
+    // whole in the tooltip. Measured in the style sheet's font, which the
+    // button has once polished.
     m_BtnDeviceMenu->ensurePolished();
-    const int room = m_BtnDeviceMenu->width() - 2 * (2 + 6); // border and padding
-    m_BtnDeviceMenu->setText(m_BtnDeviceMenu->fontMetrics().elidedText(name, Qt::ElideRight, room));
+    const QFontMetrics metrics = m_BtnDeviceMenu->fontMetrics();
+    const int frame = 2 * (2 + 6); // border and padding
+    const int room =
+        qMin(metrics.horizontalAdvance(name) + 2, metrics.horizontalAdvance(QString(kDeviceNameChars, 'n')));
+    const int width = qMax(kDeviceButtonWidth, room + frame);
+    m_BtnDeviceMenu->setFixedWidth(width);
+    m_Frame->setFixedWidth(kSideWidth + width - kDeviceButtonWidth);
+    m_BtnDeviceMenu->setText(metrics.elidedText(name, Qt::ElideRight, width - frame));
     m_BtnDeviceMenu->setToolTip(PlainToolTip(name));
 }
 

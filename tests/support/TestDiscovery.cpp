@@ -9,7 +9,7 @@
 
 const char *TestDiscovery::DEVICE_TYPE = "urn:schemas-marrowquintel-com:device:ZuWebServer:1";
 
-void TestDiscovery::ListenOnLoopback()
+void TestDiscovery::ListenOnLoopback(quint16 wakePort)
 {
     UDPClientHooks hooks;
     UDPInterfaceEntry entry;
@@ -22,6 +22,7 @@ void TestDiscovery::ListenOnLoopback()
     hooks.leaveGroup = hooks.joinGroup;
     hooks.bindAddress = QHostAddress(QHostAddress::LocalHost);
     hooks.ssdpPort = 0;
+    hooks.wolPort = wakePort;
     UDPClient::SetHooks(hooks);
 }
 

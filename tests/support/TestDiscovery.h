@@ -28,7 +28,8 @@ public:
     // Makes discovery listen on an ephemeral loopback port behind one made-up
     // interface, and pretend to join and leave the group: no group is ever
     // joined on a real interface. Call once before the listener starts.
-    static void ListenOnLoopback();
+    // Wake-ups to the standard port go to wakePort on their address.
+    static void ListenOnLoopback(quint16 wakePort = 9);
 
     // host: the device's own address ("127.0.0.N"); location: what it
     // announces ("127.0.0.N:port").

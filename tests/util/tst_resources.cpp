@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QColor>
+#include <QDir>
 #include <QDirIterator>
 #include <QImage>
 #include <QRegularExpression>
@@ -11,6 +13,7 @@ class TestResources : public QObject
 private slots:
     void namedPathsResolve();
     void generatedImagesExist();
+    void playBarStatesStayVisible();
     void aboutPage();
     void appIcon_data();
     void appIcon();
@@ -89,6 +92,39 @@ void TestResources::generatedImagesExist()
     // A layout change of the table must not make this test pass on nothing.
     QVERIFY2(rows > 150, qPrintable(QString::number(rows)));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+}
+
+// How much an image stands out from a ground of one colour: the alpha-weighted
+// colour distance of its pixels from that colour.
+static double Contrast(const QImage &image, const QColor &ground)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const QRgb p = argb.pixel(x, y);
+            const double d =
+                qAbs(qRed(p) - ground.red()) + qAbs(qGreen(p) - ground.green()) + qAbs(qBlue(p) - ground.blue());
+            sum += d * qAlpha(p) / 255.0;
+        }
+    return sum;
+}
+
+void TestResources::playBarStatesStayVisible()
+{
+    // The play bar's own colour; its buttons show their hover image on focus too.
+    const QColor bar(52, 174, 214);
+    const QStringList hovers = QDir(":/resource").entryList({"btm-btn*-h*.png"});
+    QVERIFY(hovers.size() >= 12 * 3);
+    QStringList faint;
+    for (const QString &hover : hovers) {
+        const QString normal = QString(hover).replace("-h", "-n");
+        const QImage n(":/resource/" + normal), h(":/resource/" + hover);
+        QVERIFY2(!n.isNull() && !h.isNull(), qPrintable(hover));
+        if (Contrast(h, bar) < Contrast(n, bar))
+            faint << hover;
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(' ')));
 }
 
 void TestResources::aboutPage()

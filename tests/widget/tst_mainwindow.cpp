@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QApplication>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QUdpSocket>
 
 #include "dialog/CommonDialog.h"
@@ -83,6 +86,10 @@ private slots:
     void cleanup();
 
     void startState();
+    void startSize_data();
+    void startSize();
+    void fitsSmallScreens_data();
+    void fitsSmallScreens();
     void history_data();
     void history();
     void historyBound();
@@ -102,7 +109,9 @@ private slots:
     void switchingDevices();
     void announcementFlood();
     void settings();
+    void windowKeysOnClose();
     void powerOff();
+    void powerOnToAwakeDevice_data();
     void powerOnToAwakeDevice();
     void progress();
 
@@ -180,7 +189,7 @@ void TestMainWindow::startState()
 {
     MainWindow window;
     QCOMPARE(window.objectName(), QString("MainWindow"));
-    QCOMPARE(window.minimumSize(), QSize(1280, 800));
+    QVERIFY(window.minimumSize().width() <= 1024 && window.minimumSize().height() <= 640);
     QCOMPARE(window.GetStack()->count(), 1);
     QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
     QCOMPARE(Titles(window), QStringList{"Select device"});
@@ -192,6 +201,57 @@ void TestMainWindow::startState()
     QVERIFY(!window.GetTopWindow()->GetBtnNext()->isEnabled());
     QVERIFY(window.GetTopWindow()->GetBtnHome()->isEnabled());
     QCOMPARE(window.GetEventID(), -1);
+}
+
+void TestMainWindow::startSize_data()
+{
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("start");
+    QTest::newRow("large screen") << QSize(1920, 1040) << QSize(1280, 800);
+    QTest::newRow("just room") << QSize(1280, 800 + titleBar) << QSize(1280, 800);
+    QTest::newRow("1366x768") << QSize(1366, 738) << QSize(1280, 738 - titleBar);
+    QTest::newRow("1280x720") << QSize(1280, 690) << QSize(1280, 690 - titleBar);
+    QTest::newRow("below the minimum") << QSize(800, 600) << MainWindow::MinimumSize();
+}
+
+void TestMainWindow::startSize()
+{
+    QFETCH(QSize, available);
+    QFETCH(QSize, start);
+    QCOMPARE(MainWindow::StartSize(available), start);
+}
+
+// The bars stay whole in a small window; the page area takes what is left.
+void TestMainWindow::fitsSmallScreens_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("minimum") << MainWindow::MinimumSize();
+    QTest::newRow("1280x720 at 150 %") << QSize(1280, 690);
+    QTest::newRow("1366x768") << QSize(1366, 738);
+}
+
+void TestMainWindow::fitsSmallScreens()
+{
+    QFETCH(QSize, size);
+    QVERIFY(size.width() <= 1366 && size.height() <= 738);
+    MainWindow window;
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), size);
+    PlayWindow *bar = window.GetPlayWindow();
+    bar->setEnabled(true);
+    QList<QWidget *> parts{window.GetTopWindow()->GetBtnSearch(), window.GetTopWindow()->GetBtnDeviceMenu()};
+    for (const char *name : {"horizontalSlider", "labelCurTime", "labelTotalTime", "btnVolume", "labelVolume",
+                             "btnStop", "frameFormTitle"})
+        parts << bar->findChild<QWidget *>(name);
+    for (QWidget *part : parts) {
+        QVERIFY(part);
+        const QRect rect(part->mapTo(&window, QPoint()), part->size());
+        QVERIFY2(window.rect().contains(rect), qPrintable(part->objectName()));
+    }
+    QVERIFY(window.GetStack()->height() >= size.height() - 60 - 110);
 }
 
 // ops: "+X" pushes a page titled X, "<" back, ">" forward, "h" home.
@@ -764,6 +824,27 @@ void TestMainWindow::settings()
     QVERIFY(logged);
 }
 
+// The size given to the window is kept at its close; nothing else is written then.
+void TestMainWindow::windowKeysOnClose()
+{
+    const QSize size(1100, 700);
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(size);
+        QTRY_COMPARE(window.size(), size);
+        QVERIFY(window.close());
+    }
+    SettingIO settings;
+    settings.beginGroup("MainWindow");
+    QCOMPARE(settings.childKeys(), (QStringList{"geometry", "window_area"}));
+    QCOMPARE(settings.value("window_area").toRect().size(), size);
+    settings.endGroup();
+    MainWindow again;
+    QCOMPARE(again.size(), size);
+}
+
 void TestMainWindow::powerOff()
 {
     TestDevice device;
@@ -826,10 +907,20 @@ void TestMainWindow::powerOff()
     QCOMPARE(m_Dialogs, QStringList{"No devices found"});
 }
 
-// Power on to a remembered device that is already heard: it announces
+// Power on to a remembered device that is already heard: it may have gone
+// to standby without a goodbye, so the packet goes out; it announces
 // nothing new, so the program connects to it as a pick in the list does.
+// One still waking answers nothing yet and connects once it announces itself.
+void TestMainWindow::powerOnToAwakeDevice_data()
+{
+    QTest::addColumn<bool>("waking");
+    QTest::newRow("awake") << false;
+    QTest::newRow("still waking") << true;
+}
+
 void TestMainWindow::powerOnToAwakeDevice()
 {
+    QFETCH(bool, waking);
     TestDevice first, second;
     for (TestDevice *d : {&first, &second})
         d->SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
@@ -837,19 +928,31 @@ void TestMainWindow::powerOnToAwakeDevice()
     second.SetReply("Etc", "AppInfo", DeviceInfo(OTHER_MAC, "1.0.1720", "uuid-2", second.Host()));
     TestDiscovery disc1(first.Host(), first.Addr(), MAC, "One");
     TestDiscovery disc2(second.Host(), second.Addr(), OTHER_MAC, "Two");
+    TestDiscovery::ListenOnLoopback(disc2.WakePort());
     MainWindow window;
     QVERIFY(ConnectTo(window, first, disc1));
     QVERIFY(Announce(window, disc2));
     window.GetDeviceManager()->AddAppDevice(OTHER_MAC, second.Host(), "1.0.1720", "uuid-2");
     second.ClearBodies();
+    if (waking)
+        second.SetFault(TestDevice::FaultClose, "Etc");
 
     window.SlotMenuAction(iSideMenu_PowerOn);
     DeviceListWindow *page = qobject_cast<DeviceListWindow *>(window.GetStack()->currentWidget());
     QVERIFY(page && page != window.GetDeviceListWindow());
     QSignalSpy observed(&second, &TestDevice::SigObserved);
     emit page->SigSelectDevice(OTHER_MAC, QString(), "Two", QString());
+    TestDiscovery::ListenOnLoopback();
 
+    QVERIFY(disc2.WaitForWake());
+    QCOMPARE(disc2.TakeWakePackets(), QList<QByteArray>{UDPClient::MakeWolPacket(OTHER_MAC)});
     QCOMPARE(second.Bodies().value(0), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"AppInfo\"}"));
+    if (waking) {
+        QVERIFY(!window.IsConnected());
+        QVERIFY(m_Dialogs.isEmpty());
+        second.SetFault(TestDevice::FaultNone, "Etc");
+        QVERIFY(Announce(window, disc2));
+    }
     QVERIFY(window.IsConnected());
     QCOMPARE(window.GetMac(), OTHER_MAC);
     QCOMPARE(window.GetAddr(), second.Addr());

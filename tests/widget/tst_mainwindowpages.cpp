@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <QAbstractItemView>
+
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
@@ -92,6 +94,7 @@ private slots:
     void newSessionEventBehindAnOldBox();
     void powerOffBoxOutlivesItsSession();
     void tabOrder();
+    void keyboardJourney();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -104,12 +107,16 @@ private:
     bool Join();
     // Opens the services page of a service whose only entry logs out.
     IServiceWindow *OpenServicesWithLogout();
+    // Plays three entries of the music database, up to the bar showing the first.
+    bool StartPlaying();
     // Plays and opens the Now-play page from the bar.
     QueuelistWindow *OpenQueue();
     QStringList Bodies(const QString &prefix) const;
     // The parts of the window Tab walks through from the top bar on: "top",
     // "page" and "play", each once for its run of stops.
     QString TabParts() const;
+    // The names of the widgets Tab stops at, from the top bar on, once round.
+    QStringList TabStops() const;
 
     TestDevice *m_Device = nullptr;
     TestMusicDB *m_DB = nullptr;
@@ -697,7 +704,7 @@ void TestMainWindowPages::eventsWhileAQueryWaits()
     QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetDeviceListWindow());
 }
 
-QueuelistWindow *TestMainWindowPages::OpenQueue()
+bool TestMainWindowPages::StartPlaying()
 {
     m_Device->SetHandler("Play", "List", [](const CJsonNode &) {
         return QString("{\"success\":true,\"Src\":\"Music DB\",\"TS\":1,\"Index\":3,\"Total\":3,\"Result\":%1}")
@@ -706,7 +713,12 @@ QueuelistWindow *TestMainWindowPages::OpenQueue()
     });
     m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song 1\","
                         "\"CurrPlay\":0,\"Total\":3,\"ID\":\"1\",\"TS\":1}");
-    if (!Settle("Song 1"))
+    return Settle("Song 1");
+}
+
+QueuelistWindow *TestMainWindowPages::OpenQueue()
+{
+    if (!StartPlaying())
         return nullptr;
     m_Window->GetPlayWindow()->SlotBtnInfo();
     return m_Window->GetQueuelistWindow();
@@ -971,6 +983,62 @@ void TestMainWindowPages::tabOrder()
     m_Window->SlotMenuAction(iSideMenu_Setup);
     QCOMPARE(QString(m_Window->GetStack()->currentWidget()->metaObject()->className()), QString("SetupWindow"));
     QCOMPARE(TabParts(), QString("top page play"));
+}
+
+QStringList TestMainWindowPages::TabStops() const
+{
+    QWidget *start = m_Window->GetTopWindow()->findChild<QPushButton *>("btnSideMenu");
+    start->setFocus(Qt::OtherFocusReason);
+    QStringList stops;
+    QWidget *widget = start;
+    for (int i = 0; i < 200 && widget; ++i) {
+        stops << widget->objectName();
+        QTest::keyClick(widget, Qt::Key_Tab);
+        widget = QApplication::focusWidget();
+        if (widget == start)
+            break;
+    }
+    return stops;
+}
+
+// A keyboard alone reaches the library's lists, opens an album from the
+// grid with its list focused, and opens the Now-play page from the bar.
+void TestMainWindowPages::keyboardJourney()
+{
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    QVERIFY(Connect());
+    m_Window->SlotMenuAction(iSideMenu_MusicDB);
+    MusicDBWindow *home = qobject_cast<MusicDBWindow *>(m_Window->GetStack()->currentWidget());
+    QVERIFY(home);
+    const QStringList stops = TabStops();
+    for (const char *tile : {"frameAlbum", "frameAlbumArtist", "frameArtist", "frameGenre"})
+        QVERIFY2(stops.contains(tile), qPrintable(stops.join(' ')));
+
+    QAbstractItemView *grid = nullptr;
+    for (QAbstractItemView *view : home->findChildren<QAbstractItemView *>())
+        if (!grid && view->isVisible() && view->model() && view->model()->rowCount() > 0)
+            grid = view;
+    QVERIFY(grid);
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Return);
+    QWidget *album = m_Window->GetStack()->currentWidget();
+    QVERIFY(album != home);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(qobject_cast<QAbstractItemView *>(focus) && album->isAncestorOf(focus),
+             qPrintable(focus ? focus->objectName() : QString("none")));
+    const QStringList albumStops = TabStops();
+    QVERIFY2(albumStops.contains("labelPlayAll") && albumStops.contains("labelFavorite"),
+             qPrintable(albumStops.join(' ')));
+
+    QVERIFY(StartPlaying());
+    QVERIFY(TabStops().contains("labelTitle"));
+    QWidget *title = m_Window->GetPlayWindow()->findChild<QWidget *>("labelTitle");
+    title->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(title, Qt::Key_Return);
+    QVERIFY(m_Window->GetQueuelistWindow());
+    QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetQueuelistWindow());
 }
 
 QTEST_MAIN(TestMainWindowPages)

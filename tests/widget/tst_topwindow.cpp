@@ -27,6 +27,8 @@ private slots:
     void newWordReplacesTheLast();
     void searchHistoryIsCapped();
     void deviceMenu();
+    void deviceNameFits_data();
+    void deviceNameFits();
     void deviceNameTooltipIsPlainText_data();
     void deviceNameTooltipIsPlainText();
     void sideMenu();
@@ -158,6 +160,35 @@ void TestTopWindow::deviceMenu()
             <= top.GetBtnDeviceMenu()->width());
 }
 
+void TestTopWindow::deviceNameFits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short") << "Peer One" << true;
+    QTest::newRow("16 characters") << "Living Room Zone" << true;
+    QTest::newRow("long") << "The music server in the upstairs study" << false;
+}
+
+// A usual name shows whole, the bar still fits the smallest window; a long
+// one is cut, and whole in the tooltip.
+void TestTopWindow::deviceNameFits()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    TopWindow top;
+    top.SetDeviceName(name);
+    QPushButton *button = top.GetBtnDeviceMenu();
+    QCOMPARE(button->text() == name, whole);
+    QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) <= button->width() - 16);
+    QCOMPARE(button->toolTip(), name);
+    top.resize(1024, 60);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    QCOMPARE(top.width(), 1024);
+    const QRect shown(button->mapTo(&top, QPoint()), button->size());
+    QVERIFY(top.rect().contains(shown));
+}
+
 void TestTopWindow::deviceNameTooltipIsPlainText_data()
 {
     QTest::addColumn<QString>("name");
@@ -270,10 +301,18 @@ void TestTopWindow::keyboardAndTooltips()
         shown << button->toolTip();
     QCOMPARE(shown, tips);
 
-    // Space on a focused button is its click.
-    QSignalSpy search(top.GetBtnSearch(), &QPushButton::clicked);
-    QTest::keyClick(top.GetBtnSearch(), Qt::Key_Space);
-    QCOMPARE(search.count(), 1);
+    // Space, Return and Enter on a focused button are its click; a disabled
+    // button takes none.
+    for (QPushButton *button : {top.GetBtnHome(), top.GetBtnPrev(), top.GetBtnNext(), top.GetBtnSearch()}) {
+        button->setEnabled(true);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(button, key);
+        QCOMPARE(clicked.count(), 3);
+        button->setEnabled(false);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 3);
+    }
 }
 
 QTEST_MAIN(TestTopWindow)

@@ -89,6 +89,10 @@ void ItemViewBase::AdoptView(QAbstractItemView *view, QStandardItemModel *model,
     m_Model = model;
     m_Delegate = delegate;
     m_ScrollBar = view->verticalScrollBar();
+    // As in every list: Return and Enter open the current row, arrows move
+    // it, and Tab leaves the view rather than walk its cells.
+    view->installEventFilter(this);
+    view->setTabKeyNavigation(false);
 }
 
 bool ItemViewBase::eventFilter(QObject *object, QEvent *event)

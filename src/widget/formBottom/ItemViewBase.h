@@ -126,7 +126,8 @@ protected:
     QListView *CreateListView(QAbstractItemDelegate *delegate, QListView::ViewMode mode, const QSize &grid,
                               bool interactive = true);
     // For views that bring their own item view (the track table): the base
-    // takes over the view, the model and the delegate.
+    // takes over the view, the model and the delegate, and gives the view
+    // the keys of every list.
     void AdoptView(QAbstractItemView *view, QStandardItemModel *model, QAbstractItemDelegate *delegate);
 
     void SetFields(Cell id, Cell rowIndex, Cell select);

@@ -142,8 +142,14 @@ QList<QStandardItem *> QueueTrack::MakeRow(const CJsonNode &node, int rowIndex)
     } else {
         return {};
     }
-    item->setData(false, QueueTrackRole::NowPlaying);
+    // A reload (after a deletion) keeps the mark of the entry playing.
+    item->setData(rowIndex == m_nPlaying, QueueTrackRole::NowPlaying);
     return {item};
+}
+
+QPoint QueueTrack::OpenPoint(const QRect &rect, const QModelIndex &) const
+{
+    return QueueTrackDelegate::Layout(rect).icon.center();
 }
 
 void QueueTrack::ClearNodeList()

@@ -66,6 +66,8 @@ public slots:
 
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
+    // Return and Enter play the entry, as a click on its icon does.
+    QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
 
 private:
     struct PageRequest

@@ -346,6 +346,11 @@ void TableTracks::SlotClickCell(QModelIndex modelIndex)
     }
 }
 
+void TableTracks::ActivateItem(const QModelIndex &index)
+{
+    SlotClickCell(index.sibling(index.row(), iTableTracks_Title));
+}
+
 void TableTracks::PopupMenu(const QModelIndex &index)
 {
     m_MenuIndex = index;

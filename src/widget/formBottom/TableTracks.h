@@ -82,6 +82,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // Return and Enter do what a click on the row's title does.
+    void ActivateItem(const QModelIndex &index) override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
 

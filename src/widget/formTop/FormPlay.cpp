@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "util/ClickKeys.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
 
@@ -52,8 +53,11 @@ void FormPlay::SetupUi()
         label->setObjectName(name);
         label->setFixedSize(52, 52);
         label->setToolTip(tip);
+        // In the Tab order; Space, Return and Enter act as a click.
+        label->setFocusPolicy(Qt::TabFocus);
         label->setStyleSheet(
-            StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image), QString("%1-h.png").arg(image)));
+            StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image), QString("%1-h.png").arg(image))
+            + StyleSheetUtil::FocusImage("QLabel", QString("%1-h.png").arg(image)));
         row->addWidget(label);
         return label;
     };
@@ -109,8 +113,10 @@ void FormPlay::ShowMenu(bool show)
 void FormPlay::SetFavorite(int favorite)
 {
     m_nFavorite = favorite;
-    m_LabelFavorite->setStyleSheet(
-        StyleSheetUtil::SingleImage("QLabel", favorite != 0 ? "play-btn52-like-h.png" : "play-btn52-like-n.png"));
+    // Focused, it shows what Return would make of it, as the hover does.
+    const QString on = "play-btn52-like-h.png", off = "play-btn52-like-n.png";
+    m_LabelFavorite->setStyleSheet(StyleSheetUtil::SingleImage("QLabel", favorite != 0 ? on : off)
+                                   + StyleSheetUtil::FocusImage("QLabel", favorite != 0 ? off : on));
 }
 
 void FormPlay::SetRating(int rating)
@@ -178,7 +184,7 @@ void FormPlay::SlotMenuAction(QAction *action)
 
 bool FormPlay::eventFilter(QObject *object, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress || ClickKeys::IsClickKey(event)) {
         if (object == m_LabelPlayAll) {
             emit SigPlayAll();
             return true;

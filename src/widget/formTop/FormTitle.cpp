@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "util/ClickKeys.h"
 #include "util/WidgetMarqueeLabel.h"
 
 FormTitle::FormTitle(QWidget *parent)
@@ -32,6 +33,12 @@ FormTitle::FormTitle(QWidget *parent)
 }
 
 FormTitle::~FormTitle() = default;
+
+void FormTitle::TakeTabFocus()
+{
+    for (WidgetMarqueeLabel *label : {m_LabelTitle, m_LabelSubtitle})
+        label->setFocusPolicy(Qt::TabFocus);
+}
 
 void FormTitle::SetTitle(QString text)
 {
@@ -82,13 +89,23 @@ bool FormTitle::eventFilter(QObject *object, QEvent *event)
                                 : object == m_LabelSubtitle ? m_LabelSubtitle
                                                             : nullptr;
     if (label) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
+        const bool key = ClickKeys::IsClickKey(event);
+        if (key || event->type() == QEvent::MouseButtonPress) {
             if (label == m_LabelTitle)
                 emit SigTitle();
             else
                 emit SigSubtitle();
+            return key;
+        }
+        switch (event->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            // A focused title shows it underlined.
+            QFont font = label->font();
+            font.setUnderline(event->type() == QEvent::FocusIn);
+            label->setFont(font);
             break;
+        }
         case QEvent::Enter:
             label->startScroll();
             break;

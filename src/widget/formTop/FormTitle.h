@@ -15,6 +15,9 @@ public:
     explicit FormTitle(QWidget *parent = nullptr);
     ~FormTitle() override;
 
+    // Title and subtitle join the Tab order; Space, Return and Enter act
+    // as a click on them.
+    void TakeTabFocus();
     void SetTitle(QString text);
     void SetSubtitle(QString text);
     // pt in points, color as hexadecimal digits without "#", weight as a CSS

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "util/ClickKeys.h"
 #include "util/StyleSheetUtil.h"
 #include "util/WidgetMarqueeLabel.h"
 #include "widget/formTop/FormClassify.h"
@@ -108,7 +109,11 @@ QFrame *InfoHome::Tile(const char *name, const char *icon, const char *nameLabel
     QFrame *tile = new QFrame(this);
     tile->setObjectName(name);
     tile->setAttribute(Qt::WA_StyledBackground);
-    tile->setStyleSheet(QString("QFrame#%1\n{\n\tborder: none;\n\tborder-left: 1px solid #b9b8ba;\n}").arg(name));
+    tile->setStyleSheet(QString("QFrame#%1\n{\n\tborder: none;\n\tborder-left: 1px solid #b9b8ba;\n}\n"
+                                "QFrame#%1:focus\n{\n\tborder: 2px solid rgb(52, 174, 214);\n}")
+                            .arg(name));
+    // In the Tab order; Space, Return and Enter open the list as a click does.
+    tile->setFocusPolicy(Qt::TabFocus);
     QHBoxLayout *row = new QHBoxLayout(tile);
     row->setContentsMargins(10, 0, 10, 0);
     QLabel *image = new QLabel(tile);
@@ -272,7 +277,9 @@ void InfoHome::SlotMenuAction(QAction *action)
 
 bool InfoHome::eventFilter(QObject *object, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    const bool press =
+        event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+    if (press || ClickKeys::IsClickKey(event)) {
         if (object == m_FrameAlbum)
             emit SigAlbumList();
         else if (object == m_FrameAlbumArtist)

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QListView>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -199,6 +200,7 @@ private slots:
     void fmRecording();
     void otherSourcesHaveNoMenu();
     void currentIndex();
+    void returnPlaysTheCurrentEntry();
     void geometryAndHits_data();
     void geometryAndHits();
     void errorShowsMessage();
@@ -450,6 +452,9 @@ void TestQueueTrack::deleteReloadsFromStart()
              (QStringList{QString(R"({"Cmd0":"Play","Cmd1":"Del","EventID":%1,"Indexes":[7]})").arg(kEventID),
                           ListBody(777, 0)}));
     QCOMPARE(f.RowIndexes(), Range(0, 100));
+    // The playing entry keeps its mark in the reloaded rows, alone.
+    for (int row = 0; row < f.view->GetModel()->rowCount(); ++row)
+        QCOMPARE(f.view->GetModel()->item(row)->data(QueueTrackRole::NowPlaying).toBool(), row == 2);
     QCOMPARE(stamps.count(), 1);
     QCOMPARE(stamps.first().at(0).toUInt(), 777u);
     // The header and the paging take the new length from the reload.
@@ -691,6 +696,25 @@ void TestQueueTrack::currentIndex()
     // The mark is no selection.
     view.SelectAll();
     QCOMPARE(playing(), QList<int>{0});
+}
+
+// Return and Enter play the current entry, as a click on its icon does.
+void TestQueueTrack::returnPlaysTheCurrentEntry()
+{
+    QueueTrack view(nullptr, "127.0.0.1:1", 1);
+    view.resize(800, 400);
+    view.SetNodeList(Entries(0, 3), "File");
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy play(view.GetDelegate(), &QueueTrackDelegate::SigSelectPlay);
+    QListView *list = view.GetListView();
+    list->setCurrentIndex(view.GetModel()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Enter);
+    QCOMPARE(play.count(), 2);
+    QCOMPARE(play.at(0), (QList<QVariant>{1, 3}));
+    QCOMPARE(play.at(1), (QList<QVariant>{2, 3}));
 }
 
 void TestQueueTrack::geometryAndHits_data()

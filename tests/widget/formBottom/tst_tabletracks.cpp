@@ -1,7 +1,9 @@
 #include <QtTest>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
+#include <QVBoxLayout>
 
 #include "support/TestUtil.h"
 #include "util/SettingIO.h"
@@ -53,6 +55,7 @@ private slots:
     void cells();
     void clicks_data();
     void clicks();
+    void keys();
     void selection();
     void menu();
     void menuClickMarksTheRow();
@@ -184,6 +187,40 @@ void TestTableTracks::clicks()
     });
     table.SlotClickCell(table.GetModel()->index(0, column));
     QCOMPARE(seen, signal.isEmpty() ? QStringList() : QStringList{signal});
+}
+
+// Arrows move the current row, Return and Enter do what a click on its
+// title does, and Tab leaves the table instead of walking its cells.
+void TestTableTracks::keys()
+{
+    QWidget window;
+    QVBoxLayout *layout = new QVBoxLayout(&window);
+    TableTracks *table = new TableTracks(&window);
+    QLineEdit *after = new QLineEdit(&window);
+    layout->addWidget(table);
+    layout->addWidget(after);
+    table->SetNodeList({Node(kTrack), Node(R"({"id":"9","title":"Blue"})"), Node(R"({"id":"10"})")}, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTableView *view = table->GetTableView();
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QList<QModelIndex> titles;
+    connect(table, &TableTracks::SigSelectTitle, this, [&](const QModelIndex &index) { titles << index; });
+
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(view->currentIndex().row(), 1);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Enter);
+    QCOMPARE(titles.size(), 2);
+    QCOMPARE(titles.at(0), table->GetModel()->index(1, TableTracks::iTableTracks_Title));
+    QCOMPARE(titles.at(1), table->GetModel()->index(2, TableTracks::iTableTracks_Title));
+
+    QTest::keyClick(view, Qt::Key_Tab);
+    QTRY_VERIFY(after->hasFocus());
 }
 
 void TestTableTracks::selection()

@@ -7,6 +7,12 @@
 #include "support/TestUtil.h"
 #include "widget/formTop/FormPlay.h"
 
+// The image a focused label shows.
+static QString FocusImage(const char *image)
+{
+    return QString("\nQLabel:focus\n{\n  border-image: url(\":/resource/%1\");\n}").arg(image);
+}
+
 class TestFormPlay : public QObject
 {
     Q_OBJECT
@@ -40,7 +46,8 @@ void TestFormPlay::startsHidden()
     QVERIFY(!form.findChild<QWidget *>("labelPlayRandom")->isVisibleTo(&form));
     QCOMPARE(form.findChild<QLabel *>("labelPlayAll")->styleSheet(),
              QString("QLabel\n{\n  border-image: url(\":/resource/top-btn52-play-n.png\");\n}\n\n"
-                     "QLabel:hover\n{\n  border-image: url(\":/resource/top-btn52-play-h.png\");\n}"));
+                     "QLabel:hover\n{\n  border-image: url(\":/resource/top-btn52-play-h.png\");\n}")
+                 + FocusImage("top-btn52-play-h.png"));
 }
 
 void TestFormPlay::favoriteToggles()
@@ -49,7 +56,8 @@ void TestFormPlay::favoriteToggles()
     form.ShowFavorite(true);
     form.SetFavorite(5);
     QLabel *label = form.findChild<QLabel *>("labelFavorite");
-    QCOMPARE(label->styleSheet(), QString("QLabel\n{\n  border-image: url(\":/resource/play-btn52-like-h.png\");\n}"));
+    QCOMPARE(label->styleSheet(), QString("QLabel\n{\n  border-image: url(\":/resource/play-btn52-like-h.png\");\n}")
+                                      + FocusImage("play-btn52-like-n.png"));
     QSignalSpy spy(&form, &FormPlay::SigFavorite);
     QTest::mousePress(label, Qt::LeftButton);
     QTest::mousePress(label, Qt::RightButton);
@@ -96,6 +104,21 @@ void TestFormPlay::presses()
     QCOMPARE(rating.count(), 2);
     QCOMPARE(rating.at(0).at(0).toInt(), 4);
     QCOMPARE(rating.at(1).at(0).toInt(), 0);
+
+    // Play all, Shuffle and Favorite are in the Tab order and take the keys of a click.
+    form.ShowFavorite(true);
+    QSignalSpy random(&form, &FormPlay::SigPlayRandom);
+    QSignalSpy favorite(&form, &FormPlay::SigFavorite);
+    for (const char *name : {"labelPlayAll", "labelPlayRandom", "labelFavorite"}) {
+        QLabel *label = form.findChild<QLabel *>(name);
+        QVERIFY(label->focusPolicy() & Qt::TabFocus);
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+            QTest::keyClick(label, key);
+    }
+    QCOMPARE(playAll.count(), 1 + 3);
+    QCOMPARE(random.count(), 3);
+    QCOMPARE(favorite.count(), 3);
+    QCOMPARE(favorite.last().at(0).toInt(), 1);
 }
 
 void TestFormPlay::menu()

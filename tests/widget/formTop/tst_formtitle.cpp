@@ -75,6 +75,13 @@ void TestFormTitle::pressesAndScroll()
     QTest::mousePress(form.findChild<WidgetMarqueeLabel *>("labelSubtitle"), Qt::LeftButton);
     QCOMPARE(title.count(), 1);
     QCOMPARE(subtitle.count(), 1);
+    // Taken by Tab where a click opens something, and then the keys of a click open it.
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    form.TakeTabFocus();
+    QVERIFY(label->focusPolicy() & Qt::TabFocus);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(label, key);
+    QCOMPARE(title.count(), 4);
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(label, &enter);
     QVERIFY(label->isScrolling());

@@ -59,6 +59,14 @@ void TestInfoHome::tiles()
     QTest::mousePress(frame, Qt::LeftButton, {}, QPoint(2, 2));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(spies[i].count(), i == signalIndex ? 1 : 0);
+
+    // In the Tab order, and the keys of a click open the list too.
+    QVERIFY(frame->focusPolicy() & Qt::TabFocus);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        QTest::keyClick(frame, key);
+    QTest::keyClick(frame, Qt::Key_A);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(spies[i].count(), i == signalIndex ? 4 : 0);
 }
 
 void TestInfoHome::categoryMenu()
