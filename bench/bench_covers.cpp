@@ -137,6 +137,24 @@ bool WaitCovered(IconTracks &view, int first, int count)
     return true;
 }
 
+// An empty cover cache and the grid on screen, its client's covers landing
+// in its rows.
+void ShowGrid(IconTracks &view, TCPClient &client)
+{
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+    view.SetResize(kTile);
+    const int width = 40 + kColumns * kTile + view.GetListView()->verticalScrollBar()->sizeHint().width() + 4;
+    view.resize(width, kRows * (kTile + 30) + 2);
+    view.show();
+    for (int i = 0; i < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QObject::connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), &view,
+                     [&view](QString path, int nIndex, int) {
+                         view.SetRowData(nIndex, 0, IconTracks::iIconTracksRole_CoverArt, path);
+                     });
+}
+
 struct Figures
 {
     double fillMs = -1;
@@ -146,24 +164,11 @@ struct Figures
 
 Figures Run(TestDevice &device, bool waiting, const QList<CJsonNode> &nodes)
 {
-    UtilQuillmer::RemoveCoverArtDir();
-    UtilQuillmer::MakeCoverArtDir();
-
     IconTracks view;
-    view.SetResize(kTile);
-    const int width = 40 + kColumns * kTile + view.GetListView()->verticalScrollBar()->sizeHint().width() + 4;
-    view.resize(width, kRows * (kTile + 30) + 2);
-    view.show();
-    for (int i = 0; i < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-
     TCPClient client;
+    ShowGrid(view, client);
     WaitingFetch fetch;
     int asked = 0;
-    QObject::connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), &view,
-                     [&view](QString path, int nIndex, int) {
-                         view.SetRowData(nIndex, 0, IconTracks::iIconTracksRole_CoverArt, path);
-                     });
     QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
         ++asked;
         const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
@@ -224,22 +229,9 @@ struct ScrollFigures
 
 ScrollFigures FastScroll(TestDevice &device, const QList<CJsonNode> &nodes)
 {
-    UtilQuillmer::RemoveCoverArtDir();
-    UtilQuillmer::MakeCoverArtDir();
-
     IconTracks view;
-    view.SetResize(kTile);
-    const int width = 40 + kColumns * kTile + view.GetListView()->verticalScrollBar()->sizeHint().width() + 4;
-    view.resize(width, kRows * (kTile + 30) + 2);
-    view.show();
-    for (int i = 0; i < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-
     TCPClient client;
-    QObject::connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), &view,
-                     [&view](QString path, int nIndex, int) {
-                         view.SetRowData(nIndex, 0, IconTracks::iIconTracksRole_CoverArt, path);
-                     });
+    ShowGrid(view, client);
     QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
         const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
         client.RequestCoverArt(device.ImageAddr("Album/" + index.data(IconTracks::iIconTracksRole_ID).toString()), row,
@@ -275,9 +267,11 @@ ScrollFigures FastScroll(TestDevice &device, const QList<CJsonNode> &nodes)
     timer.start();
     while (timer.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    const int screen = kColumns * kRows;
-    const int first = nodes.size() - screen;
-    if (!WaitCovered(view, first, screen))
+    // The rows of the final screen: from the first one that shows.
+    int first = nodes.size() - 1;
+    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(first - 1, 0))))
+        --first;
+    if (!WaitCovered(view, first, nodes.size() - first))
         return out;
     out.finalMs = clock.nsecsElapsed() / 1e6;
     out.gapMs = gaps.Stop();

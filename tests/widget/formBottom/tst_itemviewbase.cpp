@@ -695,11 +695,13 @@ void TestItemViewBase::boxInRowRequestTiesNoCover()
 void TestItemViewBase::resizeAtEndWhileCoversWait()
 {
     // A smaller tile at the end of a grid moves its scroll bar once laid
-    // out, which asks for the next page; that request waits, and covers
-    // finish or are given up meanwhile. The queue once asked the view about
-    // its rows while it held its jobs, and read jobs freed in that wait.
+    // out, which asks for the next page; another client's cover is given up
+    // then, and that request waits while covers finish. The queue once
+    // asked the view about its rows while it held its jobs, and read the
+    // jobs freed meanwhile.
     TestDevice device;
-    device.SetImageDelay(300);
+    device.SetImageDelay(1000);
+    device.SetImageDelay(60000, "/Album/9001"); // given up below
     device.SetDelay(400, "Query");
     device.SetReply("Query", "{\"success\":true,\"Result\":[]}");
     TestDevice silent; // another device, whose cover never comes
@@ -708,7 +710,6 @@ void TestItemViewBase::resizeAtEndWhileCoversWait()
     client.SetAddr(device.Addr());
     TCPClient third;
     TCPClient other;
-    other.SetImageTimeout(250);
 
     IconTracks view;
     view.SetResize(100);
@@ -726,6 +727,7 @@ void TestItemViewBase::resizeAtEndWhileCoversWait()
     int appends = 0;
     connect(&view, &IconTracks::SigAppendList, &view, [&]() {
         ++appends;
+        other.AbortCovers();
         client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
     });
 
