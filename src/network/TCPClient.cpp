@@ -1,6 +1,7 @@
 #include "network/TCPClient.h"
 
 #include "util/DeviceSession.h"
+#include "util/NestedLoop.h"
 #include "util/PageState.h"
 #include "network/CommandSocketOption.h"
 #include "network/CoverImage.h"
@@ -144,8 +145,7 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
         GuardReply(reply, timeout, maxBytes);
-        DeviceSession::Waiting waiting;
-        CoverOrigin::Suspend notAsked;
+        NestedLoop nested;
         loop.exec();
     }
     if (!self || !guard)
