@@ -101,6 +101,7 @@ private slots:
     void autoConnect();
     void switchingDevices();
     void announcementFlood();
+    void burstThroughTheSocket();
     void settings();
     void powerOff();
     void powerOnToAwakeDevice();
@@ -716,6 +717,40 @@ void TestMainWindow::announcementFlood()
     QTRY_VERIFY(window.IsConnected());
     QCOMPARE(window.GetMac(), MAC);
     QCOMPARE(window.GetDeviceManager()->GetDeviceList().ArraySize(), DeviceManager::kMaxDevices);
+}
+
+void TestMainWindow::burstThroughTheSocket()
+{
+    // New devices announce from many hosts at once while the device page is
+    // shown, which keeps the window busy rebuilding it; the remembered
+    // device announcing afterwards is still heard and connected to.
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    RememberDevice(MAC);
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    MainWindow window;
+    QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
+    const quint16 port = window.GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
+    QVERIFY(port != 0);
+    QSignalSpy heard(window.GetDeviceManager()->GetSSDPManager()->GetUdpClient(), &UDPClient::SigRespDeviceItem);
+    const int burst = DeviceManager::kMaxDevices + 44;
+    for (int n = 0; n < burst; ++n) {
+        const QString host = QString("127.2.%1.%2").arg(n / 250).arg(1 + n % 250);
+        const QString mac =
+            QString("02:00:00:02:%1:%2").arg(n / 256, 2, 16, QChar('0')).arg(n % 256, 2, 16, QChar('0'));
+        TestDiscovery other(host, host + ":5000", mac);
+        QVERIFY(other.SendAlive(port));
+        // In pieces the socket's buffer holds.
+        if (n % 100 == 99)
+            QTest::qWait(5);
+    }
+    QTRY_COMPARE(heard.count(), burst);
+    QCOMPARE(window.GetDeviceManager()->GetDeviceList().ArraySize(), DeviceManager::kMaxDevices);
+    QTRY_COMPARE(window.GetDeviceListWindow()->GetListDevice()->GetModel()->rowCount(), DeviceManager::kMaxDevices);
+    QVERIFY(Announce(window, disc));
+    QTRY_VERIFY(window.IsConnected());
+    QCOMPARE(window.GetMac(), MAC);
 }
 
 void TestMainWindow::settings()
