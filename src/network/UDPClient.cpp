@@ -192,6 +192,15 @@ quint16 UDPClient::GetSSDPPort() const
     return m_SSDPSockets.isEmpty() ? 0 : m_SSDPSockets.first()->localPort();
 }
 
+bool UDPClient::ReadDatagram(QUdpSocket *socket, QByteArray *data, QHostAddress *sender, quint16 *port)
+{
+    const qint64 size = socket->pendingDatagramSize();
+    data->resize(size > 0 ? (int)size : 0);
+    const qint64 read = socket->readDatagram(data->data(), data->size(), sender, port);
+    data->resize(read > 0 ? (int)read : 0);
+    return read >= 0;
+}
+
 void UDPClient::SlotSSDPReadData()
 {
     // Only the socket's own notification reads it, until it is empty, and
@@ -205,16 +214,12 @@ void UDPClient::SlotSSDPReadData()
         return;
     for (int n = 0; n < DATAGRAM_QUEUE && socket->hasPendingDatagrams(); ++n) {
         QByteArray data;
-        const qint64 size = socket->pendingDatagramSize();
-        data.resize(size > 0 ? (int)size : 0);
         QHostAddress sender;
         quint16 port = 0;
-        const qint64 read = socket->readDatagram(data.data(), data.size(), &sender, &port);
-        if (read < 0)
+        if (!ReadDatagram(socket, &data, &sender, &port))
             break;
-        if (read == 0 || m_Queue.size() >= DATAGRAM_QUEUE)
+        if (data.isEmpty() || m_Queue.size() >= DATAGRAM_QUEUE)
             continue;
-        data.resize((int)read);
         bool ok = false;
         const QHostAddress v4(sender.toIPv4Address(&ok));
         m_Queue.append({QString::fromUtf8(data), ok ? v4.toString() : sender.toString()});
@@ -246,12 +251,10 @@ void UDPClient::LogPending(QUdpSocket *socket, const char *tag)
 {
     while (socket->hasPendingDatagrams()) {
         QByteArray data;
-        const qint64 size = socket->pendingDatagramSize();
-        data.resize(size > 0 ? (int)size : 0);
         QHostAddress sender;
         quint16 port = 0;
-        const qint64 read = socket->readDatagram(data.data(), data.size(), &sender, &port);
-        data.resize(read > 0 ? (int)read : 0);
+        if (!ReadDatagram(socket, &data, &sender, &port))
+            break;
         LogDebug("%s Message from: %s ", tag, sender.toString().toUtf8().constData());
         LogDebug("%s Message from: %d ", tag, (int)port);
         LogDebug("%s Message from: %s ", tag, data.constData());

@@ -81,6 +81,8 @@ private:
     void CloseSocketWol();
     QUdpSocket *MakeWolSocket();
     static void LogPending(QUdpSocket *socket, const char *tag);
+    // The next datagram of socket; false on a read error.
+    static bool ReadDatagram(QUdpSocket *socket, QByteArray *data, QHostAddress *sender, quint16 *port);
 
     QHostAddress m_GroupAddress;
     QList<QUdpSocket *> m_SSDPSockets;
