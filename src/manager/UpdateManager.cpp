@@ -296,8 +296,8 @@ void UpdateManager::slot_down_replyFinished()
         else
             file->write(rest);
     }
-    // With no size in the record the download cannot be right however it
-    // ends: cut at the bound it is handed on, dropped, for the page's size
+    // With no size in the record no download passes the page's size check:
+    // one cut at the bound is dropped and handed on as finished, for that
     // check to refuse.
     const bool unannounced = m_UpdateInfo.win_file_size <= 0 && reply->property("rynTooLarge").toBool();
     if (unannounced)
