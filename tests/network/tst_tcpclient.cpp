@@ -12,6 +12,7 @@
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/CJsonNode.h"
 #include "util/DeviceSession.h"
 #include "util/UtilQuillmer.h"
 
@@ -61,6 +62,7 @@ private slots:
     void hugeBody();
     void replyBound_data();
     void replyBound();
+    void memoryGivenBackAfterLargeReply();
     void addressChecks_data();
     void addressChecks();
     void ownerDeletedWhileWaiting();
@@ -421,8 +423,8 @@ void TestTCPClient::replyBound_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("a large library listing") << 12 * 1024 * 1024 << true;
-    QTest::newRow("past the bound") << 17 * 1024 * 1024 << false;
+    QTest::newRow("the largest library listing") << 6 * 1024 * 1024 << true;
+    QTest::newRow("past the bound") << 9 * 1024 * 1024 << false;
 }
 
 void TestTCPClient::replyBound()
@@ -441,6 +443,52 @@ void TestTCPClient::replyBound()
     QCOMPARE(error.count(), accepted ? 0 : 1);
     if (!accepted)
         QCOMPARE(CommandMessages(), QString("Network Error : [reply too large]"));
+}
+
+static qint64 ResidentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+void TestTCPClient::memoryGivenBackAfterLargeReply()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer keeps freed memory on purpose");
+#endif
+    // A reply of many small rows parses into many small values; once they
+    // are freed the program's size is back near where it was.
+    QByteArray rows = "{\"success\":true,\"Result\":[";
+    while (rows.size() < 2 * 1024 * 1024)
+        rows += "{},";
+    rows += "{}]}";
+    TestDevice device;
+    device.SetReply("Rows", rows);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    // As a page does: the rows it shows are made once the reply is parsed,
+    // and outlive the parsed values.
+    int parsed = 0;
+    QStringList shown;
+    connect(&client, &TCPClient::SigRespInfo, this, [&parsed, &shown](const QString &json) {
+        CJsonNode node;
+        if (node.SetContent(json))
+            parsed = node.GetArray("Result").ArraySize();
+        for (int i = 0; i < 1000; ++i)
+            shown << QString::number(i);
+    });
+    client.RequestCommand("{\"Cmd0\":\"Small\"}", 1, -1);
+    const qint64 before = ResidentKb();
+    client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
+    QVERIFY(parsed > 200000);
+    const qint64 grown = ResidentKb() - before;
+    QVERIFY2(grown < 16 * 1024, qPrintable(QString("%1 KB").arg(grown)));
 }
 
 void TestTCPClient::addressChecks_data()
