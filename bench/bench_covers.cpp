@@ -7,6 +7,13 @@
 // Prints the time until every cover of the screen is shown and the largest
 // gap between two ticks of a 5 ms timer on the GUI thread during the fill
 // and the scroll.
+//
+// Then a fast scroll over 5,000 rows of the background fetch: a step of the
+// scroll bar every 10 ms to the end of the list. Prints the largest GUI gap
+// during it, the time from the last step until the final screen's covers
+// are shown (against the fill of one screen from a still view), and how
+// many of the covers fetched were for rows no longer on screen when the
+// device got the request.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -130,6 +137,24 @@ bool WaitCovered(IconTracks &view, int first, int count)
     return true;
 }
 
+// An empty cover cache and the grid on screen, its client's covers landing
+// in its rows.
+void ShowGrid(IconTracks &view, TCPClient &client)
+{
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+    view.SetResize(kTile);
+    const int width = 40 + kColumns * kTile + view.GetListView()->verticalScrollBar()->sizeHint().width() + 4;
+    view.resize(width, kRows * (kTile + 30) + 2);
+    view.show();
+    for (int i = 0; i < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QObject::connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), &view,
+                     [&view](QString path, int nIndex, int) {
+                         view.SetRowData(nIndex, 0, IconTracks::iIconTracksRole_CoverArt, path);
+                     });
+}
+
 struct Figures
 {
     double fillMs = -1;
@@ -139,24 +164,11 @@ struct Figures
 
 Figures Run(TestDevice &device, bool waiting, const QList<CJsonNode> &nodes)
 {
-    UtilQuillmer::RemoveCoverArtDir();
-    UtilQuillmer::MakeCoverArtDir();
-
     IconTracks view;
-    view.SetResize(kTile);
-    const int width = 40 + kColumns * kTile + view.GetListView()->verticalScrollBar()->sizeHint().width() + 4;
-    view.resize(width, kRows * (kTile + 30) + 2);
-    view.show();
-    for (int i = 0; i < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-
     TCPClient client;
+    ShowGrid(view, client);
     WaitingFetch fetch;
     int asked = 0;
-    QObject::connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), &view,
-                     [&view](QString path, int nIndex, int) {
-                         view.SetRowData(nIndex, 0, IconTracks::iIconTracksRole_CoverArt, path);
-                     });
     QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
         ++asked;
         const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
@@ -207,6 +219,65 @@ Figures Run(TestDevice &device, bool waiting, const QList<CJsonNode> &nodes)
     return out;
 }
 
+struct ScrollFigures
+{
+    double gapMs = -1;
+    double finalMs = -1;
+    int fetched = 0;
+    int offScreen = 0;
+};
+
+ScrollFigures FastScroll(TestDevice &device, const QList<CJsonNode> &nodes)
+{
+    IconTracks view;
+    TCPClient client;
+    ShowGrid(view, client);
+    QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
+        const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
+        client.RequestCoverArt(device.ImageAddr("Album/" + index.data(IconTracks::iIconTracksRole_ID).toString()), row,
+                               mode);
+    });
+    ScrollFigures out;
+    QListView *list = view.GetListView();
+    QObject::connect(&device, &TestDevice::SigImageRequest, &view, [&](QString path) {
+        ++out.fetched;
+        const int row = path.section('/', -1).toInt();
+        const QModelIndex index = view.GetModel()->index(row, 0);
+        if (!list->viewport()->rect().intersects(list->visualRect(index)))
+            ++out.offScreen;
+    });
+
+    view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
+    QCoreApplication::processEvents();
+    GapProbe gaps;
+    gaps.Start();
+    QScrollBar *bar = list->verticalScrollBar();
+    const int steps = 400;
+    const int step = bar->maximum() / steps + 1;
+    QTimer timer;
+    timer.setInterval(10);
+    QElapsedTimer clock;
+    QObject::connect(&timer, &QTimer::timeout, [&]() {
+        bar->setValue(qMin(bar->maximum(), bar->value() + step));
+        if (bar->value() >= bar->maximum()) {
+            timer.stop();
+            clock.start();
+        }
+    });
+    timer.start();
+    while (timer.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // The rows of the final screen: from the first one that shows.
+    int first = nodes.size() - 1;
+    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(first - 1, 0))))
+        --first;
+    if (!WaitCovered(view, first, nodes.size() - first))
+        return out;
+    out.finalMs = clock.nsecsElapsed() / 1e6;
+    out.gapMs = gaps.Stop();
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -236,11 +307,23 @@ int main(int argc, char *argv[])
     const Figures after = Run(device, false, nodes);
     if (before.gapMs < 0 || after.gapMs < 0)
         return 1;
+
+    const int many = 5000;
+    for (int i = rows; i < many; ++i)
+        device.SetImage(QString("Album/%1").arg(i), cover);
+    BaseManager::ParseReply(QString::fromUtf8(BenchUtil::ResultReply(many)), reply, errMsg);
+    const ScrollFigures scroll = FastScroll(device, BaseManager::NodeList(reply));
+    if (scroll.finalMs < 0)
+        return 1;
     const QString d = QString::number(delay);
     BenchUtil::Print("covers_waiting_" + d + "_ms", before.fillMs);
     BenchUtil::Print("covers_background_" + d + "_ms", after.fillMs);
     BenchUtil::Print("covers_waiting_" + d + "_gap_ms", before.gapMs);
     BenchUtil::Print("covers_background_" + d + "_gap_ms", after.gapMs);
     BenchUtil::Print("covers_screen", after.asked);
+    BenchUtil::Print("covers_scroll_" + d + "_gap_ms", scroll.gapMs);
+    BenchUtil::Print("covers_scroll_" + d + "_final_ms", scroll.finalMs);
+    BenchUtil::Print("covers_scroll_" + d + "_fetched", scroll.fetched);
+    BenchUtil::Print("covers_scroll_" + d + "_offscreen", scroll.offScreen);
     return 0;
 }

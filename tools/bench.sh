@@ -114,6 +114,12 @@ for d in (0, 20, 100):
     else:
         ratio(label, 'covers_background_%d_ms' % d, 'covers_waiting_%d_ms' % d)
     against('  largest GUI gap, fill and scroll', 'covers_background_%d_gap_ms' % d, 'covers_waiting_%d_gap_ms' % d, 100)
+for d in (0, 20, 100):
+    value('Fast scroll over 5,000 rows at %d ms: largest GUI gap' % d, 'covers_scroll_%d_gap_ms' % d, 100, 'ms')
+    ratio('  final screen after the last step vs one screen\'s fill', 'covers_scroll_%d_final_ms' % d,
+          'covers_background_%d_ms' % d, 2.0)
+    value('  covers fetched', 'covers_scroll_%d_fetched' % d)
+    value('  of them for rows off screen when asked', 'covers_scroll_%d_offscreen' % d)
 
 head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]

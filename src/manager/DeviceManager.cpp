@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 static const char *DEVICE_TYPE = "urn:schemas-marrowquintel-com:device:ZuWebServer:1";
@@ -143,8 +144,7 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
     if (state == StateAlive) {
         if (index < 0) {
             if (!MakeRoomFor(mac, senderAddr)) {
-                LogWarning("announcement of [%s] from [%s] ignored: too many devices", mac.toUtf8().constData(),
-                           senderAddr.toUtf8().constData());
+                Refused(mac, senderAddr);
                 return;
             }
             AddDevice(mac, addr, val, dev);
@@ -185,6 +185,21 @@ bool DeviceManager::MakeRoomFor(const QString &mac, const QString &senderAddr)
     if (count >= kMaxDevices)
         return remembered && DropUnremembered(QString());
     return true;
+}
+
+void DeviceManager::Refused(const QString &mac, const QString &senderAddr)
+{
+    if (m_nRefused++ > 0)
+        return;
+    m_FirstRefused = QString("[%1] from [%2]").arg(mac, senderAddr);
+    QTimer::singleShot(kRefusedLogMs, this, &DeviceManager::LogRefused);
+}
+
+void DeviceManager::LogRefused()
+{
+    LogWarning("%d announcements ignored, the first of %s: too many devices", m_nRefused,
+               m_FirstRefused.toUtf8().constData());
+    m_nRefused = 0;
 }
 
 bool DeviceManager::IsRemembered(const QString &mac) const

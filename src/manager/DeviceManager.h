@@ -42,6 +42,7 @@ public:
     // Deliberate bounds of the heard list: in all, and announced by one host.
     static const int kMaxDevices = 256;
     static const int kMaxDevicesPerHost = 4;
+    static const int kRefusedLogMs = 1000;
 
     SSDPManager *GetSSDPManager() const { return m_pSsdpManager; }
 
@@ -59,11 +60,18 @@ private:
     bool DropUnremembered(const QString &senderAddr);
     static int IndexOf(const CJsonNode &list, const QString &mac);
     static QString ValueOf(const CJsonNode &list, const QString &mac, const QString &key);
+    // A flood of refused announcements is told in one line per burst (the
+    // refusals within kRefusedLogMs of the first), with their count and the
+    // first one; a line each would stall the window on the log.
+    void Refused(const QString &mac, const QString &senderAddr);
+    void LogRefused();
 
     SSDPManager *m_pSsdpManager;
     CJsonNode m_DeviceList;
     CJsonNode m_AppDeviceList;
     QString m_Remembered;
+    int m_nRefused = 0;
+    QString m_FirstRefused;
 };
 
 #endif // DEVICEMANAGER_H

@@ -6,7 +6,9 @@ PlayManager::PlayManager(QObject *parent)
 {
     TCPClient *client = GetTcpClient();
     connect(client, &TCPClient::SigRespInfo, this, &PlayManager::SlotRespInfo);
-    connect(client, QOverload<QString>::of(&TCPClient::SigRespCoverArt), this, &PlayManager::SlotRespCoverArt);
+    // The bar's cover is fetched in the background (RequestCoverArt(path, -1, -1)).
+    connect(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            &PlayManager::SlotRespCoverArt);
 }
 
 QString PlayManager::GetPlayTypeName(int playType)
@@ -102,7 +104,7 @@ void PlayManager::SlotRespInfo(QString json, int nCmdID)
     }
 }
 
-void PlayManager::SlotRespCoverArt(QString fileName)
+void PlayManager::SlotRespCoverArt(QString fileName, int, int)
 {
     emit SigCoverArtUpdate(fileName);
 }

@@ -31,7 +31,7 @@ signals:
 
 private slots:
     void SlotRespInfo(QString json, int nCmdID);
-    void SlotRespCoverArt(QString fileName);
+    void SlotRespCoverArt(QString fileName, int nIndex, int mode);
 
 private:
     enum

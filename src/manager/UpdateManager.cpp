@@ -117,9 +117,9 @@ void UpdateManager::WatchSilence(QNetworkReply *reply, QTimer *timer)
 
 bool UpdateManager::PastAnnounced(qint64 bytes) const
 {
-    // A record without a size sets no bound here; the page's size check
-    // rejects such a download anyway.
-    return m_UpdateInfo.win_file_size > 0 && bytes > m_UpdateInfo.win_file_size;
+    // A record without a size would let the server fill the disk before the
+    // page's size check could refuse the file.
+    return bytes > (m_UpdateInfo.win_file_size > 0 ? m_UpdateInfo.win_file_size : m_MaxUnannounced);
 }
 
 QString UpdateManager::FailureText(QNetworkReply *reply)
@@ -296,13 +296,21 @@ void UpdateManager::slot_down_replyFinished()
         else
             file->write(rest);
     }
-    if (reply->property("rynTooLarge").toBool())
+    // With no size in the record no download passes the page's size check:
+    // one cut at the bound is dropped and handed on as finished, for that
+    // check to refuse.
+    const bool unannounced = m_UpdateInfo.win_file_size <= 0 && reply->property("rynTooLarge").toBool();
+    if (unannounced)
+        error.clear();
+    else if (reply->property("rynTooLarge").toBool())
         error = QString("The download is larger than the announced %1 bytes.").arg(m_UpdateInfo.win_file_size);
     else if (!error.isEmpty())
         error = "The download failed: " + error;
 
     QString path = file ? file->fileName() : QString();
-    if (error.isEmpty() && file) {
+    if (unannounced && file) {
+        file->cancelWriting();
+    } else if (error.isEmpty() && file) {
         if (!file->commit())
             error = QString("Unable to save the file %1 : %2").arg(QDir::toNativeSeparators(path), file->errorString());
     } else if (file) {

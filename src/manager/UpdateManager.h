@@ -50,6 +50,10 @@ public:
     // Longest silence before a request is given up, as for the device's images.
     static const int kTimeout = 30000;
     void SetTimeout(int msec) { m_Timeout = msec; }
+    // Deliberate bound: the most a download with no size in the record may
+    // bring. Past it the download ends as one of the wrong size.
+    static const qint64 kMaxUnannouncedBytes = 512LL * 1024 * 1024;
+    void SetMaxUnannouncedBytes(qint64 bytes) { m_MaxUnannounced = bytes; }
 
 signals:
     void sig_updateInfo_response(tUpdateInfo info);
@@ -82,6 +86,7 @@ private:
     QTimer *m_InfoTimer;
     QTimer *m_DownTimer;
     int m_Timeout = kTimeout;
+    qint64 m_MaxUnannounced = kMaxUnannouncedBytes;
 
     QString m_UpdateHost;
     QString m_DownloadDir;

@@ -1,25 +1,28 @@
 #include "network/CoverOrigin.h"
 
+#include "util/NestedLoop.h"
+
 #include <QVector>
 
 namespace {
-// GUI thread only, like every request. Scopes nest with the nested loops.
-QVector<CoverOrigin> g_Active;
+// GUI thread only, like every request. Scopes nest with the nested loops;
+// each holds only at the loop depth it was opened at.
+struct Opened
+{
+    CoverOrigin origin;
+    int depth;
+};
+QVector<Opened> g_Active;
 const CoverOrigin *g_pDelivering = nullptr;
+int g_nDeliveringDepth = 0;
 } // namespace
 
-CoverOrigin::CoverOrigin(QObject *owner, const Hooks &hooks)
+CoverOrigin::CoverOrigin(QObject *owner, int row, const Hooks &hooks)
     : m_Owner(owner)
     , m_bHasOwner(owner != nullptr)
+    , m_nRow(row)
     , m_Hooks(hooks)
 {
-}
-
-bool CoverOrigin::IsWanted() const
-{
-    if (!m_bHasOwner)
-        return true;
-    return m_Owner && (!m_Hooks.wanted || m_Hooks.wanted());
 }
 
 bool CoverOrigin::IsCurrent() const
@@ -37,17 +40,19 @@ void CoverOrigin::Missed() const
 
 CoverOrigin CoverOrigin::Active()
 {
-    return g_Active.isEmpty() ? CoverOrigin() : g_Active.last();
+    if (g_Active.isEmpty() || g_Active.last().depth != NestedLoop::Depth())
+        return CoverOrigin();
+    return g_Active.last().origin;
 }
 
 const CoverOrigin *CoverOrigin::Delivering()
 {
-    return g_pDelivering;
+    return g_nDeliveringDepth == NestedLoop::Depth() ? g_pDelivering : nullptr;
 }
 
 CoverOrigin::Scope::Scope(const CoverOrigin &origin)
 {
-    g_Active.append(origin);
+    g_Active.append({origin, NestedLoop::Depth()});
 }
 
 CoverOrigin::Scope::~Scope()
@@ -57,24 +62,14 @@ CoverOrigin::Scope::~Scope()
 
 CoverOrigin::DeliveryScope::DeliveryScope(const CoverOrigin *origin)
     : m_pSaved(g_pDelivering)
+    , m_nSavedDepth(g_nDeliveringDepth)
 {
     g_pDelivering = origin;
+    g_nDeliveringDepth = NestedLoop::Depth();
 }
 
 CoverOrigin::DeliveryScope::~DeliveryScope()
 {
     g_pDelivering = m_pSaved;
-}
-
-CoverOrigin::Suspend::Suspend()
-    : m_pSavedDelivering(g_pDelivering)
-{
-    g_Active.append(CoverOrigin());
-    g_pDelivering = nullptr;
-}
-
-CoverOrigin::Suspend::~Suspend()
-{
-    g_Active.removeLast();
-    g_pDelivering = m_pSavedDelivering;
+    g_nDeliveringDepth = m_nSavedDepth;
 }

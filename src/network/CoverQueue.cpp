@@ -12,6 +12,8 @@
 namespace {
 
 const char *kFunc = "TCPClient::RequestCoverArt";
+// Added to the order of a job with no row on screen.
+const quint64 kOffScreen = quint64(1) << 62;
 
 QString DeviceOf(const QUrl &url)
 {
@@ -49,45 +51,117 @@ CoverQueue::~CoverQueue()
     for (Job *job : qAsConst(m_Jobs))
         Stop(job);
     m_Jobs.clear();
+    m_Waiting.clear();
+}
+
+quint64 CoverQueue::TurnOf(const Job *job, quint64 order)
+{
+    for (const Waiter &waiter : job->waiters)
+        if (waiter.onScreen)
+            return order;
+    return order | kOffScreen;
 }
 
 void CoverQueue::Add(TCPClient *client, const QString &url, const QString &path, int nIndex, int mode, int timeout,
                      const CoverOrigin &origin)
 {
-    const Waiter waiter{client, client, m_Epochs.value(client), nIndex, mode, origin};
-    for (Job *job : qAsConst(m_Jobs)) {
-        if (job->path == path && job->url == url) {
-            job->waiters << waiter;
-            return;
+    // A row is on screen when it is asked; a view that asks for rows off
+    // screen as well says which are not before the next turn (Show).
+    const Waiter waiter{client, client, m_Epochs.value(client), nIndex, mode, origin, true};
+    const QString key = url + '\n' + path;
+    if (Job *job = m_Jobs.value(key)) {
+        job->waiters << waiter;
+        if (!job->reply && (job->turn & kOffScreen)) {
+            m_Waiting.remove(job->turn);
+            job->turn &= ~kOffScreen;
+            m_Waiting.insert(job->turn, job);
         }
+        return;
     }
     Job *job = new Job;
+    job->key = key;
     job->url = url;
     job->path = path;
     job->device = DeviceOf(QUrl::fromUserInput(url));
     job->timeout = timeout;
     job->waiters << waiter;
-    m_Jobs << job;
-    Pump();
+    job->turn = ++m_nOrder;
+    m_Jobs.insert(key, job);
+    m_Waiting.insert(job->turn, job);
+    Schedule();
+}
+
+QList<CoverQueue::Dropped> CoverQueue::Show(const QObject *owner, int first, int last, bool keepRest)
+{
+    QList<Dropped> dropped;
+    QList<Job *> moved;
+    for (auto it = m_Waiting.begin(); it != m_Waiting.end();) {
+        Job *job = it.value();
+        bool mine = false;
+        for (int w = job->waiters.size() - 1; w >= 0; --w) {
+            Waiter &waiter = job->waiters[w];
+            if (waiter.origin.IsNull() || waiter.origin.Owner() != owner)
+                continue;
+            mine = true;
+            const int row = waiter.origin.Row();
+            waiter.onScreen = row >= first && row <= last;
+            if (!waiter.onScreen && !keepRest) {
+                dropped.append({row, AskAgain(job, waiter)});
+                job->waiters.removeAt(w);
+            }
+        }
+        if (!mine) {
+            ++it;
+            continue;
+        }
+        it = m_Waiting.erase(it);
+        if (job->waiters.isEmpty()) {
+            m_Jobs.remove(job->key);
+            delete job;
+        } else {
+            moved << job;
+        }
+    }
+    for (Job *job : qAsConst(moved)) {
+        job->turn = TurnOf(job, job->turn & ~kOffScreen);
+        m_Waiting.insert(job->turn, job);
+    }
+    Schedule();
+    return dropped;
+}
+
+std::function<void()> CoverQueue::AskAgain(const Job *job, const Waiter &waiter) const
+{
+    const QString url = job->url;
+    return [waiter, url]() {
+        CoverQueue *queue = Existing();
+        // Not after an abort of its client: the list it was for is gone.
+        if (!queue || !waiter.client || queue->m_Epochs.value(waiter.key) != waiter.epoch)
+            return;
+        CoverOrigin::Scope scope(waiter.origin);
+        waiter.client->RequestCoverArt(url, waiter.nIndex, waiter.mode);
+    };
 }
 
 void CoverQueue::Abort(const TCPClient *client)
 {
     ++m_Epochs[client];
-    bool freed = false;
-    for (int i = m_Jobs.size() - 1; i >= 0; --i) {
-        Job *job = m_Jobs.at(i);
+    QList<Job *> emptied;
+    for (Job *job : qAsConst(m_Jobs)) {
         for (int w = job->waiters.size() - 1; w >= 0; --w)
             if (job->waiters.at(w).key == client)
                 job->waiters.removeAt(w);
-        if (job->waiters.isEmpty()) {
-            m_Jobs.removeAt(i);
-            freed = freed || job->reply;
-            Stop(job);
-        }
+        if (job->waiters.isEmpty())
+            emptied << job;
+    }
+    bool freed = false;
+    for (Job *job : qAsConst(emptied)) {
+        freed = freed || job->reply;
+        Remove(job);
+        Stop(job);
     }
     if (freed)
-        Pump();
+        Schedule();
 }
 
 void CoverQueue::Forget(const TCPClient *client)
@@ -96,19 +170,13 @@ void CoverQueue::Forget(const TCPClient *client)
     m_Epochs.remove(client);
 }
 
-void CoverQueue::Resume()
-{
-    if (g_Queue)
-        g_Queue->Pump();
-}
-
 bool CoverQueue::IsIdle() const
 {
     for (const Job *job : m_Jobs) {
         if (job->reply)
             return false;
         for (const Waiter &waiter : job->waiters)
-            if (Answers(waiter) && waiter.origin.IsCurrent() && waiter.origin.IsWanted())
+            if (Answers(waiter) && waiter.origin.IsCurrent())
                 return false;
     }
     return true;
@@ -126,50 +194,40 @@ int CoverQueue::Pending(const TCPClient *client) const
 
 bool CoverQueue::Answers(const Waiter &waiter) const
 {
-    // A client of an ended session or of a page that left is answered no more.
-    return waiter.client && waiter.client->CanSend() && m_Epochs.value(waiter.key) == waiter.epoch;
+    // A client of an ended session or of a page that left is answered no
+    // more, nor a view that is gone.
+    return waiter.client && waiter.client->CanSend() && m_Epochs.value(waiter.key) == waiter.epoch
+           && waiter.origin.IsAlive();
+}
+
+void CoverQueue::Schedule()
+{
+    if (m_bScheduled)
+        return;
+    m_bScheduled = true;
+    QMetaObject::invokeMethod(this, &CoverQueue::Pump, Qt::QueuedConnection);
 }
 
 void CoverQueue::Pump()
 {
-    // The origins' checks read view geometry, which may lay out the view and
-    // so start a scan that asks for more: that lands at the end and is seen
-    // by the next round.
-    if (m_bPumping) {
-        m_bPumpAgain = true;
-        return;
-    }
-    m_bPumping = true;
-    do {
-        m_bPumpAgain = false;
-        const QList<Job *> jobs = m_Jobs;
-        for (Job *job : jobs) {
-            if (job->reply || !m_Jobs.contains(job))
-                continue;
-            if (m_InFlight.value(job->device) >= kMaxInFlight)
-                continue;
-            // A list that was refilled or freed drops its covers; a row that
-            // left the screen before its turn waits, unfetched, until it is
-            // back (Resume).
-            bool wanted = false;
-            for (int w = job->waiters.size() - 1; w >= 0; --w) {
-                const Waiter &waiter = job->waiters.at(w);
-                if (!Answers(waiter) || !waiter.origin.IsCurrent())
-                    job->waiters.removeAt(w);
-                else if (!wanted && waiter.origin.IsWanted())
-                    wanted = true;
-            }
-            if (!m_Jobs.contains(job))
-                continue;
-            if (job->waiters.isEmpty()) {
-                m_Jobs.removeAll(job);
-                Stop(job);
-            } else if (wanted) {
-                Start(job);
-            }
+    m_bScheduled = false;
+    // Nothing here leaves the queue: no view is asked and no event loop runs.
+    for (auto it = m_Waiting.begin(); it != m_Waiting.end();) {
+        Job *job = it.value();
+        for (int w = job->waiters.size() - 1; w >= 0; --w)
+            if (!Answers(job->waiters.at(w)))
+                job->waiters.removeAt(w);
+        if (job->waiters.isEmpty()) {
+            it = m_Waiting.erase(it);
+            m_Jobs.remove(job->key);
+            delete job;
+        } else if (m_InFlight.value(job->device) < kMaxInFlight) {
+            it = m_Waiting.erase(it);
+            Start(job);
+        } else {
+            ++it;
         }
-    } while (m_bPumpAgain);
-    m_bPumping = false;
+    }
 }
 
 void CoverQueue::Start(Job *job)
@@ -181,6 +239,13 @@ void CoverQueue::Start(Job *job)
 
     TCPClient::GuardReply(job->reply, job->timeout, TCPClient::kMaxImageBytes);
     connect(job->reply, &QNetworkReply::finished, this, [this, job]() { Finished(job); });
+}
+
+void CoverQueue::Remove(Job *job)
+{
+    m_Jobs.remove(job->key);
+    if (!job->reply)
+        m_Waiting.remove(job->turn);
 }
 
 void CoverQueue::Stop(Job *job)
@@ -196,7 +261,7 @@ void CoverQueue::Stop(Job *job)
 
 void CoverQueue::Finished(Job *job)
 {
-    m_Jobs.removeAll(job);
+    m_Jobs.remove(job->key);
     --m_InFlight[job->device];
     QNetworkReply *reply = job->reply;
     job->reply = nullptr;

@@ -3,9 +3,12 @@
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 #include "network/CoverOrigin.h"
 
@@ -15,15 +18,31 @@ class TCPClient;
 
 // Fetches row covers in the background, so that no cover waits behind
 // another and no query waits behind the covers: up to kMaxInFlight
-// requests per device at a time, the rest in the order asked. One queue
-// serves every client, so the limit holds per device however many pages
-// ask. A path asked again while it is pending is fetched once; each asker
-// is answered through its client's SigRespCoverArt(path, nIndex, mode).
+// requests per device at a time. One queue serves every client, so the
+// limit holds per device however many pages ask. A path asked again while
+// it is pending is fetched once; each asker is answered through its
+// client's SigRespCoverArt(path, nIndex, mode).
+//
+// The queue holds only what is on screen and what is on the wire: a view
+// tells it which of its rows are on screen (Show), and the rows of its
+// that left before their turn are dropped and handed back to it, to be
+// asked again when they are back. Rows on screen go first, in the order
+// asked. The queue never calls into a view while it walks its jobs, and it
+// starts requests once per turn of the event loop, after the rows asked in
+// that turn are all in.
 class CoverQueue : public QObject
 {
     Q_OBJECT
 public:
     static const int kMaxInFlight = 6;
+
+    // A row's cover dropped before its turn, with the call that asks for
+    // it again (the cover only, through the same client).
+    struct Dropped
+    {
+        int row;
+        std::function<void()> again;
+    };
 
     // nullptr without an application object.
     static CoverQueue *Instance();
@@ -32,15 +51,17 @@ public:
 
     void Add(TCPClient *client, const QString &url, const QString &path, int nIndex, int mode, int timeout,
              const CoverOrigin &origin);
+    // Rows first to last of owner's list are on screen now (none when last
+    // < first). Its other waiting rows are dropped and returned; with
+    // keepRest (a view that asks for every row it has) they are kept
+    // instead, to go after every row on screen.
+    QList<Dropped> Show(const QObject *owner, int first, int last, bool keepRest);
     // Drops every waiting and in-flight cover of the client; none of them
     // is answered any more.
     void Abort(const TCPClient *client);
     int Pending(const TCPClient *client) const;
-    // Nothing on the wire and nothing waiting that is still wanted.
+    // Nothing on the wire and nothing waiting that is still answered.
     bool IsIdle() const;
-    // Looks again at covers held back for rows off screen: a view calls it
-    // when it has scrolled.
-    static void Resume();
     // Abort for a client that goes away.
     void Forget(const TCPClient *client);
 
@@ -53,13 +74,16 @@ private:
         int nIndex;
         int mode;
         CoverOrigin origin;
+        bool onScreen;
     };
     struct Job
     {
+        QString key;
         QString url;
         QString path;
         QString device;
         int timeout = 0;
+        quint64 turn = 0; // place among the waiting ones
         QList<Waiter> waiters;
         QNetworkReply *reply = nullptr;
     };
@@ -67,18 +91,24 @@ private:
     explicit CoverQueue(QObject *parent);
     ~CoverQueue() override;
 
+    void Schedule();
     void Pump();
     void Start(Job *job);
     void Finished(Job *job);
     void Stop(Job *job);
+    void Remove(Job *job);
+    // The place of a waiting job: those with a row on screen first.
+    static quint64 TurnOf(const Job *job, quint64 order);
     bool Answers(const Waiter &waiter) const;
+    std::function<void()> AskAgain(const Job *job, const Waiter &waiter) const;
 
     QNetworkAccessManager *m_pManager;
-    QList<Job *> m_Jobs;                    // waiting and in flight, in the order asked
+    QHash<QString, Job *> m_Jobs;           // waiting and in flight, by url and path
+    QMap<quint64, Job *> m_Waiting;         // by turn
     QHash<QString, int> m_InFlight;         // by device (host:port)
     QHash<const TCPClient *, int> m_Epochs; // bumped by each Abort
-    bool m_bPumping = false;
-    bool m_bPumpAgain = false;
+    quint64 m_nOrder = 0;
+    bool m_bScheduled = false;
 };
 
 #endif // COVERQUEUE_H

@@ -1,6 +1,7 @@
 #include "network/TCPClient.h"
 
 #include "util/DeviceSession.h"
+#include "util/NestedLoop.h"
 #include "util/PageState.h"
 #include "network/CommandSocketOption.h"
 #include "network/CoverImage.h"
@@ -26,6 +27,9 @@
 
 #include <climits>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -47,6 +51,13 @@ QString NetworkErrorText()
 #define CLIENT_LOG(func, fmt, ...) WriteLog(LOG_CRITICAL, __FILE__, func, __LINE__, fmt, ##__VA_ARGS__)
 
 const char *kAborted = "rynAborted";
+
+void GiveMemoryBack()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 // Every live client, so that a session end reaches them all.
 QList<TCPClient *> &Clients()
@@ -145,7 +156,7 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
         GuardReply(reply, timeout, maxBytes);
-        CoverOrigin::Suspend notAsked;
+        NestedLoop nested;
         loop.exec();
     }
     if (!self || !guard)
@@ -252,7 +263,14 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
         emit SigRespError(NetworkErrorText(), nCmdID, index);
         return;
     }
+    const bool large = data.size() >= kLargeReplyBytes;
     emit SigRespInfo(QString::fromUtf8(data), nCmdID, index);
+    if (large) {
+        // Its millions of small parsed values are freed by now, but the
+        // allocator would keep their pages for ever.
+        data.clear();
+        GiveMemoryBack();
+    }
 }
 
 int TCPClient::TakeImageSlot(QNetworkReply *reply)

@@ -75,10 +75,13 @@ public:
 
     // Deliberate bound: the largest image body accepted.
     static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
-    // Deliberate bound: the largest command reply accepted by default, well above the biggest
+    // Deliberate bound: the largest command reply accepted by default, above the biggest
     // library listing (200,000 rows are about 6 MB). A reply parses into
-    // many times its size, so the bound stays near what a reply can be.
-    static const qint64 kMaxCommandBytes = 16 * 1024 * 1024;
+    // a hundred times its size, so the bound stays near what a reply can be.
+    static const qint64 kMaxCommandBytes = 8 * 1024 * 1024;
+    // After a reply of this size or more the heap it was parsed on is
+    // handed back to the system.
+    static const qint64 kLargeReplyBytes = 1024 * 1024;
 
 signals:
     void SigRespInfo(QString jsonData, int nCmdID = -1, int nIndex = -1);

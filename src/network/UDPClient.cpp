@@ -164,6 +164,7 @@ void UDPClient::CloseSocketSSDP()
     }
     m_SSDPSockets.clear();
     m_Joined.clear();
+    m_Queue.clear();
 }
 
 void UDPClient::CloseSocketMSearch()
@@ -191,54 +192,69 @@ quint16 UDPClient::GetSSDPPort() const
     return m_SSDPSockets.isEmpty() ? 0 : m_SSDPSockets.first()->localPort();
 }
 
+bool UDPClient::ReadDatagram(QUdpSocket *socket, QByteArray *data, QHostAddress *sender, quint16 *port)
+{
+    const qint64 size = socket->pendingDatagramSize();
+    data->resize(size > 0 ? (int)size : 0);
+    const qint64 read = socket->readDatagram(data->data(), data->size(), sender, port);
+    data->resize(read > 0 ? (int)read : 0);
+    return read >= 0;
+}
+
 void UDPClient::SlotSSDPReadData()
 {
+    // Only the socket's own notification reads it, until it is empty, and
+    // the receivers get the datagrams later from the queue. A notification
+    // that finds nothing to read (a reader in between emptied the socket
+    // after the poll) leaves the socket marked as unread, and its next one
+    // switches reading off for good. In a storm the rest is read once the
+    // event loop had its turn.
+    QUdpSocket *socket = qobject_cast<QUdpSocket *>(sender());
+    if (!socket || !m_SSDPSockets.contains(socket))
+        return;
+    for (int n = 0; n < DATAGRAM_QUEUE && socket->hasPendingDatagrams(); ++n) {
+        QByteArray data;
+        QHostAddress sender;
+        quint16 port = 0;
+        if (!ReadDatagram(socket, &data, &sender, &port))
+            break;
+        if (data.isEmpty() || m_Queue.size() >= DATAGRAM_QUEUE)
+            continue;
+        bool ok = false;
+        const QHostAddress v4(sender.toIPv4Address(&ok));
+        m_Queue.append({QString::fromUtf8(data), ok ? v4.toString() : sender.toString()});
+    }
+    if (!m_Queue.isEmpty() && !m_bDeliverPosted) {
+        m_bDeliverPosted = true;
+        QTimer::singleShot(0, this, &UDPClient::SlotDeliverQueued);
+    }
+}
+
+void UDPClient::SlotDeliverQueued()
+{
+    m_bDeliverPosted = false;
     // A receiver may restart discovery and so delete this client.
     QPointer<UDPClient> self(this);
-    const QList<QUdpSocket *> sockets = m_SSDPSockets;
-    bool more = false;
-    for (QUdpSocket *s : sockets) {
-        QPointer<QUdpSocket> socket(s);
-        // A storm of announcements must not keep the program here for ever:
-        // one batch at a time, the rest once the event loop had its turn.
-        int budget = DATAGRAM_BATCH;
-        while (self && socket && socket->hasPendingDatagrams()) {
-            if (budget-- == 0) {
-                more = true;
-                break;
-            }
-            QByteArray data;
-            const qint64 size = socket->pendingDatagramSize();
-            data.resize(size > 0 ? (int)size : 0);
-            QHostAddress sender;
-            quint16 port = 0;
-            const qint64 read = socket->readDatagram(data.data(), data.size(), &sender, &port);
-            if (read < 0)
-                break;
-            if (read == 0)
-                continue;
-            data.resize((int)read);
-            bool ok = false;
-            const QHostAddress v4(sender.toIPv4Address(&ok));
-            emit SigRespDeviceItem(QString::fromUtf8(data), ok ? v4.toString() : sender.toString());
-        }
+    for (int n = 0; n < DATAGRAM_BATCH && !m_Queue.isEmpty(); ++n) {
+        const Datagram datagram = m_Queue.takeFirst();
+        emit SigRespDeviceItem(datagram.text, datagram.sender);
         if (!self)
             return;
     }
-    if (more)
-        QTimer::singleShot(0, this, &UDPClient::SlotSSDPReadData);
+    if (!m_Queue.isEmpty() && !m_bDeliverPosted) {
+        m_bDeliverPosted = true;
+        QTimer::singleShot(0, this, &UDPClient::SlotDeliverQueued);
+    }
 }
 
 void UDPClient::LogPending(QUdpSocket *socket, const char *tag)
 {
     while (socket->hasPendingDatagrams()) {
         QByteArray data;
-        const qint64 size = socket->pendingDatagramSize();
-        data.resize(size > 0 ? (int)size : 0);
         QHostAddress sender;
         quint16 port = 0;
-        const qint64 read = socket->readDatagram(data.data(), data.size(), &sender, &port);
-        data.resize(read > 0 ? (int)read : 0);
+        if (!ReadDatagram(socket, &data, &sender, &port))
+            break;
         LogDebug("%s Message from: %s ", tag, sender.toString().toUtf8().constData());
         LogDebug("%s Message from: %d ", tag, (int)port);
         LogDebug("%s Message from: %s ", tag, data.constData());

@@ -44,8 +44,10 @@ class UDPClient : public QObject
 public:
     static const quint16 SSDP_PORT = 1900;
     static const quint16 WOL_PORT = 9;
-    // Deliberate bound: datagrams read in one go before the event loop gets its turn.
+    // Deliberate bounds: datagrams handed on in one turn of the event loop,
+    // and datagrams read but not handed on yet (more are dropped).
     static const int DATAGRAM_BATCH = 64;
+    static const int DATAGRAM_QUEUE = 256;
 
     explicit UDPClient(QObject *parent = nullptr);
     ~UDPClient() override;
@@ -72,6 +74,7 @@ signals:
 
 private slots:
     void SlotSSDPReadData();
+    void SlotDeliverQueued();
     void SlotMSearchReadData();
     void SlotWolReadData();
 
@@ -80,6 +83,8 @@ private:
     void CloseSocketWol();
     QUdpSocket *MakeWolSocket();
     static void LogPending(QUdpSocket *socket, const char *tag);
+    // The next datagram of socket; false on a read error.
+    static bool ReadDatagram(QUdpSocket *socket, QByteArray *data, QHostAddress *sender, quint16 *port);
 
     QHostAddress m_GroupAddress;
     QList<QUdpSocket *> m_SSDPSockets;
@@ -88,6 +93,14 @@ private:
 
     UDPClientHooks m_Hooks;
     QMap<QUdpSocket *, QNetworkInterface> m_Joined;
+
+    struct Datagram
+    {
+        QString text;
+        QString sender;
+    };
+    QList<Datagram> m_Queue;
+    bool m_bDeliverPosted = false;
 };
 
 #endif // UDPCLIENT_H

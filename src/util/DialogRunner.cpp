@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "util/NestedLoop.h"
 #include "util/PageState.h"
 #include "util/log.h"
 
@@ -20,6 +21,7 @@ int DialogRunner::Exec(QDialog *dialog)
         LogWarning("the page has left");
         return QDialog::Rejected;
     }
+    NestedLoop nested;
     if (Installed()) {
         // Copy first: the script may install another one for nested dialogs.
         Script script = Installed();

@@ -648,11 +648,12 @@ void MusicDBWindow::SlotRespCategoryList(QList<CJsonNode> list)
     SetOptionMenu();
     // A short page is the last one.
     m_bMoreRows = m_nLimitCount > 0 && list.size() >= m_nLimitCount;
+    // The list is in: the rows' counts that the fill asks for lock nothing.
+    StopBusy();
     if (m_bTableMode)
         m_pTableTracks->SetNodeList(list, IconTracks::iIconTracksType_MusicDB);
     else
         m_pIconTracks->SetNodeList(list, ShownViewType());
-    StopBusy();
 }
 
 void MusicDBWindow::SlotRespTrackList(QList<CJsonNode> list)

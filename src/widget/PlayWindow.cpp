@@ -314,7 +314,7 @@ void PlayWindow::DoNowPlay(CJsonNode node)
         m_BtnStop->show();
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Bot);
-        m_pMgr->RequestCoverArt(m_CoverArt);
+        m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
     } else if (InList(m_Src, WiredInputSources()) || InList(m_Src, StreamedInputSources())) {
         if (InList(m_Src, StreamedInputSources())) {
             m_BtnPlay->hide();
@@ -338,11 +338,11 @@ void PlayWindow::DoNowPlay(CJsonNode node)
         m_Slider->hide();
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Bot);
-        m_pMgr->RequestCoverArt(m_CoverArt);
+        m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
     } else if (m_Src.compare("UPNP", Qt::CaseInsensitive) == 0) {
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Src);
-        m_pMgr->RequestCoverArt(m_CoverArt);
+        m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
     } else {
         const QString line(36, '=');
         LogWarning("%s", line.toUtf8().constData());
@@ -557,8 +557,8 @@ void PlayWindow::SlotUpdateTimeStamp(uint timestamp)
 
 void PlayWindow::SlotCoverArtUpdate(QString fileName)
 {
-    // The fetch waits, and a later track may have come meanwhile: only the
-    // cover of what plays now is shown.
+    // Fetched in the background, and a later track may have come meanwhile:
+    // only the cover of what plays now is shown.
     if (fileName != UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(m_CoverArt))
         return;
     m_pFormCoverArt->SetCoverArt(fileName);

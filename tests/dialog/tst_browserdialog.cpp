@@ -306,6 +306,7 @@ void TestBrowserDialog::rowCoversAndLines()
 {
     BrowserDialog dialog(nullptr, m_Device->Addr(), 1);
     dialog.SetBrowserMode(5, QString(), -1);
+    dialog.show(); // its rows are asked for once they show
     dialog.Init();
     ClickTile(Current(dialog), 0);
     ClickRow(Current(dialog), 0);

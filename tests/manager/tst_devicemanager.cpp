@@ -289,10 +289,18 @@ void TestDeviceManager::listIsBounded()
         manager.SlotRespDeviceItem(alive(host, 1000 + n), host);
     }
     QCOMPARE(manager.GetDeviceList().ArraySize(), DeviceManager::kMaxDevices);
-    bool logged = false;
-    for (const QString &line : TestUtil::LogLines())
-        logged = logged || TestUtil::LogMessage(line).endsWith("ignored: too many devices");
-    QVERIFY(logged);
+    // The refusals of the burst are told once, with their count.
+    const auto told = []() {
+        QStringList lines;
+        for (const QString &line : TestUtil::LogLines()) {
+            if (TestUtil::LogMessage(line).endsWith("too many devices"))
+                lines << TestUtil::LogMessage(line);
+        }
+        return lines;
+    };
+    QTRY_VERIFY(!told().isEmpty());
+    QCOMPARE(told(), QStringList{"2744 announcements ignored, the first of [02:00:00:00:00:04] from [127.0.0.2]: "
+                                 "too many devices"});
 }
 
 static QString AliveFrom(const QString &host, const QString &mac)

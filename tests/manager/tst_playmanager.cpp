@@ -131,9 +131,12 @@ void TestPlayManager::coverArtFromCache()
     manager.SetAddr(device.Addr());
     QSignalSpy cover(&manager, &PlayManager::SigCoverArtUpdate);
     QString url = device.ImageAddr("Song/12");
-    manager.RequestCoverArt(url);
-    QCOMPARE(cover.count(), 1);
+    // Fetched in the background, then answered from the cache at once.
+    manager.RequestCoverArt(url, -1, -1);
+    QTRY_COMPARE(cover.count(), 1);
     QVERIFY(QFile::exists(cover.at(0).at(0).toString()));
+    manager.RequestCoverArt(url, -1, -1);
+    QCOMPARE(cover.count(), 2);
     QCOMPARE(device.ImageRequestCount(), 1);
 }
 

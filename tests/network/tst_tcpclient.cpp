@@ -14,6 +14,7 @@
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/CJsonNode.h"
 #include "util/DeviceSession.h"
 #include "util/UtilQuillmer.h"
 
@@ -63,6 +64,7 @@ private slots:
     void hugeBody();
     void replyBound_data();
     void replyBound();
+    void memoryGivenBackAfterLargeReply();
     void addressChecks_data();
     void addressChecks();
     void ownerDeletedWhileWaiting();
@@ -420,8 +422,8 @@ void TestTCPClient::replyBound_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("a large library listing") << 12 * 1024 * 1024 << true;
-    QTest::newRow("past the bound") << 17 * 1024 * 1024 << false;
+    QTest::newRow("the largest library listing") << 6 * 1024 * 1024 << true;
+    QTest::newRow("past the bound") << 9 * 1024 * 1024 << false;
 }
 
 void TestTCPClient::replyBound()
@@ -440,6 +442,52 @@ void TestTCPClient::replyBound()
     QCOMPARE(error.count(), accepted ? 0 : 1);
     if (!accepted)
         QCOMPARE(CommandMessages(), QString("Network Error : [reply too large]"));
+}
+
+static qint64 ResidentKb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+void TestTCPClient::memoryGivenBackAfterLargeReply()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("the sanitizer keeps freed memory on purpose");
+#endif
+    // A reply of many small rows parses into many small values; once they
+    // are freed the program's size is back near where it was.
+    QByteArray rows = "{\"success\":true,\"Result\":[";
+    while (rows.size() < 2 * 1024 * 1024)
+        rows += "{},";
+    rows += "{}]}";
+    TestDevice device;
+    device.SetReply("Rows", rows);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    // As a page does: the rows it shows are made once the reply is parsed,
+    // and outlive the parsed values.
+    int parsed = 0;
+    QStringList shown;
+    connect(&client, &TCPClient::SigRespInfo, this, [&parsed, &shown](const QString &json) {
+        CJsonNode node;
+        if (node.SetContent(json))
+            parsed = node.GetArray("Result").ArraySize();
+        for (int i = 0; i < 1000; ++i)
+            shown << QString::number(i);
+    });
+    client.RequestCommand("{\"Cmd0\":\"Small\"}", 1, -1);
+    const qint64 before = ResidentKb();
+    client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
+    QVERIFY(parsed > 200000);
+    const qint64 grown = ResidentKb() - before;
+    QVERIFY2(grown < 16 * 1024, qPrintable(QString("%1 KB").arg(grown)));
 }
 
 void TestTCPClient::addressChecks_data()
@@ -678,18 +726,18 @@ void TestTCPClient::eventAfterAHandlerThatOutlivedItsSession()
 }
 
 // A view's scan waits for a row of its list while the session ends; the new
-// session's page asks for covers of rows still off screen meanwhile. The
-// scan, resumed, has the queue look at its covers again: those of the new
-// session are kept, and fetched once their rows are on screen.
+// session's page asks for more covers than go on the wire at once
+// meanwhile. The scan, resumed, tells the queue which rows are on screen:
+// the new session's covers that wait their turn are still answered.
 void TestTCPClient::coverPassAfterAnEndedWait()
 {
     TestDevice device;
     device.SetDefaultReply("{\"success\":true}");
+    device.SetImageDelay(300);
     TCPClient old;
     old.SetAddr(device.Addr());
     QObject view;
-    bool onScreen = false;
-    const CoverOrigin rows(&view, {[&onScreen]() { return onScreen; }, nullptr, nullptr});
+    const int rows = CoverQueue::kMaxInFlight + 2;
     std::unique_ptr<TCPClient> fresh;
     int answered = 0;
     connect(&device, &TestDevice::SigRequest, this, [&]() {
@@ -699,18 +747,16 @@ void TestTCPClient::coverPassAfterAnEndedWait()
         fresh.reset(new TCPClient);
         connect(fresh.get(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
                 [&answered]() { ++answered; });
-        const CoverOrigin::Scope asking(rows);
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < rows; ++i) {
+            const CoverOrigin::Scope asking(CoverOrigin(&view, i, {}));
             fresh->RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(i)), i, 0);
+        }
     });
     old.RequestCommand("{\"Cmd0\":\"Row\"}", 1, -1);
     QVERIFY(fresh);
-    CoverQueue::Resume();
-    QCOMPARE(fresh->PendingCovers(), 3);
-
-    onScreen = true;
-    QTimer::singleShot(0, this, []() { CoverQueue::Resume(); });
-    QTRY_COMPARE(answered, 3);
+    QVERIFY(CoverQueue::Instance()->Show(&view, 0, rows - 1, false).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(answered, rows, 5000);
+    QCOMPARE(fresh->PendingCovers(), 0);
 }
 
 void TestTCPClient::coverArtFetchedOnceThenCached()

@@ -107,6 +107,7 @@ private slots:
     void autoConnect_data();
     void autoConnect();
     void switchingDevices();
+    void announcementFlood_data();
     void announcementFlood();
     void settings();
     void windowKeysOnClose();
@@ -740,34 +741,54 @@ void TestMainWindow::switchingDevices()
     QCOMPARE(window.GetDeviceMenuMap().keys(), QStringList{OTHER_MAC});
 }
 
+void TestMainWindow::announcementFlood_data()
+{
+    QTest::addColumn<bool>("throughSocket");
+    QTest::newRow("handed to the manager") << false;
+    // While the page's rebuilds keep the window busy.
+    QTest::newRow("through the discovery socket") << true;
+}
+
 void TestMainWindow::announcementFlood()
 {
     // A flood of announcements from many hosts fills the heard list. The
     // page is rebuilt once per batch, not once per announcement, and the
-    // remembered device announcing afterwards still gets in and connects.
+    // remembered device announcing afterwards is still heard, gets in and
+    // connects.
+    QFETCH(bool, throughSocket);
     TestDevice device;
     device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
     device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
     RememberDevice(MAC);
     TestDiscovery disc(device.Host(), device.Addr(), MAC);
     MainWindow window;
+    QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
     QStandardItemModel *rows = window.GetDeviceListWindow()->GetListDevice()->GetModel();
     int rebuilds = 0;
     connect(rows, &QAbstractItemModel::rowsInserted, this, [&rebuilds](const QModelIndex &, int first, int) {
         if (first == 0)
             ++rebuilds;
     });
+    UDPClient *client = window.GetDeviceManager()->GetSSDPManager()->GetUdpClient();
+    QSignalSpy heard(client, &UDPClient::SigRespDeviceItem);
     const int flood = DeviceManager::kMaxDevices + 100;
     for (int n = 0; n < flood; ++n) {
         const QString host = QString("127.1.%1.%2").arg(n / 250).arg(1 + n % 250);
-        const QString text = QString("NOTIFY * HTTP/1.1\r\nNT: %1\r\nNTS: ssdp:alive\r\nLOCATION: %2:5000\r\n"
-                                     "Mac-Addr: 02:00:00:01:%3:%4\r\nZu-Name: Zu %5\r\nZu-Device: ZU-100\r\n\r\n")
-                                 .arg(TestDiscovery::DEVICE_TYPE, host)
-                                 .arg(n / 256, 2, 16, QChar('0'))
-                                 .arg(n % 256, 2, 16, QChar('0'))
-                                 .arg(n);
-        window.GetDeviceManager()->SlotRespDeviceItem(text, host);
+        TestDiscovery other(
+            host, host + ":5000",
+            QString("02:00:00:01:%1:%2").arg(n / 256, 2, 16, QChar('0')).arg(n % 256, 2, 16, QChar('0')),
+            QString("Zu %1").arg(n));
+        if (!throughSocket) {
+            window.GetDeviceManager()->SlotRespDeviceItem(QString::fromUtf8(other.AliveText()), host);
+            continue;
+        }
+        QVERIFY(other.SendAlive(client->GetSSDPPort()));
+        // In pieces the socket's buffer holds.
+        if (n % 100 == 99)
+            QTest::qWait(5);
     }
+    if (throughSocket)
+        QTRY_COMPARE(heard.count(), flood);
     QCOMPARE(window.GetDeviceManager()->GetDeviceList().ArraySize(), DeviceManager::kMaxDevices);
     QTRY_COMPARE(rows->rowCount(), DeviceManager::kMaxDevices);
     QVERIFY2(rebuilds <= 3, qPrintable(QString::number(rebuilds)));

@@ -137,6 +137,7 @@ private slots:
     void addToPlaylist_data();
     void addToPlaylist();
     void sortAndDisplay();
+    void countsLockNothing();
     void filters_data();
     void filters();
     void nameLists_data();
@@ -1020,6 +1021,32 @@ void TestMusicDBWindow::addToPlaylist()
     m_Device->ClearBodies();
     emit playlists->SigAddToPlaylist(2);
     QCOMPARE(Commands(), QStringList{expected});
+}
+
+// The genre tiles ask for their album counts one by one once the list is
+// in; the page takes input meanwhile.
+void TestMusicDBWindow::countsLockNothing()
+{
+    WriteSetting("display_mode", 5);
+    m_Host->show();
+    int counts = 0;
+    int locked = 0;
+    connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (!body.contains("count(*) as count"))
+            return;
+        ++counts;
+        Loading *loading = m_Host->findChild<Loading *>();
+        locked += loading && loading->startCount() > 0;
+    });
+    MusicDBWindow *page = NewPage();
+    page->SetCategoryPage(iMusicDBMode_Category, iCategory_Genre);
+    m_Host->SlotAddWidget(page, "Music DB");
+    page->resize(m_Host->size());
+    page->show();
+    page->RequestCategory(-1, -1);
+    QCOMPARE(ShownTitles(page).size(), 3);
+    QCOMPARE(counts, 3);
+    QCOMPARE(locked, 0);
 }
 
 // "Album" on the Genre list: stored, titled, reloaded, and its rows then

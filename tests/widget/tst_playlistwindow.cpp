@@ -58,7 +58,12 @@ public:
     QList<QWidget *> removed;
 
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title) { pushed.append({widget, title}); }
+    // A pushed page shows, so that its views ask for their rows.
+    void SlotAddWidget(QWidget *widget, QString title)
+    {
+        pushed.append({widget, title});
+        widget->show();
+    }
     void SlotRemoveWidget(QWidget *widget) { removed.append(widget); }
 };
 
@@ -84,6 +89,7 @@ struct Fixture
         device.SetReply("MusicDB", kOk);
         device.SetReply("Remote", kOk);
         holder.resize(1000, 800);
+        holder.show();
     }
 
     int Answer(QDialog *dialog)
@@ -104,7 +110,9 @@ struct Fixture
     PlaylistWindow *ListPage(int mode = iPlaylistMode_List)
     {
         PlaylistWindow *page = new PlaylistWindow(&holder, device.Addr());
+        page->resize(holder.size());
         page->SetMode(mode);
+        page->show();
         page->RequestPlaylist();
         return page;
     }
@@ -643,7 +651,8 @@ void TestPlaylistWindow::resize()
     QVERIFY(rows > 0);
     page->SlotResize(size);
     QCOMPARE(page->IsListView(), listView);
-    QCOMPARE(View(page)->isVisibleTo(page), true);
+    // On a page that shows, the layout shows the view it takes on the next turn.
+    QTRY_COMPARE(View(page)->isVisibleTo(page), true);
     QCOMPARE(View(page)->GetModel()->rowCount(), rows);
     SettingIO settings;
     settings.beginGroup("Playlist");

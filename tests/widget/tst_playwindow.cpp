@@ -58,6 +58,7 @@ private slots:
     void tick();
     void coverOfTheLatestTrack_data();
     void coverOfTheLatestTrack();
+    void coverDoesNotWait();
     void lateQueueList_data();
     void lateQueueList();
 
@@ -152,6 +153,7 @@ void TestPlayWindow::layoutBySource()
     QCOMPARE(sub->text().trimmed(), subtitle);
     QCOMPARE(m_Window->findChild<QLabel *>("labelTitle")->text(), QString("Top line"));
     QCOMPARE(m_Window->findChild<QLabel *>("labelVolume")->text(), QString("10"));
+    QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(m_Device->ImageRequestCount() > 0, fetchesCover);
     QCOMPARE(info.count(), 1);
     QCOMPARE(info[0][1].toBool(), false);
@@ -394,10 +396,28 @@ void TestPlayWindow::coverOfTheLatestTrack()
         });
     });
     m_Window->SlotEventNowPlay(Event(Playing("Music DB", ",\"CoverArt\":\"" + slow + "\"")));
-    QVERIFY(second);
+    QTRY_VERIFY(second);
+    QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(m_Device->ImageRequestCount(), stop ? 1 : 2);
     const QString shown = m_Window->findChild<FormCoverArt *>()->GetCoverArt();
     QCOMPARE(shown, stop ? blank : UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(quick));
+}
+
+// A now-playing event comes while a page's request waits: the bar's cover
+// is fetched in the background, so that wait ends with its own answer, not
+// with the cover.
+void TestPlayWindow::coverDoesNotWait()
+{
+    m_Device->SetImageDelay(300);
+    const QString cover = m_Device->ImageAddr("Album/9104");
+    bool returned = false;
+    bool ranInside = false;
+    QTimer::singleShot(0, this, [&]() { ranInside = !returned; });
+    m_Window->SlotEventNowPlay(Event(Playing("UPNP", ",\"CoverArt\":\"" + cover + "\"")));
+    returned = true;
+    QVERIFY(!ranInside);
+    QTRY_COMPARE(m_Window->findChild<FormCoverArt *>()->GetCoverArt(),
+                 UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(cover));
 }
 
 void TestPlayWindow::lateQueueList_data()

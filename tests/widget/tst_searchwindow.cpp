@@ -1,5 +1,6 @@
 #include "manager/MusicDBTypes.h"
 #include "manager/SQLManager.h"
+#include "network/CoverQueue.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QListView>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -101,6 +103,7 @@ private slots:
     void searchShowsSectionsWithResults();
     void coversFromImagePort();
     void queriesNotHeldBackByCovers();
+    void coversOnScreenFirst();
     void playTrack();
     void openAlbumAndArtist();
     void goToAlbumFromTrackMenu();
@@ -219,6 +222,68 @@ void TestSearchWindow::queriesNotHeldBackByCovers()
     // And then they land.
     QTRY_VERIFY_WITH_TIMEOUT(
         QFileInfo(f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString()).isFile(), 10000);
+}
+
+// The rows of a section that are on screen.
+QList<int> OnScreen(ItemViewBase *view)
+{
+    QList<int> rows;
+    QListView *list = view->GetListView();
+    for (int row = 0; row < view->GetModel()->rowCount(); ++row)
+        if (list->viewport()->rect().intersects(list->visualRect(view->GetModel()->index(row, 0))))
+            rows << row;
+    return rows;
+}
+
+void TestSearchWindow::coversOnScreenFirst()
+{
+    // Every section asks for all its rows as they come; the track rows on
+    // screen waited behind the album strip's rows off screen.
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+    Fixture f;
+    f.device.ClearReplies();
+    f.device.SetHandler("Query", [](const CJsonNode &) {
+        QStringList rows;
+        for (int id = 1; id <= 100; ++id)
+            rows << QString("{\"id\":\"%1\",\"title\":\"Name %1\"}").arg(id);
+        return QString("{\"success\":true,\"Result\":[%1]}").arg(rows.join(',')).toUtf8();
+    });
+    f.device.SetImageDelay(100);
+    f.holder.show();
+    f.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.holder));
+    f.page->Search("x");
+    QCoreApplication::processEvents();
+
+    SearchTrack *tracks = f.page->GetTrackSection();
+    const QList<int> shown = OnScreen(tracks);
+    QVERIFY(!shown.isEmpty() && shown.size() < 100);
+    const auto covered = [tracks, &shown]() {
+        for (int row : shown)
+            if (!QFileInfo(tracks->GetModel()->item(row)->data(Qt::UserRole + 1).toString()).isFile())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(covered(), 20000);
+    // Before the tracks came, the album strip had its rows on screen and at
+    // most a few more on the wire; after, the tracks on screen go before
+    // any album off screen.
+    const QStringList paths = f.device.ImagePaths();
+    int firstSong = 0;
+    while (firstSong < paths.size() && !paths.at(firstSong).startsWith("/Song/"))
+        ++firstSong;
+    const int albumsBefore = paths.mid(0, firstSong).filter("/Album/").size();
+    const int limit = OnScreen(f.page->GetAlbumSection()).size() + CoverQueue::kMaxInFlight;
+    QVERIFY2(albumsBefore <= limit, qPrintable(paths.join(',')));
+    const QStringList after = paths.mid(firstSong);
+    const int nextAlbum = after.indexOf(QRegularExpression("^/Album/"));
+    for (int row : shown) {
+        const int at = after.indexOf(QString("/Song/%1").arg(row + 1));
+        QVERIFY2(at >= 0 && (nextAlbum < 0 || at < nextAlbum), qPrintable(paths.join(',')));
+    }
+    QVERIFY(TestUtil::CoversSettled(30000));
+    QCOMPARE(f.device.ImageRequestCount(), 300);
 }
 
 void TestSearchWindow::playTrack()

@@ -5,6 +5,7 @@
 #include "util/WaitingSpinnerWidget.h"
 #include "widget/UpdateWindow.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -62,6 +63,8 @@ private slots:
     void checkFails();
     void acceptedDownloadHandsOverAfterDelay();
     void sizeMismatchKeepsPage();
+    void downloadWithoutSizeEndsAtBound_data();
+    void downloadWithoutSizeEndsAtBound();
     void failedHandOverReturnsToPage();
     void progressFitsTheBar_data();
     void progressFitsTheBar();
@@ -254,6 +257,38 @@ void TestUpdateWindow::sizeMismatchKeepsPage()
         QVERIFY(page->GetInstallerPath().isEmpty());
     }
     QVERIFY(QFileInfo::exists(m_Downloads->filePath("setup.exe")));
+    QVERIFY(m_Launched.isEmpty());
+}
+
+void TestUpdateWindow::downloadWithoutSizeEndsAtBound_data()
+{
+    QTest::addColumn<bool>("withLength");
+    QTest::newRow("length given") << true;
+    QTest::newRow("no length") << false;
+}
+
+void TestUpdateWindow::downloadWithoutSizeEndsAtBound()
+{
+    // A record with no size: the server's data stops at the bound, nothing
+    // of it is kept, and the page says the size is wrong.
+    QFETCH(bool, withLength);
+    const qint64 bound = 100000;
+    m_Server->SetRoute("/f/setup.exe", QByteArray(3 * bound, 'i'));
+    if (!withLength)
+        m_Server->OmitLength("/f/setup.exe");
+    m_Server->SetRoute(kInfoPath, Info("ZU UPDATE", "3.0", m_Server->Url("/f/setup.exe"), "setup.exe", 0));
+    const QString host = m_Server->HostPort();
+    const QString dir = m_Downloads->path();
+    UpdateWindow::SetManagerSetup([host, dir, bound](UpdateManager *manager) {
+        manager->SetUpdateHost(host);
+        manager->SetDownloadDir(dir);
+        manager->SetMaxUnannouncedBytes(bound);
+    });
+    QScopedPointer<UpdateWindow> page(OpenPage());
+    Download(page.data());
+    QCOMPARE(Child<QTextEdit>(page.data(), "te_error_message")->toPlainText(), QString(kMismatch));
+    QVERIFY(Child<QPushButton>(page.data(), "pbt_update_start")->isEnabled());
+    QCOMPARE(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList());
     QVERIFY(m_Launched.isEmpty());
 }
 

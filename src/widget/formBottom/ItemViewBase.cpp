@@ -150,6 +150,10 @@ void ItemViewBase::ClearNodeList()
 {
     ++m_nGeneration;
     m_Asked.clear();
+    m_Again.clear();
+    // Covers still waiting for the old rows are not fetched.
+    if (CoverQueue *queue = CoverQueue::Existing())
+        queue->Show(this, 0, -1, false);
     if (m_bKeepColumns)
         m_Model->removeRows(0, m_Model->rowCount());
     else
@@ -193,8 +197,8 @@ void ItemViewBase::AppendNodeList(const QList<CJsonNode> &list, int type)
         ++rowIndex;
     }
 
-    if (m_bScan)
-        RunScan();
+    // Rows off screen go after those on screen, or wait for the scan.
+    RunScan();
 }
 
 QList<QStandardItem *> ItemViewBase::MakeRow(const CJsonNode &, int)
@@ -221,13 +225,12 @@ bool ItemViewBase::EmitRequest(const QModelIndex &index)
         // Covers fetched in the background come back through this origin.
         CoverOrigin::Hooks hooks;
         hooks.current = [this, generation]() { return generation == m_nGeneration; };
-        hooks.wanted = [this, generation, row]() { return generation == m_nGeneration && RowWanted(row); };
         hooks.missed = [this, generation, row]() {
             // Failed on the wire: asked again at the next scan.
             if (generation == m_nGeneration && row < m_Asked.size())
                 m_Asked[row] = false;
         };
-        CoverOrigin::Scope scope(CoverOrigin(this, hooks));
+        CoverOrigin::Scope scope(CoverOrigin(this, row, hooks));
         RequestRow(index);
     }
     if (!self)
@@ -238,8 +241,11 @@ bool ItemViewBase::EmitRequest(const QModelIndex &index)
 
 void ItemViewBase::RunScan()
 {
-    if (!m_bScan)
+    // A view that is not shown asks nothing; its rows are asked when it is.
+    if (!m_bScan || !isVisible()) {
+        ReportScreen();
         return;
+    }
     // A request that waits for the network runs a nested event loop, in
     // which the user goes on scrolling. Each of those scrolls would start a
     // scan inside the waiting one, nesting deeper with every step; instead
@@ -257,12 +263,12 @@ void ItemViewBase::RunScan()
     if (!self)
         return;
     m_bScanning = false;
-    // Covers held back while their rows were off screen may be on it now.
-    CoverQueue::Resume();
+    ReportScreen();
 }
 
 void ItemViewBase::ScanVisibleRows()
 {
+    QPointer<ItemViewBase> self(this);
     const QModelIndex first = m_View->indexAt(m_ScanPoint);
     if (!first.isValid())
         return;
@@ -291,27 +297,70 @@ void ItemViewBase::ScanVisibleRows()
         if (m_Asked.size() < m_Model->rowCount())
             m_Asked.resize(m_Model->rowCount());
         m_Asked[row] = true;
+        // A row whose cover was dropped while it was off screen asks for the
+        // cover alone: its other answers are in.
+        const std::function<void()> again = m_Again.take(row);
+        if (again) {
+            again();
+            if (!self || m_bRescan)
+                break;
+            continue;
+        }
         if (!EmitRequest(index) || m_bRescan)
             break;
     }
 }
 
-bool ItemViewBase::RowWanted(int row) const
+bool ItemViewBase::VisibleRows(int &first, int &last) const
 {
-    // Without the scan every row is asked as it is added.
-    if (!m_bScan)
-        return true;
-    const QModelIndex index = m_Model->index(row, m_nCoverColumn);
-    if (!index.isValid())
+    first = 0;
+    last = -1;
+    if (!isVisible())
         return false;
-    const QRect rect = m_View->visualRect(index);
-    return rect.isValid() && rect.bottom() >= 0 && rect.top() < m_View->viewport()->height();
+    const QModelIndex top = m_View->indexAt(m_ScanPoint);
+    if (!top.isValid())
+        return false;
+    const QSize area = m_View->viewport()->size();
+    for (int row = top.row(); row < top.row() + kScanRows && row < m_Model->rowCount(); ++row) {
+        const QRect rect = m_View->visualRect(m_Model->index(row, m_nCoverColumn));
+        if (!rect.isValid())
+            continue;
+        if (rect.top() >= area.height() || rect.left() >= area.width())
+            break;
+        if (rect.bottom() < 0 || rect.right() < 0)
+            continue;
+        if (last < 0)
+            first = row;
+        last = row;
+    }
+    return last >= 0;
+}
+
+void ItemViewBase::ReportScreen()
+{
+    CoverQueue *queue = CoverQueue::Existing();
+    if (!queue)
+        return;
+    // Called after the scan, never from the queue: the layout this may run
+    // is free to ask for more.
+    int first = 0;
+    int last = -1;
+    VisibleRows(first, last);
+    // Without the scan every row is asked as it is added and none is
+    // dropped: those off screen only go last.
+    const QList<CoverQueue::Dropped> dropped = queue->Show(this, first, last, !m_bScan);
+    for (const CoverQueue::Dropped &row : dropped) {
+        m_Again.insert(row.row, row.again);
+        if (row.row < m_Asked.size())
+            m_Asked[row.row] = false;
+    }
 }
 
 void ItemViewBase::QueueScan()
 {
-    if (!m_bScan || m_bScanQueued || m_Model->rowCount() == 0)
+    if (m_bScanQueued || m_Model->rowCount() == 0)
         return;
+    // A view without the scan only tells which of its rows go first.
     // After the view has laid out its rows for the new size.
     m_bScanQueued = true;
     QTimer::singleShot(0, this, [this]() {
@@ -333,17 +382,21 @@ void ItemViewBase::resizeEvent(QResizeEvent *event)
     QueueScan();
 }
 
+void ItemViewBase::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A view that is not shown wants nothing.
+    ReportScreen();
+}
+
 void ItemViewBase::SlotScrollValueChanged(int value)
 {
-    if (value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0) {
-        // The page asks for the next page and may drop the view meanwhile.
-        QPointer<ItemViewBase> self(this);
-        emit SigAppendList();
-        if (!self)
-            return;
-    }
+    // The rows on screen are asked before the next page: its request waits.
     m_ScanPoint = QPoint(0, m_ScrollBar->minimum());
+    QPointer<ItemViewBase> self(this);
     RunScan();
+    if (self && value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0)
+        emit SigAppendList();
 }
 
 void ItemViewBase::SlotScrollReleased()

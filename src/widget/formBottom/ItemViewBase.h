@@ -1,6 +1,7 @@
 #ifndef ITEMVIEWBASE_H
 #define ITEMVIEWBASE_H
 
+#include <QHash>
 #include <QList>
 #include <QListView>
 #include <QMap>
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+
+#include <functional>
 
 class QAbstractItemDelegate;
 class QAbstractItemView;
@@ -55,8 +58,9 @@ class QScrollBar;
  *     it) that it has not asked for yet since the list was last cleared, or,
  *     when the scan is off, once for each row as AppendNodeList adds it. A
  *     row whose request failed on the wire is asked again at the next scan;
- *     a cover whose row left the screen before its turn is held back until
- *     the row is on screen again.
+ *     a cover whose row left the screen (or whose view was hidden) before
+ *     its turn is dropped, and asked again, the cover alone, once the row
+ *     is on screen again. A view that is not shown asks nothing.
  *
  * The page writes late answers (cover paths, counts) through SetRowData, which
  * drops an answer for a row that no longer exists or that was cleared and
@@ -161,6 +165,7 @@ protected:
     // Rows that come on screen by a show or a resize are asked for too.
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
     QVariant FieldValue(int row, const Cell &cell) const;
     void SetFieldValue(int row, const Cell &cell, const QVariant &value);
@@ -193,8 +198,11 @@ private:
     Cell m_Select = {-1, 0};
     void ScanVisibleRows();
     void QueueScan();
-    // Still worth fetching: on screen (scan views) and in the list.
-    bool RowWanted(int row) const;
+    // The model rows on screen now; none while the view is not shown.
+    bool VisibleRows(int &first, int &last) const;
+    // Tells the cover queue which rows are on screen; it hands back the
+    // waiting ones that are not, to be asked again when they are.
+    void ReportScreen();
 
     bool m_bScan = false;
     bool m_bScanning = false;
@@ -206,6 +214,9 @@ private:
     QVector<InFlight> m_InFlight;
     // Rows of this list the scan has asked for (by model row).
     QVector<bool> m_Asked;
+    // Covers of this list dropped off screen, by model row, with the call
+    // that asks for each again.
+    QHash<int, std::function<void()>> m_Again;
 };
 
 #endif // ITEMVIEWBASE_H

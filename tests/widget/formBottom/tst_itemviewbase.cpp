@@ -4,15 +4,19 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QDialog>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
 
+#include "network/CoverQueue.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/DelegateUtil.h"
+#include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/ItemViewBase.h"
 
 namespace {
@@ -136,6 +140,12 @@ private slots:
     void scanAsksRowsPartlyAbove();
     void coversLandOnTheFillThatAsked();
     void rowsOffScreenWaitUnfetched();
+    void fastScrollKeepsOnlyTheScreen();
+    void hiddenViewAsksNothing_data();
+    void hiddenViewAsksNothing();
+    void screenAskedBeforeNextPage();
+    void boxInRowRequestTiesNoCover();
+    void resizeAtEndWhileCoversWait();
     void failedRowAskedAtNextScan_data();
     void failedRowAskedAtNextScan();
     void pixmapCacheFollowsFileChanges();
@@ -527,12 +537,14 @@ void TestItemViewBase::rowsOffScreenWaitUnfetched()
 {
     TestDevice device;
     device.SetImageDelay(1000);
+    device.SetReply("Query", "{\"success\":true,\"Result\":[{\"count\":\"3\"}]}");
     TCPClient client;
+    client.SetAddr(device.Addr());
     Probe view(true);
     view.resize(300, 100); // 10 rows on screen: 6 on the wire, 4 waiting
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.Connect(&client, &device);
+    view.Connect(&client, &device, true); // each row's count as well
     view.SetNodeList(Nodes(200), 0);
     QTRY_COMPARE(device.OpenImageRequests(), 6);
 
@@ -547,13 +559,203 @@ void TestItemViewBase::rowsOffScreenWaitUnfetched()
         QCOMPARE(view.Cover(row), UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(row + 1));
     QCOMPARE(view.Cover(8), QString());
 
-    // Back on screen, they are fetched, each once.
+    // Back on screen, they are fetched, each once; their counts are in and
+    // not asked again.
+    const int counts = device.Bodies().size();
     bar->setValue(0);
     QTRY_COMPARE_WITH_TIMEOUT(view.Cover(9), UtilQuillmer::GetCoverArtDir() + "/Album_10.jpg", 10000);
     QVERIFY(TestUtil::CoversSettled());
     fetched = device.ImagePaths();
     QCOMPARE(QSet<QString>(fetched.begin(), fetched.end()).size(), fetched.size());
     QCOMPARE(fetched.size(), 20);
+    QCOMPARE(device.Bodies().size(), counts);
+    QCOMPARE(view.requested.size(), counts);
+}
+
+void TestItemViewBase::fastScrollKeepsOnlyTheScreen()
+{
+    // Every row that went by before its turn stayed in the queue, and each
+    // pump walked them all: a fast scroll over a large list froze the window.
+    TestDevice device;
+    device.SetImageDelay(200);
+    TCPClient client;
+    Probe view(true);
+    view.resize(300, 100); // 10 rows on screen
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.Connect(&client, &device);
+    view.SetNodeList(Nodes(5000), 0);
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    for (int value = 0; value <= 40000; value += 40) {
+        bar->setValue(value);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY2(client.PendingCovers() <= 11 + CoverQueue::kMaxInFlight,
+             qPrintable(QString::number(client.PendingCovers())));
+
+    // The screen it stopped on gets its covers, and rows that went by are
+    // not fetched afterwards.
+    QTRY_COMPARE_WITH_TIMEOUT(view.Cover(4009), UtilQuillmer::GetCoverArtDir() + "/Album_4010.jpg", 10000);
+    QVERIFY(TestUtil::CoversSettled());
+    const int fetched = device.ImageRequestCount();
+    QVERIFY(view.requested.size() > 3000);
+    QVERIFY2(fetched < view.requested.size() / 4, qPrintable(QString::number(fetched)));
+}
+
+void TestItemViewBase::hiddenViewAsksNothing_data()
+{
+    QTest::addColumn<bool>("fillHidden");
+    QTest::newRow("hidden while its covers wait") << false;
+    QTest::newRow("filled while hidden") << true;
+}
+
+void TestItemViewBase::hiddenViewAsksNothing()
+{
+    // A page that is no longer shown kept fetching ahead of the one shown.
+    QFETCH(bool, fillHidden);
+    TestDevice device;
+    device.SetImageDelay(300);
+    TCPClient client;
+    Probe view(true);
+    view.resize(300, 100); // 10 rows on screen: 6 on the wire, 4 waiting
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.Connect(&client, &device);
+    if (fillHidden)
+        view.hide();
+    view.SetNodeList(Nodes(100), 0);
+    if (!fillHidden) {
+        QTRY_COMPARE(device.OpenImageRequests(), 6);
+        view.hide();
+    }
+    QVERIFY(TestUtil::CoversSettled());
+    QTest::qWait(50);
+    QCOMPARE(device.ImageRequestCount(), fillHidden ? 0 : 6);
+    QCOMPARE(view.requested.size(), fillHidden ? 0 : 10);
+
+    // Shown again, its rows are asked, each cover once.
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(view.Cover(9), UtilQuillmer::GetCoverArtDir() + "/Album_10.jpg", 10000);
+    QVERIFY(TestUtil::CoversSettled());
+    const QStringList fetched = device.ImagePaths();
+    QCOMPARE(QSet<QString>(fetched.begin(), fetched.end()).size(), 10);
+    QCOMPARE(fetched.size(), 10);
+}
+
+void TestItemViewBase::screenAskedBeforeNextPage()
+{
+    // The next page's request waits; the rows on screen at the end of the
+    // loaded ones are asked before it, not after its chain.
+    Probe view(true);
+    view.resize(300, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetNodeList(Nodes(50), 0);
+    QList<int> askedFirst;
+    connect(&view, &ItemViewBase::SigAppendList, this, [&]() { askedFirst = view.requested; });
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(askedFirst.contains(49));
+    QCOMPARE(askedFirst, view.requested);
+}
+
+void TestItemViewBase::boxInRowRequestTiesNoCover()
+{
+    // A box opened while a row is asked for (an error of its count) runs its
+    // own loop: what is asked in there is no request of that row's.
+    TestDevice device;
+    TCPClient client;
+    TCPClient other;
+    QSignalSpy answered(&other, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    DialogRunner::ScopedScript script([&](QDialog *) {
+        other.RequestCoverArt(device.ImageAddr("Album/77"), 7, 1);
+        return int(QDialog::Accepted);
+    });
+    Probe view(true);
+    view.resize(300, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    bool boxed = false;
+    view.onRequest = [&boxed](const QModelIndex &) {
+        if (!boxed) {
+            boxed = true;
+            QDialog box;
+            DialogRunner::Exec(&box);
+        }
+    };
+    view.SetNodeList(Nodes(10), 0);
+    // The list is filled anew before that cover is in.
+    view.ClearNodeList();
+    view.SetNodeList(Nodes(10, 50), 0);
+    QTRY_COMPARE(answered.count(), 1);
+    QCOMPARE(answered.at(0).at(1).toInt(), 7);
+    QVERIFY(TestUtil::CoversSettled());
+}
+
+void TestItemViewBase::resizeAtEndWhileCoversWait()
+{
+    // A smaller tile at the end of a grid moves its scroll bar once laid
+    // out, which asks for the next page; another client's cover is given up
+    // then, and that request waits while covers finish. The queue once
+    // asked the view about its rows while it held its jobs, and read the
+    // jobs freed meanwhile.
+    TestDevice device;
+    device.SetImageDelay(1000);
+    device.SetImageDelay(60000, "/Album/9001"); // given up below
+    device.SetDelay(400, "Query");
+    device.SetReply("Query", "{\"success\":true,\"Result\":[]}");
+    TestDevice silent; // another device, whose cover never comes
+    silent.SetImageFault(TestDevice::FaultNoAnswer);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    TCPClient third;
+    TCPClient other;
+
+    IconTracks view;
+    view.SetResize(100);
+    view.resize(440, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), &view,
+            [&view](QString path, int nIndex, int) {
+                view.SetRowData(nIndex, 0, IconTracks::iIconTracksRole_CoverArt, path);
+            });
+    connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
+        const QString id = index.data(IconTracks::iIconTracksRole_ID).toString();
+        client.RequestCoverArt(device.ImageAddr("Album/" + id), index.row(), mode);
+    });
+    int appends = 0;
+    connect(&view, &IconTracks::SigAppendList, &view, [&]() {
+        ++appends;
+        other.AbortCovers();
+        client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
+    });
+
+    third.RequestCoverArt(device.ImageAddr("Album/9001"), 0, 1);
+    QList<CJsonNode> nodes;
+    for (int i = 1; i <= 300; ++i) {
+        CJsonNode node(CJsonNode::Object);
+        node.Add("id", QString::number(i));
+        node.Add("title", QString("Album %1").arg(i));
+        nodes << node;
+    }
+    view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
+    QTRY_COMPARE(device.OpenImageRequests(), 6);
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    other.RequestCoverArt(silent.ImageAddr("Album/9999"), 0, 1);
+    QTRY_COMPARE(silent.ImageRequestCount(), 1);
+    const int before = appends;
+
+    view.SetResize(60);
+    third.AbortCovers();
+    QTRY_VERIFY(appends > before);
+    QVERIFY(TestUtil::CoversSettled(20000));
+    // The screen it ends on has its covers.
+    const QModelIndex last = view.GetModel()->index(299, 0);
+    QVERIFY(view.GetListView()->viewport()->rect().intersects(view.GetListView()->visualRect(last)));
+    QCOMPARE(last.data(IconTracks::iIconTracksRole_CoverArt).toString(),
+             UtilQuillmer::GetCoverArtDir() + "/Album_300.jpg");
 }
 
 void TestItemViewBase::failedRowAskedAtNextScan_data()

@@ -169,7 +169,9 @@ void TestListBrowser::roles()
 
     // The second text as it stands after the scan of SetNodeList: a
     // playable file's path is gone, a playlist's own line stays.
+    // A view asks for the rows it shows.
     ListBrowser list;
+    list.show();
     list.SetNodeList(JsonList({R"({"Top":"first","Name":"first","Type":0})", node}), page);
     QStandardItem *item = list.GetModel()->item(1);
     QCOMPARE(item->data(ListBrowserRole::Id).toString(), page == kBrowser || page == kIService ? "1" : id.toString());
