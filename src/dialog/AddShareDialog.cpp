@@ -16,7 +16,7 @@
 AddShareDialog::AddShareDialog(QWidget *parent)
     : QDialog(parent)
 {
-    m_pManager = new BrowserManager;
+    m_pManager = new BrowserManager(this);
     SetupUi();
 
     connect(m_CbWorkGroup, &QComboBox::currentTextChanged, this, &AddShareDialog::SlotSelectWorkGroup);

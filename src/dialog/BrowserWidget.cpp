@@ -30,7 +30,7 @@ BrowserWidget::BrowserWidget(QWidget *parent, QString addr, const int &eventID, 
     , m_strRoot(root)
     , m_nEventID(eventID)
 {
-    m_pManager = new BrowserManager;
+    m_pManager = new BrowserManager(this);
     m_pManager->SetAddr(addr);
     SetupUi();
 

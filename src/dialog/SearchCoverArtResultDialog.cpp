@@ -18,7 +18,7 @@ SearchCoverArtResultDialog::SearchCoverArtResultDialog(QWidget *parent, QString 
 {
     SetupUi();
 
-    m_pManager = new SearchCoverArtResultManager;
+    m_pManager = new SearchCoverArtResultManager(this);
     m_pManager->SetAddr(addr);
 
     m_pGrid = new IconCoverArt(this);

@@ -31,6 +31,12 @@ void BaseManager::EndSession()
     TCPClient::EndSession();
 }
 
+void BaseManager::JoinCurrentSession()
+{
+    if (m_pTcpClient)
+        m_pTcpClient->JoinCurrentSession();
+}
+
 void BaseManager::SetAddr(QString addr)
 {
     if (m_pTcpClient)

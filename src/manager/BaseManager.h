@@ -40,10 +40,13 @@ public:
     void RequestSearchCoverArt(QString url, int index);
 
     // Ends the device session: every request of it is aborted, its answers
-    // and errors dropped, and managers made (or given an address) in it send
-    // nothing more. SetAddr joins the session of the running code, so one
-    // made by code that resumes after the end stays silent too.
+    // and errors dropped, and managers of it send nothing more. A manager
+    // belongs to the session of the owner it is made under, so one made by
+    // code that resumes after the end under a page of the ended session
+    // stays silent too.
     static void EndSession();
+    // Moves the manager to the current session (see TCPClient).
+    void JoinCurrentSession();
 
     enum ReplyState
     {

@@ -71,7 +71,7 @@ QList<TCPClient *> &Clients()
 TCPClient::TCPClient(QObject *parent)
     : QObject(parent)
     , m_pManager(new QNetworkAccessManager)
-    , m_nSession(DeviceSession::Running())
+    , m_nSession(DeviceSession::Of(parent))
 {
     Clients().append(this);
     UtilQuillmer::MakeCoverArtDir();
@@ -96,8 +96,11 @@ QString TCPClient::GetAddr()
 void TCPClient::SetAddr(QString addr)
 {
     m_Addr = addr;
-    // Code that resumes in an ended session stays in it.
-    m_nSession = DeviceSession::Running();
+}
+
+void TCPClient::JoinCurrentSession()
+{
+    m_nSession = DeviceSession::Current();
 }
 
 void TCPClient::AbortAll()
@@ -128,14 +131,12 @@ void TCPClient::EndSession()
 
 bool TCPClient::CanSend() const
 {
-    return m_nSession == DeviceSession::Current() && !DeviceSession::RunningEnded() && !PageState::HasLeft(this);
+    return m_nSession == DeviceSession::Current() && !PageState::HasLeft(this);
 }
 
 bool TCPClient::CheckCanSend(const char *func) const
 {
-    // Code that resumed in an ended session sends through no client, not
-    // even one of the new session.
-    if (m_nSession != DeviceSession::Current() || DeviceSession::RunningEnded()) {
+    if (m_nSession != DeviceSession::Current()) {
         WriteLog(LOG_WARNING, __FILE__, func, __LINE__, "the device session has ended");
         return false;
     }

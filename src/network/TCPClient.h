@@ -23,12 +23,15 @@ class TCPClient : public QObject
 {
     Q_OBJECT
 public:
+    // Belongs to the session of its owner (DeviceSession::Of) for good.
     explicit TCPClient(QObject *parent = nullptr);
     ~TCPClient() override;
 
     QString GetAddr();
-    // Also binds the client to the session of the running code.
     void SetAddr(QString addr);
+    // Moves the client to the current session: for the main window's own
+    // managers, which outlive the sessions, when a device is picked.
+    void JoinCurrentSession();
 
     void RequestCommand(QByteArray body, int nCmdID, int nIndex);
     void RequestCoverArt(QString fullPath);
@@ -110,7 +113,8 @@ private:
     QList<QNetworkReply *> m_CommandReplies;
     QList<QNetworkReply *> m_ImageReplies;
     QString m_Addr;
-    // The device session the client was made in or last given an address in.
+    // The device session of the owner the client was made under, or the one
+    // it last joined.
     int m_nSession = 0;
     int m_CommandTimeout = 60000;
     int m_ImageTimeout = 30000;

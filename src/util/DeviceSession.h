@@ -1,37 +1,29 @@
 #ifndef DEVICESESSION_H
 #define DEVICESESSION_H
 
+class QObject;
+
 // Numbers the device sessions (one connected device each) and tells which
-// one the running code belongs to.
+// one an object belongs to.
 //
 // Requests and dialogs wait in nested event loops, and a session may end
-// during such a wait. Code that resumes after it still belongs to the
-// session it started in: what it makes then is bound to that ended session
-// and sends nothing. Code started by an event belongs to the current one.
+// during such a wait. What belongs to an ended session sends nothing, so
+// code that resumes after the end stays silent through whatever it makes:
+// an object belongs to the session its nearest bound ancestor is bound to
+// (a page is bound at its push), else to the current one, and a client
+// keeps the session it was made in.
 class DeviceSession
 {
 public:
     static int Current();
-    // The session of the code that runs now.
-    static int Running();
-    // True while the running code belongs to an ended session.
-    static bool RunningEnded() { return Running() != Current(); }
     // Starts the next session; the caller aborts what the ended one left.
     static int Advance();
 
-    // Held around every nested event loop: events handled inside it belong
-    // to the current session, and the code after it to its own again.
-    class Waiting
-    {
-    public:
-        Waiting();
-        ~Waiting();
-        Waiting(const Waiting &) = delete;
-        Waiting &operator=(const Waiting &) = delete;
-
-    private:
-        int m_nSession;
-    };
+    // Binds object, and what is made below it from now on, to session.
+    static void Bind(QObject *object, int session);
+    // The session of object's nearest bound ancestor, object included; the
+    // current one when none is bound.
+    static int Of(const QObject *object);
 
 private:
     DeviceSession() = delete;

@@ -1,12 +1,10 @@
 #ifndef NESTEDLOOP_H
 #define NESTEDLOOP_H
 
-#include "util/DeviceSession.h"
-
 // Held around every nested event loop: a request's wait and a modal
 // dialog alike. What runs inside it was started by an event, not by the
-// code that waits: it belongs to the current device session, and no scope
-// the waiting code opened (a row's cover request) reaches into it.
+// code that waits: no scope the waiting code opened (a row's cover
+// request) reaches into it.
 class NestedLoop
 {
 public:
@@ -17,9 +15,6 @@ public:
 
     // How many nested loops run now; a scope holds only at its own depth.
     static int Depth();
-
-private:
-    DeviceSession::Waiting m_Session;
 };
 
 #endif // NESTEDLOOP_H

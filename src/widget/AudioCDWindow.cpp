@@ -224,7 +224,7 @@ void AudioCDWindow::SlotRespTrackList(CJsonNode node)
         return;
     }
     m_NodeList = tracks;
-    const int fill = ++m_nListFill;
+    const AnswerTicket::Scope fill(m_ListFill);
 
     const CJsonNode first = m_NodeList.first();
     const QString art = first.GetString("Art");
@@ -234,7 +234,7 @@ void AudioCDWindow::SlotRespTrackList(CJsonNode node)
     else
         m_pMgr->RequestCoverArt(art);
     // A list that came while the cover loaded has shown itself already.
-    if (fill != m_nListFill)
+    if (!fill.IsNewest())
         return;
 
     QString title;

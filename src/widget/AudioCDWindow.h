@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "util/AnswerTicket.h"
 #include "util/CJsonNode.h"
 #include "util/Loading.h"
 #include "widget/TagNameLists.h"
@@ -108,8 +109,8 @@ private:
 
     TagNameLists m_NameLists;
     QStringList m_Sources;
-    // Counts the track lists shown, and the disc cover the last one asked for.
-    int m_nListFill = 0;
+    // The track lists shown, and the disc cover the last one asked for.
+    AnswerTicket m_ListFill;
     QString m_strCoverArtUrl;
 
     int m_nResize = 50;

@@ -173,25 +173,20 @@ template <typename Request>
 void IServiceWindow::Send(Request request, int appendFill)
 {
     QPointer<IServiceWindow> self(this);
-    // A request's answer comes before it returns and after those of the
-    // requests made during its wait, so it sees its own mark.
-    const int outer = m_nAppendFill;
-    m_nAppendFill = appendFill;
+    const AnswerTicket::Scope asked(m_Fill, appendFill);
     StartBusy();
     request();
-    if (self) {
-        m_nAppendFill = outer;
+    if (self)
         StopBusy();
-    }
 }
 
 bool IServiceWindow::StaleAppend() const
 {
-    if (m_nAppendFill < 0)
+    if (m_Fill.Answering() == AnswerTicket::kNone)
         return false;
     // A Qobuz reload keeps the old rows until its answer: a next page
     // answered before it still continues them.
-    return m_nAppendFill != m_nFill || (IsQobuz() && m_bReload);
+    return !m_Fill.IsNewest() || (IsQobuz() && m_bReload);
 }
 
 void IServiceWindow::StartBusy()
@@ -394,13 +389,13 @@ void IServiceWindow::SlotAppendList()
     }
     const QobuzPaging::Request request = m_QobuzPaging.NextPage();
     if (request)
-        Send(request, m_nFill);
+        Send(request, m_Fill.Newest());
 }
 
 void IServiceWindow::SlotListUpdate()
 {
     StopBusy();
-    ++m_nFill;
+    m_Fill.Next();
     m_bReload = true;
     m_strPlaylistID.clear();
     if (!IsQobuz()) {
@@ -805,7 +800,7 @@ void IServiceWindow::AppendTitleForAirable()
     UtilQuillmer::DebugTypeForAirable("AppendTitleForAirable", m_nItemType);
     if (m_strNextURL.isEmpty())
         return;
-    RequestPage(m_strNextURL, m_nFill);
+    RequestPage(m_strNextURL, m_Fill.Newest());
 }
 
 // --- menus and play ---

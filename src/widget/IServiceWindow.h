@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "util/AnswerTicket.h"
 #include "util/CJsonNode.h"
 #include "util/Loading.h"
 #include "widget/LoginPrompt.h"
@@ -100,7 +101,7 @@ private:
     // a request, stopped by the reply slot or when the request returns.
     // appendFill: for a next-page request, the fill it continues.
     template <typename Request>
-    void Send(Request request, int appendFill = -1);
+    void Send(Request request, int appendFill = AnswerTicket::kNone);
     void StartBusy();
     void StopBusy();
 
@@ -125,7 +126,7 @@ private:
     void SelectUserPlaylistForQobuz(int nType, CJsonNode node);
 
     // Airable
-    void RequestPage(const QString &url, int appendFill = -1);
+    void RequestPage(const QString &url, int appendFill = AnswerTicket::kNone);
     // An answer to a next page of a list that was reloaded since it was asked for.
     bool StaleAppend() const;
     void RequestFirstPage(const QString &url);
@@ -173,11 +174,9 @@ private:
     int m_nEventID;
     bool m_bGenre;
     bool m_bReload;
-    // Counts the reloads of the list.
-    int m_nFill = 0;
-    // While a next-page request is answered: the fill it continues; -1
-    // while any other request is.
-    int m_nAppendFill = -1;
+    // Each reload of the list takes the next ticket; a next-page request is
+    // asked under the fill it continues, any other under none.
+    AnswerTicket m_Fill;
     // Persistent: a reload while the menu is up must not leave it pointing
     // into a cleared model.
     QPersistentModelIndex m_MenuIndex;

@@ -396,8 +396,7 @@ void MainWindow::ReadSettings()
     m_strAddr = settings.value("recent_addr").toString();
     m_strLanguage = settings.value("ryn_language").toString();
 
-    ui->widgetPlay->SetAddr(m_strAddr);
-    m_pAppMgr->SetAddr(m_strAddr);
+    UseDevice(m_strAddr);
 
     LogDebug("%s", kStarLine);
     LogDebug("mac read [%s]", m_strMac.toUtf8().constData());
@@ -530,8 +529,7 @@ void MainWindow::SlotSelectDevice(QString mac, QString addr, QString val, QStrin
     m_strMac = mac;
     WriteSettings();
 
-    ui->widgetPlay->SetAddr(m_strAddr);
-    m_pAppMgr->SetAddr(m_strAddr);
+    UseDevice(m_strAddr);
     ui->widgetTop->SetDeviceName(val);
     m_strDeviceName = val;
 
@@ -708,6 +706,14 @@ void MainWindow::EndSession()
     BaseManager::EndSession();
 }
 
+void MainWindow::UseDevice(const QString &addr)
+{
+    ui->widgetPlay->SetAddr(addr);
+    ui->widgetPlay->GetManager()->JoinCurrentSession();
+    m_pAppMgr->SetAddr(addr);
+    m_pAppMgr->JoinCurrentSession();
+}
+
 void MainWindow::SlotDisconnectObserver()
 {
     EndSession();
@@ -773,14 +779,14 @@ void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString d
     m_strAddr = wake;
     m_strMac = mac;
     WriteSettings();
-    ui->widgetPlay->SetAddr(wake);
-    m_pAppMgr->SetAddr(wake);
+    UseDevice(wake);
 
     m_pDeviceMgr->SendWol(wake, mac);
 }
 
 void MainWindow::PowerOff()
 {
+    const int session = m_nSession;
     PowerOffDialog dialog;
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
@@ -798,7 +804,10 @@ void MainWindow::PowerOff()
             m_pDeviceMgr->RemoveAppDevice(index);
     }
 
-    m_pAppMgr->RequestPowerOff(m_nEventID, wake);
+    // The box asked about the device of its own session: one picked while
+    // it was up is not powered off.
+    if (session == m_nSession)
+        m_pAppMgr->RequestPowerOff(m_nEventID, wake);
 }
 
 // --- side menu and actions ---
@@ -1108,15 +1117,11 @@ QList<QWidget *> MainWindow::PagesOfKind(int kind) const
 
 void MainWindow::TakeTurn(int receiver, std::function<void()> handler)
 {
-    // Handlers of an ended session lapse while they wait. One that waited
-    // starts as the event it stands for would: in the current session, even
-    // when the handler before it resumed in an ended one.
+    // Handlers of an ended session lapse while they wait.
     const int session = DeviceSession::Current();
     m_Turns[receiver].append([session, handler]() {
-        if (session != DeviceSession::Current())
-            return;
-        DeviceSession::Waiting fresh;
-        handler();
+        if (session == DeviceSession::Current())
+            handler();
     });
     if (m_TurnBusy.contains(receiver))
         return;

@@ -159,6 +159,9 @@ private:
     // goes back to the device list.
     void DeviceInfoUnreadable();
     void EndSession();
+    // The device the play bar and the window's own requests go to; they
+    // outlive the sessions and join the current one with it.
+    void UseDevice(const QString &addr);
     void EjectCD();
     void PushQueuelist();
     void DropQueuelist();

@@ -476,8 +476,7 @@ void MusicDBWindow::RequestCategory(int id1, int id2)
 {
     if (m_nKind > iMusicDBMode_PickCategory)
         return;
-    const int outerFill = m_nAnsweringFill;
-    m_nAnsweringFill = m_nFill;
+    const AnswerTicket::Scope asked(m_Fill, m_Fill.Newest());
     BeginLoad();
     StartBusy();
     // The overview feeds the header's counts and filter menus.
@@ -525,15 +524,13 @@ void MusicDBWindow::RequestCategory(int id1, int id2)
     // no overlay behind.
     StopBusy();
     EndLoad();
-    m_nAnsweringFill = outerFill;
 }
 
 void MusicDBWindow::RequestTrack(int id, int id1, int id2)
 {
     if (m_nKind <= iMusicDBMode_PickCategory)
         return;
-    const int outerFill = m_nAnsweringFill;
-    m_nAnsweringFill = m_nFill;
+    const AnswerTicket::Scope asked(m_Fill, m_Fill.Newest());
     BeginLoad();
     StartBusy();
     m_nItemID = id;
@@ -565,7 +562,6 @@ void MusicDBWindow::RequestTrack(int id, int id1, int id2)
     }
     StopBusy();
     EndLoad();
-    m_nAnsweringFill = outerFill;
 }
 
 void MusicDBWindow::SlotAppendList()
@@ -583,7 +579,7 @@ void MusicDBWindow::SlotAppendList()
 
 void MusicDBWindow::ClearLists()
 {
-    ++m_nFill;
+    m_Fill.Next();
     m_NodeList.clear();
     m_pIconTracks->ClearNodeList();
     m_pTableTracks->ClearNodeList();
@@ -631,7 +627,7 @@ bool MusicDBWindow::IsCurrentFill() const
 {
     // An answer lands at the end of its own wait, after those asked during
     // it: rows asked for a list that was cleared meanwhile are not added.
-    return m_nAnsweringFill < 0 || m_nAnsweringFill == m_nFill;
+    return m_Fill.IsNewest();
 }
 
 int MusicDBWindow::ShownViewType() const

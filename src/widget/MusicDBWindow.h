@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "util/AnswerTicket.h"
 #include "util/CJsonNode.h"
 #include "widget/TagNameLists.h"
 
@@ -255,10 +256,9 @@ private:
     TableTracks *m_pTableTracks = nullptr;
     QPointer<Loading> m_pLoading;
     int m_nLoadDepth = 0;
-    // Each clearing of the lists starts a fill; the fill a waiting request
-    // was sent for (-1 outside a request).
-    int m_nFill = 0;
-    int m_nAnsweringFill = -1;
+    // Each clearing of the lists takes the next ticket: the fill a waiting
+    // request was sent for.
+    AnswerTicket m_Fill;
     QString m_strLoadError;
 
     QList<CJsonNode> m_NodeList;
@@ -292,8 +292,8 @@ private:
     int m_nID1 = -1;
     int m_nID2 = -1;
     int m_nPickedID = -1;
-    // The track whose information answer is being handled.
-    int m_nInfoTrackID = -1;
+    // Held: the track whose information answer is being handled.
+    AnswerTicket m_InfoTrack;
     // The row whose cover is being set from a picture on the device.
     int m_nCoverItemID = -1;
     // The item whose overview (title, favourite, rating) the track header

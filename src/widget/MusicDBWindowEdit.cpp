@@ -82,10 +82,8 @@ void MusicDBWindow::DoOptionMenuTagEdit(const QModelIndex &index)
         RequestNameLists();
         // The answer lands at the end of this wait, after any asked during
         // it: while it is handled, the track asked for is this one.
-        const int outer = m_nInfoTrackID;
-        m_nInfoTrackID = row.id;
+        const AnswerTicket::Scope asked(m_InfoTrack, row.id);
         m_pManager->RequestTrackInfo(row.id);
-        m_nInfoTrackID = outer;
     }
 }
 
@@ -120,7 +118,7 @@ void MusicDBWindow::SlotRespTrackInfo(CJsonNode node)
     // The reply's status is no tag.
     tags.Del("success");
     tags.Del("msg");
-    m_pManager->RequestInfoSetTag(m_nInfoTrackID, m_nEventID, tags);
+    m_pManager->RequestInfoSetTag(m_InfoTrack.Answering(), m_nEventID, tags);
 }
 
 void MusicDBWindow::SendCoverArt(int id, const QString &image, const QString &thumb)

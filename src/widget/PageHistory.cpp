@@ -35,10 +35,11 @@ void PageHistory::Stop()
 
 bool PageHistory::Admit(QWidget *page, const QObject *from)
 {
-    // Late answers of a page that has left, and code that resumes in an
+    // Late answers of a page that has left, and pages made under one of an
     // ended session, push nothing.
     if (page == m_pStartPage
-        || !(DeviceSession::RunningEnded() || PageState::HasLeft(from) || PageState::HasLeft(page->parent())))
+        || !(DeviceSession::Of(page) != DeviceSession::Current() || PageState::HasLeft(from)
+             || PageState::HasLeft(page->parent())))
         return true;
     LogWarning("a push from a page or session that is over");
     if (m_pStack->indexOf(page) < 0)
@@ -51,6 +52,9 @@ void PageHistory::Push(QWidget *page, const QString &title)
     // A page that is already on the stack moves to the top rather than
     // standing twice.
     TakeOff(page);
+    // The stack becomes its parent: the page keeps the session it was made in.
+    if (page != m_pStartPage)
+        DeviceSession::Bind(page, DeviceSession::Of(page));
 
     const int current = m_pStack->currentIndex();
     for (int i = m_pStack->count() - 1; i > current; --i) {

@@ -271,7 +271,7 @@ void PlayWindow::SlotEventNowPlay(CJsonNode node)
     ShowNothingPlaying();
     // A cover or queue list still loading belongs to what played before.
     m_CoverArt.clear();
-    ++m_nQueueAsk;
+    m_QueueTicket.Next();
     const int volume = node.GetInt("Volume");
     if (volume >= 0)
         m_Volume = volume;
@@ -538,10 +538,8 @@ void PlayWindow::SlotBtnInfo()
     if (InList(m_Src, queueSources)) {
         // An answer lands at the end of its own wait, so one asked during
         // this wait lands first; this one then is no longer the newest.
-        const int outer = m_nQueueAnswering;
-        m_nQueueAnswering = ++m_nQueueAsk;
+        const AnswerTicket::Scope asked(m_QueueTicket);
         m_pMgr->RequestQueueList(uint(m_TimeStamp & 0xffffffff), 0);
-        m_nQueueAnswering = outer;
     } else if (m_Src.compare("FM Radio", Qt::CaseInsensitive) == 0)
         emit SigSetPlayInfo(m_Node, true);
 }
@@ -568,7 +566,7 @@ void PlayWindow::SlotCoverArtUpdate(QString fileName)
 
 void PlayWindow::SlotQueueList(CJsonNode node)
 {
-    if (m_nQueueAnswering != m_nQueueAsk)
+    if (!m_QueueTicket.IsNewest())
         return;
     if (node.GetInt64("TS") > m_Node.GetInt64("TS"))
         m_Node.Add("Total", node.GetInt("Total"));

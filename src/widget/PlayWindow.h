@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "util/AnswerTicket.h"
 #include "util/CJsonNode.h"
 
 class FormCoverArt;
@@ -93,10 +94,8 @@ private:
     int m_Volume = -1;
     int m_nRepeatMode = 0; // RepeatMode
     qint64 m_TimeStamp = -1;
-    // The newest queue list asked for (a stop counts too), and the one whose
-    // answer lands now.
-    int m_nQueueAsk = 0;
-    int m_nQueueAnswering = 0;
+    // The queue lists asked for; a stop takes a ticket too.
+    AnswerTicket m_QueueTicket;
 
     QString m_Bot;
     QString m_CoverArt;

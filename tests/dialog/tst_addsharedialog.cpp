@@ -4,8 +4,11 @@
 #include <QLineEdit>
 
 #include "dialog/AddShareDialog.h"
+#include "dialog/BrowserWidget.h"
+#include "dialog/SearchCoverArtResultDialog.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/PageState.h"
 
 // A device that sees two workgroups; WORKGROUP has two servers, HOME one.
 class TestAddShareDialog : public QObject
@@ -24,6 +27,8 @@ private slots:
     void emptyAndFailedAnswers();
     void passwordStaysSecret();
     void otherWorkgroupWhileServersLoad();
+    void silentOnceThePageLeft_data();
+    void silentOnceThePageLeft();
 
 private:
     QStringList Commands() const; // "Cmd1 <key value>" per request
@@ -251,6 +256,35 @@ void TestAddShareDialog::otherWorkgroupWhileServersLoad()
     QCOMPARE(Info(dialog), QString("{\"Workgroup\":\"WORKGROUP\",\"Server\":\"NAS\",\"IpAddr\":\"192.168.0.5\","
                                    "\"Share\":\"music\",\"Path\":\"192.168.0.5\\\\music\",\"User\":\"\","
                                    "\"Password\":\"\",\"Nickname\":\"\"}"));
+}
+
+void TestAddShareDialog::silentOnceThePageLeft_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("share") << "share";
+    QTest::newRow("folder picker") << "browser";
+    QTest::newRow("cover search") << "cover";
+}
+
+// The dialog's manager hangs below the page that opened it, so the page's
+// mute reaches it: once the page has left, the dialog sends nothing.
+void TestAddShareDialog::silentOnceThePageLeft()
+{
+    QFETCH(QString, dialog);
+    QWidget page;
+    PageState::SetLeft(&page);
+    if (dialog == "share") {
+        AddShareDialog share(&page);
+        share.SetAddr(m_Device->Addr(), 1);
+    } else if (dialog == "browser") {
+        BrowserWidget browser(&page, m_Device->Addr(), 1, QString());
+        browser.RequestRootList(QString());
+    } else {
+        SearchCoverArtResultDialog cover(&page, m_Device->Addr());
+        cover.Search("Google", "Autumn", "Someone");
+    }
+    QTest::qWait(50);
+    QCOMPARE(m_Device->Bodies(), QStringList());
 }
 
 QTEST_MAIN(TestAddShareDialog)

@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include "network/CoverQueue.h"
+#include "network/ObserverClient.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
@@ -71,6 +73,8 @@ private slots:
     void clientsMadeAfterTheEnd();
     void inputStartsInTheCurrentSession_data();
     void inputStartsInTheCurrentSession();
+    void eventAfterAHandlerThatOutlivedItsSession();
+    void coverPassAfterAnEndedWait();
 
     void coverArtFetchedOnceThenCached();
     void coverArtBothSignalForms();
@@ -119,11 +123,6 @@ void TestTCPClient::initTestCase()
 
 void TestTCPClient::init()
 {
-    // Each case starts the way the program's code does, from an event, so
-    // it is in the current device session.
-    bool started = false;
-    QTimer::singleShot(0, this, [&started]() { started = true; });
-    QTRY_VERIFY(started);
     TestUtil::ClearLog();
     UtilQuillmer::RemoveCoverArtDir();
     UtilQuillmer::MakeCoverArtDir();
@@ -581,14 +580,17 @@ void TestTCPClient::sessionEndAbortsWaits()
     QCOMPARE(info.count() + error.count() + cover.count(), 0);
 }
 
-// A client made by code that resumes after the session ended belongs to the
-// ended one; one made by a later event belongs to the new one.
+// A client made by code that resumes after the session ended, under an
+// owner of the ended one, belongs to the ended one; one made by a later
+// event belongs to the new one, and so does one that joined it.
 void TestTCPClient::clientsMadeAfterTheEnd()
 {
     TestDevice device;
     device.SetDefaultReply("{\"success\":true}");
     device.SetDelay(200);
-    TCPClient client;
+    QObject page;
+    DeviceSession::Bind(&page, DeviceSession::Current());
+    TCPClient client(&page);
     client.SetAddr(device.Addr());
     bool ended = false;
     TCPClient current;
@@ -597,19 +599,19 @@ void TestTCPClient::clientsMadeAfterTheEnd()
             return;
         ended = true;
         TCPClient::EndSession();
-        // Made by the new session while the old request still waits.
+        // Joins the new session while the old request still waits.
         current.SetAddr(device.Addr());
+        current.JoinCurrentSession();
     });
     client.RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
-    QVERIFY(DeviceSession::RunningEnded());
+    QVERIFY(ended);
 
-    // The resumed code sends through neither a client it makes nor one of
-    // the new session.
-    TCPClient resumed;
+    // The resumed code sends through no client it makes under its page.
+    TCPClient resumed(&page);
     resumed.SetAddr(device.Addr());
     QSignalSpy resumedInfo(&resumed, &TCPClient::SigRespInfo);
     resumed.RequestCommand("{\"Cmd0\":\"Resumed\"}", 1, -1);
-    current.RequestCommand("{\"Cmd0\":\"Resumed\"}", 1, -1);
+    QVERIFY(!resumed.CanSend());
     QCOMPARE(resumedInfo.count(), 0);
 
     bool answered = false;
@@ -625,18 +627,26 @@ void TestTCPClient::clientsMadeAfterTheEnd()
 }
 
 namespace {
-// Notes whether the code an event starts belongs to an ended session.
+// Notes whether the code an event starts may send through a client of the
+// current session.
 class SessionProbe : public QObject
 {
 public:
+    explicit SessionProbe(const TCPClient *client)
+        : m_pClient(client)
+    {
+    }
     bool startedEnded = true;
 
 protected:
     bool event(QEvent *event) override
     {
-        startedEnded = DeviceSession::RunningEnded();
+        startedEnded = !m_pClient->CanSend();
         return QObject::event(event);
     }
+
+private:
+    const TCPClient *m_pClient;
 };
 } // namespace
 
@@ -660,8 +670,10 @@ void TestTCPClient::inputStartsInTheCurrentSession()
     client.SetAddr(device.Addr());
     connect(&device, &TestDevice::SigRequest, this, []() { TCPClient::EndSession(); });
     client.RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
-    QVERIFY(DeviceSession::RunningEnded());
+    QVERIFY(!client.CanSend());
 
+    TCPClient current;
+    current.SetAddr(device.Addr());
     const QPointF at(1, 1);
     std::unique_ptr<QEvent> input;
     if (type == QEvent::KeyPress)
@@ -671,9 +683,80 @@ void TestTCPClient::inputStartsInTheCurrentSession()
     else
         input.reset(
             new QWheelEvent(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
-    SessionProbe probe;
+    SessionProbe probe(&current);
     QCoreApplication::sendEvent(&probe, input.get());
     QVERIFY(!probe.startedEnded);
+}
+
+// An event's handler waits for the device while the session ends and the
+// next one begins; an event of the new session comes in meanwhile and is
+// handed on right after that handler returns. Its handler sends through a
+// client of the new session, as a now-playing event asks for its cover.
+void TestTCPClient::eventAfterAHandlerThatOutlivedItsSession()
+{
+    TestDevice device;
+    device.SetDefaultReply("{\"success\":true}");
+    device.SetDelay(200, "Old");
+    TCPClient old;
+    old.SetAddr(device.Addr());
+    std::unique_ptr<TCPClient> fresh;
+    connect(&device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (fresh || !body.contains("Old"))
+            return;
+        TCPClient::EndSession();
+        fresh.reset(new TCPClient);
+        fresh->SetAddr(device.Addr());
+    });
+    ObserverClient events;
+    events.Connect(device.Addr(), "{\"Cmd0\":\"Observe\"}");
+    QTRY_VERIFY(device.HasEventConnection());
+    device.ClearBodies();
+    connect(&events, &ObserverClient::SigConnect, this, [&](QStringList texts) {
+        if (texts.value(0).contains("First")) {
+            old.RequestCommand("{\"Cmd0\":\"Old\"}", 1, -1);
+            // The next event is read before this handler is over.
+            device.PushEvent("{\"Cmd0\":\"Second\"}");
+            events.GetSocket()->waitForReadyRead(3000);
+        } else if (fresh) {
+            fresh->RequestCommand("{\"Cmd0\":\"Cover\"}", 1, -1);
+        }
+    });
+    device.PushEvent("{\"Cmd0\":\"First\"}");
+    QTRY_COMPARE(device.Bodies(), QStringList({"{\"Cmd0\":\"Old\"}", "{\"Cmd0\":\"Cover\"}"}));
+}
+
+// A view's scan waits for a row of its list while the session ends; the new
+// session's page asks for more covers than go on the wire at once
+// meanwhile. The scan, resumed, tells the queue which rows are on screen:
+// the new session's covers that wait their turn are still answered.
+void TestTCPClient::coverPassAfterAnEndedWait()
+{
+    TestDevice device;
+    device.SetDefaultReply("{\"success\":true}");
+    device.SetImageDelay(300);
+    TCPClient old;
+    old.SetAddr(device.Addr());
+    QObject view;
+    const int rows = CoverQueue::kMaxInFlight + 2;
+    std::unique_ptr<TCPClient> fresh;
+    int answered = 0;
+    connect(&device, &TestDevice::SigRequest, this, [&]() {
+        if (fresh)
+            return;
+        TCPClient::EndSession();
+        fresh.reset(new TCPClient);
+        connect(fresh.get(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+                [&answered]() { ++answered; });
+        for (int i = 0; i < rows; ++i) {
+            const CoverOrigin::Scope asking(CoverOrigin(&view, i, {}));
+            fresh->RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(i)), i, 0);
+        }
+    });
+    old.RequestCommand("{\"Cmd0\":\"Row\"}", 1, -1);
+    QVERIFY(fresh);
+    QVERIFY(CoverQueue::Instance()->Show(&view, 0, rows - 1, false).isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(answered, rows, 5000);
+    QCOMPARE(fresh->PendingCovers(), 0);
 }
 
 void TestTCPClient::coverArtFetchedOnceThenCached()

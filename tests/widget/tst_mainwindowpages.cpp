@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 
+#include "dialog/PowerOffDialog.h"
 #include "dialog/ProgressDialog.h"
 #include "dialog/ProgressFmDialog.h"
 #include "manager/AirableManager.h"
@@ -91,6 +92,7 @@ private slots:
     void lateFailureOpensNoBox();
     void homeTwiceWhileItLoads();
     void newSessionEventBehindAnOldBox();
+    void powerOffBoxOutlivesItsSession();
     void tabOrder();
     void keyboardJourney();
 
@@ -935,6 +937,35 @@ void TestMainWindowPages::newSessionEventBehindAnOldBox()
     QTRY_COMPARE(m_Window->GetEventID(), 8);
     QTRY_VERIFY(qobject_cast<MusicDBWindow *>(m_Window->GetStack()->currentWidget()));
     QTRY_COMPARE(Bodies("{\"Cmd0\":\"Task\"").size(), 1);
+}
+
+// The power-off box stays up while the device is lost and picked again.
+// Confirmed then, it powers off nothing: the box asked about the old one.
+void TestMainWindowPages::powerOffBoxOutlivesItsSession()
+{
+    QVERIFY(Connect());
+    bool rejoined = false;
+    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+        if (!qobject_cast<PowerOffDialog *>(dialog))
+            return int(QDialog::Rejected);
+        QEventLoop box;
+        QTimer::singleShot(0, &box, [&]() {
+            m_Device->CloseEvents();
+            rejoined =
+                QTest::qWaitFor(
+                    [&]() { return m_Window->GetStack()->currentWidget() == m_Window->GetDeviceListWindow(); }, 3000)
+                && Join();
+            m_Device->ClearBodies();
+            box.quit();
+        });
+        box.exec();
+        return int(QDialog::Accepted);
+    });
+    m_Window->SlotMenuAction(iSideMenu_PowerOff);
+    QVERIFY(rejoined);
+    QVERIFY(m_Window->IsConnected());
+    QTest::qWait(100);
+    QCOMPARE(Bodies("{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\""), QStringList());
 }
 
 void TestMainWindowPages::tabOrder()
