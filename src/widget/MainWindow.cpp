@@ -546,7 +546,7 @@ void MainWindow::SlotSelectDevice(QString mac, QString addr, QString val, QStrin
 void MainWindow::DeviceInfoUnreadable()
 {
     m_bInfoPending = false;
-    if (m_bWaking) {
+    if (!m_strWaking.isEmpty() && m_strWaking == m_strMac) {
         const int index = m_pDeviceMgr->GetDeviceIndex(m_strMac);
         if (index >= 0)
             m_pDeviceMgr->RemoveDevice(index);
@@ -762,9 +762,12 @@ void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString d
     if (m_pDeviceMgr->GetDeviceIndex(mac) >= 0) {
         if (!wake.isEmpty())
             m_pDeviceMgr->SendWol(wake, mac);
-        m_bWaking = true;
+        // Only this device's failure is taken as still waking, not that of
+        // another one picked while its information is asked for.
+        const QString outer = m_strWaking;
+        m_strWaking = mac;
         SlotDeviceAction(mac);
-        m_bWaking = false;
+        m_strWaking = outer;
         return;
     }
 

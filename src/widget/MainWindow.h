@@ -201,8 +201,9 @@ private:
     bool m_bSearch = false;
     // A connection started by the device's own announcement.
     bool m_bAutoConnect = false;
-    // A power-on connects to a heard device that may still be waking.
-    bool m_bWaking = false;
+    // The mac of a heard device that a power-on connects to while it may
+    // still be waking.
+    QString m_strWaking;
     // The device information was asked for and nothing has come back yet.
     bool m_bInfoPending = false;
 

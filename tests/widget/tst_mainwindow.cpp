@@ -114,6 +114,7 @@ private slots:
     void powerOff();
     void powerOnToAwakeDevice_data();
     void powerOnToAwakeDevice();
+    void pickWhilePoweringOn();
     void progress();
 
 private:
@@ -979,6 +980,40 @@ void TestMainWindow::powerOnToAwakeDevice()
     QCOMPARE(window.GetAddr(), second.Addr());
     QCOMPARE(window.GetTopWindow()->GetDeviceName(), QString("Two"));
     QVERIFY(second.HasEventConnection() || observed.wait(3000));
+}
+
+// Another device picked while a powered-on one is asked for its
+// information is not taken as waking: its failure is told.
+void TestMainWindow::pickWhilePoweringOn()
+{
+    const QString thirdMac = "66:77:88:99:aa:cc";
+    TestDevice second, third;
+    for (TestDevice *d : {&second, &third})
+        d->SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    second.SetReply("Etc", "AppInfo", DeviceInfo(OTHER_MAC, "1.0.1720", "uuid-2", second.Host()));
+    second.SetDelay(1500, "Etc");
+    third.SetFault(TestDevice::FaultClose, "Etc");
+    TestDiscovery disc2(second.Host(), second.Addr(), OTHER_MAC, "Two");
+    TestDiscovery disc3(third.Host(), third.Addr(), thirdMac, "Three");
+    TestDiscovery::ListenOnLoopback(disc2.WakePort());
+    MainWindow window;
+    QVERIFY(Announce(window, disc2));
+    QVERIFY(Announce(window, disc3));
+    window.GetDeviceManager()->AddAppDevice(OTHER_MAC, second.Host(), "1.0.1720", "uuid-2");
+
+    window.SlotMenuAction(iSideMenu_PowerOn);
+    DeviceListWindow *page = qobject_cast<DeviceListWindow *>(window.GetStack()->currentWidget());
+    QVERIFY(page && page != window.GetDeviceListWindow());
+    QTimer::singleShot(200, &window, [&]() {
+        emit window.GetDeviceListWindow()->SigSelectDevice(thirdMac, third.Addr(), "Three", disc3.Kind());
+    });
+    emit page->SigSelectDevice(OTHER_MAC, QString(), "Two", QString());
+    TestDiscovery::ListenOnLoopback();
+
+    QVERIFY(disc2.WaitForWake());
+    QVERIFY2(m_Dialogs.join('\n').contains("The information of Three could not be read."),
+             qPrintable(m_Dialogs.join('\n')));
+    QVERIFY(window.GetDeviceManager()->GetDeviceIndex(thirdMac) >= 0);
 }
 
 void TestMainWindow::progress()
