@@ -28,6 +28,7 @@
 #include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
+#include "util/ValueScope.h"
 #include "util/log.h"
 #include "widget/AudioCDWindow.h"
 #include "widget/BrowserWindow.h"
@@ -535,12 +536,11 @@ void MainWindow::SlotSelectDevice(QString mac, QString addr, QString val, QStrin
 
     // The reply arrives before the request returns; a failure, on the wire
     // or from the device, and an empty reply bring nothing at all.
-    const int session = m_nSession;
-    m_bInfoPending = true;
+    const int session = DeviceSession::Current();
+    const ValueScope<bool> pending(m_bInfoPending, true);
     m_pAppMgr->RequestDeviceInfo();
-    if (session == m_nSession && m_bInfoPending)
+    if (session == DeviceSession::Current() && m_bInfoPending)
         DeviceInfoUnreadable();
-    m_bInfoPending = false;
 }
 
 void MainWindow::DeviceInfoUnreadable()
@@ -635,12 +635,12 @@ void MainWindow::SlotRespObserverInfo(CJsonNode node)
 
     // The new page's first requests wait for their replies, and events go
     // on arriving meanwhile; the device may be gone when they return.
-    const int session = m_nSession;
+    const int session = DeviceSession::Current();
     if (m_bAudioCD)
         ShowAudioCD();
     else
         ShowMusicDB();
-    if (session != m_nSession)
+    if (session != DeviceSession::Current())
         return;
 
     m_pAppMgr->RequestTaskList();
@@ -650,9 +650,8 @@ void MainWindow::SlotAutoConnectDevice(QString mac, QString addr, QString val, Q
 {
     if (mac != m_strMac || m_bConnect)
         return;
-    m_bAutoConnect = true;
+    const ValueScope<bool> autoConnect(m_bAutoConnect, true);
     SlotSelectDevice(mac, addr, val, dev);
-    m_bAutoConnect = false;
 }
 
 void MainWindow::SlotDeviceItem(int state)
@@ -702,7 +701,6 @@ void MainWindow::EndSession()
 {
     // Whatever still waits for this device stops when it resumes, the
     // window's own handlers and every page's managers alike.
-    ++m_nSession;
     BaseManager::EndSession();
 }
 
@@ -764,10 +762,8 @@ void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString d
             m_pDeviceMgr->SendWol(wake, mac);
         // Only this device's failure is taken as still waking, not that of
         // another one picked while its information is asked for.
-        const QString outer = m_strWaking;
-        m_strWaking = mac;
+        const ValueScope<QString> waking(m_strWaking, mac);
         SlotDeviceAction(mac);
-        m_strWaking = outer;
         return;
     }
 
@@ -789,7 +785,7 @@ void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString d
 
 void MainWindow::PowerOff()
 {
-    const int session = m_nSession;
+    const int session = DeviceSession::Current();
     PowerOffDialog dialog;
     if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
         return;
@@ -809,7 +805,7 @@ void MainWindow::PowerOff()
 
     // The box asked about the device of its own session: one picked while
     // it was up is not powered off.
-    if (session == m_nSession)
+    if (session == DeviceSession::Current())
         m_pAppMgr->RequestPowerOff(m_nEventID, wake);
 }
 

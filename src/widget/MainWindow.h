@@ -208,8 +208,6 @@ private:
     bool m_bInfoPending = false;
 
     int m_nEventID = -1;
-    // Counts device sessions, so a handler that waited can tell its device is gone.
-    int m_nSession = 0;
 
     // The page history; the one place pages are freed.
     PageHistory *m_pHistory = nullptr;
