@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
-#include <QMetaMethod>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -247,14 +246,8 @@ void MainWindow::SlotAddWidget(QWidget *widget, QString title)
     // A page made by another page talks to the window itself from its first
     // push on: its opener may leave the history before it.
     QObject *opener = widget->parent();
-    if (opener && opener != this && opener != ui->stackMain) {
-        for (const char *signal : {"SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)"}) {
-            const int index = widget->metaObject()->indexOfSignal(signal);
-            if (index >= 0)
-                disconnect(widget, widget->metaObject()->method(index), opener, QMetaMethod());
-        }
-        PageLink::Connect(widget, this);
-    }
+    if (opener && opener != this && opener != ui->stackMain)
+        PageLink::TakeOver(widget, opener, this);
     m_pHistory->Push(widget, title);
 }
 
