@@ -14,7 +14,8 @@
 //
 //     const ValueScope<int> asked(m_nInfoTrack, id);
 //     m_pManager->RequestTrackInfo(id); // the handler reads m_nInfoTrack
-template <typename T> class ValueScope
+template <typename T>
+class ValueScope
 {
 public:
     ValueScope(T &variable, T held)
