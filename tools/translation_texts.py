@@ -287,6 +287,7 @@ TEXTS = [
     ("Tag info", "Tag-Info", "태그 정보"),
     ("Tempo", "Tempo", "템포"),
     ("tempo", "Tempo", "템포"),
+    ("The information of %1 could not be read.", "Die Informationen von %1 konnten nicht gelesen werden.", "%1의 정보를 읽을 수 없습니다."),
     ("The version to update :", "Neue Version :", "업데이트할 버전 :"),
     ("TIDAL Service", "TIDAL-Dienst", "TIDAL 서비스"),
     ("Time", "Zeit", "시간"),

@@ -413,6 +413,29 @@
     </message>
 </context>
 <context>
+    <name>DeviceConnection</name>
+    <message>
+        <source>Select device</source>
+        <translation>Gerät auswählen</translation>
+    </message>
+    <message>
+        <source>The information of %1 could not be read.</source>
+        <translation>Die Informationen von %1 konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Update to the latest firmware (current version: %1)</source>
+        <translation>Bitte aktualisieren Sie auf die neueste Firmware (aktuelle Version: %1)</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>Keine Geräte gefunden</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Einschalten</translation>
+    </message>
+</context>
+<context>
     <name>EditTagDialog</name>
     <message>
         <source>Edit</source>
@@ -847,14 +870,6 @@
         <translation>Gerät auswählen</translation>
     </message>
     <message>
-        <source>Update to the latest firmware (current version: %1)</source>
-        <translation>Bitte aktualisieren Sie auf die neueste Firmware (aktuelle Version: %1)</translation>
-    </message>
-    <message>
-        <source>No devices found</source>
-        <translation>Keine Geräte gefunden</translation>
-    </message>
-    <message>
         <source>Power on</source>
         <translation>Einschalten</translation>
     </message>
@@ -921,10 +936,6 @@
     <message>
         <source>Please insert a CD</source>
         <translation>Bitte legen Sie eine CD ein</translation>
-    </message>
-    <message>
-        <source>The information of %1 could not be read.</source>
-        <translation>Die Informationen von %1 konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Change will take effect when you restart Velto Q Arc.</source>

@@ -413,6 +413,29 @@
     </message>
 </context>
 <context>
+    <name>DeviceConnection</name>
+    <message>
+        <source>Select device</source>
+        <translation>Select device</translation>
+    </message>
+    <message>
+        <source>The information of %1 could not be read.</source>
+        <translation>The information of %1 could not be read.</translation>
+    </message>
+    <message>
+        <source>Update to the latest firmware (current version: %1)</source>
+        <translation>Update to the latest firmware (current version: %1)</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>No devices found</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>Power on</translation>
+    </message>
+</context>
+<context>
     <name>EditTagDialog</name>
     <message>
         <source>Edit</source>
@@ -847,14 +870,6 @@
         <translation>Select device</translation>
     </message>
     <message>
-        <source>Update to the latest firmware (current version: %1)</source>
-        <translation>Update to the latest firmware (current version: %1)</translation>
-    </message>
-    <message>
-        <source>No devices found</source>
-        <translation>No devices found</translation>
-    </message>
-    <message>
         <source>Power on</source>
         <translation>Power on</translation>
     </message>
@@ -921,10 +936,6 @@
     <message>
         <source>Please insert a CD</source>
         <translation>Please insert a CD</translation>
-    </message>
-    <message>
-        <source>The information of %1 could not be read.</source>
-        <translation>The information of %1 could not be read.</translation>
     </message>
     <message>
         <source>Change will take effect when you restart Velto Q Arc.</source>

@@ -413,6 +413,29 @@
     </message>
 </context>
 <context>
+    <name>DeviceConnection</name>
+    <message>
+        <source>Select device</source>
+        <translation>기기 선택</translation>
+    </message>
+    <message>
+        <source>The information of %1 could not be read.</source>
+        <translation>%1의 정보를 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Update to the latest firmware (current version: %1)</source>
+        <translation>최신 펌웨어로 업데이트하세요 (현재 버전: %1)</translation>
+    </message>
+    <message>
+        <source>No devices found</source>
+        <translation>기기를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Power on</source>
+        <translation>전원 켜기</translation>
+    </message>
+</context>
+<context>
     <name>EditTagDialog</name>
     <message>
         <source>Edit</source>
@@ -847,14 +870,6 @@
         <translation>기기 선택</translation>
     </message>
     <message>
-        <source>Update to the latest firmware (current version: %1)</source>
-        <translation>최신 펌웨어로 업데이트하세요 (현재 버전: %1)</translation>
-    </message>
-    <message>
-        <source>No devices found</source>
-        <translation>기기를 찾을 수 없습니다</translation>
-    </message>
-    <message>
         <source>Power on</source>
         <translation>전원 켜기</translation>
     </message>
@@ -921,10 +936,6 @@
     <message>
         <source>Please insert a CD</source>
         <translation>CD를 넣어 주세요</translation>
-    </message>
-    <message>
-        <source>The information of %1 could not be read.</source>
-        <translation>%1의 정보를 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Change will take effect when you restart Velto Q Arc.</source>

@@ -129,14 +129,14 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
     // The MAC names the device in the list; a malformed one (blanks, NULs
     // that the JSON layer would cut away) would add a new entry each time.
     if (!IsMac(mac)) {
-        LogDebug("announcement from [%s] ignored: no MAC", senderAddr.toUtf8().constData());
+        Refused(RefusedMac, QString(), senderAddr);
         return;
     }
 
     // Only a device may speak for itself: the address it announces must be
     // the one the datagram came from.
     if (!SameHost(addr, senderAddr)) {
-        LogDebug("announcement of [%s] from [%s] ignored", addr.toUtf8().constData(), senderAddr.toUtf8().constData());
+        Refused(RefusedSender, addr, senderAddr);
         return;
     }
 
@@ -144,7 +144,7 @@ void DeviceManager::SlotRespDeviceItem(QString deviceData, QString senderAddr)
     if (state == StateAlive) {
         if (index < 0) {
             if (!MakeRoomFor(mac, senderAddr)) {
-                Refused(mac, senderAddr);
+                Refused(RefusedRoom, mac, senderAddr);
                 return;
             }
             AddDevice(mac, addr, val, dev);
@@ -187,19 +187,27 @@ bool DeviceManager::MakeRoomFor(const QString &mac, const QString &senderAddr)
     return true;
 }
 
-void DeviceManager::Refused(const QString &mac, const QString &senderAddr)
+void DeviceManager::Refused(Refusal why, const QString &what, const QString &senderAddr)
 {
-    if (m_nRefused++ > 0)
+    if (m_nRefused[why]++ > 0)
         return;
-    m_FirstRefused = QString("[%1] from [%2]").arg(mac, senderAddr);
-    QTimer::singleShot(kRefusedLogMs, this, &DeviceManager::LogRefused);
+    m_FirstRefused[why] =
+        what.isEmpty() ? QString("from [%1]").arg(senderAddr) : QString("of [%1] from [%2]").arg(what, senderAddr);
+    QTimer::singleShot(kRefusedLogMs, this, [this, why]() { LogRefused(why); });
 }
 
-void DeviceManager::LogRefused()
+void DeviceManager::LogRefused(Refusal why)
 {
-    LogWarning("%d announcements ignored, the first of %s: too many devices", m_nRefused,
-               m_FirstRefused.toUtf8().constData());
-    m_nRefused = 0;
+    const QByteArray first = m_FirstRefused[why].toUtf8();
+    // Refused for room is a bound at work; the others are noise on the network.
+    if (why == RefusedRoom)
+        LogWarning("%d announcements ignored, the first %s: too many devices", m_nRefused[why], first.constData());
+    else if (why == RefusedMac)
+        LogDebug("%d announcements ignored, the first %s: no MAC", m_nRefused[why], first.constData());
+    else
+        LogDebug("%d announcements ignored, the first %s: not sent by the host it names", m_nRefused[why],
+                 first.constData());
+    m_nRefused[why] = 0;
 }
 
 bool DeviceManager::IsRemembered(const QString &mac) const

@@ -60,18 +60,28 @@ private:
     bool DropUnremembered(const QString &senderAddr);
     static int IndexOf(const CJsonNode &list, const QString &mac);
     static QString ValueOf(const CJsonNode &list, const QString &mac, const QString &key);
-    // A flood of refused announcements is told in one line per burst (the
-    // refusals within kRefusedLogMs of the first), with their count and the
-    // first one; a line each would stall the window on the log.
-    void Refused(const QString &mac, const QString &senderAddr);
-    void LogRefused();
+    // Why an announcement was refused; each kind is told on its own.
+    enum Refusal
+    {
+        RefusedMac,
+        RefusedSender,
+        RefusedRoom,
+        RefusalKinds
+    };
+    // A flood of refused announcements is told in one line per burst and
+    // kind (the refusals within kRefusedLogMs of the first), with their
+    // count and the first one; a line each would stall the window on the
+    // log and rotate the user's own lines out of it. what is the MAC or
+    // address refused, empty when it is not worth telling.
+    void Refused(Refusal why, const QString &what, const QString &senderAddr);
+    void LogRefused(Refusal why);
 
     SSDPManager *m_pSsdpManager;
     CJsonNode m_DeviceList;
     CJsonNode m_AppDeviceList;
     QString m_Remembered;
-    int m_nRefused = 0;
-    QString m_FirstRefused;
+    int m_nRefused[RefusalKinds] = {};
+    QString m_FirstRefused[RefusalKinds];
 };
 
 #endif // DEVICEMANAGER_H

@@ -36,7 +36,8 @@ public:
         // Asks under the next ticket.
         explicit Scope(AnswerTicket &ticket);
         // Asks under what is held: a ticket taken before (the fill the rows
-        // are for), a value the answer needs (the track asked for), or kNone.
+        // are for), or kNone. A value the answer needs (the track asked
+        // for) is no ticket: it is held in a ValueScope.
         Scope(AnswerTicket &ticket, int held);
         ~Scope();
         Scope(const Scope &) = delete;

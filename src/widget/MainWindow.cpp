@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
-#include <QMetaMethod>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -17,9 +16,7 @@
 #include "dialog/CommonDialog.h"
 #include "dialog/LanguageDialog.h"
 #include "dialog/ProgressDialog.h"
-#include "dialog/PowerOffDialog.h"
 #include "manager/AppManager.h"
-#include "manager/BaseManager.h"
 #include "manager/DeviceManager.h"
 #include "manager/ObserverManager.h"
 #include "manager/PlayManager.h"
@@ -32,6 +29,7 @@
 #include "widget/AudioCDWindow.h"
 #include "widget/BrowserWindow.h"
 #include "widget/DABRadioWindow.h"
+#include "widget/DeviceConnection.h"
 #include "widget/DeviceListWindow.h"
 #include "widget/FMRadioWindow.h"
 #include "widget/IServiceWindow.h"
@@ -103,16 +101,8 @@ namespace {
 const char *kStarLine = "*****************************************";
 // The side-menu id of the page kind whose device events a page answers.
 const char *kAnswersEvents = "rynAnswersEvents";
-const int kFirmwareMin = 1720;
 // The turn of the device's own events, apart from the radio pages' kinds.
 const int kTurnDevice = -1;
-
-// The reply's text under key, or empty when it is absent or no text.
-bool ReadText(const CJsonNode &node, const char *key, QString &out)
-{
-    out.clear();
-    return node.GetString(key, out) && !out.isEmpty();
-}
 
 QList<CJsonNode> Elements(const CJsonNode &array)
 {
@@ -137,15 +127,18 @@ MainWindow::MainWindow(QWidget *parent)
     m_pHistory = new PageHistory(
         ui->stackMain, ui->widgetTop, m_pDeviceListWin,
         [this](const QWidget *page) { return page == m_pQueuelistWin.data(); }, this);
+    m_pConnection = new DeviceConnection(
+        {this, ui->stackMain, ui->widgetTop, ui->widgetPlay, m_pDeviceMgr, m_pDeviceListWin, m_pAppMgr, m_pObsMgr},
+        this);
 
     RemoveLogFiles();
 
     ConnectSigToSlot();
     connect(ui->stackMain, &QStackedWidget::currentChanged, this, &MainWindow::FocusPageList);
     ReadSettings();
-    Reset();
+    m_pConnection->Reset();
     SlotMenu();
-    ShowDeviceList();
+    m_pConnection->ShowDeviceList();
 }
 
 MainWindow::~MainWindow()
@@ -154,6 +147,7 @@ MainWindow::~MainWindow()
     // No lost-device handling while the window goes: the event connection
     // reports its end as soon as the dispatcher closes it.
     disconnect(m_pObsMgr, nullptr, this, nullptr);
+    disconnect(m_pObsMgr, nullptr, m_pConnection, nullptr);
     disconnect(m_pObsMgr, nullptr, ui->widgetPlay, nullptr);
     delete m_pObsMgr;
     m_pObsMgr = nullptr;
@@ -202,32 +196,41 @@ void MainWindow::ConnectSigToSlot()
     connect(top->GetBtnHome(), &QPushButton::clicked, this, &MainWindow::SlotBtnHome);
     connect(top->GetBtnPrev(), &QPushButton::clicked, this, &MainWindow::SlotBtnPrev);
     connect(top->GetBtnNext(), &QPushButton::clicked, this, &MainWindow::SlotBtnNext);
-    connect(top, &TopWindow::SigDeviceMenu, this, &MainWindow::SlotDevice);
-    connect(top, &TopWindow::SigDeviceMenuAction, this, &MainWindow::SlotDeviceAction);
     connect(top->GetBtnSearch(), &QPushButton::clicked, this, &MainWindow::SlotBtnSearch);
     connect(play->GetManager(), &PlayManager::SigRespError, this, &MainWindow::SlotRespError);
     connect(play, &PlayWindow::SigAddQueueList, this, &MainWindow::SlotAddQueueList);
     connect(play, &PlayWindow::SigSetPlayInfo, this, &MainWindow::SlotSetPlayInfo);
     connect(play, &PlayWindow::SigRemoveQueueList, this, &MainWindow::SlotRemoveQueueWidget);
 
-    connect(m_pDeviceMgr, &DeviceManager::SigDeviceItem, this, &MainWindow::SlotDeviceItem);
-    connect(m_pDeviceMgr, &DeviceManager::SigAutoConnectDevice, this, &MainWindow::SlotAutoConnectDevice);
+    DeviceConnection *device = m_pConnection;
+    connect(device, &DeviceConnection::SigAddWidget, this, &MainWindow::SlotAddWidget);
+    connect(device, &DeviceConnection::SigMenu, this, &MainWindow::SlotMenu);
+    connect(device, &DeviceConnection::SigRemember, this, &MainWindow::WriteSettings);
+    connect(device, &DeviceConnection::SigDropPages, this, [this]() {
+        m_pHistory->Clear();
+        m_pHistory->UpdateTitle();
+        m_bSearch = false;
+        DropQueuelist();
+    });
+    connect(device, &DeviceConnection::SigFirstPage, this, [this](bool audioCD) {
+        if (audioCD)
+            ShowAudioCD();
+        else
+            ShowMusicDB();
+    });
     // A failed information request is told as unreadable information once
     // it returns; other failures as they come.
     connect(m_pAppMgr, &AppManager::SigRespError, this, [this](QString errMsg) {
-        if (!m_bInfoPending)
+        if (!m_pConnection->IsInfoPending())
             SlotRespError(errMsg);
     });
     connect(m_pAppMgr, &AppManager::SigRespTaskList, this, &MainWindow::SlotRespTaskList);
-    connect(m_pAppMgr, &AppManager::SigRespDeviceInfo, this, &MainWindow::SlotRespDeviceInfo);
-    connect(m_pObsMgr, &ObserverManager::SigDisconnectObserver, this, &MainWindow::SlotDisconnectObserver);
     // Each "Dev" event opens a page: one after the other.
-    connect(m_pObsMgr, &ObserverManager::SigRespObserverInfo, this,
-            [this](CJsonNode node) { TakeTurn(kTurnDevice, [this, node]() { SlotRespObserverInfo(node); }); });
+    connect(m_pObsMgr, &ObserverManager::SigRespObserverInfo, this, [this](CJsonNode node) {
+        TakeTurn(kTurnDevice, [this, node]() { m_pConnection->SlotRespObserverInfo(node); });
+    });
     connect(m_pObsMgr, &ObserverManager::SigEventProgress, this, &MainWindow::SlotEventProgress);
     connect(m_pObsMgr, &ObserverManager::SigEventNowPlay, play, &PlayWindow::SlotEventNowPlay);
-    connect(m_pDeviceListWin, &DeviceListWindow::SigSelectDevice, this, &MainWindow::SlotSelectDevice);
-    connect(m_pDeviceListWin, &DeviceListWindow::SigSelectCancel, this, &MainWindow::SlotSelectCancel);
     connect(m_pProgressDlg, &ProgressDialog::SigClickBack, this, &MainWindow::SlotClickBack);
     connect(m_pProgressDlg, &ProgressDialog::SigClickStop, this, &MainWindow::SlotClickStop);
     connect(m_pProgressDlg, &ProgressDialog::SigClickSkip, this, &MainWindow::SlotClickSkip);
@@ -246,14 +249,8 @@ void MainWindow::SlotAddWidget(QWidget *widget, QString title)
     // A page made by another page talks to the window itself from its first
     // push on: its opener may leave the history before it.
     QObject *opener = widget->parent();
-    if (opener && opener != this && opener != ui->stackMain) {
-        for (const char *signal : {"SigAddWidget(QWidget*,QString)", "SigRemoveWidget(QWidget*)"}) {
-            const int index = widget->metaObject()->indexOfSignal(signal);
-            if (index >= 0)
-                disconnect(widget, widget->metaObject()->method(index), opener, QMetaMethod());
-        }
-        PageLink::Connect(widget, this);
-    }
+    if (opener && opener != this && opener != ui->stackMain)
+        PageLink::TakeOver(widget, opener, this);
     m_pHistory->Push(widget, title);
 }
 
@@ -279,10 +276,10 @@ void MainWindow::SlotBtnHome()
 {
     m_pHistory->Clear();
     m_pHistory->UpdateTitle();
-    if (m_bConnect)
+    if (m_pConnection->IsConnected())
         ShowMusicDB();
     else
-        ShowDeviceList();
+        m_pConnection->ShowDeviceList();
 }
 
 void MainWindow::SlotBtnPrev()
@@ -299,7 +296,7 @@ void MainWindow::SlotBtnNext()
 
 void MainWindow::PushQueuelist()
 {
-    m_pQueuelistWin = new QueuelistWindow(this, m_strAddr, m_nEventID);
+    m_pQueuelistWin = new QueuelistWindow(this, m_pConnection->GetAddr(), m_pConnection->GetEventID());
     SlotAddWidget(m_pQueuelistWin, tr("Now play"));
     connect(m_pQueuelistWin.data(), &QueuelistWindow::SigUpdateTimeStamp, ui->widgetPlay,
             &PlayWindow::SlotUpdateTimeStamp);
@@ -391,15 +388,14 @@ void MainWindow::ReadSettings()
     const QRect area = settings.value("window_area").toRect();
     if (area.isValid() && !isMaximized() && !isFullScreen())
         setGeometry(area);
-    m_strMac = settings.value("recent_device").toString();
-    m_pDeviceMgr->SetRememberedDevice(m_strMac);
-    m_strAddr = settings.value("recent_addr").toString();
+    const QString mac = settings.value("recent_device").toString();
+    m_pDeviceMgr->SetRememberedDevice(mac);
     m_strLanguage = settings.value("ryn_language").toString();
 
-    UseDevice(m_strAddr);
+    m_pConnection->Restore(mac, settings.value("recent_addr").toString());
 
     LogDebug("%s", kStarLine);
-    LogDebug("mac read [%s]", m_strMac.toUtf8().constData());
+    LogDebug("mac read [%s]", mac.toUtf8().constData());
     LogDebug("%s", kStarLine);
 
     const QString wol = settings.value("node_wol").toString();
@@ -444,15 +440,17 @@ void MainWindow::WriteSettings()
     SettingIO settings;
     settings.beginGroup("MainWindow");
     WriteWindowKeys(settings);
-    if (!m_strMac.isEmpty()) {
+    const QString mac = m_pConnection->GetMac();
+    if (!mac.isEmpty()) {
         LogDebug("%s", kStarLine);
-        LogDebug("mac write [%s]", m_strMac.toUtf8().constData());
+        LogDebug("mac write [%s]", mac.toUtf8().constData());
         LogDebug("%s", kStarLine);
-        settings.setValue("recent_device", m_strMac);
-        m_pDeviceMgr->SetRememberedDevice(m_strMac);
+        settings.setValue("recent_device", mac);
+        m_pDeviceMgr->SetRememberedDevice(mac);
     }
-    if (!m_strAddr.isEmpty())
-        settings.setValue("recent_addr", m_strAddr);
+    const QString addr = m_pConnection->GetAddr();
+    if (!addr.isEmpty())
+        settings.setValue("recent_addr", addr);
     if (!m_strLanguage.isEmpty())
         settings.setValue("ryn_language", m_strLanguage);
     // An emptied list is written too, so a removed device stays removed.
@@ -462,357 +460,6 @@ void MainWindow::WriteSettings()
     settings.endGroup();
 }
 
-// --- device connection ---
-
-void MainWindow::ShowDeviceList()
-{
-    m_pDeviceMgr->StartDiscovery();
-    // Never leave the user with only the close button.
-    ui->widgetTop->setEnabled(true);
-    ui->widgetTop->GetBtnSearch()->setEnabled(false);
-    ui->widgetPlay->setEnabled(false);
-
-    const QString title = tr("Select device");
-    SlotAddWidget(m_pDeviceListWin, title);
-    m_pDeviceListWin->SetTitle(title);
-    m_pDeviceListWin->SetDeviceList(m_pDeviceMgr->GetDeviceList());
-}
-
-void MainWindow::DisconnectDevice()
-{
-    ui->widgetTop->setEnabled(false);
-    ui->widgetTop->GetBtnSearch()->setEnabled(false);
-    ui->widgetPlay->setEnabled(false);
-    m_pObsMgr->Disconnect();
-}
-
-void MainWindow::Reset()
-{
-    EndSession();
-    m_pHistory->Clear();
-    m_pHistory->UpdateTitle();
-    m_ListService.clear();
-    m_ListInput.clear();
-    m_ListSetup.clear();
-    m_strVersion.clear();
-    m_strWolAddr.clear();
-    m_strUuid.clear();
-    m_bConnect = false;
-    m_bAudioCD = false;
-    m_bInput = false;
-    m_bFmRadio = false;
-    m_bGroupPlay = false;
-    m_bScanDB = false;
-    m_bDeleteDB = false;
-    m_bSearch = false;
-    m_nEventID = -1;
-    DropQueuelist();
-}
-
-void MainWindow::SlotSelectDevice(QString mac, QString addr, QString val, QString dev)
-{
-    Q_UNUSED(dev)
-    LogDebug("%s", kStarLine);
-    LogDebug("mac select [%s]", mac.toUtf8().constData());
-    LogDebug("%s", kStarLine);
-    if (mac.isEmpty())
-        return;
-
-    if (m_bConnect)
-        DisconnectDevice();
-    Reset();
-    SlotMenu();
-    if (addr.isEmpty())
-        return;
-
-    m_strAddr = addr;
-    m_strMac = mac;
-    WriteSettings();
-
-    UseDevice(m_strAddr);
-    ui->widgetTop->SetDeviceName(val);
-    m_strDeviceName = val;
-
-    // The reply arrives before the request returns; a failure, on the wire
-    // or from the device, and an empty reply bring nothing at all.
-    const int session = m_nSession;
-    m_bInfoPending = true;
-    m_pAppMgr->RequestDeviceInfo();
-    if (session == m_nSession && m_bInfoPending)
-        DeviceInfoUnreadable();
-    m_bInfoPending = false;
-}
-
-void MainWindow::DeviceInfoUnreadable()
-{
-    m_bInfoPending = false;
-    if (!m_strWaking.isEmpty() && m_strWaking == m_strMac) {
-        const int index = m_pDeviceMgr->GetDeviceIndex(m_strMac);
-        if (index >= 0)
-            m_pDeviceMgr->RemoveDevice(index);
-    } else {
-        CommonDialog dialog(this, QString(), tr("The information of %1 could not be read.").arg(m_strDeviceName));
-        DialogRunner::Exec(&dialog);
-    }
-    if (!m_bConnect && ui->stackMain->count() == 0)
-        ShowDeviceList();
-}
-
-void MainWindow::SlotRespDeviceInfo(CJsonNode node)
-{
-    m_bInfoPending = false;
-    // Nothing of a refused reply is kept.
-    QString mac, version, wolAddr, uuid;
-    if (!ReadText(node, "Mac", mac) || !ReadText(node, "Version", version) || !ReadText(node, "WolAddr", wolAddr)
-        || !ReadText(node, "UUID", uuid)) {
-        DeviceInfoUnreadable();
-        return;
-    }
-    if (m_bAutoConnect && mac != m_strMac) {
-        LogWarning("device answers for another mac [%s]", mac.toUtf8().constData());
-        return;
-    }
-
-    bool ok = false;
-    int number = version.right(4).toInt(&ok);
-    if (!ok)
-        number = 0;
-    if (number < kFirmwareMin) {
-        CommonDialog dialog(this, QString(), tr("Update to the latest firmware (current version: %1)").arg(version));
-        dialog.ShowOK(false);
-        dialog.ShowCancel(true);
-        DialogRunner::Exec(&dialog);
-        return;
-    }
-
-    if (m_strAddr.isEmpty())
-        m_strAddr = m_pDeviceMgr->GetDeviceValue(mac, "Addr");
-    if (m_strAddr.isEmpty())
-        return;
-
-    m_strMac = mac;
-    m_strVersion = version;
-    m_strWolAddr = wolAddr;
-    m_strUuid = uuid;
-    m_bFmRadio = node.GetBool("FmRadio");
-    m_bGroupPlay = node.GetBool("GroupPlay");
-    m_bInput = node.GetBool("Input");
-
-    m_bConnect = true;
-    ui->widgetTop->setEnabled(true);
-    ui->widgetTop->GetBtnSearch()->setEnabled(true);
-    ui->widgetPlay->setEnabled(true);
-
-    m_pObsMgr->Connect(m_strAddr);
-    SlotMenu();
-
-    UtilQuillmer::RemoveCoverArtDir();
-    UtilQuillmer::MakeCoverArtDir();
-}
-
-void MainWindow::SlotRespObserverInfo(CJsonNode node)
-{
-    m_bAudioCD = node.GetBool("AudioCd");
-    m_bScanDB = node.GetBool("ScanDB");
-    m_bDeleteDB = node.GetBool("IsDelDB");
-    int eventID = -1;
-    if (node.GetInt("EventID", eventID) && eventID >= 0)
-        m_nEventID = eventID;
-
-    CJsonNode setup, service, input;
-    const bool hasSetup = node.GetArray("Setup", setup);
-    const bool hasService = node.GetArray("IService", service);
-    const bool hasInput = node.GetArray("Input", input);
-
-    SlotMenu();
-
-    if (hasSetup)
-        m_ListSetup = Elements(setup);
-    if (hasService)
-        m_ListService = Elements(service);
-    if (hasInput)
-        m_ListInput = Elements(input);
-
-    // The new page's first requests wait for their replies, and events go
-    // on arriving meanwhile; the device may be gone when they return.
-    const int session = m_nSession;
-    if (m_bAudioCD)
-        ShowAudioCD();
-    else
-        ShowMusicDB();
-    if (session != m_nSession)
-        return;
-
-    m_pAppMgr->RequestTaskList();
-}
-
-void MainWindow::SlotAutoConnectDevice(QString mac, QString addr, QString val, QString dev)
-{
-    if (mac != m_strMac || m_bConnect)
-        return;
-    m_bAutoConnect = true;
-    SlotSelectDevice(mac, addr, val, dev);
-    m_bAutoConnect = false;
-}
-
-void MainWindow::SlotDeviceItem(int state)
-{
-    Q_UNUSED(state)
-    m_pDeviceListWin->SetDeviceList(m_pDeviceMgr->GetDeviceList());
-}
-
-void MainWindow::SlotDevice()
-{
-    m_DeviceMenu.clear();
-    const CJsonNode list = m_pDeviceMgr->GetDeviceList();
-    for (int i = 0; i < list.ArraySize(); ++i) {
-        const CJsonNode entry = list.GetArrayAt(i);
-        m_DeviceMenu.insert(entry.GetString("Mac"), entry.GetString("Val"));
-    }
-    ui->widgetTop->ClearDeviceMenu();
-    if (!m_DeviceMenu.isEmpty())
-        ui->widgetTop->SetDeviceMenu(m_DeviceMenu);
-}
-
-void MainWindow::SlotDeviceAction(QString mac)
-{
-    SlotSelectDevice(mac, m_pDeviceMgr->GetDeviceValue(mac, "Addr"), m_pDeviceMgr->GetDeviceValue(mac, "Val"),
-                     m_pDeviceMgr->GetDeviceValue(mac, "Dev"));
-}
-
-void MainWindow::SlotSelectCancel(QString mac, QString addr, QString val, QString dev)
-{
-    Q_UNUSED(addr)
-    Q_UNUSED(val)
-    Q_UNUSED(dev)
-    if (mac.isEmpty() || mac != m_strMac)
-        return;
-    if (m_bConnect)
-        DisconnectDevice();
-    Reset();
-    SlotMenu();
-}
-
-void MainWindow::SlotWolCancel(QString mac, QString addr, QString val, QString dev)
-{
-    SlotSelectCancel(mac, addr, val, dev);
-}
-
-void MainWindow::EndSession()
-{
-    // Whatever still waits for this device stops when it resumes, the
-    // window's own handlers and every page's managers alike.
-    ++m_nSession;
-    BaseManager::EndSession();
-}
-
-void MainWindow::UseDevice(const QString &addr)
-{
-    ui->widgetPlay->SetAddr(addr);
-    ui->widgetPlay->GetManager()->JoinCurrentSession();
-    m_pAppMgr->SetAddr(addr);
-    m_pAppMgr->JoinCurrentSession();
-}
-
-void MainWindow::SlotDisconnectObserver()
-{
-    EndSession();
-    m_pHistory->Clear();
-    DropQueuelist();
-    ui->widgetPlay->ShowNothingPlaying();
-    ShowDeviceList();
-    const int index = m_pDeviceMgr->GetDeviceIndex(m_strMac);
-    if (index >= 0)
-        m_pDeviceMgr->RemoveDevice(index);
-}
-
-void MainWindow::PowerOn()
-{
-    const CJsonNode list = m_pDeviceMgr->GetAppDeviceList();
-    if (list.IsNull() || list.ArraySize() <= 0) {
-        CommonDialog dialog(this, QString(), tr("No devices found"));
-        DialogRunner::Exec(&dialog);
-        return;
-    }
-
-    const QString title = tr("Power on");
-    DeviceListWindow *page = new DeviceListWindow;
-    SlotAddWidget(page, title);
-    connect(page, &DeviceListWindow::SigSelectDevice, this, &MainWindow::SlotWolDevice);
-    connect(page, &DeviceListWindow::SigSelectCancel, this, &MainWindow::SlotWolCancel);
-    page->SetTitle(title);
-    page->SetDeviceList(list);
-}
-
-void MainWindow::SlotWolDevice(QString mac, QString addr, QString val, QString dev)
-{
-    Q_UNUSED(addr)
-    Q_UNUSED(val)
-    Q_UNUSED(dev)
-    LogDebug("%s", kStarLine);
-    LogDebug("mac select [%s]", mac.toUtf8().constData());
-    LogDebug("%s", kStarLine);
-    if (mac.isEmpty())
-        return;
-    const QString wake = m_pDeviceMgr->GetAppDeviceValue(mac, "WolAddr");
-    // A heard device may have gone to standby without a goodbye, so it is
-    // woken all the same. While it is heard it is never announced as new:
-    // connect as a pick in the list does. Should it not answer yet, its
-    // entry goes, and its next announcement connects by itself.
-    if (m_pDeviceMgr->GetDeviceIndex(mac) >= 0) {
-        if (!wake.isEmpty())
-            m_pDeviceMgr->SendWol(wake, mac);
-        // Only this device's failure is taken as still waking, not that of
-        // another one picked while its information is asked for.
-        const QString outer = m_strWaking;
-        m_strWaking = mac;
-        SlotDeviceAction(mac);
-        m_strWaking = outer;
-        return;
-    }
-
-    if (m_bConnect)
-        DisconnectDevice();
-    Reset();
-    SlotMenu();
-
-    if (wake.isEmpty())
-        return;
-
-    m_strAddr = wake;
-    m_strMac = mac;
-    WriteSettings();
-    UseDevice(wake);
-
-    m_pDeviceMgr->SendWol(wake, mac);
-}
-
-void MainWindow::PowerOff()
-{
-    const int session = m_nSession;
-    PowerOffDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
-        return;
-    const bool wake = dialog.IsWol();
-
-    if (wake) {
-        if (m_pDeviceMgr->GetAppDeviceIndex(m_strMac) < 0)
-            m_pDeviceMgr->AddAppDevice(m_strMac, m_strWolAddr, m_strVersion, m_strUuid);
-        const int index = m_pDeviceMgr->GetDeviceIndex(m_strMac);
-        if (index >= 0)
-            m_pDeviceMgr->RemoveDevice(index);
-    } else {
-        const int index = m_pDeviceMgr->GetAppDeviceIndex(m_strMac);
-        if (index >= 0)
-            m_pDeviceMgr->RemoveAppDevice(index);
-    }
-
-    // The box asked about the device of its own session: one picked while
-    // it was up is not powered off.
-    if (session == m_nSession)
-        m_pAppMgr->RequestPowerOff(m_nEventID, wake);
-}
-
 // --- side menu and actions ---
 
 void MainWindow::SlotMenu()
@@ -820,16 +467,17 @@ void MainWindow::SlotMenu()
     m_SideMenu.clear();
     ui->widgetTop->ClearSideMenu();
 
-    if (m_bConnect) {
+    if (m_pConnection->IsConnected()) {
         m_SideMenu.insert(iSideMenu_MusicDB, tr("Music DB"));
-        m_SideMenu.insert(iSideMenu_AudioCD,
-                          QString("%1 - %2").arg(tr("Audio CD"), m_bAudioCD ? tr("Available") : tr("Not available")));
+        m_SideMenu.insert(
+            iSideMenu_AudioCD,
+            QString("%1 - %2").arg(tr("Audio CD"), m_pConnection->IsAudioCD() ? tr("Available") : tr("Not available")));
         m_SideMenu.insert(iSideMenu_Playlist, tr("Playlist"));
         m_SideMenu.insert(iSideMenu_Browser, tr("Browser"));
         m_SideMenu.insert(iSideMenu_IService, tr("Internet service"));
-        if (m_bInput)
+        if (m_pConnection->HasInput())
             m_SideMenu.insert(iSideMenu_Input, tr("Input"));
-        if (m_bFmRadio) {
+        if (m_pConnection->HasFmRadio()) {
             m_SideMenu.insert(iSideMenu_FmRadio, tr("FM radio"));
             m_SideMenu.insert(iSideMenu_DabRadio, tr("DAB radio"));
         }
@@ -850,7 +498,7 @@ void MainWindow::SlotMenu()
 
 void MainWindow::ShowMusicDB()
 {
-    MusicDBWindow *page = new MusicDBWindow(this, m_strAddr, m_nEventID);
+    MusicDBWindow *page = new MusicDBWindow(this, m_pConnection->GetAddr(), m_pConnection->GetEventID());
     page->SetCategoryPage(0, 0);
     SlotAddWidget(page, tr("Music DB"));
     page->RequestCategory(-1, -1);
@@ -858,7 +506,7 @@ void MainWindow::ShowMusicDB()
 
 void MainWindow::ShowAudioCD()
 {
-    AudioCDWindow *page = new AudioCDWindow(this, m_strAddr, m_nEventID);
+    AudioCDWindow *page = new AudioCDWindow(this, m_pConnection->GetAddr(), m_pConnection->GetEventID());
     page->AddWidgetItem();
     page->setProperty(kAnswersEvents, int(iSideMenu_AudioCD));
     SlotAddWidget(page, tr("Audio CD"));
@@ -867,9 +515,9 @@ void MainWindow::ShowAudioCD()
 
 void MainWindow::ShowIService()
 {
-    IServiceWindow *page = new IServiceWindow(this, m_strAddr, m_nEventID);
+    IServiceWindow *page = new IServiceWindow(this, m_pConnection->GetAddr(), m_pConnection->GetEventID());
     SlotAddWidget(page, tr("Internet service"));
-    page->SetServiceList(m_ListService);
+    page->SetServiceList(m_pConnection->GetServiceList());
 }
 
 void MainWindow::SlotMenuAction(int menuID)
@@ -879,7 +527,7 @@ void MainWindow::SlotMenuAction(int menuID)
         ShowMusicDB();
         break;
     case iSideMenu_AudioCD:
-        if (m_bAudioCD) {
+        if (m_pConnection->IsAudioCD()) {
             ShowAudioCD();
         } else {
             CommonDialog dialog(this, QString(), tr("Please insert a CD"));
@@ -888,14 +536,14 @@ void MainWindow::SlotMenuAction(int menuID)
         break;
     case iSideMenu_Playlist: {
         UtilQuillmer::RemoveCoverArtByPrefix("Pls");
-        PlaylistWindow *page = new PlaylistWindow(this, m_strAddr);
+        PlaylistWindow *page = new PlaylistWindow(this, m_pConnection->GetAddr());
         page->SetMode(0);
         SlotAddWidget(page, tr("Playlist"));
         page->RequestPlaylist();
         break;
     }
     case iSideMenu_Browser: {
-        BrowserWindow *page = new BrowserWindow(this, m_strAddr, m_nEventID, QString());
+        BrowserWindow *page = new BrowserWindow(this, m_pConnection->GetAddr(), m_pConnection->GetEventID(), QString());
         SlotAddWidget(page, tr("Browser"));
         page->RequestRoot(QString());
         break;
@@ -904,13 +552,13 @@ void MainWindow::SlotMenuAction(int menuID)
         ShowIService();
         break;
     case iSideMenu_Input: {
-        InputWindow *page = new InputWindow(this, m_strAddr);
+        InputWindow *page = new InputWindow(this, m_pConnection->GetAddr());
         SlotAddWidget(page, tr("Input"));
-        page->SetInputList(m_ListInput);
+        page->SetInputList(m_pConnection->GetInputList());
         break;
     }
     case iSideMenu_FmRadio: {
-        FMRadioWindow *page = new FMRadioWindow(this, m_strAddr, m_nEventID);
+        FMRadioWindow *page = new FMRadioWindow(this, m_pConnection->GetAddr(), m_pConnection->GetEventID());
         page->AddWidgetItem();
         page->setProperty(kAnswersEvents, int(iSideMenu_FmRadio));
         SlotAddWidget(page, tr("FM radio"));
@@ -918,7 +566,7 @@ void MainWindow::SlotMenuAction(int menuID)
         break;
     }
     case iSideMenu_DabRadio: {
-        DABRadioWindow *page = new DABRadioWindow(this, m_strAddr);
+        DABRadioWindow *page = new DABRadioWindow(this, m_pConnection->GetAddr());
         page->AddWidgetItem();
         page->setProperty(kAnswersEvents, int(iSideMenu_DabRadio));
         SlotAddWidget(page, tr("DAB radio"));
@@ -926,19 +574,19 @@ void MainWindow::SlotMenuAction(int menuID)
         break;
     }
     case iSideMenu_Setup: {
-        SetupWindow *page = new SetupWindow(this, m_strAddr);
+        SetupWindow *page = new SetupWindow(this, m_pConnection->GetAddr());
         SlotAddWidget(page, tr("Setup"));
-        page->SetNodeList(m_ListSetup, m_nEventID);
+        page->SetNodeList(m_pConnection->GetSetupList(), m_pConnection->GetEventID());
         break;
     }
     case iSideMenu_SelectDevice:
-        ShowDeviceList();
+        m_pConnection->ShowDeviceList();
         break;
     case iSideMenu_PowerOn:
-        PowerOn();
+        m_pConnection->PowerOn();
         break;
     case iSideMenu_PowerOff:
-        PowerOff();
+        m_pConnection->PowerOff();
         break;
     case iSideMenu_Language:
         ChangeLanguage();
@@ -990,7 +638,7 @@ void MainWindow::SlotBtnSearch()
 
 void MainWindow::SlotSearchKeyword(QString keyword)
 {
-    SearchWindow *page = new SearchWindow(this, m_strAddr);
+    SearchWindow *page = new SearchWindow(this, m_pConnection->GetAddr());
     SlotAddWidget(page, tr("Search"));
     page->Search(keyword);
 }
@@ -1012,7 +660,7 @@ void MainWindow::SlotEventProgress(CJsonNode node)
         dialog->ShowSkip(node.GetBool("Skip"));
         dialog->ShowClose(false);
         dialog->SetTaskID(node.GetInt("TaskID"));
-        dialog->SetEventID(m_nEventID);
+        dialog->SetEventID(m_pConnection->GetEventID());
         dialog->show();
     } else if (cmd1.contains("end")) {
         dialog->SetTitle(node.GetString("Title"));
@@ -1027,17 +675,17 @@ void MainWindow::SlotEventProgress(CJsonNode node)
 
 void MainWindow::SlotClickBack(int taskID)
 {
-    m_pAppMgr->RequestTaskQuit(m_nEventID, taskID);
+    m_pAppMgr->RequestTaskQuit(m_pConnection->GetEventID(), taskID);
 }
 
 void MainWindow::SlotClickStop(int taskID)
 {
-    m_pAppMgr->RequestTaskStop(m_nEventID, taskID);
+    m_pAppMgr->RequestTaskStop(m_pConnection->GetEventID(), taskID);
 }
 
 void MainWindow::SlotClickSkip(int taskID)
 {
-    m_pAppMgr->RequestTaskSkip(m_nEventID, taskID);
+    m_pAppMgr->RequestTaskSkip(m_pConnection->GetEventID(), taskID);
 }
 
 void MainWindow::SlotClickClose()

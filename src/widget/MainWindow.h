@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "util/CJsonNode.h"
+#include "widget/DeviceConnection.h"
 #include "widget/PageHistory.h"
 #include "widget/SideMenuId.h"
 
@@ -29,7 +30,8 @@ class TopWindow;
 class Ui_MainWindow;
 
 // The one top-level window: top bar, page stack with browser-like history,
-// now-playing bar, and the connection to one device at a time.
+// now-playing bar, side menu and event turns; its DeviceConnection is the
+// connection to one device at a time.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -56,20 +58,21 @@ public:
     AppManager *GetAppManager() const { return m_pAppMgr; }
     ProgressDialog *GetProgressDialog() const { return m_pProgressDlg; }
     QueuelistWindow *GetQueuelistWindow() const;
+    DeviceConnection *GetConnection() const { return m_pConnection; }
     QMap<int, QString> GetSideMenuMap() const { return m_SideMenu; }
-    QMap<QString, QString> GetDeviceMenuMap() const { return m_DeviceMenu; }
-    QList<CJsonNode> GetServiceList() const { return m_ListService; }
-    QList<CJsonNode> GetInputList() const { return m_ListInput; }
-    QList<CJsonNode> GetSetupList() const { return m_ListSetup; }
+    QMap<QString, QString> GetDeviceMenuMap() const { return m_pConnection->GetDeviceMenuMap(); }
+    QList<CJsonNode> GetServiceList() const { return m_pConnection->GetServiceList(); }
+    QList<CJsonNode> GetInputList() const { return m_pConnection->GetInputList(); }
+    QList<CJsonNode> GetSetupList() const { return m_pConnection->GetSetupList(); }
     QList<CJsonNode> GetTaskList() const { return m_ListTask; }
-    QString GetMac() const { return m_strMac; }
-    QString GetAddr() const { return m_strAddr; }
-    QString GetVersion() const { return m_strVersion; }
-    QString GetWolAddr() const { return m_strWolAddr; }
-    QString GetUuid() const { return m_strUuid; }
-    bool IsConnected() const { return m_bConnect; }
-    bool IsAudioCD() const { return m_bAudioCD; }
-    int GetEventID() const { return m_nEventID; }
+    QString GetMac() const { return m_pConnection->GetMac(); }
+    QString GetAddr() const { return m_pConnection->GetAddr(); }
+    QString GetVersion() const { return m_pConnection->GetVersion(); }
+    QString GetWolAddr() const { return m_pConnection->GetWolAddr(); }
+    QString GetUuid() const { return m_pConnection->GetUuid(); }
+    bool IsConnected() const { return m_pConnection->IsConnected(); }
+    bool IsAudioCD() const { return m_pConnection->IsAudioCD(); }
+    int GetEventID() const { return m_pConnection->GetEventID(); }
 
 signals:
     void SigEjectCD();
@@ -95,19 +98,6 @@ public slots:
     void SlotUpdateFavoriteParent(int id, int favorite);
     void SlotUpdateRatingParent(int id, int rating);
 
-    // Device connection.
-    void SlotSelectDevice(QString mac, QString addr, QString val, QString dev);
-    void SlotSelectCancel(QString mac, QString addr, QString val, QString dev);
-    void SlotAutoConnectDevice(QString mac, QString addr, QString val, QString dev);
-    void SlotDeviceItem(int state);
-    void SlotDevice();
-    void SlotDeviceAction(QString mac);
-    void SlotRespDeviceInfo(CJsonNode node);
-    void SlotRespObserverInfo(CJsonNode node);
-    void SlotDisconnectObserver();
-    void SlotWolDevice(QString mac, QString addr, QString val, QString dev);
-    void SlotWolCancel(QString mac, QString addr, QString val, QString dev);
-
     // Side menu, search and task progress.
     void SlotMenu();
     void SlotMenuAction(int menuID);
@@ -130,11 +120,6 @@ private:
     void ReadSettings();
     void WriteSettings();
     void WriteWindowKeys(SettingIO &settings);
-    void ShowDeviceList();
-    void Reset();
-    void DisconnectDevice();
-    void PowerOn();
-    void PowerOff();
     void ChangeLanguage();
     // Tab goes from the top bar through the current page to the play bar.
     void OrderTabs();
@@ -155,13 +140,6 @@ private:
     // handlers that open a modal window or a page start in stream order,
     // while the events themselves keep coming.
     void TakeTurn(int receiver, std::function<void()> handler);
-    // Tells that the chosen device's information could not be read and
-    // goes back to the device list.
-    void DeviceInfoUnreadable();
-    void EndSession();
-    // The device the play bar and the window's own requests go to; they
-    // outlive the sessions and join the current one with it.
-    void UseDevice(const QString &addr);
     void EjectCD();
     void PushQueuelist();
     void DropQueuelist();
@@ -174,43 +152,15 @@ private:
     AppManager *m_pAppMgr = nullptr;
     ProgressDialog *m_pProgressDlg = nullptr;
 
-    QList<CJsonNode> m_ListService;
-    QList<CJsonNode> m_ListInput;
-    QList<CJsonNode> m_ListSetup;
     QList<CJsonNode> m_ListTask;
     QMap<int, QString> m_SideMenu;
-    QMap<QString, QString> m_DeviceMenu;
     CJsonNode m_PlayInfo;
 
-    QString m_strMac;
-    QString m_strAddr;
     QString m_strLanguage;
-    QString m_strVersion;
-    QString m_strWolAddr;
-    QString m_strUuid;
-    // The announced name of the device being chosen.
-    QString m_strDeviceName;
-
-    bool m_bConnect = false;
-    bool m_bAudioCD = false;
-    bool m_bInput = false;
-    bool m_bFmRadio = false;
-    bool m_bGroupPlay = false;
-    bool m_bScanDB = false;
-    bool m_bDeleteDB = false;
     bool m_bSearch = false;
-    // A connection started by the device's own announcement.
-    bool m_bAutoConnect = false;
-    // The mac of a heard device that a power-on connects to while it may
-    // still be waking.
-    QString m_strWaking;
-    // The device information was asked for and nothing has come back yet.
-    bool m_bInfoPending = false;
 
-    int m_nEventID = -1;
-    // Counts device sessions, so a handler that waited can tell its device is gone.
-    int m_nSession = 0;
-
+    // The device connection: the device picked and what it told of itself.
+    DeviceConnection *m_pConnection = nullptr;
     // The page history; the one place pages are freed.
     PageHistory *m_pHistory = nullptr;
 

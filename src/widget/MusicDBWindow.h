@@ -292,8 +292,8 @@ private:
     int m_nID1 = -1;
     int m_nID2 = -1;
     int m_nPickedID = -1;
-    // Held: the track whose information answer is being handled.
-    AnswerTicket m_InfoTrack;
+    // Held while asked: the track whose information answer is being handled.
+    int m_nInfoTrack = -1;
     // The row whose cover is being set from a picture on the device.
     int m_nCoverItemID = -1;
     // The item whose overview (title, favourite, rating) the track header

@@ -19,6 +19,7 @@
 #include "manager/MusicDBTypes.h"
 #include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
+#include "util/ValueScope.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/TableTracks.h"
 
@@ -82,7 +83,7 @@ void MusicDBWindow::DoOptionMenuTagEdit(const QModelIndex &index)
         RequestNameLists();
         // The answer lands at the end of this wait, after any asked during
         // it: while it is handled, the track asked for is this one.
-        const AnswerTicket::Scope asked(m_InfoTrack, row.id);
+        const ValueScope<int> asked(m_nInfoTrack, row.id);
         m_pManager->RequestTrackInfo(row.id);
     }
 }
@@ -118,7 +119,7 @@ void MusicDBWindow::SlotRespTrackInfo(CJsonNode node)
     // The reply's status is no tag.
     tags.Del("success");
     tags.Del("msg");
-    m_pManager->RequestInfoSetTag(m_InfoTrack.Answering(), m_nEventID, tags);
+    m_pManager->RequestInfoSetTag(m_nInfoTrack, m_nEventID, tags);
 }
 
 void MusicDBWindow::SendCoverArt(int id, const QString &image, const QString &thumb)

@@ -52,7 +52,8 @@ void PageHistory::Push(QWidget *page, const QString &title)
     // A page that is already on the stack moves to the top rather than
     // standing twice.
     TakeOff(page);
-    // The stack becomes its parent: the page keeps the session it was made in.
+    // The stack becomes its parent: the page keeps the session it was made
+    // in, which PageLink bound already unless it was made with no opener.
     if (page != m_pStartPage)
         DeviceSession::Bind(page, DeviceSession::Of(page));
 

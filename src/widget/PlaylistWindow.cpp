@@ -15,6 +15,7 @@
 #include "util/SettingIO.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
+#include "util/ValueScope.h"
 #include "widget/MenuIds.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/PageLink.h"
@@ -136,9 +137,8 @@ void PlaylistWindow::SetTracksMode()
 void PlaylistWindow::RequestPlaylist()
 {
     StartBusy();
-    m_bRequesting = true;
+    const ValueScope<bool> requesting(m_bRequesting, true);
     m_pMgr->RequestPlaylist();
-    m_bRequesting = false;
 }
 
 void PlaylistWindow::SlotAddWidget(QWidget *widget, QString title)
@@ -170,12 +170,11 @@ void PlaylistWindow::SlotRefresh(CJsonNode node)
     // Kept rows go too: an answer without rows must not bring them back.
     m_NodeList.clear();
     StartBusy();
-    m_bRequesting = true;
+    const ValueScope<bool> requesting(m_bRequesting, true);
     if (m_nMode == iPlaylistMode_Tracks)
         m_pMgr->RequestTrackList(m_nID);
     else
         m_pMgr->RequestPlaylist();
-    m_bRequesting = false;
 }
 
 void PlaylistWindow::SlotRespPlaylist(QList<CJsonNode> list)
@@ -531,9 +530,8 @@ void PlaylistWindow::SlotSelectTitle(const QModelIndex &index)
         widget->m_pInfoTracks->SetCoverArt(cover);
         widget->m_pMgr->RequestPlaylistInfo(id);
         widget->StartBusy();
-        widget->m_bRequesting = true;
+        const ValueScope<bool> requesting(widget->m_bRequesting, true);
         widget->m_pMgr->RequestTrackList(id);
-        widget->m_bRequesting = false;
     } else if (m_nMode == iPlaylistMode_Pick) {
         emit SigAddToPlaylist(id);
         emit SigRemoveWidget(this);

@@ -44,6 +44,8 @@ private slots:
     void parseValue();
     void lists();
     void listIsBounded();
+    void refusalsToldOncePerBurst_data();
+    void refusalsToldOncePerBurst();
     void rememberedDeviceGetsIn_data();
     void rememberedDeviceGetsIn();
     void restartKeepsListAndWakes();
@@ -301,6 +303,43 @@ void TestDeviceManager::listIsBounded()
     QTRY_VERIFY(!told().isEmpty());
     QCOMPARE(told(), QStringList{"2744 announcements ignored, the first of [02:00:00:00:00:04] from [127.0.0.2]: "
                                  "too many devices"});
+}
+
+void TestDeviceManager::refusalsToldOncePerBurst_data()
+{
+    // Announced from 127.0.0.2; each row is refused for its own reason.
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QString>("mac");
+    QTest::addColumn<QString>("told");
+
+    QTest::newRow("bad MAC") << "127.0.0.2:5000"
+                             << "00:11:22:33:44"
+                             << "the first from [127.0.0.2]: no MAC";
+    QTest::newRow("other sender") << "127.0.0.9:5000" << MAC
+                                  << "the first of [127.0.0.9:5000] from [127.0.0.2]: not sent by the host it names";
+}
+
+void TestDeviceManager::refusalsToldOncePerBurst()
+{
+    QFETCH(QString, location);
+    QFETCH(QString, mac);
+    QFETCH(QString, told);
+
+    // A flood of them writes one line, not one each: thousands of lines
+    // would rotate the user's own out of the log.
+    const QString text = QString("NOTIFY * HTTP/1.1\r\nNT: %1\r\nNTS: ssdp:alive\r\nLOCATION: %2\r\n"
+                                 "Mac-Addr: %3\r\nZu-Name: Living\r\nZu-Device: ZU-100\r\n\r\n")
+                             .arg(TestDiscovery::DEVICE_TYPE, location, mac);
+    DeviceManager manager;
+    const int burst = 500;
+    for (int n = 0; n < burst; ++n)
+        manager.SlotRespDeviceItem(text, "127.0.0.2");
+    QCOMPARE(manager.GetDeviceList().ArraySize(), -1);
+    QTRY_VERIFY(!TestUtil::LogLines().isEmpty());
+    QStringList messages;
+    for (const QString &line : TestUtil::LogLines())
+        messages << TestUtil::LogMessage(line);
+    QCOMPARE(messages, QStringList{QString("%1 announcements ignored, %2").arg(burst).arg(told)});
 }
 
 static QString AliveFrom(const QString &host, const QString &mac)

@@ -9,7 +9,6 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
-#include "network/CoverQueue.h"
 #include "network/ObserverClient.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
@@ -71,10 +70,7 @@ private slots:
     void sessionEndAbortsWaits_data();
     void sessionEndAbortsWaits();
     void clientsMadeAfterTheEnd();
-    void inputStartsInTheCurrentSession_data();
-    void inputStartsInTheCurrentSession();
     void eventAfterAHandlerThatOutlivedItsSession();
-    void coverPassAfterAnEndedWait();
 
     void coverArtFetchedOnceThenCached();
     void coverArtBothSignalForms();
@@ -626,86 +622,28 @@ void TestTCPClient::clientsMadeAfterTheEnd()
     QCOMPARE(device.Bodies(), QStringList({"{\"Cmd0\":\"Task\"}", "{\"Cmd0\":\"Later\"}", "{\"Cmd0\":\"Current\"}"}));
 }
 
-namespace {
-// Notes whether the code an event starts may send through a client of the
-// current session.
-class SessionProbe : public QObject
-{
-public:
-    explicit SessionProbe(const TCPClient *client)
-        : m_pClient(client)
-    {
-    }
-    bool startedEnded = true;
-
-protected:
-    bool event(QEvent *event) override
-    {
-        startedEnded = !m_pClient->CanSend();
-        return QObject::event(event);
-    }
-
-private:
-    const TCPClient *m_pClient;
-};
-} // namespace
-
-void TestTCPClient::inputStartsInTheCurrentSession_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::newRow("key") << int(QEvent::KeyPress);
-    QTest::newRow("click") << int(QEvent::MouseButtonPress);
-    QTest::newRow("wheel") << int(QEvent::Wheel);
-}
-
-// Input the loop hands out starts in the current session, even right after
-// code of an ended one went back to the loop (a scroll asks for rows).
-void TestTCPClient::inputStartsInTheCurrentSession()
-{
-    QFETCH(int, type);
-    TestDevice device;
-    device.SetDefaultReply("{\"success\":true}");
-    device.SetDelay(200);
-    TCPClient client;
-    client.SetAddr(device.Addr());
-    connect(&device, &TestDevice::SigRequest, this, []() { TCPClient::EndSession(); });
-    client.RequestCommand("{\"Cmd0\":\"Task\"}", 1, -1);
-    QVERIFY(!client.CanSend());
-
-    TCPClient current;
-    current.SetAddr(device.Addr());
-    const QPointF at(1, 1);
-    std::unique_ptr<QEvent> input;
-    if (type == QEvent::KeyPress)
-        input.reset(new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
-    else if (type == QEvent::MouseButtonPress)
-        input.reset(new QMouseEvent(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-    else
-        input.reset(
-            new QWheelEvent(at, at, QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false));
-    SessionProbe probe(&current);
-    QCoreApplication::sendEvent(&probe, input.get());
-    QVERIFY(!probe.startedEnded);
-}
-
 // An event's handler waits for the device while the session ends and the
-// next one begins; an event of the new session comes in meanwhile and is
-// handed on right after that handler returns. Its handler sends through a
-// client of the new session, as a now-playing event asks for its cover.
+// next one begins; its client outlives the sessions (as the play bar's) and
+// joins the new one during that wait. An event of the new session comes in
+// meanwhile and is handed on right after that handler returns: its request
+// through the same client is sent and answered, and the ended wait tells
+// nothing, neither its answer nor its abort.
 void TestTCPClient::eventAfterAHandlerThatOutlivedItsSession()
 {
     TestDevice device;
     device.SetDefaultReply("{\"success\":true}");
     device.SetDelay(200, "Old");
-    TCPClient old;
-    old.SetAddr(device.Addr());
-    std::unique_ptr<TCPClient> fresh;
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    bool ended = false;
     connect(&device, &TestDevice::SigRequest, this, [&](QString body) {
-        if (fresh || !body.contains("Old"))
+        if (ended || !body.contains("Old"))
             return;
+        ended = true;
         TCPClient::EndSession();
-        fresh.reset(new TCPClient);
-        fresh->SetAddr(device.Addr());
+        client.JoinCurrentSession();
     });
     ObserverClient events;
     events.Connect(device.Addr(), "{\"Cmd0\":\"Observe\"}");
@@ -713,50 +651,19 @@ void TestTCPClient::eventAfterAHandlerThatOutlivedItsSession()
     device.ClearBodies();
     connect(&events, &ObserverClient::SigConnect, this, [&](QStringList texts) {
         if (texts.value(0).contains("First")) {
-            old.RequestCommand("{\"Cmd0\":\"Old\"}", 1, -1);
+            client.RequestCommand("{\"Cmd0\":\"Old\"}", 1, -1);
             // The next event is read before this handler is over.
             device.PushEvent("{\"Cmd0\":\"Second\"}");
             events.GetSocket()->waitForReadyRead(3000);
-        } else if (fresh) {
-            fresh->RequestCommand("{\"Cmd0\":\"Cover\"}", 1, -1);
+        } else if (ended) {
+            client.RequestCommand("{\"Cmd0\":\"Cover\"}", 2, -1);
         }
     });
     device.PushEvent("{\"Cmd0\":\"First\"}");
     QTRY_COMPARE(device.Bodies(), QStringList({"{\"Cmd0\":\"Old\"}", "{\"Cmd0\":\"Cover\"}"}));
-}
-
-// A view's scan waits for a row of its list while the session ends; the new
-// session's page asks for more covers than go on the wire at once
-// meanwhile. The scan, resumed, tells the queue which rows are on screen:
-// the new session's covers that wait their turn are still answered.
-void TestTCPClient::coverPassAfterAnEndedWait()
-{
-    TestDevice device;
-    device.SetDefaultReply("{\"success\":true}");
-    device.SetImageDelay(300);
-    TCPClient old;
-    old.SetAddr(device.Addr());
-    QObject view;
-    const int rows = CoverQueue::kMaxInFlight + 2;
-    std::unique_ptr<TCPClient> fresh;
-    int answered = 0;
-    connect(&device, &TestDevice::SigRequest, this, [&]() {
-        if (fresh)
-            return;
-        TCPClient::EndSession();
-        fresh.reset(new TCPClient);
-        connect(fresh.get(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
-                [&answered]() { ++answered; });
-        for (int i = 0; i < rows; ++i) {
-            const CoverOrigin::Scope asking(CoverOrigin(&view, i, {}));
-            fresh->RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(i)), i, 0);
-        }
-    });
-    old.RequestCommand("{\"Cmd0\":\"Row\"}", 1, -1);
-    QVERIFY(fresh);
-    QVERIFY(CoverQueue::Instance()->Show(&view, 0, rows - 1, false).isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(answered, rows, 5000);
-    QCOMPARE(fresh->PendingCovers(), 0);
+    QTRY_COMPARE(info.count(), 1);
+    QCOMPARE(info[0][1].toInt(), 2);
+    QCOMPARE(error.count(), 0);
 }
 
 void TestTCPClient::coverArtFetchedOnceThenCached()

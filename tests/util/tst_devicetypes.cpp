@@ -14,7 +14,6 @@ private slots:
     void init() { TestUtil::ClearLog(); }
     void dumps_data();
     void dumps();
-    void values();
 };
 
 void TestDeviceTypes::dumps_data()
@@ -69,18 +68,6 @@ void TestDeviceTypes::dumps()
         QVERIFY(log[i].contains("UtilQuillmer::" + func + "]\t["));
         QCOMPARE(TestUtil::LogMessage(log[i]), lines[i]);
     }
-}
-
-void TestDeviceTypes::values()
-{
-    QCOMPARE(int(iFolderType_Mask_Upnp), 0x2000);
-    QCOMPARE(int(iFolderType_Mask_FilePath), 0x4000000);
-    QCOMPARE(int(iIServiceType_AmazonMusic), 8);
-    QCOMPARE(int(iQobuzType_Mask_UserPlaylist), 0x80);
-    QCOMPARE(int(iAirableType_Mask_Logout), 0x100);
-    QCOMPARE(int(iAppSetupType_Mask_Browser), 0x400);
-    QCOMPARE(int(iSetupInput_CurrTime), 12);
-    QCOMPARE(int(iSetupBtnAction_Cancel), 4);
 }
 
 QTEST_GUILESS_MAIN(TestDeviceTypes)

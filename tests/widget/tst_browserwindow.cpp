@@ -1130,13 +1130,14 @@ void TestBrowserWindow::screenshot()
     BrowserWindow *root = Root();
     QVERIFY(QTest::qWaitForWindowExposed(m_Host));
     QTest::qWait(200);
-    m_Host->grab().save(file + "-root.png");
+    QVERIFY(m_Host->grab().save(file + "-root.png"));
     ClickIcon(root, "HDD1");
     ClickList(Last(), "Music", false);
     Select(Last(), "b.flac");
+    // The second picture shows the folder, not the root again.
+    QVERIFY(Last() != root);
     QTest::qWait(300);
-    m_Host->grab().save(file + "-folder.png");
-    QVERIFY(true);
+    QVERIFY(m_Host->grab().save(file + "-folder.png"));
 }
 
 QTEST_MAIN(TestBrowserWindow)

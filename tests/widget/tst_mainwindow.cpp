@@ -728,7 +728,7 @@ void TestMainWindow::switchingDevices()
     QVERIFY(Announce(window, disc2));
 
     QSignalSpy closed(&first, &TestDevice::SigEventsClosed);
-    window.SlotDeviceAction(OTHER_MAC);
+    window.GetConnection()->SlotDeviceAction(OTHER_MAC);
     QVERIFY(window.IsConnected());
     QCOMPARE(window.GetMac(), OTHER_MAC);
     QTRY_VERIFY(second.HasEventConnection());
@@ -738,7 +738,7 @@ void TestMainWindow::switchingDevices()
     QVERIFY(window.GetTopWindow()->isEnabled());
 
     // The device menu lists what is discovered, by MAC.
-    window.SlotDevice();
+    window.GetConnection()->SlotDevice();
     QCOMPARE(window.GetDeviceMenuMap().keys(), QStringList{OTHER_MAC});
 }
 

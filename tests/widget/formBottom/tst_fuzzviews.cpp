@@ -44,6 +44,14 @@ QVariant Answer(FuzzInput &in)
     }
 }
 
+// What holds after every step: no more rows than nodes (a node may make
+// no row). The select map is not checked: the answers written back may
+// land on a row's index field itself.
+void CheckConsistent(const ItemViewBase &view)
+{
+    QVERIFY2(view.GetModel()->rowCount() <= view.GetNodeList().size(), view.metaObject()->className());
+}
+
 // Everything a user and a page do with a view, in random order.
 void Exercise(FuzzInput &in, ItemViewBase &view, const std::function<void(QList<CJsonNode>)> &setNodeList)
 {
@@ -57,6 +65,8 @@ void Exercise(FuzzInput &in, ItemViewBase &view, const std::function<void(QList<
             break;
         case 2:
             view.ClearNodeList();
+            QCOMPARE(view.GetModel()->rowCount(), 0);
+            QVERIFY(view.GetNodeList().isEmpty() && view.GetSelectMap().isEmpty());
             break;
         case 3:
             view.SelectAll();
@@ -68,7 +78,12 @@ void Exercise(FuzzInput &in, ItemViewBase &view, const std::function<void(QList<
             QStandardItemModel *model = view.GetModel();
             const int rows = model->rowCount();
             view.SlotSelectCheck(model->index(in.Int(-2, rows + 2), in.Int(-1, model->columnCount())));
-            view.SetRowData(in.Int(-2, rows + 2), in.Int(-1, 30), Qt::UserRole + in.Int(0, 30), Answer(in));
+            const int row = in.Int(-2, rows + 2);
+            const int column = in.Int(-1, 30);
+            // An answer for a row or column that is not there writes nothing.
+            const bool there = row >= 0 && row < model->rowCount() && column >= 0 && column < model->columnCount();
+            if (view.SetRowData(row, column, Qt::UserRole + in.Int(0, 30), Answer(in)))
+                QVERIFY2(there, view.metaObject()->className());
             break;
         }
         case 6: {
@@ -84,6 +99,7 @@ void Exercise(FuzzInput &in, ItemViewBase &view, const std::function<void(QList<
             view.grab();
             break;
         }
+        CheckConsistent(view);
     }
     view.grab();
 }
@@ -218,6 +234,7 @@ void TestFuzzViews::queue()
             break;
         }
         }
+        CheckConsistent(view);
     }
 }
 
@@ -231,11 +248,20 @@ void TestFuzzViews::otherViews()
     devices.show();
     setup.show();
     for (int i = 0; i < 25; ++i) {
-        devices.SetNodeList(in.Rows(in.Int(0, 30)));
-        setup.SetNodeList(in.Rows(in.Int(0, 30)));
-        if (in.Chance(50))
+        // Each fill replaces the rows before it.
+        const QList<CJsonNode> heard = in.Rows(in.Int(0, 30));
+        devices.SetNodeList(heard);
+        QCOMPARE(devices.GetModel()->rowCount(), heard.size());
+        const QList<CJsonNode> menu = in.Rows(in.Int(0, 30));
+        setup.SetNodeList(menu);
+        QCOMPARE(setup.GetModel()->rowCount(), menu.size());
+        const bool cleared = in.Chance(50);
+        if (cleared)
             setup.ClearNodeListSub();
-        setup.SetNodeListSub(in.Rows(in.Int(0, 30)));
+        const QList<CJsonNode> sub = in.Rows(in.Int(0, 30));
+        setup.SetNodeListSub(sub);
+        if (cleared)
+            QVERIFY(setup.GetModelSub()->rowCount() <= sub.size());
         devices.grab();
         setup.grab();
     }
