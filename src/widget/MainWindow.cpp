@@ -347,7 +347,7 @@ void MainWindow::SlotRemoveQueueWidget()
 void MainWindow::SlotRespError(QString errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void MainWindow::SlotBrowserPath(QString path)
@@ -552,7 +552,7 @@ void MainWindow::DeviceInfoUnreadable()
             m_pDeviceMgr->RemoveDevice(index);
     } else {
         CommonDialog dialog(this, QString(), tr("The information of %1 could not be read.").arg(m_strDeviceName));
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*this, &dialog);
     }
     if (!m_bConnect && ui->stackMain->count() == 0)
         ShowDeviceList();
@@ -581,7 +581,7 @@ void MainWindow::SlotRespDeviceInfo(CJsonNode node)
         CommonDialog dialog(this, QString(), tr("Update to the latest firmware (current version: %1)").arg(version));
         dialog.ShowOK(false);
         dialog.ShowCancel(true);
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*this, &dialog);
         return;
     }
 
@@ -731,7 +731,7 @@ void MainWindow::PowerOn()
     const CJsonNode list = m_pDeviceMgr->GetAppDeviceList();
     if (list.IsNull() || list.ArraySize() <= 0) {
         CommonDialog dialog(this, QString(), tr("No devices found"));
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*this, &dialog);
         return;
     }
 
@@ -791,7 +791,7 @@ void MainWindow::PowerOff()
 {
     const int session = m_nSession;
     PowerOffDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     const bool wake = dialog.IsWol();
 
@@ -883,7 +883,7 @@ void MainWindow::SlotMenuAction(int menuID)
             ShowAudioCD();
         } else {
             CommonDialog dialog(this, QString(), tr("Please insert a CD"));
-            DialogRunner::Exec(&dialog);
+            DialogRunner::Exec(*this, &dialog);
         }
         break;
     case iSideMenu_Playlist: {
@@ -950,7 +950,7 @@ void MainWindow::SlotMenuAction(int menuID)
     }
     case iSideMenu_About: {
         AboutDialog dialog;
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*this, &dialog);
         break;
     }
     default:
@@ -967,13 +967,13 @@ void MainWindow::ChangeLanguage()
 {
     LanguageDialog dialog;
     dialog.SetLanguage(m_strLanguage);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     m_strLanguage = dialog.GetLanguage();
     WriteSettings();
     // The translation is loaded only at start.
     CommonDialog message(this, QString(), tr("Change will take effect when you restart Velto Q Arc."));
-    if (DialogRunner::Exec(&message) == QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &message) == QDialog::Accepted)
         AppRestarter::Restart();
 }
 

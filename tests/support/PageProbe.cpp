@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QTest>
 
+#include "network/TCPClient.h"
 #include "util/DialogRunner.h"
+#include "util/PageState.h"
 #include "widget/formTop/FormPlay.h"
 
 DialogProbe::DialogProbe()
@@ -25,6 +27,13 @@ DialogProbe::~DialogProbe()
 }
 
 namespace PageTestUtil {
+
+void Leave(QWidget *page)
+{
+    PageState::SetLeft(page);
+    for (TCPClient *client : page->findChildren<TCPClient *>())
+        client->AbortAll();
+}
 
 QList<int> MenuIds(FormPlay *play)
 {

@@ -10,6 +10,7 @@
 class FormPlay;
 class QDialog;
 class QListView;
+class QWidget;
 
 // Records every dialog that a page runs through DialogRunner: the text of
 // its message label (empty for other dialogs) or its class name, and lets
@@ -33,6 +34,10 @@ private:
 };
 
 namespace PageTestUtil {
+
+// What the history does to a page the user leaves: mutes it and gives up
+// what its own clients wait for.
+void Leave(QWidget *page);
 
 // What a press on the header's menu button puts into the menu: the ids, in
 // the order shown.

@@ -22,6 +22,7 @@
 #include "dialog/TrackInfoDialog.h"
 #include "manager/BrowserManager.h"
 #include "support/DelegateTestUtil.h"
+#include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestPageHost.h"
 #include "support/TestUtil.h"
@@ -137,6 +138,8 @@ private slots:
     void copyChain_data();
     void copyChain();
     void shares();
+    void shareDialogOnceThePageLeft_data();
+    void shareDialogOnceThePageLeft();
     void lazyLoading();
     void reloadPurgesFolderImages();
     void setupPicker();
@@ -767,6 +770,47 @@ void TestBrowserWindow::shares()
     // The password is never written to the log.
     for (const QString &line : TestUtil::LogLines())
         QVERIFY2(!line.contains("s3cr3t-pw"), qPrintable(line));
+}
+
+void TestBrowserWindow::shareDialogOnceThePageLeft_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<QString>("leaveAt"); // the list loading when the page leaves
+    QTest::newRow("add, workgroups") << false << "Workgroup";
+    QTest::newRow("add, servers") << false << "Server";
+    QTest::newRow("modify, servers") << true << "Server";
+}
+
+// The user leaves the page while the share dialog loads its lists (Back,
+// Home and the side menu stay usable): the dialog asks nothing more, is not
+// shown, and nothing is saved.
+void TestBrowserWindow::shareDialogOnceThePageLeft()
+{
+    QFETCH(bool, modify);
+    QFETCH(QString, leaveAt);
+    m_Device->SetReply("Smb", "Workgroup", "{\"success\":true,\"Result\":[\"WG\"]}");
+    m_Device->SetReply("Smb", "Server", "{\"success\":true,\"Result\":[{\"Server\":\"nas\",\"IP\":\"127.0.0.9\"}]}");
+    m_Device->SetReply("Smb", "Share", "{\"success\":true,\"Result\":[\"music\"]}");
+    m_Device->SetReply("Smb", "Info", "{\"success\":true,\"Workgroup\":\"WG\",\"Server\":\"nas\",\"Share\":\"music\"}");
+    BrowserWindow *net = Folder("Net");
+    const QByteArray reply = leaveAt == "Workgroup" ? QByteArray("{\"success\":true,\"Result\":[\"WG\"]}")
+                                                    : QByteArray("{\"success\":true,\"Result\":[{\"Server\":"
+                                                                 "\"nas\",\"IP\":\"127.0.0.9\"}]}");
+    m_Device->SetHandler("Smb", leaveAt, [net, reply](const CJsonNode &) {
+        PageTestUtil::Leave(net);
+        return reply;
+    });
+    m_Device->ClearBodies();
+    if (modify)
+        Act(net, "option:share1:24");
+    else
+        net->SlotTopMenuAction(iTopMenu_AddShare);
+
+    const QStringList sent = Sent();
+    QVERIFY(!sent.isEmpty());
+    QVERIFY2(sent.last().contains("\"Cmd1\":\"" + leaveAt + "\""), qPrintable(sent.join('\n')));
+    QCOMPARE(m_Dialogs, QStringList());
+    QVERIFY(m_Host->isEnabled()); // the overlay is gone
 }
 
 // --- lazy loading and reload ---

@@ -23,6 +23,7 @@
 #include "dialog/SetTrackColumnDialog.h"
 #include "dialog/TrackInfoDialog.h"
 #include "manager/MusicDBTypes.h"
+#include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
 #include "support/TestPageHost.h"
@@ -146,6 +147,7 @@ private slots:
     void rename_data();
     void rename();
     void tagEditor();
+    void tagEditorOnceThePageLeft();
     void trackInfo();
     void coverFromDevice();
     void coverFromSearch();
@@ -1303,6 +1305,31 @@ void TestMusicDBWindow::tagEditor()
     emit view->customContextMenuRequested(view->visualRect(RowByTitle(page, "City Mix")).center());
     page->GetContextMenu()->actions().at(5)->trigger();
     QCOMPARE(Sqls().size(), 1);
+}
+
+// The user leaves the page while the name lists for the tag editor load:
+// the editor is not opened and no tag is sent.
+void TestMusicDBWindow::tagEditorOnceThePageLeft()
+{
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    page->resize(m_Host->size());
+    page->show();
+    m_Device->ClearBodies();
+    m_Script = [](QDialog *) { return int(QDialog::Accepted); };
+    // The tracks are asked first, then the name lists.
+    int queries = 0;
+    QMetaObject::Connection hook = connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (body.startsWith("{\"Cmd0\":\"Query\"") && ++queries == 2)
+            PageTestUtil::Leave(page);
+    });
+    QListView *view = page->GetIconTracks()->GetListView();
+    emit view->customContextMenuRequested(view->visualRect(RowByTitle(page, "Autumn Lines")).center());
+    page->GetContextMenu()->actions().at(5)->trigger();
+    disconnect(hook);
+    QCOMPARE(queries, 2);
+    QCOMPARE(m_Dialogs, QStringList());
+    QCOMPARE(Commands(), QStringList());
 }
 
 // Tag edit on a track: the track information dialog, read-only with an

@@ -676,11 +676,11 @@ void TestItemViewBase::boxInRowRequestTiesNoCover()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     bool boxed = false;
-    view.onRequest = [&boxed](const QModelIndex &) {
+    view.onRequest = [&boxed, &view](const QModelIndex &) {
         if (!boxed) {
             boxed = true;
             QDialog box;
-            DialogRunner::Exec(&box);
+            DialogRunner::Exec(view, &box);
         }
     };
     view.SetNodeList(Nodes(10), 0);
