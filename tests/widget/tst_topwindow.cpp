@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QWidgetAction>
 
+#include "support/DialogStandIn.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "widget/SideMenuId.h"
 #include "widget/TopWindow.h"
 
@@ -53,7 +53,8 @@ void TestTopWindow::search()
     QFETCH(bool, accepted);
 
     QStringList messages;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *dialog) {
         messages << dialog->findChild<QLabel *>("labelContent")->text();
         return int(QDialog::Accepted);
     });
