@@ -766,16 +766,10 @@ void TestQueueTrack::errorShowsMessage()
     Fixture f;
     f.device.SetReply("Play", "Del", R"({"success":false,"msg":"queue is locked"})");
     f.FirstPage();
-    QStringList messages;
     DialogStandIn dialogs;
-    dialogs.Otherwise([&](QDialog *dialog) {
-        if (qobject_cast<CommonDialog *>(dialog))
-            messages << dialog->findChild<QLabel *>("labelContent")->text();
-        return 1;
-    });
     f.PressMenu(2);
     f.Choose(33);
-    QCOMPARE(messages, QStringList{"queue is locked"});
+    QCOMPARE(dialogs.seen, QStringList{"CommonDialog:queue is locked"});
     // Nothing was reloaded.
     QCOMPARE(f.ListBodies().size(), 0);
     QCOMPARE(f.view->GetModel()->rowCount(), 100);
