@@ -12,10 +12,11 @@
 
 #include "dialog/DialogLook.h"
 #include "manager/BrowserManager.h"
+#include "util/PageState.h"
 
-AddShareDialog::AddShareDialog(QWidget *parent)
-    : QDialog(parent)
+AddShareDialog::AddShareDialog(QObject &opener)
 {
+    PageState::Follow(this, &opener);
     m_pManager = new BrowserManager(this);
     SetupUi();
 
@@ -160,17 +161,15 @@ void AddShareDialog::SlotRespWorkGroup(QStringList list)
 
 void AddShareDialog::SlotSelectWorkGroup(QString title)
 {
-    const int outer = m_nServerAnswering;
-    m_nServerAnswering = ++m_nServerAsk;
+    const AnswerTicket::Scope asked(m_ServerTicket);
     // The shares of the server chosen before belong to the old workgroup.
-    ++m_nShareAsk;
+    m_ShareTicket.Next();
     m_pManager->RequestSmbServer(m_nEventID, title);
-    m_nServerAnswering = outer;
 }
 
 void AddShareDialog::SlotRespServer(QList<CJsonNode> list)
 {
-    if (m_nServerAnswering != m_nServerAsk)
+    if (!m_ServerTicket.IsNewest())
         return;
     {
         const QSignalBlocker blocker(m_CbServer);
@@ -196,15 +195,13 @@ void AddShareDialog::SlotSelectServer(int index)
     query.Add("IpAddr", address);
     query.Add("User", m_LineEditUsername->text());
     query.Add("Password", m_LineEditPassword->text());
-    const int outer = m_nShareAnswering;
-    m_nShareAnswering = ++m_nShareAsk;
+    const AnswerTicket::Scope asked(m_ShareTicket);
     m_pManager->RequestSmbShare(m_nEventID, query);
-    m_nShareAnswering = outer;
 }
 
 void AddShareDialog::SlotRespSMBShare(QStringList list)
 {
-    if (m_nShareAnswering != m_nShareAsk)
+    if (!m_ShareTicket.IsNewest())
         return;
     {
         const QSignalBlocker blocker(m_CbShare);

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 
+#include "util/AnswerTicket.h"
 #include "util/CJsonNode.h"
 
 class BrowserManager;
@@ -18,13 +19,16 @@ class QLineEdit;
 // then the shares of the chosen server. GetInfo returns the share as the
 // device stores it (all eight keys, always).
 //
+// It follows the page that opens it, so its lookups stop once that page has
+// left the history.
+//
 // The password is the share's secret: it is masked in the form and never
 // logged; it leaves the dialog only in the share query and in GetInfo.
 class AddShareDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit AddShareDialog(QWidget *parent = nullptr);
+    explicit AddShareDialog(QObject &opener);
     ~AddShareDialog() override;
 
     // Blocks until the three lists are filled down the chain of first items.
@@ -47,11 +51,10 @@ private:
 
     BrowserManager *m_pManager = nullptr;
     int m_nEventID = -1;
-    // The newest server and share questions, and those whose answers land now.
-    int m_nServerAsk = 0;
-    int m_nServerAnswering = 0;
-    int m_nShareAsk = 0;
-    int m_nShareAnswering = 0;
+    // The server and share questions: each list takes only the answer to
+    // its newest one.
+    AnswerTicket m_ServerTicket;
+    AnswerTicket m_ShareTicket;
 
     QComboBox *m_CbWorkGroup = nullptr;
     QComboBox *m_CbServer = nullptr;

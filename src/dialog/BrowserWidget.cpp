@@ -283,5 +283,5 @@ void BrowserWidget::SlotRespError(QString errMsg)
     if (errMsg.toLower().contains("not found"))
         return;
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }

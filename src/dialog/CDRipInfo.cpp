@@ -214,7 +214,7 @@ void CDRipInfo::SlotClickCoverArt()
     SearchCoverArtDialog search;
     search.SetKeyword(m_CbAlbum->currentText());
     search.SetArtist(m_CbAlbumArtist->currentText());
-    if (DialogRunner::Exec(&search) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &search) != QDialog::Accepted)
         return;
     const QString site = search.GetSite();
     const QString keyword = search.GetKeyword();
@@ -224,7 +224,7 @@ void CDRipInfo::SlotClickCoverArt()
         BrowserDialog picker(this, m_strAddr, m_nEventID);
         picker.SetBrowserMode(5, QString(), -1);
         picker.Init();
-        if (DialogRunner::Exec(&picker) == QDialog::Accepted)
+        if (DialogRunner::Exec(*this, &picker) == QDialog::Accepted)
             SetBrowserCoverArt(picker.GetPath());
         return;
     }
@@ -232,7 +232,7 @@ void CDRipInfo::SlotClickCoverArt()
     SearchCoverArtResultDialog result(this, QString());
     result.SetAddr(m_strAddr);
     result.Search(site, keyword, artist);
-    if (DialogRunner::Exec(&result) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &result) != QDialog::Accepted)
         return;
     SetCoverArt(result.GetLocalFile());
     emit SigChangeCoverArt(result.GetImage(), result.GetThum());

@@ -187,7 +187,7 @@ void EditTagDialog::SlotSectionDoubleClicked(int column)
 {
     if (column == iEditTag_Favorite) {
         InputFavoriteDialog dialog;
-        if (DialogRunner::Exec(&dialog) == QDialog::Accepted)
+        if (DialogRunner::Exec(*this, &dialog) == QDialog::Accepted)
             SetColumn(column, QString::number(dialog.GetFavorite()));
         return;
     }
@@ -195,7 +195,7 @@ void EditTagDialog::SlotSectionDoubleClicked(int column)
     const QString first = m_Model->rowCount() > 0 ? m_Model->index(0, column).data().toString() : QString();
     InputTagDialog dialog;
     dialog.SetList(m_Delegate->GetList(column), first);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     const QString text = dialog.GetText();
     // The whole column takes only what a single year cell would.

@@ -138,7 +138,7 @@ void SearchCoverArtDialog::accept()
         return;
     }
     CommonDialog dialog(this, QString(), tr("Please enter a search term of at least 2 characters"));
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void SearchCoverArtDialog::reject()

@@ -45,5 +45,5 @@ void SearchDialog::accept()
         return;
     }
     CommonDialog dialog(this, QString(), tr("Please enter a search term of at least 2 characters"));
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }

@@ -113,7 +113,7 @@ bool UDPClient::BindSocketSSDP()
     } else {
         SelectNetworkInterfaceDialog dialog(nullptr);
         dialog.SetList(map);
-        if (DialogRunner::Exec(&dialog) == 1) {
+        if (DialogRunner::Exec(*this, &dialog) == 1) {
             addr = dialog.GetIP();
             iface = dialog.GetInterface();
         }

@@ -14,8 +14,9 @@ DialogRunner::Script &Installed()
 }
 } // namespace
 
-int DialogRunner::Exec(QDialog *dialog)
+int DialogRunner::Exec(QObject &opener, QDialog *dialog)
 {
+    PageState::Follow(dialog, &opener);
     // A page the user has left opens no box.
     if (PageState::HasLeft(dialog)) {
         LogWarning("the page has left");

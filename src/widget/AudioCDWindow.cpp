@@ -213,7 +213,7 @@ void AudioCDWindow::SlotRespError(QString errMsg)
 {
     StopBusy();
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void AudioCDWindow::SlotRespTrackList(CJsonNode node)
@@ -277,7 +277,7 @@ void AudioCDWindow::SlotRespTrackInfo(CJsonNode node)
     dialog.SetAddr(m_pMgr->GetAddr());
     dialog.SetEditMode(0);
     dialog.SetNodeData(node);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void AudioCDWindow::SlotRespCDRipInfo(CJsonNode node)
@@ -296,7 +296,7 @@ void AudioCDWindow::SlotRespCDRipInfo(CJsonNode node)
     m_NameLists.GiveTo(dialog);
     dialog.SetInfo(node);
     dialog.SetCoverArt(m_pInfoTracks->GetCoverArt());
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
 
     CJsonNode rip = dialog.GetInfo();
@@ -407,7 +407,7 @@ void AudioCDWindow::SlotTopMenuAction(int menuID)
     case iTopMenu_ChangeMetaInfo: {
         ChangeMetaInfoDialog dialog;
         dialog.SetList(m_Sources);
-        if (DialogRunner::Exec(&dialog) == QDialog::Accepted)
+        if (DialogRunner::Exec(*this, &dialog) == QDialog::Accepted)
             m_pMgr->RequestTrackList(dialog.GetIndex());
         break;
     }

@@ -20,8 +20,9 @@ bool IsPlainName(const QString &name)
 
 } // namespace
 
-BrowserFileOperations::BrowserFileOperations(BrowserManager *manager, const QString &folder, int eventID)
-    : m_pMgr(manager)
+BrowserFileOperations::BrowserFileOperations(QWidget &page, BrowserManager *manager, const QString &folder, int eventID)
+    : m_Page(page)
+    , m_pMgr(manager)
     , m_strFolder(folder)
     , m_nEventID(eventID)
 {
@@ -37,7 +38,7 @@ QString BrowserFileOperations::FullPath(const QString &folder, const QString &it
 void BrowserFileOperations::Convert(const std::function<QStringList()> &items) const
 {
     SelectFormatDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(m_Page, &dialog) != QDialog::Accepted)
         return;
     m_pMgr->RequestConvert(m_strFolder, items(), dialog.GetFormat(), m_nEventID);
 }
@@ -50,7 +51,7 @@ void BrowserFileOperations::Delete(const QStringList &items) const
 void BrowserFileOperations::MakeFolder() const
 {
     InputNameDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(m_Page, &dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.GetName();
     if (!IsPlainName(name)) {
@@ -81,7 +82,7 @@ void BrowserFileOperations::Rename(const QString &item) const
         return;
     }
     InputNameDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(m_Page, &dialog) != QDialog::Accepted)
         return;
     const QString source = FullPath(m_strFolder, item);
     const QString newName = dialog.GetName();

@@ -7,6 +7,7 @@
 #include <functional>
 
 class BrowserManager;
+class QWidget;
 
 // The file operations of one browser folder: convert, delete, make a folder,
 // ReplayGain, add to or remove from the music database, rename, and the
@@ -17,8 +18,9 @@ class BrowserManager;
 class BrowserFileOperations
 {
 public:
-    // manager stays the page's; folder and eventID are the page's own.
-    BrowserFileOperations(BrowserManager *manager, const QString &folder, int eventID);
+    // page opens the boxes; manager stays the page's; folder and eventID are
+    // the page's own.
+    BrowserFileOperations(QWidget &page, BrowserManager *manager, const QString &folder, int eventID);
 
     // itemPath within folder ("" for the roots, whose items are full paths).
     static QString FullPath(const QString &folder, const QString &itemPath);
@@ -34,6 +36,7 @@ public:
     void Copy(const QStringList &items, const QString &target, bool move) const;
 
 private:
+    QWidget &m_Page;
     BrowserManager *m_pMgr;
     QString m_strFolder;
     int m_nEventID;

@@ -87,7 +87,7 @@ private:
 BrowserWindow::BrowserWindow(QWidget *parent, const QString &addr, const int &eventID, QString path)
     : QWidget(parent)
     , m_pMgr(new BrowserManager(this))
-    , m_pFiles(new BrowserFileOperations(m_pMgr, path, eventID))
+    , m_pFiles(new BrowserFileOperations(*this, m_pMgr, path, eventID))
     , m_pInfoService(new InfoService(this))
     , m_pInfoBrowser(new InfoBrowser(this))
     , m_pIconService(new IconService(this))
@@ -462,7 +462,7 @@ void BrowserWindow::SlotRespList(QList<CJsonNode> list)
 void BrowserWindow::ShowError(const QString &errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void BrowserWindow::SlotRespError(QString errMsg)
@@ -1034,7 +1034,7 @@ bool BrowserWindow::Confirm(const QString &text)
 {
     CommonDialog dialog(this, QString(), text);
     dialog.ShowCancel(true);
-    return DialogRunner::Exec(&dialog) == QDialog::Accepted;
+    return DialogRunner::Exec(*this, &dialog) == QDialog::Accepted;
 }
 
 void BrowserWindow::StartPick(int mode, const QString &path, int type)
@@ -1113,7 +1113,7 @@ void BrowserWindow::SlotRespSMBInfo(CJsonNode node)
 
 void BrowserWindow::EditShare(const CJsonNode *info)
 {
-    AddShareDialog dialog;
+    AddShareDialog dialog(*this);
     if (info) {
         dialog.SetAddr(m_pMgr->GetAddr(), m_nEventID);
         dialog.SetInfo(*info);
@@ -1125,7 +1125,7 @@ void BrowserWindow::EditShare(const CJsonNode *info)
         UtilQuillmer::StopLoading(m_pLoading);
         m_pLoading = nullptr;
     }
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     m_pMgr->RequestSmbSet(m_nEventID, dialog.GetInfo());
 }
@@ -1188,7 +1188,7 @@ void BrowserWindow::SlotInfoTagUpdate(CJsonNode node)
     dialog.SetMoodList(m_MoodList);
     dialog.SetEditMode(1);
     dialog.SetNodeData(node);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     CJsonNode tags = dialog.GetNodeData();
     tags.Del("success");
@@ -1232,7 +1232,7 @@ void BrowserWindow::SearchCoverArt(QString keyword, QString artist, bool single,
     SearchCoverArtDialog search;
     search.SetKeyword(keyword);
     search.SetArtist(artist);
-    if (DialogRunner::Exec(&search) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &search) != QDialog::Accepted)
         return;
     const QString site = search.GetSite();
     keyword = search.GetKeyword();
@@ -1242,7 +1242,7 @@ void BrowserWindow::SearchCoverArt(QString keyword, QString artist, bool single,
         BrowserDialog dialog(this, m_pMgr->GetAddr(), m_nEventID);
         dialog.SetBrowserMode(5, QString(), -1);
         dialog.Init();
-        if (DialogRunner::Exec(&dialog) == QDialog::Accepted)
+        if (DialogRunner::Exec(*this, &dialog) == QDialog::Accepted)
             DoSetCoverArtFile(dialog.GetPath(), songFiles());
         return;
     }
@@ -1250,11 +1250,11 @@ void BrowserWindow::SearchCoverArt(QString keyword, QString artist, bool single,
     SearchCoverArtResultDialog result(this, QString());
     result.SetAddr(m_pMgr->GetAddr());
     result.Search(site, keyword, artist);
-    if (DialogRunner::Exec(&result) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &result) != QDialog::Accepted)
         return;
     ConfirmCoverArtDialog confirm;
     confirm.SetCoverArt(result.GetLocalFile());
-    if (DialogRunner::Exec(&confirm) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &confirm) != QDialog::Accepted)
         return;
     const QString image = result.GetImage();
     const QString thumb = result.GetThum();
@@ -1267,7 +1267,7 @@ void BrowserWindow::DoSetCoverArtFile(QString path, const QStringList &songFiles
     const QString localFile = UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(addr);
     ConfirmCoverArtDialog confirm;
     confirm.SetCoverArt(localFile);
-    if (DialogRunner::Exec(&confirm) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &confirm) != QDialog::Accepted)
         return;
     m_pMgr->RequestSetArt(m_strPath, songFiles, QString(), addr, m_nEventID);
 }

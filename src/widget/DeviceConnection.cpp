@@ -153,7 +153,7 @@ void DeviceConnection::DeviceInfoUnreadable()
             m_pDeviceMgr->RemoveDevice(index);
     } else {
         CommonDialog dialog(m_pWindow, QString(), tr("The information of %1 could not be read.").arg(m_strDeviceName));
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*m_pWindow, &dialog);
     }
     if (!m_bConnect && m_pStack->count() == 0)
         ShowDeviceList();
@@ -183,7 +183,7 @@ void DeviceConnection::SlotRespDeviceInfo(CJsonNode node)
                             tr("Update to the latest firmware (current version: %1)").arg(version));
         dialog.ShowOK(false);
         dialog.ShowCancel(true);
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*m_pWindow, &dialog);
         return;
     }
 
@@ -327,7 +327,7 @@ void DeviceConnection::PowerOn()
     const CJsonNode list = m_pDeviceMgr->GetAppDeviceList();
     if (list.IsNull() || list.ArraySize() <= 0) {
         CommonDialog dialog(m_pWindow, QString(), tr("No devices found"));
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*m_pWindow, &dialog);
         return;
     }
 
@@ -385,7 +385,7 @@ void DeviceConnection::PowerOff()
 {
     const int session = DeviceSession::Current();
     PowerOffDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*m_pWindow, &dialog) != QDialog::Accepted)
         return;
     const bool wake = dialog.IsWol();
 

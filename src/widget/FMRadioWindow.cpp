@@ -189,7 +189,7 @@ void FMRadioWindow::DoAdd()
     AddRadioDialog dialog;
     dialog.SetName(tr("My radio"));
     ApplyRange(dialog);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     m_pMgr->RequestAdd(dialog.GetName(), qint64(std::llround(dialog.GetFrequency())));
 }
@@ -221,7 +221,7 @@ void FMRadioWindow::DoEdit()
     ApplyRange(dialog);
     // After the range, so the dialog opens at the station's frequency.
     dialog.SetFrequency(StationMHz(station) * 1000.0);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     // The device knows the station by its row, which a list pushed during
     // the dialog may have moved or taken away.
@@ -235,7 +235,7 @@ void FMRadioWindow::DoEditRecord(const CJsonNode &record)
 {
     SetupReservationRecordingDialog dialog;
     dialog.SetNodeData(record);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     CJsonNode node = dialog.GetNodeData();
     node.Add("EventID", m_nEventID);
@@ -258,7 +258,7 @@ void FMRadioWindow::DoSetupRecord()
     node.Add("Duration", 5);
     SetupReservationRecordingDialog dialog;
     dialog.SetNodeData(node);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     node = dialog.GetNodeData();
     node.Add("Freq", qint64(std::llround(StationMHz(station) * 100.0)));

@@ -267,7 +267,7 @@ void IServiceWindow::SlotRespError(QString errMsg)
     if (StaleAppend())
         return;
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void IServiceWindow::SlotSelectIconTitle(int nType)
@@ -318,7 +318,7 @@ void IServiceWindow::SlotRespAirableLoginSuccess(int nServiceType, bool bSaveAut
             return;
         }
         WebEngineViewDialog dialog(this, m_strWebURL);
-        if (DialogRunner::Exec(&dialog) != QDialog::Accepted || !dialog.IsSuccess())
+        if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted || !dialog.IsSuccess())
             return;
     }
     m_nServiceType = nServiceType;
@@ -512,7 +512,7 @@ void IServiceWindow::SelectSearchForQobuz(int nType, CJsonNode node)
             QString keyword;
             {
                 SearchHistoryDialog dialog;
-                if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+                if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
                     return;
                 keyword = dialog.GetKeyword();
             }
@@ -729,7 +729,7 @@ void IServiceWindow::SlotRespForm(int nServiceType, CJsonNode node)
     QString keyword;
     {
         SearchDialog dialog;
-        if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
             return;
         keyword = dialog.GetKeyword();
     }
@@ -780,7 +780,7 @@ void IServiceWindow::EditRecording(const CJsonNode &node)
     {
         SetupReservationRecordingDialog dialog;
         dialog.SetNodeData(node);
-        if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
             return;
         result = dialog.GetNodeData();
     }
@@ -942,7 +942,7 @@ void IServiceWindow::SlotTopMenuAction(int menuID)
         QString name, desc;
         {
             AddQobuzPlaylist dialog;
-            if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+            if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
                 break;
             name = dialog.GetName();
             desc = dialog.GetDesc();
@@ -1079,7 +1079,7 @@ void IServiceWindow::DoOptionMenuRecord(CJsonNode node)
     {
         SetupReservationRecordingDialog dialog;
         dialog.SetNodeData(node);
-        if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+        if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
             return;
         result = dialog.GetNodeData();
     }

@@ -76,7 +76,7 @@ void InputWindow::SlotSelectTitle(int nType)
 void InputWindow::SlotRespError(QString errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void InputWindow::SlotAddWidget(QWidget *widget, QString title)

@@ -28,7 +28,7 @@ void LoginPrompt::Run(const CJsonNode &refusal, const Prepare &prepare, const Se
             LoginDialog dialog;
             dialog.SetID(reply.GetString("User"));
             dialog.SetPassword(reply.GetString("Pass"));
-            if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+            if (DialogRunner::Exec(*m_pOwner, &dialog) != QDialog::Accepted)
                 break;
             id = dialog.GetID();
             pass = dialog.GetPassword();

@@ -344,7 +344,7 @@ void MainWindow::SlotRemoveQueueWidget()
 void MainWindow::SlotRespError(QString errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void MainWindow::SlotBrowserPath(QString path)
@@ -531,7 +531,7 @@ void MainWindow::SlotMenuAction(int menuID)
             ShowAudioCD();
         } else {
             CommonDialog dialog(this, QString(), tr("Please insert a CD"));
-            DialogRunner::Exec(&dialog);
+            DialogRunner::Exec(*this, &dialog);
         }
         break;
     case iSideMenu_Playlist: {
@@ -598,7 +598,7 @@ void MainWindow::SlotMenuAction(int menuID)
     }
     case iSideMenu_About: {
         AboutDialog dialog;
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*this, &dialog);
         break;
     }
     default:
@@ -615,13 +615,13 @@ void MainWindow::ChangeLanguage()
 {
     LanguageDialog dialog;
     dialog.SetLanguage(m_strLanguage);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     m_strLanguage = dialog.GetLanguage();
     WriteSettings();
     // The translation is loaded only at start.
     CommonDialog message(this, QString(), tr("Change will take effect when you restart Velto Q Arc."));
-    if (DialogRunner::Exec(&message) == QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &message) == QDialog::Accepted)
         AppRestarter::Restart();
 }
 

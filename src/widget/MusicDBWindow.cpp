@@ -819,7 +819,7 @@ void MusicDBWindow::SlotRespError(QString errMsg)
 void MusicDBWindow::ShowError(const QString &errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 // --- rows, cover art and counts ---

@@ -59,7 +59,7 @@ void MusicDBWindow::DoOptionMenuRename(const QModelIndex &index)
 
     InputNameDialog dialog;
     dialog.SetName(row.title);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.GetName();
     // Rows of the all-tracks list are tracks too.
@@ -98,7 +98,7 @@ void MusicDBWindow::SlotRespTrackListForEditTag(QList<CJsonNode> list)
     dialog.SetData(list);
     StopBusy();
 
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     // The model belongs to the dialog: it is read before the dialog goes.
     m_pManager->RequestEditTag(dialog.GetChangedMap(), dialog.GetModel());
@@ -113,7 +113,7 @@ void MusicDBWindow::SlotRespTrackInfo(CJsonNode node)
     dialog.ShowEdit(true);
     dialog.SetEditMode(0);
     dialog.SetNodeData(node);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     CJsonNode tags = dialog.GetNodeData();
     // The reply's status is no tag.
@@ -141,7 +141,7 @@ void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
     SearchCoverArtDialog search;
     search.SetKeyword(row.title);
     search.SetArtist(row.subtitle);
-    if (DialogRunner::Exec(&search) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &search) != QDialog::Accepted)
         return;
     const QString site = search.GetSite();
     const QString keyword = search.GetKeyword();
@@ -152,7 +152,7 @@ void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
         QScopedPointer<BrowserDialog> picker(new BrowserDialog(this, m_pManager->GetAddr(), m_nEventID));
         picker->SetBrowserMode(5, "", -1);
         picker->Init();
-        if (DialogRunner::Exec(picker.data()) == QDialog::Accepted)
+        if (DialogRunner::Exec(*this, picker.data()) == QDialog::Accepted)
             SetCoverArtFromDevice(picker->GetPath());
         return;
     }
@@ -160,11 +160,11 @@ void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
     QScopedPointer<SearchCoverArtResultDialog> result(new SearchCoverArtResultDialog(this, ""));
     result->SetAddr(m_pManager->GetAddr());
     result->Search(site, keyword, artist);
-    if (DialogRunner::Exec(result.data()) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, result.data()) != QDialog::Accepted)
         return;
     ConfirmCoverArtDialog confirm;
     confirm.SetCoverArt(result->GetLocalFile());
-    if (DialogRunner::Exec(&confirm) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &confirm) != QDialog::Accepted)
         return;
     SendCoverArt(row.id, result->GetImage(), result->GetThum());
 }
@@ -179,7 +179,7 @@ void MusicDBWindow::SetCoverArtFromDevice(QString path)
 
     ConfirmCoverArtDialog confirm;
     confirm.SetCoverArt(file);
-    if (DialogRunner::Exec(&confirm) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &confirm) != QDialog::Accepted)
         return;
     SendCoverArt(m_nCoverItemID, QString(), url);
 }

@@ -249,7 +249,7 @@ void MusicDBWindow::DoTopMenuLoadCount(int count)
 {
     LimitCountDialog dialog;
     dialog.SetCount(count);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     m_nLimitCount = dialog.GetCount();
     if (m_nLimitCount <= 0)
@@ -272,7 +272,7 @@ void MusicDBWindow::DoTopMenuCategoryColumns()
     dialog.SetAlbumArtist(m_ShowCategory.at(5));
     dialog.SetTrackCount(m_ShowCategory.at(6));
     dialog.SetAlbumGain(m_ShowCategory.at(7));
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     m_ShowCategory = {dialog.GetFavorite(), dialog.GetRating(),      dialog.GetArtist(),     dialog.GetAlbum(),
                       dialog.GetGenre(),    dialog.GetAlbumArtist(), dialog.GetTrackCount(), dialog.GetAlbumGain()};
@@ -297,7 +297,7 @@ void MusicDBWindow::DoTopMenuTrackColumns()
     dialog.SetSampleRate(m_ShowTrack.at(11));
     dialog.SetBitrate(m_ShowTrack.at(12));
     dialog.SetReplayGain(m_ShowTrack.at(13));
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     const bool answers[] = {dialog.GetFavorite(), dialog.GetTime(),        dialog.GetArtist(),   dialog.GetAlbum(),
                             dialog.GetGenre(),    dialog.GetAlbumArtist(), dialog.GetComposer(), dialog.GetYear(),

@@ -505,7 +505,7 @@ void PlayWindow::SlotBtnVolume()
     connect(&dialog, &VolumeDialog::SigIncrease, this, &PlayWindow::SlotVolumeIncrease);
     connect(&dialog, &VolumeDialog::SigDecrease, this, &PlayWindow::SlotVolumeDecrease);
     connect(&dialog, &VolumeDialog::SigSliderValueChanged, this, &PlayWindow::SlotVolumeSliderValueChanged);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void PlayWindow::SlotVolumeIncrease(int value)

@@ -401,7 +401,7 @@ void PlaylistWindow::DoTopMenuPlay(int where)
 void PlaylistWindow::DoTopMenuNewPlaylist()
 {
     InputNameDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.GetName();
     // A playlist without a name could not be told apart.
@@ -458,7 +458,7 @@ void PlaylistWindow::RenamePlaylist(int id)
     }
     InputNameDialog dialog;
     dialog.SetName(title);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     const QString name = dialog.GetName();
     if (name.trimmed().isEmpty())
@@ -741,7 +741,7 @@ void PlaylistWindow::StopBusy()
 void PlaylistWindow::ShowMessage(const QString &text)
 {
     CommonDialog dialog(this, QString(), text);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void PlaylistWindow::ReadSettings()

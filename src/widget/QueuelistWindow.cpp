@@ -506,7 +506,7 @@ void QueuelistWindow::RemovePickPage()
 void QueuelistWindow::SlotRespError(QString errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void QueuelistWindow::SlotRespTrackInfo(CJsonNode node)
@@ -541,7 +541,7 @@ void QueuelistWindow::SlotMenuAction(QAction *action)
     if (!action || action->data().toInt() != iQueueMenu_MakePlaylist)
         return;
     InputNameDialog dialog;
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     m_bWaitNewPlaylist = true;
     m_pPlaylistMgr->RequestNewPlaylist(dialog.GetName());
@@ -560,7 +560,7 @@ void QueuelistWindow::SlotRefresh(CJsonNode node)
         return;
     {
         CommonDialog dialog(this, QString(), tr("New playlist is made"));
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*this, &dialog);
     }
     if (!m_pQueueTrack)
         return;

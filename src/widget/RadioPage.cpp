@@ -67,7 +67,7 @@ QList<CJsonNode> RadioPage::WithIcon(QList<CJsonNode> list, int sideMenu)
 void RadioPage::ShowMessage(const QString &text)
 {
     CommonDialog dialog(this, QString(), text);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void RadioPage::SlotRespError(QString errMsg)

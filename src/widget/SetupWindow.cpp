@@ -81,13 +81,13 @@ QString MenuStyle()
            "QMenu::item:selected\n{\n\tbackground: rgba(201,237,248,255);\n}\n";
 }
 
-// Runs a form dialog on the stack; the completed reply when accepted.
+// Runs a form dialog of opener on the stack; the completed reply when accepted.
 template <class Dialog>
-bool RunForm(const CJsonNode &form, CJsonNode &data)
+bool RunForm(QObject &opener, const CJsonNode &form, CJsonNode &data)
 {
     Dialog dialog;
     dialog.SetNodeForm(form);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(opener, &dialog) != QDialog::Accepted)
         return false;
     data = dialog.GetNodeData();
     return true;
@@ -371,7 +371,7 @@ void SetupWindow::DoMaxVolumeDialog(int curVolume)
     MaxVolumeDialog dialog;
     dialog.SetMaxVol(m_nMaxVolume);
     dialog.SetCurVol(curVolume);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     m_nMaxVolume = dialog.GetMaxVol();
     m_pMgr->RequestSetVolume(m_nEventID, dialog.GetCurVol());
@@ -411,7 +411,7 @@ void SetupWindow::SlotBrowserPath(QString path)
 void SetupWindow::SlotRespError(QString errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void SetupWindow::SlotRespSet(CJsonNode node)
@@ -447,21 +447,21 @@ void SetupWindow::SlotRespSet(CJsonNode node)
 void SetupWindow::DoAlarmDialog(CJsonNode node)
 {
     CJsonNode data;
-    if (RunForm<AlarmDialog>(node, data))
+    if (RunForm<AlarmDialog>(*this, node, data))
         SendReply(data);
 }
 
 void SetupWindow::DoAnalogInVolumeDialog(CJsonNode node)
 {
     CJsonNode data;
-    if (RunForm<AnalogInVolumeDialog>(node, data))
+    if (RunForm<AnalogInVolumeDialog>(*this, node, data))
         SendReply(data);
 }
 
 void SetupWindow::DoCustomEQDialog(CJsonNode node)
 {
     CJsonNode data;
-    if (!RunForm<CustomEQDialog>(node, data))
+    if (!RunForm<CustomEQDialog>(*this, node, data))
         return;
     data.Add("Value", QString());
     SendReply(data);
@@ -470,48 +470,48 @@ void SetupWindow::DoCustomEQDialog(CJsonNode node)
 void SetupWindow::DoSetupLoginDialog(CJsonNode node)
 {
     CJsonNode data;
-    if (RunForm<SetupLoginDialog>(node, data))
+    if (RunForm<SetupLoginDialog>(*this, node, data))
         SendReply(data);
 }
 
 void SetupWindow::DoPowerOnVolumeDialog(CJsonNode node)
 {
     CJsonNode data;
-    if (RunForm<PowerOnVolumeDialog>(node, data))
+    if (RunForm<PowerOnVolumeDialog>(*this, node, data))
         SendReply(data);
 }
 
 void SetupWindow::DoTimeManualDialog(CJsonNode node)
 {
     CJsonNode data;
-    if (RunForm<TimeManualDialog>(node, data))
+    if (RunForm<TimeManualDialog>(*this, node, data))
         SendReply(data);
 }
 
 void SetupWindow::DoWiredLanSetupDialog(CJsonNode node)
 {
     CJsonNode data;
-    if (RunForm<WiredLanSetupDialog>(node, data))
+    if (RunForm<WiredLanSetupDialog>(*this, node, data))
         SendReply(data);
 }
 
 void SetupWindow::DoFormDialog(CJsonNode node)
 {
     CJsonNode data;
-    if (RunForm<FormDialog>(node, data))
+    if (RunForm<FormDialog>(*this, node, data))
         SendReply(data);
 }
 
 void SetupWindow::DoFormDialog2(CJsonNode node)
 {
     CJsonNode data;
-    if (RunForm<FormDialog2>(node, data))
+    if (RunForm<FormDialog2>(*this, node, data))
         SendReply(data);
 }
 
 void SetupWindow::DoFormDialog5(CJsonNode node)
 {
     CJsonNode data;
-    if (RunForm<FormDialog5>(node, data))
+    if (RunForm<FormDialog5>(*this, node, data))
         SendReply(data);
 }

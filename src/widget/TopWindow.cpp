@@ -302,7 +302,7 @@ void TopWindow::ShowSearch(bool show)
     const QString text = m_CbSearch->currentText();
     if (text.length() < 2) {
         CommonDialog dialog(this, QString(), tr("Please enter a search term of at least 2 characters"));
-        DialogRunner::Exec(&dialog);
+        DialogRunner::Exec(*this, &dialog);
         return;
     }
     if (m_CbSearch->count() < m_CbSearch->maxCount())

@@ -35,6 +35,7 @@ private:
     static QString Info(AddShareDialog &dialog) { return dialog.GetInfo().ToString(); }
 
     TestDevice *m_Device = nullptr;
+    QObject m_Opener; // the page that opens each dialog
     QByteArray m_Workgroups;
 };
 
@@ -88,7 +89,7 @@ QStringList TestAddShareDialog::Commands() const
 
 void TestAddShareDialog::chainOfFirstItems()
 {
-    AddShareDialog dialog;
+    AddShareDialog dialog(m_Opener);
     QCOMPARE(dialog.windowTitle(), QString("Dialog"));
     QCOMPARE(dialog.minimumWidth(), 400);
     dialog.SetAddr(m_Device->Addr(), 7);
@@ -113,7 +114,7 @@ void TestAddShareDialog::chainOfFirstItems()
 
 void TestAddShareDialog::otherServerAndCredentials()
 {
-    AddShareDialog dialog;
+    AddShareDialog dialog(m_Opener);
     dialog.SetAddr(m_Device->Addr(), 7);
     m_Device->ClearBodies();
 
@@ -168,7 +169,7 @@ void TestAddShareDialog::editing()
     QFETCH(QString, stored);
     QFETCH(QStringList, commands);
     QFETCH(QString, info);
-    AddShareDialog dialog;
+    AddShareDialog dialog(m_Opener);
     dialog.SetAddr(m_Device->Addr(), 3);
     m_Device->ClearBodies();
     CJsonNode node;
@@ -200,7 +201,7 @@ void TestAddShareDialog::emptyAndFailedAnswers()
     QFETCH(int, workgroupCount);
     QFETCH(QStringList, commands);
     m_Workgroups = workgroups;
-    AddShareDialog dialog;
+    AddShareDialog dialog(m_Opener);
     dialog.SetAddr(m_Device->Addr(), 1);
     // No query for an empty workgroup name.
     QCOMPARE(Commands(), commands);
@@ -220,7 +221,7 @@ void TestAddShareDialog::emptyAndFailedAnswers()
 
 void TestAddShareDialog::passwordStaysSecret()
 {
-    AddShareDialog dialog;
+    AddShareDialog dialog(m_Opener);
     dialog.SetAddr(m_Device->Addr(), 7);
     CJsonNode node;
     QVERIFY(node.SetContent("{\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"Share\":\"backup\","
@@ -237,7 +238,7 @@ void TestAddShareDialog::passwordStaysSecret()
 // The lists end as WORKGROUP's, however the answers come.
 void TestAddShareDialog::otherWorkgroupWhileServersLoad()
 {
-    AddShareDialog dialog;
+    AddShareDialog dialog(m_Opener);
     dialog.SetAddr(m_Device->Addr(), 7);
     QComboBox *groups = dialog.findChild<QComboBox *>("cbWorkGroup");
     bool again = false;
@@ -266,15 +267,16 @@ void TestAddShareDialog::silentOnceThePageLeft_data()
     QTest::newRow("cover search") << "cover";
 }
 
-// The dialog's manager hangs below the page that opened it, so the page's
-// mute reaches it: once the page has left, the dialog sends nothing.
+// Each dialog is made as its page makes it (the share dialog with no parent,
+// following its opener; the others as the page's children), and the page's
+// mute reaches the dialog's manager: once the page has left, it sends nothing.
 void TestAddShareDialog::silentOnceThePageLeft()
 {
     QFETCH(QString, dialog);
     QWidget page;
     PageState::SetLeft(&page);
     if (dialog == "share") {
-        AddShareDialog share(&page);
+        AddShareDialog share(page);
         share.SetAddr(m_Device->Addr(), 1);
     } else if (dialog == "browser") {
         BrowserWidget browser(&page, m_Device->Addr(), 1, QString());

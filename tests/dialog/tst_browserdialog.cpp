@@ -9,10 +9,10 @@
 #include "dialog/BrowserWidget.h"
 #include "dialog/CommonDialog.h"
 #include "manager/BrowserManager.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
 #include "util/DeviceTypes.h"
-#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/IconServiceDelegate.h"
@@ -357,11 +357,11 @@ void TestBrowserDialog::errorsByMode_data()
     QTest::addColumn<int>("logged");
     QTest::addColumn<QStringList>("shown");
     const QByteArray failed = "{\"success\":false,\"msg\":\"Disk is busy\"}";
-    QTest::newRow("plain mode shows") << 0 << failed << 1 << QStringList{"Disk is busy"};
+    QTest::newRow("plain mode shows") << 0 << failed << 1 << QStringList{"CommonDialog:Disk is busy"};
     QTest::newRow("plain mode, not found")
         << 0 << QByteArray("{\"success\":false,\"msg\":\"Path Not Found\"}") << 1 << QStringList();
-    QTest::newRow("plain mode, empty listing")
-        << 0 << QByteArray("{\"success\":true,\"msg\":\"empty\",\"Result\":[]}") << 1 << QStringList{"empty"};
+    QTest::newRow("plain mode, empty listing") << 0 << QByteArray("{\"success\":true,\"msg\":\"empty\",\"Result\":[]}")
+                                               << 1 << QStringList{"CommonDialog:empty"};
     QTest::newRow("cover-art mode ignores") << 5 << failed << 0 << QStringList();
     QTest::newRow("folder mode ignores") << 1 << failed << 0 << QStringList();
 }
@@ -373,19 +373,14 @@ void TestBrowserDialog::errorsByMode()
     QFETCH(int, logged);
     QFETCH(QStringList, shown);
     m_Device->SetReply("Browser", "Root", reply);
-    QStringList messages;
-    DialogRunner::ScopedScript script([&](QDialog *d) {
-        if (auto *message = qobject_cast<CommonDialog *>(d))
-            messages << message->findChild<QLabel *>("labelContent")->text();
-        return 1;
-    });
+    DialogStandIn dialogs;
     BrowserDialog dialog(nullptr, m_Device->Addr(), 1);
     dialog.SetBrowserMode(mode, QString(), -1);
     TestUtil::ClearLog();
     dialog.Init();
     // The page is pushed all the same, empty.
     QCOMPARE(dialog.GetStack()->count(), 1);
-    QCOMPARE(messages, shown);
+    QCOMPARE(dialogs.seen, shown);
     int warnings = 0;
     for (const QString &line : TestUtil::LogLines())
         warnings += line.startsWith("WAR [") && TestUtil::LogMessage(line).startsWith("error [");

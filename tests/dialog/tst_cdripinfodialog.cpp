@@ -12,9 +12,9 @@
 #include "dialog/CDRipInfoDialog.h"
 #include "dialog/SearchCoverArtDialog.h"
 #include "dialog/SearchCoverArtResultDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/IconCoverArt.h"
 
@@ -403,7 +403,8 @@ void TestCDRipInfoDialog::coverChoice()
 
     QStringList opened;
     QString prefill;
-    DialogRunner::ScopedScript script([&](QDialog *d) {
+    DialogStandIn standIn;
+    standIn.Otherwise([&](QDialog *d) {
         opened << d->objectName();
         if (auto *search = qobject_cast<SearchCoverArtDialog *>(d)) {
             prefill = search->GetKeyword() + "/" + search->GetArtist();

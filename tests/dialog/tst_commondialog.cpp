@@ -8,6 +8,7 @@
 #include "dialog/DialogLook.h"
 #include "support/TestUtil.h"
 #include "util/DialogRunner.h"
+#include "util/PageState.h"
 
 class TestCommonDialog : public QObject
 {
@@ -22,6 +23,8 @@ private slots:
     void lookRules_data();
     void lookRules();
     void runnerScript();
+    void openerThatLeft_data();
+    void openerThatLeft();
 };
 
 void TestCommonDialog::construction()
@@ -123,6 +126,7 @@ void TestCommonDialog::lookRules()
 
 void TestCommonDialog::runnerScript()
 {
+    QObject opener;
     CommonDialog dialog(nullptr, QString(), "Sure?");
     dialog.ShowCancel(true);
     QDialog *seen = nullptr;
@@ -131,12 +135,53 @@ void TestCommonDialog::runnerScript()
             seen = d;
             return int(QDialog::Accepted);
         });
-        QCOMPARE(DialogRunner::Exec(&dialog), 1);
+        QCOMPARE(DialogRunner::Exec(opener, &dialog), 1);
     }
     QCOMPARE(seen, static_cast<QDialog *>(&dialog));
     // Without a script the dialog really runs.
     QTimer::singleShot(0, &dialog, &QDialog::reject);
-    QCOMPARE(DialogRunner::Exec(&dialog), 0);
+    QCOMPARE(DialogRunner::Exec(opener, &dialog), 0);
+}
+
+void TestCommonDialog::openerThatLeft_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("left");
+    QTest::addColumn<QStringList>("run");
+    QTest::newRow("page") << "page" << false << QStringList{"box"};
+    QTest::newRow("page that left") << "page" << true << QStringList();
+    QTest::newRow("view of a page that left") << "view" << true << QStringList();
+    // The page leaves while its box is open: what that box opens is not run.
+    QTest::newRow("box of a box") << "box" << false << QStringList{"box", "inner"};
+    QTest::newRow("box of a box whose page left") << "box" << true << QStringList{"box"};
+}
+
+// A dialog has no Qt parent: it is the opener named to the runner that tells
+// whether its page has left.
+void TestCommonDialog::openerThatLeft()
+{
+    QFETCH(QString, opener);
+    QFETCH(bool, left);
+    QFETCH(QStringList, run);
+    QWidget page;
+    QWidget *view = new QWidget(&page);
+    CommonDialog box(nullptr, QString(), "box");
+    QStringList ran;
+    DialogRunner::ScopedScript script([&](QDialog *d) {
+        ran << d->findChild<QLabel *>("labelContent")->text();
+        if (d == &box && opener == "box") {
+            if (left)
+                PageState::SetLeft(&page);
+            CommonDialog inner(nullptr, QString(), "inner");
+            DialogRunner::Exec(box, &inner);
+        }
+        return int(QDialog::Accepted);
+    });
+    if (left && opener != "box")
+        PageState::SetLeft(&page);
+    const int result = DialogRunner::Exec(opener == "view" ? *view : page, &box);
+    QCOMPARE(ran, run);
+    QCOMPARE(result, run.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestCommonDialog)

@@ -9,9 +9,9 @@
 #include "dialog/ConfirmCoverArtDialog.h"
 #include "dialog/SearchCoverArtDialog.h"
 #include "dialog/SearchCoverArtResultDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "util/Loading.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/IconCoverArt.h"
@@ -116,15 +116,11 @@ void TestCoverArtDialogs::okRule()
     dialog.SetSite(site);
     dialog.SetKeyword(keyword);
     dialog.SetArtist(artist);
-    QStringList messages;
-    DialogRunner::ScopedScript script([&](QDialog *d) {
-        if (auto *message = qobject_cast<CommonDialog *>(d))
-            messages << message->findChild<QLabel *>("labelContent")->text();
-        return 1;
-    });
+    DialogStandIn dialogs;
     dialog.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), accepted ? 1 : 0);
-    QCOMPARE(messages, accepted ? QStringList() : QStringList{"Please enter a search term of at least 2 characters"});
+    QCOMPARE(dialogs.seen, accepted ? QStringList()
+                                    : QStringList{"CommonDialog:Please enter a search term of at least 2 characters"});
     // The terms come back as typed.
     QCOMPARE(dialog.GetKeyword(), keyword);
     QCOMPARE(dialog.GetArtist(), artist);
@@ -229,16 +225,13 @@ void TestCoverArtDialogs::emptyAndFailedReplies()
     QWidget opener;
     SearchCoverArtResultDialog dialog(&opener, QString());
     dialog.SetAddr(device.Addr());
-    int shown = 0;
-    DialogRunner::ScopedScript script([&](QDialog *) {
-        ++shown;
-        return 0;
-    });
+    DialogStandIn dialogs;
+    dialogs.Otherwise(DialogStandIn::Reject());
     dialog.Search("Bing", "ab", "");
     QVERIFY(opener.isEnabled());
     QCOMPARE(dialog.GetGrid()->GetModel()->rowCount(), 0);
     QCOMPARE(dialog.GetNextUrl(), QString());
-    QCOMPARE(shown, 0); // nothing is shown for an error
+    QCOMPARE(dialogs.seen, QStringList()); // nothing is shown for an error
     // Without a next page the end of the grid asks for nothing.
     device.ClearBodies();
     emit dialog.GetGrid()->SigAppendList();

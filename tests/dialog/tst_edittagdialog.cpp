@@ -11,8 +11,8 @@
 #include "dialog/EditTagDialog.h"
 #include "dialog/InputFavoriteDialog.h"
 #include "dialog/InputTagDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 
 namespace {
@@ -305,7 +305,8 @@ void TestEditTagDialog::wholeColumn()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
     int runs = 0;
-    DialogRunner::ScopedScript script([&](QDialog *d) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *d) {
         ++runs;
         if (InputFavoriteDialog *favorite = qobject_cast<InputFavoriteDialog *>(d)) {
             if (answer == "on")

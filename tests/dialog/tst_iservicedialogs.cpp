@@ -9,8 +9,8 @@
 #include "dialog/LoginDialog.h"
 #include "dialog/SearchDialog.h"
 #include "dialog/SearchHistoryDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 
 class TestIServiceDialogs : public QObject
@@ -102,7 +102,8 @@ void TestIServiceDialogs::search()
     QCOMPARE(dialog.windowTitle(), QString("Search"));
     dialog.findChild<QLineEdit *>("lineEdit")->setText(typed);
     QStringList messages;
-    DialogRunner::ScopedScript script([&](QDialog *d) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *d) {
         auto *message = qobject_cast<CommonDialog *>(d);
         if (message && message->parent() == &dialog)
             messages << message->windowTitle() + "|" + message->findChild<QLabel *>("labelContent")->text();

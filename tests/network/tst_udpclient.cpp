@@ -4,8 +4,8 @@
 
 #include "dialog/SelectNetworkInterfaceDialog.h"
 #include "network/UDPClient.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDiscovery.h"
-#include "util/DialogRunner.h"
 #include "support/TestUtil.h"
 
 Q_DECLARE_METATYPE(QList<UDPInterfaceEntry>)
@@ -73,6 +73,7 @@ private:
     QList<QStringList> m_DialogRows;
     int m_nDialogRow = 0;
     int m_nDialogResult = 1;
+    DialogStandIn m_Dialogs;
     int m_nJoins = 0;
     int m_nLeaves = 0;
     bool m_bJoinOk = true;
@@ -106,7 +107,7 @@ void TestUDPClient::SetHooks(QList<UDPInterfaceEntry> entries)
         ++m_nLeaves;
         return true;
     };
-    DialogRunner::SetScript([this](QDialog *dialog) {
+    m_Dialogs.Otherwise([this](QDialog *dialog) {
         QListWidget *list = dialog->findChild<QListWidget *>("listWidget");
         QStringList rows;
         for (int i = 0; list && i < list->count(); ++i)

@@ -9,7 +9,7 @@
 #include <QStandardItemModel>
 
 #include "support/DelegateTestUtil.h"
-#include "support/DialogScript.h"
+#include "support/DialogStandIn.h"
 #include "widget/IServiceWindow.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/ListBrowser.h"
@@ -115,7 +115,7 @@ inline void PressTile(IServiceWindow *grid, int row)
 }
 
 // Fills the login dialog, recording what it was prefilled with as "id/password".
-inline DialogScript::Answer Login(const QString &id, const QString &pass, QStringList *prefill = nullptr)
+inline DialogStandIn::Answer Login(const QString &id, const QString &pass, QStringList *prefill = nullptr)
 {
     return [=](QDialog *dialog) {
         auto *edit = dialog->findChild<QLineEdit *>("lineEditID");
@@ -129,7 +129,7 @@ inline DialogScript::Answer Login(const QString &id, const QString &pass, QStrin
 }
 
 // Types a term into a search dialog (line edit or history box) and accepts.
-inline DialogScript::Answer SearchFor(const QString &term)
+inline DialogStandIn::Answer SearchFor(const QString &term)
 {
     return [=](QDialog *dialog) {
         if (auto *edit = dialog->findChild<QLineEdit *>("lineEdit"))

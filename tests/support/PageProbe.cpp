@@ -1,30 +1,22 @@
 #include "support/PageProbe.h"
 
 #include <QAction>
-#include <QDialog>
-#include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QTest>
 
-#include "util/DialogRunner.h"
+#include "network/TCPClient.h"
+#include "util/PageState.h"
 #include "widget/formTop/FormPlay.h"
 
-DialogProbe::DialogProbe()
-{
-    DialogRunner::SetScript([this](QDialog *dialog) {
-        QLabel *label = dialog->findChild<QLabel *>("labelContent");
-        seen << (label ? label->text() : QString(dialog->metaObject()->className()));
-        return m_Work ? m_Work(dialog) : int(QDialog::Accepted);
-    });
-}
-
-DialogProbe::~DialogProbe()
-{
-    DialogRunner::SetScript(nullptr);
-}
-
 namespace PageTestUtil {
+
+void Leave(QWidget *page)
+{
+    PageState::SetLeft(page);
+    for (TCPClient *client : page->findChildren<TCPClient *>())
+        client->AbortAll();
+}
 
 QList<int> MenuIds(FormPlay *play)
 {

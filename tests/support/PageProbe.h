@@ -5,34 +5,15 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 class FormPlay;
-class QDialog;
 class QListView;
-
-// Records every dialog that a page runs through DialogRunner: the text of
-// its message label (empty for other dialogs) or its class name, and lets
-// a test stand for the user (work on the dialog, then the result).
-class DialogProbe
-{
-public:
-    using Work = std::function<int(QDialog *)>;
-
-    DialogProbe();
-    ~DialogProbe();
-
-    // Every later dialog: work(dialog) gives the result; without work, accepted.
-    void SetWork(Work work) { m_Work = std::move(work); }
-
-    // Message texts (CommonDialog) and class names of the other dialogs, in order.
-    QStringList seen;
-
-private:
-    Work m_Work;
-};
+class QWidget;
 
 namespace PageTestUtil {
+
+// What the history does to a page the user leaves: mutes it and gives up
+// what its own clients wait for.
+void Leave(QWidget *page);
 
 // What a press on the header's menu button puts into the menu: the ids, in
 // the order shown.

@@ -11,6 +11,7 @@
 #include "dialog/ChangeMetaInfoDialog.h"
 #include "dialog/TrackInfoDialog.h"
 #include "manager/SQLManager.h"
+#include "support/DialogStandIn.h"
 #include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
@@ -129,7 +130,7 @@ private:
     TestDevice *m_pDevice = nullptr;
     TestMusicDB *m_pDB = nullptr;
     TestPageHost *m_pHost = nullptr;
-    DialogProbe *m_pDialogs = nullptr;
+    DialogStandIn *m_pDialogs = nullptr;
     int m_nEventID = kEventID;
 };
 
@@ -150,7 +151,7 @@ void TestAudioCDWindow::init()
     m_pDevice->SetReply("AudioCd", "RipInfo", kRipInfo);
     m_pHost = new TestPageHost;
     m_pHost->resize(1400, 900);
-    m_pDialogs = new DialogProbe;
+    m_pDialogs = new DialogStandIn;
 }
 
 void TestAudioCDWindow::cleanup()
@@ -387,7 +388,7 @@ void TestAudioCDWindow::ripping()
     QFETCH(int, rowMenu);
     QFETCH(QString, tracks);
 
-    m_pDialogs->SetWork([](QDialog *) { return int(QDialog::Rejected); });
+    m_pDialogs->Otherwise([](QDialog *) { return int(QDialog::Rejected); });
     AudioCDWindow *page = Open();
     QVERIFY(page);
     m_pDevice->ClearBodies();
@@ -419,7 +420,7 @@ void TestAudioCDWindow::ripping()
 
 void TestAudioCDWindow::ripOnlyAsksMissingNames()
 {
-    m_pDialogs->SetWork([](QDialog *) { return int(QDialog::Rejected); });
+    m_pDialogs->Otherwise([](QDialog *) { return int(QDialog::Rejected); });
     // The library has no moods: that list stays empty and is asked again.
     AudioCDWindow *page = Open();
     QVERIFY(page);
@@ -443,7 +444,7 @@ void TestAudioCDWindow::ripDialogAndCommand()
     CDRipInfoDialog *seen = nullptr;
     CJsonNode given;
     QStringList offered;
-    m_pDialogs->SetWork([&](QDialog *dialog) {
+    m_pDialogs->Otherwise([&](QDialog *dialog) {
         seen = qobject_cast<CDRipInfoDialog *>(dialog);
         for (QComboBox *box : dialog->findChildren<QComboBox *>())
             for (int i = 0; i < box->count(); ++i)
@@ -491,7 +492,7 @@ void TestAudioCDWindow::ripDialogAndCommand()
 void TestAudioCDWindow::changeMetaInfo()
 {
     QStringList offered;
-    m_pDialogs->SetWork([&](QDialog *dialog) {
+    m_pDialogs->Otherwise([&](QDialog *dialog) {
         QComboBox *box = dialog->findChild<QComboBox *>();
         for (int i = 0; box && i < box->count(); ++i)
             offered << box->itemText(i);
@@ -526,7 +527,7 @@ void TestAudioCDWindow::otherSourceWhileCoverLoads()
                                         QString(R"({"Art":"%1","Track":"1",)").arg(first ? quick : slow).toUtf8());
     });
     QList<int> choices{1, 0};
-    m_pDialogs->SetWork([&](QDialog *dialog) {
+    m_pDialogs->Otherwise([&](QDialog *dialog) {
         if (QComboBox *box = dialog->findChild<QComboBox *>())
             box->setCurrentIndex(choices.isEmpty() ? 0 : choices.takeFirst());
         return int(QDialog::Accepted);
@@ -613,7 +614,7 @@ void TestAudioCDWindow::errors()
     m_pDevice->SetReply("AudioCd", "List", R"({"success":false,"msg":"No disc in the drive"})");
     AudioCDWindow *page = Open();
     QVERIFY(page);
-    QCOMPARE(m_pDialogs->seen, QStringList{"No disc in the drive"});
+    QCOMPARE(m_pDialogs->seen, QStringList{"CommonDialog:No disc in the drive"});
     QCOMPARE(m_pHost->findChild<Loading *>()->startCount(), 0);
 
     // A failing rip-information request stops the overlay too, and the rows stay.

@@ -22,11 +22,12 @@
 #include "dialog/TrackInfoDialog.h"
 #include "manager/BrowserManager.h"
 #include "support/DelegateTestUtil.h"
+#include "support/DialogStandIn.h"
+#include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestPageHost.h"
 #include "support/TestUtil.h"
 #include "util/DeviceTypes.h"
-#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/BrowserWindow.h"
 #include "widget/MenuIds.h"
@@ -103,15 +104,6 @@ QByteArray FolderReply(const QString &path)
     return folders.value(path, "{\"success\":true,\"msg\":\"Not Found\",\"Result\":[]}");
 }
 
-QString DialogText(QDialog *dialog)
-{
-    QStringList texts;
-    for (QLabel *label : dialog->findChildren<QLabel *>())
-        if (!label->text().isEmpty())
-            texts << label->text();
-    return texts.join('|');
-}
-
 } // namespace
 
 class TestBrowserWindow : public QObject
@@ -137,6 +129,8 @@ private slots:
     void copyChain_data();
     void copyChain();
     void shares();
+    void shareDialogOnceThePageLeft_data();
+    void shareDialogOnceThePageLeft();
     void lazyLoading();
     void reloadPurgesFolderImages();
     void setupPicker();
@@ -166,10 +160,9 @@ private:
 
     TestDevice *m_Device = nullptr;
     TestPageHost *m_Host = nullptr;
-    QStringList m_Dialogs;
+    DialogStandIn m_Dialogs;
     QMap<QString, int> m_Answers; // dialog class -> result
     std::function<void(QDialog *)> m_Work;
-    DialogRunner::ScopedScript *m_Script = nullptr;
 };
 
 void TestBrowserWindow::initTestCase()
@@ -196,22 +189,18 @@ void TestBrowserWindow::init()
     m_Host->stackPages = true;
     m_Host->resize(1100, 700);
     m_Host->show();
-    m_Dialogs.clear();
     m_Answers.clear();
     m_Work = nullptr;
-    m_Script = new DialogRunner::ScopedScript([this](QDialog *dialog) {
-        const QString name = dialog->metaObject()->className();
-        m_Dialogs << name + ":" + DialogText(dialog);
+    m_Dialogs.Reset();
+    m_Dialogs.Otherwise([this](QDialog *dialog) {
         if (m_Work)
             m_Work(dialog);
-        return m_Answers.value(name, QDialog::Accepted);
+        return m_Answers.value(dialog->metaObject()->className(), QDialog::Accepted);
     });
 }
 
 void TestBrowserWindow::cleanup()
 {
-    delete m_Script;
-    m_Script = nullptr;
     delete m_Host;
     m_Host = nullptr;
     delete m_Device;
@@ -429,7 +418,7 @@ void TestBrowserWindow::listingShapes()
     page->RequestFolder(path, QString(), CJsonNode());
 
     QCOMPARE(page->GetIconService()->isVisible(), icons);
-    QCOMPARE(m_Dialogs.join(';'), dialog.isEmpty() ? QString() : "CommonDialog:" + dialog);
+    QCOMPARE(m_Dialogs.seen.join(';'), dialog.isEmpty() ? QString() : "CommonDialog:" + dialog);
     QFrame *empty = page->GetListBrowser()->findChild<QFrame *>("frameEmpty");
     if (empty)
         QCOMPARE(empty->isVisible(), emptyFrame);
@@ -450,7 +439,7 @@ void TestBrowserWindow::emptyStorage()
     ClickIcon(root, "Blank");
     BrowserWindow *blank = Last();
     QVERIFY(blank->GetListBrowser()->findChild<QFrame *>("frameEmpty")->isVisible());
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
     QCOMPARE(TopMenu(blank), QString("0 Reload, 2 Select all"));
     m_Device->ClearBodies();
     blank->SlotTopMenuAction(iTopMenu_Reload);
@@ -522,7 +511,7 @@ void TestBrowserWindow::commands()
     BrowserWindow *page = Folder("HDD1/Music");
     Act(page, actions);
     QCOMPARE(Sent(), expected);
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 void TestBrowserWindow::playlistAndUpnp()
@@ -679,7 +668,7 @@ void TestBrowserWindow::copyChain()
 
     BrowserWindow *music = Folder("HDD1/Music");
     Act(music, start);
-    QCOMPARE(m_Dialogs, QStringList{"CommonDialog:Select target storage"});
+    QCOMPARE(m_Dialogs.seen, QStringList{"CommonDialog:Select target storage"});
     QCOMPARE(m_Host->pages.size(), 2);
     BrowserWindow *root = Last();
     QCOMPARE(Sent().last(), QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":true,\"Image\":false}"));
@@ -693,12 +682,12 @@ void TestBrowserWindow::copyChain()
     QCOMPARE(target->GetPickMode(), root->GetPickMode());
 
     m_Device->ClearBodies();
-    m_Dialogs.clear();
+    m_Dialogs.seen.clear();
     if (!confirm)
         m_Answers["CommonDialog"] = QDialog::Rejected;
     target->SlotTopMenuAction(move ? iTopMenu_MoveHere : iTopMenu_CopyHere);
     QCOMPARE(
-        m_Dialogs,
+        m_Dialogs.seen,
         QStringList{
             QString("CommonDialog:Do you want to %1 the selected files to this folder?").arg(move ? "move" : "copy")});
     if (!confirm) {
@@ -736,14 +725,14 @@ void TestBrowserWindow::shares()
         Sent(),
         (QStringList{"{\"Cmd0\":\"Smb\",\"Cmd1\":\"Del\",\"Name\":\"share1\",\"EventID\":7}",
                      "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"Net\",\"DirOnly\":false,\"Image\":false}"}));
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 
     // Modify: the device's settings fill the dialog; its result is saved.
     m_Device->ClearBodies();
     Act(net, "option:share1:24");
     QCOMPARE(Sent().first(), QString("{\"Cmd0\":\"Smb\",\"Cmd1\":\"Info\",\"Name\":\"share1\",\"EventID\":7}"));
-    QCOMPARE(m_Dialogs.size(), 1);
-    QVERIFY(m_Dialogs.first().startsWith("AddShareDialog"));
+    QCOMPARE(m_Dialogs.seen.size(), 1);
+    QVERIFY(m_Dialogs.seen.first().startsWith("AddShareDialog"));
     QString set;
     for (const QString &body : Sent())
         if (body.contains("\"Cmd1\":\"Set\""))
@@ -759,7 +748,7 @@ void TestBrowserWindow::shares()
     m_Answers["AddShareDialog"] = QDialog::Rejected;
     QCOMPARE(TopMenu(net), QString("0 Reload, 35 Add share"));
     net->SlotTopMenuAction(iTopMenu_AddShare);
-    QCOMPARE(m_Dialogs.size(), 2);
+    QCOMPARE(m_Dialogs.seen.size(), 2);
     for (const QString &body : Sent())
         QVERIFY2(!body.contains("\"Cmd1\":\"Set\""), qPrintable(body));
     QVERIFY(m_Host->isEnabled()); // the overlay is gone
@@ -767,6 +756,47 @@ void TestBrowserWindow::shares()
     // The password is never written to the log.
     for (const QString &line : TestUtil::LogLines())
         QVERIFY2(!line.contains("s3cr3t-pw"), qPrintable(line));
+}
+
+void TestBrowserWindow::shareDialogOnceThePageLeft_data()
+{
+    QTest::addColumn<bool>("modify");
+    QTest::addColumn<QString>("leaveAt"); // the list loading when the page leaves
+    QTest::newRow("add, workgroups") << false << "Workgroup";
+    QTest::newRow("add, servers") << false << "Server";
+    QTest::newRow("modify, servers") << true << "Server";
+}
+
+// The user leaves the page while the share dialog loads its lists (Back,
+// Home and the side menu stay usable): the dialog asks nothing more, is not
+// shown, and nothing is saved.
+void TestBrowserWindow::shareDialogOnceThePageLeft()
+{
+    QFETCH(bool, modify);
+    QFETCH(QString, leaveAt);
+    m_Device->SetReply("Smb", "Workgroup", "{\"success\":true,\"Result\":[\"WG\"]}");
+    m_Device->SetReply("Smb", "Server", "{\"success\":true,\"Result\":[{\"Server\":\"nas\",\"IP\":\"127.0.0.9\"}]}");
+    m_Device->SetReply("Smb", "Share", "{\"success\":true,\"Result\":[\"music\"]}");
+    m_Device->SetReply("Smb", "Info", "{\"success\":true,\"Workgroup\":\"WG\",\"Server\":\"nas\",\"Share\":\"music\"}");
+    BrowserWindow *net = Folder("Net");
+    const QByteArray reply = leaveAt == "Workgroup" ? QByteArray("{\"success\":true,\"Result\":[\"WG\"]}")
+                                                    : QByteArray("{\"success\":true,\"Result\":[{\"Server\":"
+                                                                 "\"nas\",\"IP\":\"127.0.0.9\"}]}");
+    m_Device->SetHandler("Smb", leaveAt, [net, reply](const CJsonNode &) {
+        PageTestUtil::Leave(net);
+        return reply;
+    });
+    m_Device->ClearBodies();
+    if (modify)
+        Act(net, "option:share1:24");
+    else
+        net->SlotTopMenuAction(iTopMenu_AddShare);
+
+    const QStringList sent = Sent();
+    QVERIFY(!sent.isEmpty());
+    QVERIFY2(sent.last().contains("\"Cmd1\":\"" + leaveAt + "\""), qPrintable(sent.join('\n')));
+    QCOMPARE(m_Dialogs.seen, QStringList());
+    QVERIFY(m_Host->isEnabled()); // the overlay is gone
 }
 
 // --- lazy loading and reload ---
@@ -922,7 +952,7 @@ void TestBrowserWindow::coverArt()
     // A row presets the search with its title and second line.
     QCOMPARE(keyword, start == "top" ? QString("/") : QString("Song A/"));
     QStringList kinds;
-    for (const QString &seen : m_Dialogs)
+    for (const QString &seen : m_Dialogs.seen)
         kinds << seen.section(':', 0, 0);
     QCOMPARE(kinds, site == "Browser"
                         ? (QStringList{"SearchCoverArtDialog", "BrowserDialog", "ConfirmCoverArtDialog"})
@@ -1002,10 +1032,10 @@ void TestBrowserWindow::nameOperations()
     }
     if (expected.isEmpty()) {
         QVERIFY(Sent().isEmpty());
-        QCOMPARE(m_Dialogs.size(), 1);
+        QCOMPARE(m_Dialogs.seen.size(), 1);
         return;
     }
-    QCOMPARE(m_Dialogs.size(), 1);
+    QCOMPARE(m_Dialogs.seen.size(), 1);
     QCOMPARE(Sent().value(0), expected);
     QVERIFY(Sent().value(1).contains("\"Cmd1\":\"Folder\"")); // the reload
 
@@ -1106,7 +1136,7 @@ void TestBrowserWindow::convert()
     if (!accept)
         m_Answers["SelectFormatDialog"] = QDialog::Rejected;
     Act(music, action);
-    QCOMPARE(m_Dialogs.size(), 1);
+    QCOMPARE(m_Dialogs.seen.size(), 1);
     if (paths.isEmpty()) {
         QVERIFY(Sent().isEmpty());
         return;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QListView>
 
+#include "support/DialogStandIn.h"
 #include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestPageHost.h"
@@ -83,7 +84,7 @@ void TestInputWindow::switchesByPosition()
     QFETCH(int, row);
     TestDevice device;
     device.SetDefaultReply(R"({"success":true})");
-    DialogProbe dialogs;
+    DialogStandIn dialogs;
     TestPageHost host;
     host.resize(1200, 800);
     InputWindow *page = new InputWindow(&host, device.Addr());
@@ -108,12 +109,12 @@ void TestInputWindow::refusedSwitchIsShown()
 {
     TestDevice device;
     device.SetReply("Play", "Input", R"({"success":false,"msg":"Input not available"})");
-    DialogProbe dialogs;
+    DialogStandIn dialogs;
     TestPageHost host;
     InputWindow *page = new InputWindow(&host, device.Addr());
     page->SetInputList(Inputs(R"([{"Right":"AES"}])"));
     page->SlotSelectTitle(0);
-    QCOMPARE(dialogs.seen, QStringList{"Input not available"});
+    QCOMPARE(dialogs.seen, QStringList{"CommonDialog:Input not available"});
 }
 
 QTEST_MAIN(TestInputWindow)

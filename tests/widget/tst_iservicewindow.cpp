@@ -146,12 +146,12 @@ void TestIServiceWindow::chooseService()
     QFETCH(QStringList, bodies);
     m_Device->SetReply("Qobuz", "Login", "{\"success\":false,\"msg\":\"later\"}");
     m_Device->SetReply("Airable", "Auth", "{\"success\":false,\"msg\":\"later\"}");
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     m_Grid->SetServiceList({Json(QString("{\"Type\":%1,\"Name\":\"S\"}").arg(type))});
     PressTile(m_Grid, 0);
     QCOMPARE(m_Device->Bodies(), bodies);
     // Only Airable errors are shown.
-    QCOMPARE(dialogs.shown, type >= 2 && type <= 8 ? QStringList{"CommonDialog:later"} : QStringList());
+    QCOMPARE(dialogs.seen, type >= 2 && type <= 8 ? QStringList{"CommonDialog:later"} : QStringList());
     QVERIFY(m_Host->pages.isEmpty());
     QVERIFY(m_Grid->isEnabled());
 }
@@ -165,7 +165,7 @@ void TestIServiceWindow::qobuzLogin()
             return kOk;
         return QByteArray("{\"success\":true,\"Login\":\"TRUE\",\"User\":\"stored\",\"Pass\":\"s3cret\"}");
     });
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     QStringList prefill;
     dialogs.On("LoginDialog", Login("me", "wrong", &prefill));
     dialogs.On("LoginDialog", Login("me", "right", &prefill));
@@ -192,7 +192,7 @@ void TestIServiceWindow::qobuzLogin()
 
     // A cancel ends the attempt: nothing more is sent.
     m_Device->ClearBodies();
-    dialogs.On("LoginDialog", DialogScript::Reject());
+    dialogs.On("LoginDialog", DialogStandIn::Reject());
     attempts = 0;
     PressTile(m_Grid, 0);
     QCOMPARE(attempts, 1);
@@ -235,7 +235,7 @@ void TestIServiceWindow::airableLogin()
                 .toUtf8();
         return Page({Item(4, "Track one")});
     });
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     QStringList prefill;
     dialogs.On("LoginDialog", Login("me", "pw", &prefill));
     m_Grid->SetServiceList({Json("{\"Type\":4,\"Name\":\"TIDAL\"}")});
@@ -246,7 +246,7 @@ void TestIServiceWindow::airableLogin()
     if (firstPage)
         expected << "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4}";
     QCOMPARE(m_Device->Bodies(), expected);
-    QCOMPARE(dialogs.shown, QStringList{"LoginDialog"});
+    QCOMPARE(dialogs.seen, QStringList{"LoginDialog"});
     QCOMPARE(prefill, QStringList{"me/pw"});
     QCOMPARE(Titles(Last()), firstPage ? QStringList{"Track one"} : QStringList());
     for (const QString &line : TestUtil::LogLines())
@@ -350,7 +350,7 @@ void TestIServiceWindow::airableChoose()
     m_Pages.insert("bye", kOk);
     IServiceWindow *page = OpenAirable(4, Page({item}));
     m_Device->ClearBodies();
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     Press(page, 0);
     QCOMPARE(m_Device->Bodies(), body.isEmpty() ? QStringList() : QStringList{body});
     QCOMPARE(m_Host->pages.size(), opens ? 2 : 1);
@@ -359,23 +359,24 @@ void TestIServiceWindow::airableChoose()
         QCOMPARE(Titles(Last()), QStringList{"Inside"});
         QCOMPARE(m_Host->titles.last(), QString("Internet service"));
     }
-    QCOMPARE(dialogs.shown, QStringList());
+    QCOMPARE(dialogs.seen, QStringList());
 }
 
 void TestIServiceWindow::airableSearchForm()
 {
     m_Device->SetReply("Airable", "Auth", kOk);
     m_Pages.insert("s/find?q=a%20b%26c", Page({Item(4, "Found")}, "Results"));
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     dialogs.On("SearchDialog", SearchFor("a b&c"));
     IServiceWindow *page = OpenAirable(4, "{\"success\":true,\"Form\":\"True\",\"Url\":\"s/find\"}");
-    QCOMPARE(dialogs.shown, QStringList{"SearchDialog"});
+    QCOMPARE(dialogs.seen, QStringList{"SearchDialog"});
     QCOMPARE(m_Device->LastBody(),
              QString("{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":4,\"Url\":\"s/find?q=a%20b%26c\"}"));
     QCOMPARE(Titles(page), QStringList{"Found"});
 
     // A cancelled search leaves the page empty.
     m_Device->ClearBodies();
+    dialogs.On("SearchDialog", DialogStandIn::Reject());
     PressTile(m_Grid, 0);
     QCOMPARE(m_Device->Bodies().size(), 2);
     QCOMPARE(Titles(Last()), QStringList());
@@ -384,19 +385,19 @@ void TestIServiceWindow::airableSearchForm()
 void TestIServiceWindow::airableErrors()
 {
     m_Device->SetReply("Airable", "Auth", kOk);
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     IServiceWindow *page = OpenAirable(4, "{\"success\":true,\"msg\":\"Nothing here\",\"Result\":[]}");
-    QCOMPARE(dialogs.shown, QStringList{"CommonDialog:Nothing here"});
+    QCOMPARE(dialogs.seen, QStringList{"CommonDialog:Nothing here"});
     QVERIFY(page->isEnabled());
 
     // Each failing reply shows its own message; a network error as well.
-    dialogs.shown.clear();
+    dialogs.seen.clear();
     m_Device->SetReply("Airable", "Auth", "{\"success\":false,\"msg\":\"<b>Service down</b>\"}");
     PressTile(m_Grid, 0);
     m_Device->SetFault(TestDevice::FaultHttpError, "Airable");
     PressTile(m_Grid, 0);
-    QCOMPARE(dialogs.shown.size(), 2);
-    QCOMPARE(dialogs.shown.first(), QString("CommonDialog:<b>Service down</b>"));
+    QCOMPARE(dialogs.seen.size(), 2);
+    QCOMPARE(dialogs.seen.first(), QString("CommonDialog:<b>Service down</b>"));
     QVERIFY(m_Grid->isEnabled());
     QCOMPARE(m_Host->pages.size(), 1);
 }
@@ -451,7 +452,7 @@ void TestIServiceWindow::airableOptionMenu()
     IServiceWindow *page = OpenAirable(service, Page({item}));
     m_Device->ClearBodies();
 
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     QString time;
     dialogs.On("SetupReservationRecordingDialog", [&](QDialog *dialog) {
         const CJsonNode data = static_cast<SetupReservationRecordingDialog *>(dialog)->GetNodeData();
@@ -472,9 +473,9 @@ void TestIServiceWindow::airableOptionMenu()
             body = body.arg(time);
     QCOMPARE(m_Device->Bodies(), bodies);
     if (choose == "Setup reservation recording")
-        QCOMPARE(dialogs.shown, (QStringList{"SetupReservationRecordingDialog", "CommonDialog:Recording set"}));
+        QCOMPARE(dialogs.seen, (QStringList{"SetupReservationRecordingDialog", "CommonDialog:Recording set"}));
     else if (!choose.isEmpty())
-        QCOMPARE(dialogs.shown, QStringList{"CommonDialog:Done"});
+        QCOMPARE(dialogs.seen, QStringList{"CommonDialog:Done"});
 }
 
 void TestIServiceWindow::logoutClimbsToTheMainWindow()
@@ -604,10 +605,10 @@ void TestIServiceWindow::qobuzSearchAndPaging()
                      QItem(0x14, QString::number(start + 1), "T" + QString::number(start + 1))},
                     start + 2);
     });
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     dialogs.On("SearchHistoryDialog", SearchFor("Miles & Co"));
     IServiceWindow *page = OpenQobuzMenu(0, 2); // Search, then Track
-    QCOMPARE(dialogs.shown, QStringList{"SearchHistoryDialog"});
+    QCOMPARE(dialogs.seen, QStringList{"SearchHistoryDialog"});
     QCOMPARE(
         m_Device->LastBody(),
         QString(
@@ -633,6 +634,7 @@ void TestIServiceWindow::qobuzSearchAndPaging()
 
     // A cancelled search sends nothing.
     m_Device->ClearBodies();
+    dialogs.On("SearchHistoryDialog", DialogStandIn::Reject());
     const int pages = m_Host->pages.size();
     Press(qobject_cast<IServiceWindow *>(m_Host->pages.at(1).data()), 2);
     QCOMPARE(m_Device->Bodies(), QStringList());
@@ -798,9 +800,9 @@ void TestIServiceWindow::qobuzMenuActions()
     // A new playlist, and the list reloads; a cancel sends nothing.
     m_Device->ClearBodies();
     m_Device->SetReply("Qobuz", "Playlist", List({QItem(0x88, "p2", "Yours"), QItem(0x88, "p3", "New")}));
-    DialogScript dialogs;
-    dialogs.On("AddQobuzPlaylist", DialogScript::Fill({{"lineEditName", "New"}, {"lineEditDesc", "For \"you\""}}));
-    dialogs.On("AddQobuzPlaylist", DialogScript::Reject());
+    DialogStandIn dialogs;
+    dialogs.On("AddQobuzPlaylist", DialogStandIn::Fill({{"lineEditName", "New"}, {"lineEditDesc", "For \"you\""}}));
+    dialogs.On("AddQobuzPlaylist", DialogStandIn::Reject());
     for (int i = 0; i < 2; ++i) {
         emit Play(playlists)->SigMenu();
         QCOMPARE(MenuTexts(Play(playlists)->GetMenu()), (QStringList{"Select all", "Add playlist"}));
@@ -811,7 +813,7 @@ void TestIServiceWindow::qobuzMenuActions()
                           "\"Desc\":\"For \\\"you\\\"\"}",
                           "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Playlist\",\"Start\":0,\"count\":50}"}));
     QCOMPARE(Titles(playlists), (QStringList{"Yours", "New"}));
-    QCOMPARE(dialogs.shown, (QStringList{"AddQobuzPlaylist", "AddQobuzPlaylist"}));
+    QCOMPARE(dialogs.seen, (QStringList{"AddQobuzPlaylist", "AddQobuzPlaylist"}));
 }
 
 void TestIServiceWindow::coverArtStaysLocal()
@@ -829,8 +831,8 @@ void TestIServiceWindow::coverArtStaysLocal()
 
     // A recording edit sends the logo's address, not the cached file, and
     // the id as a number.
-    DialogScript dialogs;
-    dialogs.On("SetupReservationRecordingDialog", DialogScript::Accept());
+    DialogStandIn dialogs;
+    dialogs.On("SetupReservationRecordingDialog", DialogStandIn::Accept());
     m_Device->ClearBodies();
     Press(page, 0);
     const CJsonNode sent = Json(m_Device->LastBody());
@@ -886,7 +888,7 @@ void TestIServiceWindow::nextPageAfterReload()
     // The reload comes while the scroll's request waits (the delay is only
     // room for it) and is answered first; the old answer, good or bad, then
     // changes nothing and says nothing.
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     m_Device->SetDelay(300, qobuz ? "Qobuz" : "Airable");
     QTimer::singleShot(0, page, [&, page]() {
         prefix = "New";
@@ -896,7 +898,7 @@ void TestIServiceWindow::nextPageAfterReload()
     });
     emit page->GetListBrowser()->SigAppendList();
     QCOMPARE(Titles(page), (QStringList{"New0", "New1"}));
-    QCOMPARE(dialogs.shown, QStringList());
+    QCOMPARE(dialogs.seen, QStringList());
 
     m_Device->SetDelay(0, qobuz ? "Qobuz" : "Airable");
     m_Device->ClearBodies();

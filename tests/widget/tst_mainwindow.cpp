@@ -21,10 +21,10 @@
 #include "manager/SSDPManager.h"
 #include "network/TCPClient.h"
 #include "network/UDPClient.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestDiscovery.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 #include "widget/DeviceListWindow.h"
 #include "widget/formBottom/ListDevice.h"
@@ -49,12 +49,6 @@ QByteArray DeviceInfo(const QString &mac, const QString &version, const QString 
                    "\"FmRadio\":false,\"Input\":false}")
         .arg(mac, version, wol, uuid)
         .toUtf8();
-}
-
-QString DialogText(QDialog *dialog)
-{
-    QLabel *label = dialog->findChild<QLabel *>("labelContent");
-    return label ? label->text() : QString();
 }
 
 } // namespace
@@ -123,9 +117,7 @@ private:
     bool ConnectTo(MainWindow &window, TestDevice &device, TestDiscovery &disc);
     QStringList Titles(MainWindow &window);
 
-    QStringList m_Dialogs;
-    int m_DialogResult = QDialog::Accepted;
-    std::function<void(QDialog *)> m_DialogWork;
+    DialogStandIn m_Dialogs;
 };
 
 void TestMainWindow::initTestCase()
@@ -133,13 +125,6 @@ void TestMainWindow::initTestCase()
     TestUtil::IsolateStandardPaths();
 
     TestDiscovery::ListenOnLoopback();
-
-    DialogRunner::SetScript([this](QDialog *dialog) {
-        m_Dialogs << DialogText(dialog);
-        if (m_DialogWork)
-            m_DialogWork(dialog);
-        return m_DialogResult;
-    });
 }
 
 // The device the program connects to by itself when it announces.
@@ -155,14 +140,12 @@ void TestMainWindow::init()
 {
     SettingIO settings;
     settings.clear();
-    m_Dialogs.clear();
-    m_DialogResult = QDialog::Accepted;
-    m_DialogWork = nullptr;
+    m_Dialogs.Reset();
 }
 
 void TestMainWindow::cleanup()
 {
-    m_DialogWork = nullptr;
+    m_Dialogs.Reset();
 }
 
 QStringList TestMainWindow::Titles(MainWindow &window)
@@ -485,10 +468,10 @@ void TestMainWindow::sideMenu()
     QCOMPARE(window.GetSideMenuMap().firstKey(), int(iSideMenu_MusicDB));
 
     // Without a disc the audio CD entry only tells so.
-    m_Dialogs.clear();
+    m_Dialogs.seen.clear();
     const int pages = window.GetStack()->count();
     window.SlotMenuAction(iSideMenu_AudioCD);
-    QCOMPARE(m_Dialogs, QStringList{"Please insert a CD"});
+    QCOMPARE(m_Dialogs.seen, QStringList{"CommonDialog:Please insert a CD"});
     QCOMPARE(window.GetStack()->count(), pages);
     window.SlotMenuAction(iSideMenu_GroupPlay);
     window.SlotMenuAction(0x42);
@@ -518,7 +501,7 @@ void TestMainWindow::connectEndToEnd()
     QVERIFY(window.GetTopWindow()->isEnabled());
     QVERIFY(window.GetTopWindow()->GetBtnSearch()->isEnabled());
     QVERIFY(window.GetPlayWindow()->isEnabled());
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 
     // Now-playing events reach the bar.
     device.PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song\","
@@ -535,15 +518,16 @@ void TestMainWindow::firmware_data()
     QTest::addColumn<bool>("backToList");
     QTest::addColumn<int>("fault");
 
-    const QStringList unreadable{"The information of Zu could not be read."};
-    QTest::newRow("1719 refused") << DeviceInfo(MAC, "ZU-2.1719") << false
-                                  << QStringList{"Update to the latest firmware (current version: ZU-2.1719)"} << false
-                                  << int(TestDevice::FaultNone);
+    const QStringList unreadable{"CommonDialog:The information of Zu could not be read."};
+    QTest::newRow("1719 refused") << DeviceInfo(
+        MAC,
+        "ZU-2.1719") << false << QStringList{"CommonDialog:Update to the latest firmware (current version: ZU-2.1719)"}
+                                  << false << int(TestDevice::FaultNone);
     QTest::newRow("1720 connects") << DeviceInfo(MAC, "ZU-2.1720") << true << QStringList{} << false
                                    << int(TestDevice::FaultNone);
-    QTest::newRow("letters refused") << DeviceInfo(MAC, "abcd") << false
-                                     << QStringList{"Update to the latest firmware (current version: abcd)"} << false
-                                     << int(TestDevice::FaultNone);
+    QTest::newRow("letters refused") << DeviceInfo(
+        MAC, "abcd") << false << QStringList{"CommonDialog:Update to the latest firmware (current version: abcd)"}
+                                     << false << int(TestDevice::FaultNone);
     QTest::newRow("empty UUID") << DeviceInfo(MAC, "ZU-2.1720", "") << false << unreadable << true
                                 << int(TestDevice::FaultNone);
     QTest::newRow("no Mac") << QByteArray("{\"success\":true,\"Version\":\"1.1720\",\"WolAddr\":\"x\",\"UUID\":\"u\"}")
@@ -582,7 +566,7 @@ void TestMainWindow::firmware()
     emit window.GetDeviceListWindow()->SigSelectDevice(MAC, device.Addr(), "Zu", "ZU-100");
 
     QCOMPARE(window.IsConnected(), connected);
-    QCOMPARE(m_Dialogs, dialogs);
+    QCOMPARE(m_Dialogs.seen, dialogs);
     if (connected) {
         QTRY_VERIFY(device.HasEventConnection());
         return;
@@ -910,23 +894,22 @@ void TestMainWindow::powerOff()
     QTRY_COMPARE(window.GetEventID(), 5);
 
     // Unticked: forgotten. Cancelled: nothing sent.
-    m_DialogWork = [](QDialog *dialog) {
-        if (PowerOffDialog *d = qobject_cast<PowerOffDialog *>(dialog))
-            d->findChild<QCheckBox *>("cbWol")->setChecked(false);
-    };
+    m_Dialogs.On("PowerOffDialog", [](QDialog *dialog) {
+        dialog->findChild<QCheckBox *>("cbWol")->setChecked(false);
+        return int(QDialog::Accepted);
+    });
     device.ClearBodies();
     window.SlotMenuAction(iSideMenu_PowerOff);
     QCOMPARE(device.Bodies(), QStringList{"{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\",\"EventID\":5,\"WOL\":false}"});
     QCOMPARE(window.GetDeviceManager()->GetAppDeviceIndex(MAC), -1);
-    m_DialogResult = QDialog::Rejected;
+    m_Dialogs.On("PowerOffDialog", DialogStandIn::Reject());
     device.ClearBodies();
     window.SlotMenuAction(iSideMenu_PowerOff);
     QVERIFY(device.Bodies().isEmpty());
 
-    m_DialogResult = QDialog::Accepted;
-    m_Dialogs.clear();
+    m_Dialogs.seen.clear();
     window.SlotMenuAction(iSideMenu_PowerOn);
-    QCOMPARE(m_Dialogs, QStringList{"No devices found"});
+    QCOMPARE(m_Dialogs.seen, QStringList{"CommonDialog:No devices found"});
 }
 
 // Power on to a remembered device that is already heard: it may have gone
@@ -971,7 +954,7 @@ void TestMainWindow::powerOnToAwakeDevice()
     QCOMPARE(second.Bodies().value(0), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"AppInfo\"}"));
     if (waking) {
         QVERIFY(!window.IsConnected());
-        QVERIFY(m_Dialogs.isEmpty());
+        QVERIFY(m_Dialogs.seen.isEmpty());
         second.SetFault(TestDevice::FaultNone, "Etc");
         QVERIFY(Announce(window, disc2));
     }
@@ -1011,8 +994,8 @@ void TestMainWindow::pickWhilePoweringOn()
     TestDiscovery::ListenOnLoopback();
 
     QVERIFY(disc2.WaitForWake());
-    QVERIFY2(m_Dialogs.join('\n').contains("The information of Three could not be read."),
-             qPrintable(m_Dialogs.join('\n')));
+    QVERIFY2(m_Dialogs.seen.join('\n').contains("The information of Three could not be read."),
+             qPrintable(m_Dialogs.seen.join('\n')));
     QVERIFY(window.GetDeviceManager()->GetDeviceIndex(thirdMac) >= 0);
 }
 

@@ -6,10 +6,10 @@
 #include "dialog/AboutDialog.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/LanguageDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDiscovery.h"
 #include "support/TestUtil.h"
 #include "util/AppRestarter.h"
-#include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 #include "widget/MainWindow.h"
 #include "widget/SideMenuId.h"
@@ -44,7 +44,8 @@ void TestMainWindowLanguage::about()
 {
     MainWindow window;
     QStringList seen;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *dialog) {
         seen << dialog->metaObject()->className();
         QTextEdit *text = dialog->findChild<QTextEdit *>("textEdit");
         if (text)
@@ -86,7 +87,8 @@ void TestMainWindowLanguage::language()
         return true;
     });
     QStringList seen;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *dialog) {
         if (auto *language = qobject_cast<LanguageDialog *>(dialog)) {
             seen << "language " + language->GetLanguage();
             language->findChild<QComboBox *>("comboBox")->setCurrentIndex(1);
@@ -116,7 +118,8 @@ void TestMainWindowLanguage::comesBackWhereItWas()
 {
     SettingIO().clear();
     AppRestarter::ScopedLauncher launcher([](const QString &, const QStringList &) { return true; });
-    DialogRunner::ScopedScript script([](QDialog *dialog) { return qobject_cast<LanguageDialog *>(dialog) ? 1 : 0; });
+    DialogStandIn dialogs;
+    dialogs.Otherwise([](QDialog *dialog) { return qobject_cast<LanguageDialog *>(dialog) ? 1 : 0; });
     const QRect area(123, 145, 1300, 820);
     {
         MainWindow window;

@@ -26,7 +26,7 @@
 #include "support/TestDiscovery.h"
 #include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
+#include "support/DialogStandIn.h"
 #include "util/Loading.h"
 #include "util/SettingIO.h"
 #include "widget/AudioCDWindow.h"
@@ -122,7 +122,7 @@ private:
     TestMusicDB *m_DB = nullptr;
     TestDiscovery *m_Disc = nullptr;
     MainWindow *m_Window = nullptr;
-    QStringList m_Dialogs;
+    DialogStandIn m_Dialogs;
 };
 
 void TestMainWindowPages::initTestCase()
@@ -139,12 +139,9 @@ void TestMainWindowPages::init()
 {
     SettingIO settings;
     settings.clear();
-    m_Dialogs.clear();
-    // Set for each case: one may run a script of its own.
-    DialogRunner::SetScript([this](QDialog *dialog) {
-        m_Dialogs << dialog->metaObject()->className();
-        return int(QDialog::Rejected);
-    });
+    // Each case starts with every box cancelled; one may answer its own.
+    m_Dialogs.Reset();
+    m_Dialogs.Otherwise(DialogStandIn::Reject());
 
     m_Device = new TestDevice;
     m_Device->SetReply("Etc", "AppInfo",
@@ -163,6 +160,9 @@ void TestMainWindowPages::init()
 
 void TestMainWindowPages::cleanup()
 {
+    // A case's own answer may hold its locals.
+    m_Dialogs.Reset();
+    m_Dialogs.Otherwise(DialogStandIn::Reject());
     delete m_Window;
     m_Window = nullptr;
     delete m_Disc;
@@ -336,10 +336,11 @@ void TestMainWindowPages::search()
     QTRY_VERIFY(box->hasFocus());
 
     // A term too short keeps the box open; the next press searches.
-    const int dialogs = m_Dialogs.size();
+    const int dialogs = m_Dialogs.seen.size();
     box->setEditText("W");
     top->GetBtnSearch()->click();
-    QCOMPARE(m_Dialogs.mid(dialogs), QStringList{"CommonDialog"});
+    QCOMPARE(m_Dialogs.seen.mid(dialogs),
+             QStringList{"CommonDialog:Please enter a search term of at least 2 characters"});
     QVERIFY(box->isVisibleTo(top));
     box->setEditText("Winter");
     top->GetBtnSearch()->click();
@@ -475,10 +476,10 @@ void TestMainWindowPages::radioEventsOnePage()
     };
 
     // One event without rows: one message, however many pages were opened.
-    m_Dialogs.clear();
+    m_Dialogs.seen.clear();
     m_Device->PushEvent(noRows);
     QVERIFY(Settle("after the event"));
-    QCOMPARE(m_Dialogs, QStringList{"CommonDialog"});
+    QCOMPARE(m_Dialogs.seen, QStringList{"CommonDialog:none"});
 
     // A list reaches every radio page in the history.
     m_Window->SlotBtnPrev();
@@ -498,18 +499,18 @@ void TestMainWindowPages::radioEventsOnePage()
     QVERIFY(!pages.at(3) && !pages.at(4));
     for (int i = 0; i < 3; ++i)
         QCOMPARE(rows(pages.at(i)), 2);
-    m_Dialogs.clear();
+    m_Dialogs.seen.clear();
     m_Device->PushEvent(noRows);
     QVERIFY(Settle("away"));
-    QCOMPARE(m_Dialogs, QStringList{"CommonDialog"});
+    QCOMPARE(m_Dialogs.seen, QStringList{"CommonDialog:none"});
 
     // Pages out of the history hear nothing.
     m_Window->SlotBtnHome();
     QCOMPARE(LivePages(), stack->count() + 1);
-    m_Dialogs.clear();
+    m_Dialogs.seen.clear();
     m_Device->PushEvent(noRows);
     QVERIFY(Settle("after home"));
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 void TestMainWindowPages::radioMessagesInTurn_data()
@@ -532,7 +533,7 @@ void TestMainWindowPages::radioMessagesInTurn()
     bool pushed = false;
     QStringList order;
     QString barMeanwhile;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    m_Dialogs.Otherwise([&](QDialog *dialog) {
         most = qMax(most, ++open);
         if (!pushed) {
             pushed = true;
@@ -839,11 +840,11 @@ void TestMainWindowPages::lateFailureOpensNoBox()
                 m_Window->SlotBtnHome();
         });
     });
-    m_Dialogs.clear();
+    m_Dialogs.seen.clear();
     m_Window->SlotMenuAction(iSideMenu_AudioCD);
     QVERIFY(left);
     QTest::qWait(300);
-    QCOMPARE(m_Dialogs, QStringList{});
+    QCOMPARE(m_Dialogs.seen, QStringList{});
     QCOMPARE(QString(m_Window->GetStack()->currentWidget()->metaObject()->className()),
              QString(loss ? "DeviceListWindow" : "MusicDBWindow"));
 }
@@ -912,7 +913,7 @@ void TestMainWindowPages::newSessionEventBehindAnOldBox()
     QVERIFY(Join());
     m_Device->SetFault(TestDevice::FaultHttpError, "AudioCd");
     bool rejoined = false;
-    DialogRunner::ScopedScript script([&](QDialog *) {
+    m_Dialogs.Otherwise([&](QDialog *) {
         if (rejoined)
             return int(QDialog::Accepted);
         // The box's own loop, as a shown dialog runs it.
@@ -945,9 +946,7 @@ void TestMainWindowPages::powerOffBoxOutlivesItsSession()
 {
     QVERIFY(Connect());
     bool rejoined = false;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
-        if (!qobject_cast<PowerOffDialog *>(dialog))
-            return int(QDialog::Rejected);
+    m_Dialogs.On("PowerOffDialog", [&](QDialog *) {
         QEventLoop box;
         QTimer::singleShot(0, &box, [&]() {
             m_Device->CloseEvents();

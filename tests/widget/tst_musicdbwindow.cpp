@@ -23,11 +23,12 @@
 #include "dialog/SetTrackColumnDialog.h"
 #include "dialog/TrackInfoDialog.h"
 #include "manager/MusicDBTypes.h"
+#include "support/DialogStandIn.h"
+#include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
 #include "support/TestPageHost.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "util/Loading.h"
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
@@ -146,6 +147,7 @@ private slots:
     void rename_data();
     void rename();
     void tagEditor();
+    void tagEditorOnceThePageLeft();
     void trackInfo();
     void coverFromDevice();
     void coverFromSearch();
@@ -167,7 +169,7 @@ private:
     TestDevice *m_Device = nullptr;
     TestMusicDB *m_DB = nullptr;
     TestPageHost *m_Host = nullptr;
-    QStringList m_Dialogs;
+    DialogStandIn m_Dialogs;
     // Stands for the user in each dialog; none rejects them all.
     std::function<int(QDialog *)> m_Script;
 };
@@ -176,11 +178,6 @@ void TestMusicDBWindow::initTestCase()
 {
     TestUtil::IsolateStandardPaths();
     qRegisterMetaType<IdMap>();
-    DialogRunner::SetScript([this](QDialog *dialog) {
-        QLabel *label = dialog->findChild<QLabel *>("labelContent");
-        m_Dialogs << QString("%1:%2").arg(dialog->metaObject()->className(), label ? label->text() : QString());
-        return m_Script ? m_Script(dialog) : int(QDialog::Rejected);
-    });
 }
 
 void TestMusicDBWindow::init()
@@ -194,8 +191,9 @@ void TestMusicDBWindow::init()
     m_DB->Serve(*m_Device);
     m_Host = new TestPageHost;
     m_Host->resize(1280, 800);
-    m_Dialogs.clear();
     m_Script = nullptr;
+    m_Dialogs.Reset();
+    m_Dialogs.Otherwise([this](QDialog *dialog) { return m_Script ? m_Script(dialog) : int(QDialog::Rejected); });
     UtilQuillmer::RemoveCoverArtDir();
 }
 
@@ -325,7 +323,7 @@ void TestMusicDBWindow::categoryPages()
     QCOMPARE(LabelText(page->GetInfoHome(), "labelCnt"), QString::number(rows));
     QCOMPARE(LabelText(page->GetInfoHome(), "labelAlbumCnt"), QString("5"));
     QCOMPARE(LabelText(page->GetInfoHome(), "labelArtistCnt"), QString("4"));
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 void TestMusicDBWindow::drillDown_data()
@@ -407,7 +405,7 @@ void TestMusicDBWindow::drillDown()
         QCOMPARE(LabelText(page->GetInfoTracks(), "labelTitle"), header);
     else
         QCOMPARE(LabelText(page->GetInfoHome(), "labelTitle"), header);
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 void TestMusicDBWindow::commands_data()
@@ -522,7 +520,7 @@ void TestMusicDBWindow::commands()
     action(page);
     QCOMPARE(Commands(), expected);
     QCOMPARE(m_Host->pages.size(), pushed);
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 void TestMusicDBWindow::discNumbers_data()
@@ -569,7 +567,7 @@ void TestMusicDBWindow::discNumbers()
         QVERIFY2(Commands().first().endsWith("\"CdNumbers\":[" + title.mid(3, 1) + "]}"),
                  qPrintable(Commands().first()));
     }
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 void TestMusicDBWindow::menus_data()
@@ -704,7 +702,7 @@ void TestMusicDBWindow::errors()
     QCOMPARE(page->GetIconTracks()->GetListView()->isVisible(), !emptyFrame);
     // Overview and list both fail: one failure, one message.
     QCOMPARE(Sqls().size(), 2);
-    QCOMPARE(m_Dialogs, dialogs);
+    QCOMPARE(m_Dialogs.seen, dialogs);
     // The busy overlay ran on the page's parent and is stopped again.
     QVERIFY(m_Host->findChild<Loading *>());
     QCOMPARE(m_Host->findChild<Loading *>()->startCount(), 0);
@@ -752,7 +750,7 @@ void TestMusicDBWindow::paging()
     QVERIFY(Sqls().first().contains("Album.Name as title"));
     QVERIFY(Sqls().last().endsWith("limit 2, 2"));
     QCOMPARE(ShownTitles(tracks), (QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}));
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 void TestMusicDBWindow::limitAll()
@@ -871,7 +869,7 @@ void TestMusicDBWindow::artistAlbumHeader()
     QCOMPARE(m_DB->Column("select rating from Genre where rowid=4", "rating"), QList<qint64>{0});
     QCOMPARE(m_DB->Column("select favorite from Album where rowid=6", "favorite"), QList<qint64>{0});
     QCOMPARE(m_DB->Column("select rating from Album where rowid=6", "rating"), QList<qint64>{2});
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 // A shown genre grid of 1000 entries, filled from the device.
@@ -1303,6 +1301,31 @@ void TestMusicDBWindow::tagEditor()
     emit view->customContextMenuRequested(view->visualRect(RowByTitle(page, "City Mix")).center());
     page->GetContextMenu()->actions().at(5)->trigger();
     QCOMPARE(Sqls().size(), 1);
+}
+
+// The user leaves the page while the name lists for the tag editor load:
+// the editor is not opened and no tag is sent.
+void TestMusicDBWindow::tagEditorOnceThePageLeft()
+{
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    page->resize(m_Host->size());
+    page->show();
+    m_Device->ClearBodies();
+    m_Script = [](QDialog *) { return int(QDialog::Accepted); };
+    // The tracks are asked first, then the name lists.
+    int queries = 0;
+    QMetaObject::Connection hook = connect(m_Device, &TestDevice::SigRequest, this, [&](QString body) {
+        if (body.startsWith("{\"Cmd0\":\"Query\"") && ++queries == 2)
+            PageTestUtil::Leave(page);
+    });
+    QListView *view = page->GetIconTracks()->GetListView();
+    emit view->customContextMenuRequested(view->visualRect(RowByTitle(page, "Autumn Lines")).center());
+    page->GetContextMenu()->actions().at(5)->trigger();
+    disconnect(hook);
+    QCOMPARE(queries, 2);
+    QCOMPARE(m_Dialogs.seen, QStringList());
+    QCOMPARE(Commands(), QStringList());
 }
 
 // Tag edit on a track: the track information dialog, read-only with an

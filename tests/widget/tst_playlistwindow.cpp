@@ -2,11 +2,11 @@
 #include "dialog/InputNameDialog.h"
 #include "manager/MusicDBTypes.h"
 #include "manager/SQLManager.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
 #include "util/CJsonNode.h"
-#include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
 #include "util/WidgetMarqueeLabel.h"
@@ -76,11 +76,11 @@ struct Fixture
     QStringList prefills; // what each name dialog showed when it opened
     QString typed;        // what the user types into a name dialog
     bool accept = true;   // OK or Cancel in a name dialog
-    DialogRunner::ScopedScript script;
+    DialogStandIn dialogs;
 
     Fixture()
-        : script([this](QDialog *dialog) { return Answer(dialog); })
     {
+        dialogs.Otherwise([this](QDialog *dialog) { return Answer(dialog); });
         // The device's automatic playlist joins the fixture library.
         db.Run("insert into Pls(rowid, Name, IsDel) values (5, 'Auto Play', 0)");
         db.Run("insert into PlsSong(PlsID, SongID, Seq) values (5, 1, 1)");

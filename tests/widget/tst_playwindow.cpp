@@ -6,9 +6,9 @@
 #include <QSlider>
 
 #include "dialog/VolumeDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/PlayWindow.h"
 #include "widget/formTop/FormCoverArt.h"
@@ -299,7 +299,8 @@ void TestPlayWindow::volumePopup()
     m_Window->SlotEventNowPlay(Event(Playing("Music DB")));
     QPoint corner;
     QRect geometry;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *dialog) {
         geometry = dialog->geometry();
         emit static_cast<VolumeDialog *>(dialog)->SigIncrease(11);
         return int(QDialog::Rejected);

@@ -10,11 +10,11 @@
 #include <functional>
 
 #include "dialog/InputNameDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
 #include "support/TestPageHost.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/PlaylistWindow.h"
 #include "widget/QueuelistWindow.h"
@@ -49,12 +49,6 @@ QString Label(QWidget *page, const char *name)
     return label && label->isVisibleTo(page) ? label->text() : QString("<hidden>");
 }
 
-QString DialogText(QDialog *dialog)
-{
-    QLabel *label = dialog->findChild<QLabel *>("labelContent");
-    return label ? label->text() : QString(dialog->metaObject()->className());
-}
-
 } // namespace
 
 class TestQueuelistWindow : public QObject
@@ -87,17 +81,12 @@ private:
     TestMusicDB *m_DB = nullptr;
     TestPageHost *m_Host = nullptr;
     QueuelistWindow *m_Page = nullptr;
-    QStringList m_Dialogs;
-    std::function<int(QDialog *)> m_Answer;
+    DialogStandIn m_Dialogs;
 };
 
 void TestQueuelistWindow::initTestCase()
 {
     TestUtil::IsolateStandardPaths();
-    DialogRunner::SetScript([this](QDialog *dialog) {
-        m_Dialogs << DialogText(dialog);
-        return m_Answer ? m_Answer(dialog) : int(QDialog::Accepted);
-    });
 }
 
 void TestQueuelistWindow::init()
@@ -112,8 +101,7 @@ void TestQueuelistWindow::init()
     m_Page->resize(1127, 638);
     m_Host->resize(1127, 638);
     m_Host->show();
-    m_Dialogs.clear();
-    m_Answer = nullptr;
+    m_Dialogs.Reset();
 }
 
 void TestQueuelistWindow::cleanup()
@@ -463,7 +451,7 @@ void TestQueuelistWindow::newPlaylist_data()
     const QString made = "{\"Cmd0\":\"Playlist\",\"Cmd1\":\"New\",\"Name\":\"Mix\"}";
     QTest::newRow("made, the loaded songs in list order")
         << QByteArray("{\"success\":true,\"ID\":12}") << true << QStringList{made, add}
-        << QStringList{"InputNameDialog", "New playlist is made"};
+        << QStringList{"InputNameDialog", "CommonDialog:New playlist is made"};
     QTest::newRow("no playlist id") << QByteArray("{\"success\":true,\"ID\":0}") << true << QStringList{made}
                                     << QStringList{"InputNameDialog"};
     QTest::newRow("cancelled") << QByteArray("{\"success\":true,\"ID\":12}") << false << QStringList()
@@ -488,16 +476,13 @@ void TestQueuelistWindow::newPlaylist()
     QCOMPARE(action->text(), QString("Make a new playlist"));
     QCOMPARE(action->data().toInt(), 32);
 
-    m_Answer = [accept](QDialog *dialog) {
-        if (InputNameDialog *input = qobject_cast<InputNameDialog *>(dialog)) {
-            input->SetName("Mix");
-            return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        }
-        return int(QDialog::Accepted);
-    };
+    m_Dialogs.On("InputNameDialog", [accept](QDialog *dialog) {
+        qobject_cast<InputNameDialog *>(dialog)->SetName("Mix");
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
     action->trigger();
     QCOMPARE(Bodies("{\"Cmd0\":\"Playlist\""), bodies);
-    QCOMPARE(m_Dialogs, dialogs);
+    QCOMPARE(m_Dialogs.seen, dialogs);
 }
 
 QTEST_MAIN(TestQueuelistWindow)

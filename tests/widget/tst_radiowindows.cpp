@@ -10,6 +10,7 @@
 #include "dialog/ProgressFmDialog.h"
 #include "dialog/SetupReservationRecordingDialog.h"
 #include "manager/ObserverManager.h"
+#include "support/DialogStandIn.h"
 #include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestPageHost.h"
@@ -103,7 +104,7 @@ private:
 
     TestDevice *m_pDevice = nullptr;
     TestPageHost *m_pHost = nullptr;
-    DialogProbe *m_pDialogs = nullptr;
+    DialogStandIn *m_pDialogs = nullptr;
     int m_nEventID = kEventID;
 };
 
@@ -122,7 +123,7 @@ void TestRadioWindows::init()
     m_pDevice->SetReply("Dab", "List", kDabList);
     m_pHost = new TestPageHost;
     m_pHost->resize(1400, 900);
-    m_pDialogs = new DialogProbe;
+    m_pDialogs = new DialogStandIn;
 }
 
 void TestRadioWindows::cleanup()
@@ -257,9 +258,9 @@ void TestRadioWindows::fmActions_data()
         << QStringList{R"({"Cmd0":"FmRadio","Cmd1":"Set","Name":"Gamma","Freq":101500,"Index":2})"}
         << QStringList{"AddRadioDialog"};
     QTest::newRow("edit two") << QList<int>{0, 2} << int(iTopMenu_Edit) << QString() << QStringList{}
-                              << QStringList{"Please select only one item"};
+                              << QStringList{"CommonDialog:Please select only one item"};
     QTest::newRow("schedule two") << QList<int>{0, 2} << int(iTopMenu_SetupReservation) << QString() << QStringList{}
-                                  << QStringList{"Please select only one item"};
+                                  << QStringList{"CommonDialog:Please select only one item"};
     QTest::newRow("delete 0 and 3") << QList<int>{3, 0} << int(iTopMenu_Delete) << QString()
                                     << QStringList{R"({"Indexes":[0,3],"Cmd0":"FmRadio","Cmd1":"Del"})"}
                                     << QStringList{};
@@ -273,7 +274,7 @@ void TestRadioWindows::fmActions()
     QFETCH(QStringList, sent);
     QFETCH(QStringList, dialogs);
 
-    m_pDialogs->SetWork([&](QDialog *dialog) {
+    m_pDialogs->Otherwise([&](QDialog *dialog) {
         if (dialogName == "-")
             return int(QDialog::Rejected);
         AddRadioDialog *radio = qobject_cast<AddRadioDialog *>(dialog);
@@ -299,7 +300,7 @@ void TestRadioWindows::fmDialogRange()
 {
     // The band the device reports, and a usable band before it reported one.
     double min = 0, max = 0, value = 0;
-    m_pDialogs->SetWork([&](QDialog *dialog) {
+    m_pDialogs->Otherwise([&](QDialog *dialog) {
         QDoubleSpinBox *spin = dialog->findChild<QDoubleSpinBox *>();
         min = spin->minimum();
         max = spin->maximum();
@@ -386,14 +387,14 @@ void TestRadioWindows::fmRecordings()
     grid->SelectAll();
     QVERIFY(ChooseMenu(records->GetInfoService()->GetFormPlay(), iTopMenu_Delete));
     QVERIFY(m_pDevice->Bodies().isEmpty());
-    QCOMPARE(m_pDialogs->seen, QStringList{"Please select only one item"});
+    QCOMPARE(m_pDialogs->seen, QStringList{"CommonDialog:Please select only one item"});
 
     // Clicking a recording edits it; saving refreshes this page, no new page.
     m_pDialogs->seen.clear();
     m_pDevice->ClearBodies();
     m_pDevice->SetReply("FmRadio", "RecordSet", R"({"success":true,"Desc":"Saved \"Beta\""})");
     ClickTile(grid->GetListView(), 0, TileImage);
-    QCOMPARE(m_pDialogs->seen, (QStringList{"SetupReservationRecordingDialog", "Saved \"Beta\""}));
+    QCOMPARE(m_pDialogs->seen, (QStringList{"SetupReservationRecordingDialog", "CommonDialog:Saved \"Beta\""}));
     QCOMPARE(m_pDevice->Bodies(),
              (QStringList{R"({"ID":"7","Name":"Beta","Active":true,"Time":"2024-05-01 20:30","Duration":65,)"
                           R"("EventID":5,"Cmd0":"FmRadio","Cmd1":"RecordSet"})",
@@ -434,9 +435,9 @@ void TestRadioWindows::fmEvents_data()
         << QByteArray(R"({"Cmd0":"FmRadio","Cmd1":"Progress"})") << before << QStringList{} << false << QString();
     const QString longMsg(150, QChar('x'));
     QTest::newRow("no rows") << QByteArray(R"({"Cmd0":"FmRadio","Cmd1":"Add","msg":")") + longMsg.toUtf8() + "\"}"
-                             << before << QStringList{longMsg.left(100)} << false << QString();
+                             << before << QStringList{"CommonDialog:" + longMsg.left(100)} << false << QString();
     QTest::newRow("empty rows") << QByteArray(R"({"Cmd0":"FmRadio","Cmd1":"Del","Result":[]})") << before
-                                << QStringList{QString()} << false << QString();
+                                << QStringList{"CommonDialog:"} << false << QString();
 }
 
 void TestRadioWindows::fmEvents()
@@ -577,8 +578,10 @@ void TestRadioWindows::dabEvents()
          {"S2", "S3"},
          {}},
         {R"({"Cmd0":"Dab","Cmd1":"Rename","Result":[{"Right":"S4","Left":"5A"}]})", {"S4"}, {}},
-        {R"({"Cmd0":"Dab","Cmd1":"Del","msg":"nothing found"})", {"S4"}, {"nothing found"}},
-        {R"({"Cmd0":"Dab","Cmd1":"Del","Result":[{"Right":"S5","Left":"5A"}]})", {"S5"}, {"nothing found"}},
+        {R"({"Cmd0":"Dab","Cmd1":"Del","msg":"nothing found"})", {"S4"}, {"CommonDialog:nothing found"}},
+        {R"({"Cmd0":"Dab","Cmd1":"Del","Result":[{"Right":"S5","Left":"5A"}]})",
+         {"S5"},
+         {"CommonDialog:nothing found"}},
     };
     for (const auto &c : cases) {
         m_pDevice->PushEvent(c.event);
@@ -670,7 +673,7 @@ void TestRadioWindows::listMovesUnderAction()
         push = [radio, moved] { radio->SlotEventFmSet(moved); };
         page = radio;
     }
-    m_pDialogs->SetWork([&](QDialog *) {
+    m_pDialogs->Otherwise([&](QDialog *) {
         if (during == "dialog")
             push();
         return int(QDialog::Accepted);
@@ -691,7 +694,7 @@ void TestRadioWindows::listMovesUnderAction()
     QVERIFY(chosen);
     chosen->trigger();
     QCOMPARE(m_pDevice->Bodies(), sent);
-    QVERIFY(!m_pDialogs->seen.contains("Please select only one item"));
+    QVERIFY(!m_pDialogs->seen.contains("CommonDialog:Please select only one item"));
 }
 
 QTEST_MAIN(TestRadioWindows)

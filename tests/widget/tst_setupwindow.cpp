@@ -7,10 +7,10 @@
 #include <QStandardItemModel>
 
 #include "dialog/setup/MaxVolumeDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestPageHost.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 #include "widget/BrowserWindow.h"
 #include "widget/SetupWindow.h"
@@ -41,14 +41,6 @@ QString Tail(const QString &id)
 QString SetBody(const QString &id, const QString &extra = QString())
 {
     return QString("{\"EventID\":7,\"ID\":\"%1\"%2,\"Cmd0\":\"Setup\",\"Cmd1\":\"Set\"}").arg(id, extra);
-}
-
-QString DialogName(QDialog *dialog)
-{
-    QLabel *label = dialog->findChild<QLabel *>("labelContent");
-    if (QString(dialog->metaObject()->className()) == "CommonDialog" && label)
-        return "message: " + label->text();
-    return dialog->metaObject()->className();
 }
 
 QList<CJsonNode> Nodes(const QString &array)
@@ -103,21 +95,12 @@ private:
     SetupWindow *m_Page = nullptr;
     QString m_Items;
     QStringList m_SetReplies;
-    QStringList m_Dialogs;
-    QString m_Answers; // one letter per dialog: A accepts, R rejects (A when run out)
-    std::function<void(QDialog *)> m_DialogWork;
+    DialogStandIn m_Dialogs;
 };
 
 void TestSetupWindow::initTestCase()
 {
     TestUtil::IsolateStandardPaths();
-    DialogRunner::SetScript([this](QDialog *dialog) {
-        const int n = m_Dialogs.size();
-        m_Dialogs << DialogName(dialog);
-        if (m_DialogWork)
-            m_DialogWork(dialog);
-        return n < m_Answers.size() && m_Answers.at(n) == 'R' ? int(QDialog::Rejected) : int(QDialog::Accepted);
-    });
 }
 
 void TestSetupWindow::init()
@@ -144,9 +127,7 @@ void TestSetupWindow::init()
 
     m_Items.clear();
     m_SetReplies.clear();
-    m_Dialogs.clear();
-    m_Answers.clear();
-    m_DialogWork = nullptr;
+    m_Dialogs.Reset();
 }
 
 void TestSetupWindow::cleanup()
@@ -208,7 +189,7 @@ void TestSetupWindow::groups()
     QCOMPARE(m_Device->Bodies(),
              QStringList{"{\"Cmd0\":\"Setup\",\"Cmd1\":\"Group\",\"EventID\":7,\"ID\":\"SYSTEM\"}"});
     QCOMPARE(items->rowCount(), 1);
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 void TestSetupWindow::groupErrors_data()
@@ -216,10 +197,10 @@ void TestSetupWindow::groupErrors_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("device error") << QByteArray("{\"success\":false,\"msg\":\"Busy now\"}") << "message: Busy now";
+    QTest::newRow("device error") << QByteArray("{\"success\":false,\"msg\":\"Busy now\"}") << "CommonDialog:Busy now";
     QTest::newRow("no items") << QByteArray("{\"success\":true,\"msg\":\"Nothing here\",\"Result\":[]}")
-                              << "message: Nothing here";
-    QTest::newRow("no json") << QByteArray("<html>") << "message: invalid data";
+                              << "CommonDialog:Nothing here";
+    QTest::newRow("no json") << QByteArray("<html>") << "CommonDialog:invalid data";
 }
 
 void TestSetupWindow::groupErrors()
@@ -229,7 +210,7 @@ void TestSetupWindow::groupErrors()
 
     m_Device->SetReply("Setup", "Group", reply);
     Click(m_Page->GetListSetup()->GetListView(), 0);
-    QCOMPARE(m_Dialogs, QStringList{message});
+    QCOMPARE(m_Dialogs.seen, QStringList{message});
     QCOMPARE(m_Page->GetListSetup()->GetModelSub()->rowCount(), 0);
 }
 
@@ -349,7 +330,11 @@ void TestSetupWindow::items()
 
     QVERIFY(OpenGroup("[" + item + "]"));
     m_SetReplies = replies;
-    m_Answers = answers;
+    // One letter per dialog in turn: A accepts, R rejects (A when run out).
+    m_Dialogs.Otherwise([this, answers](QDialog *) {
+        const int n = m_Dialogs.seen.size() - 1;
+        return n < answers.size() && answers.at(n) == 'R' ? int(QDialog::Rejected) : int(QDialog::Accepted);
+    });
     QMenu *menu = m_Page->GetMenu();
     Click(m_Page->GetListSetup()->GetListViewSub(), 0);
 
@@ -366,7 +351,7 @@ void TestSetupWindow::items()
         chosen->trigger();
     }
 
-    QCOMPARE(m_Dialogs, dialogs);
+    QCOMPARE(m_Dialogs.seen, dialogs);
     const QStringList sent = SetupBodies();
     QCOMPARE(sent.size(), bodies.size());
     for (int i = 0; i < bodies.size(); ++i) {
@@ -413,7 +398,7 @@ void TestSetupWindow::keys()
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     QCOMPARE(SetupBodies(), (QStringList{SetBody("AUD_FILTER", ",\"Value\":\"Fast\""), system}));
-    QVERIFY(m_Dialogs.isEmpty());
+    QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
 // Keys compare as text; a tab shows as four blanks; "&" is no shortcut mark.
@@ -484,15 +469,14 @@ void TestSetupWindow::maxVolumeDialog()
     QVERIFY(
         OpenGroup("[{\"ID\":\"AUD_MaxVolume\",\"Type\":8,\"Name\":\"Max volume\",\"Value\":\"\",\"Volume\":\"20\"}]"));
     int shownMax = -1, shownCur = -1;
-    m_Answers = accept ? "A" : "R";
-    m_DialogWork = [&](QDialog *dialog) {
+    m_Dialogs.On("MaxVolumeDialog", [&](QDialog *dialog) {
         MaxVolumeDialog *volume = qobject_cast<MaxVolumeDialog *>(dialog);
-        QVERIFY(volume);
         shownMax = volume->GetMaxVol();
         shownCur = volume->GetCurVol();
         volume->findChild<QSlider *>("horizontalSliderMaxVol")->setValue(25);
         volume->findChild<QSlider *>("horizontalSliderCurVol")->setValue(15);
-    };
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
     Click(m_Page->GetListSetup()->GetListViewSub(), 0);
     QCOMPARE(shownMax, 30);
     QCOMPARE(shownCur, 20);
@@ -536,9 +520,9 @@ void TestSetupWindow::logMasksPasswords()
     QVERIFY(OpenGroup("[{\"ID\":\"NET_NETWORK_INFO\",\"Type\":8}]"));
     m_SetReplies = QStringList{"{\"success\":true,\"Form\":{\"Title\":\"FTP\",\"Inputs\":"
                                "[{\"Type\":7,\"Key\":\"Password\",\"Value\":\"s3cret-pw\"}]}}"};
-    m_Answers = "R";
+    m_Dialogs.On("FormDialog5", DialogStandIn::Reject());
     Click(m_Page->GetListSetup()->GetListViewSub(), 0);
-    QCOMPARE(m_Dialogs, QStringList{"FormDialog5"});
+    QCOMPARE(m_Dialogs.seen, QStringList{"FormDialog5"});
     const QString log = TestUtil::LogLines().join('\n');
     QVERIFY(log.contains("node ["));
     QVERIFY(log.contains("***"));

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QWidgetAction>
 
+#include "support/DialogStandIn.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "widget/SideMenuId.h"
 #include "widget/TopWindow.h"
 
@@ -52,11 +52,7 @@ void TestTopWindow::search()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
 
-    QStringList messages;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
-        messages << dialog->findChild<QLabel *>("labelContent")->text();
-        return int(QDialog::Accepted);
-    });
+    DialogStandIn dialogs;
     TopWindow top;
     top.show();
     QComboBox *box = top.GetSearchBox();
@@ -70,13 +66,13 @@ void TestTopWindow::search()
     if (accepted) {
         QCOMPARE(keyword.count(), 1);
         QCOMPARE(keyword[0][0].toString(), text);
-        QVERIFY(messages.isEmpty());
+        QVERIFY(dialogs.seen.isEmpty());
         QVERIFY(!box->isVisible());
         QCOMPARE(box->count(), 1);
         QCOMPARE(box->itemText(0), text);
     } else {
         QCOMPARE(keyword.count(), 0);
-        QCOMPARE(messages, QStringList{"Please enter a search term of at least 2 characters"});
+        QCOMPARE(dialogs.seen, QStringList{"CommonDialog:Please enter a search term of at least 2 characters"});
         QVERIFY(box->isVisible());
         QCOMPARE(box->currentText(), text);
         QCOMPARE(box->count(), 0);

@@ -90,7 +90,7 @@ void TestX11IServiceWindow::webLogin()
 
     TestPageHost host;
     IServiceWindow *grid = new IServiceWindow(&host, device.Addr(), 3);
-    DialogScript dialogs;
+    DialogStandIn dialogs;
     dialogs.On("LoginDialog", Login("me", "pw"));
     dialogs.On("WebEngineViewDialog", [closeIt](QDialog *dialog) {
         QTimer::singleShot(closeIt ? 1500 : 20000, dialog, &QDialog::reject);
@@ -99,7 +99,7 @@ void TestX11IServiceWindow::webLogin()
     grid->SetServiceList({Json("{\"Type\":6,\"Name\":\"Deezer\"}")});
     PressTile(grid, 0);
 
-    QCOMPARE(dialogs.shown, (QStringList{"LoginDialog", "WebEngineViewDialog"}));
+    QCOMPARE(dialogs.seen, (QStringList{"LoginDialog", "WebEngineViewDialog"}));
     QStringList expected{
         "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":6}", "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":6}",
         "{\"User\":\"me\",\"Pass\":\"pw\",\"Type\":6,\"SaveAuth\":true,\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\"}"};

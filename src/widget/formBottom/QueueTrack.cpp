@@ -240,7 +240,7 @@ void QueueTrack::SlotRespDeleteQueue(CJsonNode node)
 void QueueTrack::SlotRespError(QString errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void QueueTrack::SlotSelectMenu(const QModelIndex &modelIndex, QPoint point)
@@ -342,7 +342,7 @@ void QueueTrack::EditFmPreset(CJsonNode node)
     dialog.SetFrequency(kHz);
     // What the dialog opens at may be the preset held inside the band.
     const double shown = dialog.GetFrequency();
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     // A frequency left as it opened stays the preset's own.
     const double chosen = dialog.GetFrequency();
@@ -374,7 +374,7 @@ void QueueTrack::RecordFmPreset(CJsonNode node)
 
     SetupReservationRecordingDialog dialog;
     dialog.SetNodeData(record);
-    if (DialogRunner::Exec(&dialog) != QDialog::Accepted)
+    if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
     record = dialog.GetNodeData();
     record.Add("Freq", qRound64(Megahertz(node) * 100));

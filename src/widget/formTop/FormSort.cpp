@@ -158,7 +158,7 @@ void FormSort::SlotBtnResize()
     dialog.move(corner.x() - dialog.width(), corner.y());
     dialog.SetRange(m_nResizeMin, 300, m_nResize);
     connect(&dialog, &ResizeDialog::SigSliderValueChanged, this, &FormSort::SlotResizeSliderValueChanged);
-    DialogRunner::Exec(&dialog);
+    DialogRunner::Exec(*this, &dialog);
 }
 
 void FormSort::SlotResizeSliderValueChanged(int value)

@@ -11,6 +11,7 @@
 
 #include "network/CoverQueue.h"
 #include "network/TCPClient.h"
+#include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
 #include "util/DialogRunner.h"
@@ -667,7 +668,8 @@ void TestItemViewBase::boxInRowRequestTiesNoCover()
     TCPClient client;
     TCPClient other;
     QSignalSpy answered(&other, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
-    DialogRunner::ScopedScript script([&](QDialog *) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *) {
         other.RequestCoverArt(device.ImageAddr("Album/77"), 7, 1);
         return int(QDialog::Accepted);
     });
@@ -676,11 +678,11 @@ void TestItemViewBase::boxInRowRequestTiesNoCover()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     bool boxed = false;
-    view.onRequest = [&boxed](const QModelIndex &) {
+    view.onRequest = [&boxed, &view](const QModelIndex &) {
         if (!boxed) {
             boxed = true;
             QDialog box;
-            DialogRunner::Exec(&box);
+            DialogRunner::Exec(view, &box);
         }
     };
     view.SetNodeList(Nodes(10), 0);

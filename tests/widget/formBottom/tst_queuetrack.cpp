@@ -13,12 +13,12 @@
 #include "dialog/AddRadioDialog.h"
 #include "dialog/CommonDialog.h"
 #include "dialog/SetupReservationRecordingDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/DelegateTestUtil.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
 #include "util/Clock.h"
-#include "util/DialogRunner.h"
 #include "widget/formBottom/QueueTrack.h"
 #include "widget/formBottom/QueueArtist.h"
 #include "widget/formBottom/QueueLyrics.h"
@@ -489,7 +489,8 @@ void TestQueueTrack::fmEdit()
     QString title, name, low, high;
     double value = 0, step = 0, min = 0, max = 0;
     bool accept = false;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *dialog) {
         AddRadioDialog *radio = qobject_cast<AddRadioDialog *>(dialog);
         if (!radio)
             return 0;
@@ -560,7 +561,8 @@ void TestQueueTrack::fmMenuAfterTheListMoved()
         f.view->ClearNodeList();
         f.view->SetNodeList(JsonList(presets), "FM Radio");
     };
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *dialog) {
         push();
         if (AddRadioDialog *radio = qobject_cast<AddRadioDialog *>(dialog))
             radio->SetName("Jazz");
@@ -611,7 +613,8 @@ void TestQueueTrack::fmEditKeepsUntouchedFrequency()
     f.view->SetFreqRange(band.at(0), band.at(1), band.at(2));
 
     double value = 0, min = 0, max = 0;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *dialog) {
         QDoubleSpinBox *spin = dialog->findChild<QDoubleSpinBox *>("doubleSpinBox");
         value = spin->value();
         min = spin->minimum();
@@ -636,7 +639,8 @@ void TestQueueTrack::fmRecording()
     Clock::ScopedSource clock([] { return QDateTime(QDate(2024, 12, 31), QTime(23, 55)); });
     QString shown;
     bool accept = false;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *dialog) {
         shown = dialog->findChild<QLabel *>("labelTitle")->text();
         dialog->findChild<QComboBox *>("cbRecordMinute")->setCurrentText("30");
         return accept ? 1 : 0;
@@ -762,15 +766,10 @@ void TestQueueTrack::errorShowsMessage()
     Fixture f;
     f.device.SetReply("Play", "Del", R"({"success":false,"msg":"queue is locked"})");
     f.FirstPage();
-    QStringList messages;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
-        if (qobject_cast<CommonDialog *>(dialog))
-            messages << dialog->findChild<QLabel *>("labelContent")->text();
-        return 1;
-    });
+    DialogStandIn dialogs;
     f.PressMenu(2);
     f.Choose(33);
-    QCOMPARE(messages, QStringList{"queue is locked"});
+    QCOMPARE(dialogs.seen, QStringList{"CommonDialog:queue is locked"});
     // Nothing was reloaded.
     QCOMPARE(f.ListBodies().size(), 0);
     QCOMPARE(f.view->GetModel()->rowCount(), 100);

@@ -5,8 +5,8 @@
 #include <QSlider>
 
 #include "dialog/ResizeDialog.h"
+#include "support/DialogStandIn.h"
 #include "support/TestUtil.h"
-#include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "widget/formTop/FormSort.h"
 
@@ -104,7 +104,8 @@ void TestFormSort::resizePopup()
     int sliderValue = -1;
     int min = -1, max = -1;
     QPoint topRight;
-    DialogRunner::ScopedScript script([&](QDialog *dialog) {
+    DialogStandIn dialogs;
+    dialogs.Otherwise([&](QDialog *dialog) {
         QSlider *slider = dialog->findChild<QSlider *>("horizontalSlider");
         sliderValue = slider->value();
         min = slider->minimum();
