@@ -164,7 +164,7 @@ void PrepareJpeg(const QByteArray &jpeg, CoverImage::Plan *plan)
         }
         at = end;
     }
-    if (!frame)
+    if (!frame || plan->size.isEmpty())
         return;
     if (copied > 0) {
         kept.append(jpeg.constData() + copied, int(size - copied));
