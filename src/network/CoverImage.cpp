@@ -120,6 +120,7 @@ void PrepareJpeg(const QByteArray &jpeg, CoverImage::Plan *plan)
     qint64 copied = 0;
     bool frame = false;
     bool progressive = false;
+    bool arithmetic = false;
     qint64 coefficients = 0;
     int scans = 0;
     for (qint64 at = 2; at + 1 < size;) {
@@ -141,6 +142,7 @@ void PrepareJpeg(const QByteArray &jpeg, CoverImage::Plan *plan)
         if (IsFrameHeader(marker) && !frame && end - at >= 10) {
             frame = true;
             progressive = marker == 0xC2 || marker == 0xCA;
+            arithmetic = marker >= 0xC9;
             plan->size = QSize(p[at + 7] << 8 | p[at + 8], p[at + 5] << 8 | p[at + 6]);
             const int components = p[at + 9];
             int maxH = 1;
@@ -164,7 +166,9 @@ void PrepareJpeg(const QByteArray &jpeg, CoverImage::Plan *plan)
         }
         at = end;
     }
-    if (!frame || plan->size.isEmpty())
+    // An arithmetic-coded scan costs the decoder four times a Huffman one,
+    // and no cover is coded so.
+    if (!frame || plan->size.isEmpty() || arithmetic)
         return;
     if (copied > 0) {
         kept.append(jpeg.constData() + copied, int(size - copied));

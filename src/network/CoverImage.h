@@ -16,7 +16,8 @@
 // by walking them as the decoder will read them: the pixels (kMaxPixels),
 // the bytes the decoder holds at once (kMaxWorkBytes: the picture at the
 // depth it is decoded to, the copy its scaling takes, a progressive JPEG's
-// coefficients), a JPEG's scans (kMaxScans, each a pass over every block).
+// coefficients), a JPEG's scans (kMaxScans, each a pass over every block;
+// an arithmetic-coded JPEG is refused, its scans costing four times as much).
 // The decoder is handed only what a picture needs: a PNG's image chunks up
 // to the first one cut short, a JPEG without its comment, Exif and ICC
 // segments (the reader keeps each, at a cost that grows with the square of

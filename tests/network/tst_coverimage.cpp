@@ -315,6 +315,7 @@ void TestCoverImage::hostileCoversCostLittle_data()
     // coefficients a pixel.
     QTest::newRow("16-bit png past the byte bound") << PngOf(5600, 5600, 16, 6) << QSize();
     QTest::newRow("progressive cmyk jpeg past the byte bound") << JpegProgressiveHead(6320, 6320, 4) << QSize();
+    QTest::newRow("arithmetic-coded jpeg") << JpegHead(0xCA, 16, 16, 3) + Scan({1, 2, 3}, 0, 0) + "\xFF\xD9" << QSize();
     QTest::newRow("jpeg of an empty frame") << JpegProgressiveHead(0, 0, 3) << QSize();
 }
 
