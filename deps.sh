@@ -4,6 +4,8 @@ set -e
 PKGS="g++ cmake ninja-build ccache pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools \
 qtwebengine5-dev libqt5sql5-sqlite libjansson-dev xvfb xauth imagemagick openssl \
 fonts-nanum clang-14 libclang-rt-14-dev clang-format-14"
+# The cover test deflates its fixtures; the cover fuzz target reads JPEG scans with libjpeg.
+PKGS="$PKGS zlib1g-dev libjpeg62-turbo-dev"
 # Install and package checks: the validators, dpkg-shlibdeps and file for CPack.
 PKGS="$PKGS desktop-file-utils appstream dpkg-dev file"
 missing=""

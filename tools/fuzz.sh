@@ -7,7 +7,7 @@ set -e
 cd "$(dirname "$0")/.."
 SECS="${1:-60}"
 BUILD_DIR="${FUZZ_BUILD_DIR:-build-fuzz}"
-TARGETS="devicemanager observer cjsonnode musicdb"
+TARGETS="devicemanager observer cjsonnode musicdb coverimage"
 FLAGS="-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer"
 CC=clang-14 CXX="${FUZZ_CXX:-clang++-14}" cmake -S . -B "$BUILD_DIR" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRYN_FUZZ=ON -DRYN_BUILD_TESTS=OFF \

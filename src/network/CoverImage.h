@@ -9,11 +9,19 @@
 // Turns the bytes of a cover from outside (the device, an Internet service,
 // the cover search) into a picture fit to keep. Only the formats covers come
 // in are read, each by its own decoder, so the size its header gives is the
-// size it produces (for a GIF, its logical screen); anything larger than
-// kMaxPixels is refused undecoded, and the picture comes back with no edge
-// over kMaxEdge. What else a decoder's work grows with is bounded from the
-// bytes before it starts: a PNG's text chunks never reach it, and a JPEG of
-// more than kMaxScans scans is refused.
+// size it produces (for a GIF, its logical screen); the picture comes back
+// with no edge over kMaxEdge.
+//
+// What a decode costs is bounded from the bytes before the decoder starts,
+// by walking them as the decoder will read them: the pixels (kMaxPixels),
+// the bytes the decoder holds at once (kMaxWorkBytes: the picture at the
+// depth it is decoded to, the copy its scaling takes, a progressive JPEG's
+// coefficients), a JPEG's scans (kMaxScans, each a pass over every block;
+// an arithmetic-coded JPEG is refused, its scans costing four times as much).
+// The decoder is handed only what a picture needs: a PNG's image chunks up
+// to the first one cut short, a JPEG without its comment, Exif and ICC
+// segments (the reader keeps each, at a cost that grows with the square of
+// their number). Decode is a pure function of the bytes, safe on any thread.
 class CoverImage
 {
 public:
@@ -21,7 +29,24 @@ public:
     static const qint64 kMaxPixels = 40LL * 1000 * 1000;
     // Encoders write up to 10 scans for a progressive colour image, 18 for CMYK.
     static const int kMaxScans = 32;
+    // Admits a progressive 6000x6000 JPEG of full colour resolution (216 MB
+    // of coefficients) and an 8-bit PNG of the pixel bound.
+    static const qint64 kMaxWorkBytes = 224LL * 1024 * 1024;
 
+    // What the walk of the bytes found: what the decoder is handed, the
+    // size its header gives, and what decoding it costs.
+    struct Plan
+    {
+        QByteArray format; // "jpeg", "png" or "gif"; empty: refused
+        QByteArray bytes;  // what the reader is given
+        QSize size;
+        int scans = 0; // a JPEG's, as its decoder reads them
+        qint64 workBytes = 0;
+        bool readerScales = false; // decoded straight at the smaller size
+    };
+
+    // The plan for data; refused (empty format) past any bound.
+    static Plan Prepare(const QByteArray &data);
     // The picture, or a null image when the bytes are refused.
     static QImage Decode(const QByteArray &data);
     // "jpeg", "png" or "gif" by the first bytes; empty for anything else.
