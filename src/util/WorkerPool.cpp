@@ -8,7 +8,10 @@ namespace {
 class Task : public QRunnable
 {
 public:
-    explicit Task(std::function<void()> task) : m_Task(std::move(task)) {}
+    explicit Task(std::function<void()> task)
+        : m_Task(std::move(task))
+    {
+    }
     void run() override { m_Task(); }
 
 private:
@@ -36,4 +39,9 @@ QThreadPool *WorkerPool::Pool(Kind kind)
 void WorkerPool::Start(Kind kind, std::function<void()> task)
 {
     Pool(kind)->start(new Task(std::move(task)));
+}
+
+bool WorkerPool::Busy()
+{
+    return Pool(Covers)->activeThreadCount() > 0 || Pool(Replies)->activeThreadCount() > 0;
 }

@@ -15,11 +15,17 @@ class QThreadPool;
 class WorkerPool
 {
 public:
-    enum Kind { Covers, Replies };
+    enum Kind
+    {
+        Covers,
+        Replies
+    };
 
     static void Start(Kind kind, std::function<void()> task);
     // The pool itself, for a test that waits for its tasks.
     static QThreadPool *Pool(Kind kind);
+    // Whether a task of any pool is still running or waiting.
+    static bool Busy();
 };
 
 #endif // WORKERPOOL_H
