@@ -375,7 +375,7 @@ bool TCPClient::StoreInBackground(const QByteArray &data, const QString &path, c
         m_StoreWaits.removeOne(&loop);
         if (aborts != m_nAborts)
             return false;
-        if (!done)
+        if (!done && m_ImageTimeout > 0 && !limit.isActive())
             CLIENT_LOG(func, "decode timed out fileName [%s]", path.toUtf8().constData());
     }
     return done && stored;

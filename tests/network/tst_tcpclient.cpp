@@ -105,6 +105,7 @@ private slots:
     void windowTurnsWhileACoverDecodes_data();
     void windowTurnsWhileACoverDecodes();
     void decodesLeaveTheWireFree();
+    void waitingCoverGivesUpAnEndlessDecode();
     void storingNeverSyncs_data();
     void storingNeverSyncs();
 
@@ -1302,6 +1303,25 @@ void TestTCPClient::decodesLeaveTheWireFree()
     QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(droppedAnswers.count(), 0);
     QCOMPARE(device.ImageRequestCount(), 10);
+}
+
+void TestTCPClient::waitingCoverGivesUpAnEndlessDecode()
+{
+    // A decode that does not end holds the waiting request no longer than
+    // an image that does not come; its late result is dropped.
+    TestDevice device;
+    TCPClient client;
+    client.SetImageTimeout(200);
+    QSemaphore release;
+    CoverStore::SetBeforeDecode([&release]() { release.tryAcquire(1, 20000); });
+    const auto reset = qScopeGuard([]() { CoverStore::SetBeforeDecode(nullptr); });
+    QSignalSpy ones(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    client.RequestCoverArt(device.ImageAddr("Album/1"));
+    QCOMPARE(ones.count(), 0);
+    QVERIFY(TestUtil::LogLines().filter("decode timed out").join('\n').contains("Album_1.jpg"));
+    release.release();
+    QVERIFY(TestUtil::CoversSettled());
+    QCOMPARE(ones.count(), 0);
 }
 
 void TestTCPClient::rowCoversAborted_data()
