@@ -861,8 +861,8 @@ void TestItemViewBase::failedRowAskedAtNextScan()
     // a loaded machine, past the short time-outs that made the failures).
     device.SetImageFault(TestDevice::FaultNone);
     device.SetFault(TestDevice::FaultNone, "Query");
-    device.SetImageDelay(400);
-    device.SetDelay(400, "Query");
+    device.SetImageDelay(300);
+    device.SetDelay(300, "Query");
     client.SetImageTimeout(60000);
     client.SetCommandTimeout(60000);
     view.SlotScrollReleased();
