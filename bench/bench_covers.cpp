@@ -14,6 +14,11 @@
 // are shown (against the fill of one screen from a still view), and how
 // many of the covers fetched were for rows no longer on screen when the
 // device got the request.
+//
+// With a delay of 0, last a screen of 6 large covers (6000x6000 JPEG, as a
+// device may hold them): the largest GUI gap and the time until all are
+// shown, decoded on the workers against the same decoded on the window's
+// thread (the old path) as the baseline.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -34,6 +39,7 @@
 
 #include "BenchUtil.h"
 #include "manager/BaseManager.h"
+#include "network/CoverStore.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "util/UtilQuillmer.h"
@@ -278,6 +284,60 @@ ScrollFigures FastScroll(TestDevice &device, const QList<CJsonNode> &nodes)
     return out;
 }
 
+QByteArray LargeCover()
+{
+    // Smooth shading with a little grain: a photo's JPEG of a few MB.
+    const int edge = 6000;
+    QImage image(edge, edge, QImage::Format_RGB32);
+    quint32 seed = 7;
+    for (int y = 0; y < edge; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < edge; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int grain = (seed >> 28) & 0x7;
+            line[x] = qRgb((x / 24 + grain) & 0xff, (y / 24 + grain) & 0xff, ((x + y) / 48) & 0xff);
+        }
+    }
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return data;
+}
+
+struct LargeFigures
+{
+    double shownMs = -1;
+    double gapMs = -1;
+};
+
+LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJsonNode> &nodes)
+{
+    IconTracks view;
+    TCPClient client;
+    ShowGrid(view, client);
+    QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
+        const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
+        if (row < 6)
+            client.RequestCoverArt(device.ImageAddr(QString("Large/%1").arg(row)), row, mode);
+    });
+    CoverStore::SetInline(decodeInline);
+    LargeFigures out;
+    GapProbe gaps;
+    QElapsedTimer clock;
+    gaps.Start();
+    clock.start();
+    view.SetNodeList(nodes.mid(0, 6), IconTracks::iIconTracksType_Playlist);
+    const bool shown = WaitCovered(view, 0, 6);
+    const qint64 gap = gaps.Stop();
+    CoverStore::SetInline(false);
+    if (!shown)
+        return out;
+    out.shownMs = clock.nsecsElapsed() / 1e6;
+    out.gapMs = gap;
+    return out;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -315,6 +375,17 @@ int main(int argc, char *argv[])
     const ScrollFigures scroll = FastScroll(device, BaseManager::NodeList(reply));
     if (scroll.finalMs < 0)
         return 1;
+    LargeFigures inlineLarge;
+    LargeFigures workerLarge;
+    if (delay == 0) {
+        const QByteArray large = LargeCover();
+        for (int i = 0; i < 6; ++i)
+            device.SetImage(QString("Large/%1").arg(i), large);
+        inlineLarge = LargeScreen(device, true, nodes);
+        workerLarge = LargeScreen(device, false, nodes);
+        if (inlineLarge.gapMs < 0 || workerLarge.gapMs < 0)
+            return 1;
+    }
     const QString d = QString::number(delay);
     BenchUtil::Print("covers_waiting_" + d + "_ms", before.fillMs);
     BenchUtil::Print("covers_background_" + d + "_ms", after.fillMs);
@@ -325,5 +396,11 @@ int main(int argc, char *argv[])
     BenchUtil::Print("covers_scroll_" + d + "_final_ms", scroll.finalMs);
     BenchUtil::Print("covers_scroll_" + d + "_fetched", scroll.fetched);
     BenchUtil::Print("covers_scroll_" + d + "_offscreen", scroll.offScreen);
+    if (delay == 0) {
+        BenchUtil::Print("covers_large_inline_ms", inlineLarge.shownMs);
+        BenchUtil::Print("covers_large_worker_ms", workerLarge.shownMs);
+        BenchUtil::Print("covers_large_inline_gap_ms", inlineLarge.gapMs);
+        BenchUtil::Print("covers_large_worker_gap_ms", workerLarge.gapMs);
+    }
     return 0;
 }

@@ -3,7 +3,11 @@
 #include <QIcon>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "util/SettingIO.h"
+#include "util/WorkerPool.h"
 #include "widget/MainWindow.h"
 
 int main(int argc, char *argv[])
@@ -40,5 +44,11 @@ int main(int argc, char *argv[])
     delete translator;
     delete settings;
     delete app;
+    // A decode still running on a worker is not waited for, and the static
+    // objects it may use (the image plugins) are not torn down under it.
+    if (WorkerPool::Busy()) {
+        std::fflush(nullptr);
+        std::_Exit(result);
+    }
     return result;
 }

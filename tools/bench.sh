@@ -120,6 +120,9 @@ for d in (0, 20, 100):
           'covers_background_%d_ms' % d, 2.0)
     value('  covers fetched', 'covers_scroll_%d_fetched' % d)
     value('  of them for rows off screen when asked', 'covers_scroll_%d_offscreen' % d)
+against('6 large covers: largest GUI gap, worker vs window-thread decode', 'covers_large_worker_gap_ms',
+        'covers_large_inline_gap_ms', 50)
+ratio('  all shown, worker vs window-thread decode', 'covers_large_worker_ms', 'covers_large_inline_ms')
 
 head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]

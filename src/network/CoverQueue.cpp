@@ -1,5 +1,6 @@
 #include "network/CoverQueue.h"
 
+#include "network/CoverStore.h"
 #include "network/TCPClient.h"
 #include "util/log.h"
 
@@ -71,7 +72,7 @@ void CoverQueue::Add(TCPClient *client, const QString &url, const QString &path,
     const QString key = url + '\n' + path;
     if (Job *job = m_Jobs.value(key)) {
         job->waiters << waiter;
-        if (!job->reply && (job->turn & kOffScreen)) {
+        if (!job->reply && !job->decoding && (job->turn & kOffScreen)) {
             m_Waiting.remove(job->turn);
             job->turn &= ~kOffScreen;
             m_Waiting.insert(job->turn, job);
@@ -86,6 +87,7 @@ void CoverQueue::Add(TCPClient *client, const QString &url, const QString &path,
     job->timeout = timeout;
     job->waiters << waiter;
     job->turn = ++m_nOrder;
+    job->id = ++m_nJobs;
     m_Jobs.insert(key, job);
     m_Waiting.insert(job->turn, job);
     Schedule();
@@ -125,6 +127,22 @@ QList<CoverQueue::Dropped> CoverQueue::Show(const QObject *owner, int first, int
     for (Job *job : qAsConst(moved)) {
         job->turn = TurnOf(job, job->turn & ~kOffScreen);
         m_Waiting.insert(job->turn, job);
+    }
+    // A view that shows nothing gives up its covers on the wire too: one
+    // that no one else waits for leaves the wire as soon as another cover
+    // of the device waits for its place.
+    if (last < first && !keepRest) {
+        for (Job *job : qAsConst(m_Jobs)) {
+            if (!job->reply)
+                continue;
+            for (int w = job->waiters.size() - 1; w >= 0; --w) {
+                const Waiter &waiter = job->waiters.at(w);
+                if (waiter.origin.IsNull() || waiter.origin.Owner() != owner)
+                    continue;
+                dropped.append({waiter.origin.Row(), AskAgain(job, waiter)});
+                job->waiters.removeAt(w);
+            }
+        }
     }
     Schedule();
     return dropped;
@@ -173,7 +191,7 @@ void CoverQueue::Forget(const TCPClient *client)
 bool CoverQueue::IsIdle() const
 {
     for (const Job *job : m_Jobs) {
-        if (job->reply)
+        if (job->reply || job->decoding)
             return false;
         for (const Waiter &waiter : job->waiters)
             if (Answers(waiter) && waiter.origin.IsCurrent())
@@ -212,6 +230,12 @@ void CoverQueue::Pump()
 {
     m_bScheduled = false;
     // Nothing here leaves the queue: no view is asked and no event loop runs.
+    // Covers on the wire that no one waits for any more give their place
+    // to one that is waited for; unneeded, they are left to finish.
+    QMultiHash<QString, Job *> unwanted;
+    for (Job *job : qAsConst(m_Jobs))
+        if (job->reply && job->waiters.isEmpty())
+            unwanted.insert(job->device, job);
     for (auto it = m_Waiting.begin(); it != m_Waiting.end();) {
         Job *job = it.value();
         for (int w = job->waiters.size() - 1; w >= 0; --w)
@@ -221,7 +245,12 @@ void CoverQueue::Pump()
             it = m_Waiting.erase(it);
             m_Jobs.remove(job->key);
             delete job;
-        } else if (m_InFlight.value(job->device) < kMaxInFlight) {
+        } else if (m_InFlight.value(job->device) < kMaxInFlight || unwanted.contains(job->device)) {
+            if (m_InFlight.value(job->device) >= kMaxInFlight) {
+                Job *idle = unwanted.take(job->device);
+                Remove(idle);
+                Stop(idle);
+            }
             it = m_Waiting.erase(it);
             Start(job);
         } else {
@@ -244,7 +273,7 @@ void CoverQueue::Start(Job *job)
 void CoverQueue::Remove(Job *job)
 {
     m_Jobs.remove(job->key);
-    if (!job->reply)
+    if (!job->reply && !job->decoding)
         m_Waiting.remove(job->turn);
 }
 
@@ -261,7 +290,6 @@ void CoverQueue::Stop(Job *job)
 
 void CoverQueue::Finished(Job *job)
 {
-    m_Jobs.remove(job->key);
     --m_InFlight[job->device];
     QNetworkReply *reply = job->reply;
     job->reply = nullptr;
@@ -275,31 +303,48 @@ void CoverQueue::Finished(Job *job)
         errorText = "reply too large";
         data.clear();
     }
-    const QList<Waiter> waiters = job->waiters;
-    const QString url = job->url;
-    const QString path = job->path;
-    delete job;
+    // Kept while it decodes, so that a row asking for it meanwhile joins it
+    // rather than fetch it again.
+    job->decoding = !failed;
 
     // The next request goes out before this one is decoded and stored.
     Pump();
+    if (!failed) {
+        const QString key = job->key;
+        const quint64 id = job->id;
+        CoverStore::Start(data, job->path, this, [this, key, id](bool stored) { Stored(key, id, stored); });
+        return;
+    }
 
-    if (failed)
-        WriteLog(LOG_CRITICAL, __FILE__, kFunc, __LINE__, "Network Error : [%s] fullPath [%s] fileName [%s]",
-                 errorText.toUtf8().constData(), url.toUtf8().constData(), path.toUtf8().constData());
-    const bool stored = !failed && TCPClient::StoreImageData(data, path);
+    WriteLog(LOG_CRITICAL, __FILE__, kFunc, __LINE__, "Network Error : [%s] fullPath [%s] fileName [%s]",
+             errorText.toUtf8().constData(), job->url.toUtf8().constData(), job->path.toUtf8().constData());
+    m_Jobs.remove(job->key);
+    const QList<Waiter> waiters = job->waiters;
+    delete job;
+    // A failure on the wire is asked again at the row's next scan.
+    for (const Waiter &waiter : waiters)
+        if (Answers(waiter))
+            waiter.origin.Missed();
+}
+
+void CoverQueue::Stored(const QString &key, quint64 id, bool stored)
+{
+    Job *job = m_Jobs.value(key);
+    // Every asker gave it up meanwhile.
+    if (!job || job->id != id)
+        return;
+    m_Jobs.remove(key);
+    const QList<Waiter> waiters = job->waiters;
+    const QString path = job->path;
+    delete job;
+    // A body that is no image would only fail again.
+    if (!stored)
+        return;
 
     // Each answer may run a page's slot, which may wait, free clients or ask
     // for more covers; every asker is checked again just before its turn.
     for (const Waiter &waiter : waiters) {
-        if (!Answers(waiter))
-            continue;
-        // A failure on the wire is asked again at the row's next scan; a
-        // body that is no image would only fail again.
-        if (failed) {
-            waiter.origin.Missed();
-            continue;
-        }
-        if (!stored || !waiter.origin.IsCurrent())
+        if (!Answers(waiter) || !waiter.origin.IsCurrent())
             continue;
         CoverOrigin::DeliveryScope delivery(&waiter.origin);
         emit waiter.client->SigRespCoverArt(path, waiter.nIndex, waiter.mode);

@@ -27,9 +27,15 @@ class TCPClient;
 // tells it which of its rows are on screen (Show), and the rows of its
 // that left before their turn are dropped and handed back to it, to be
 // asked again when they are back. Rows on screen go first, in the order
-// asked. The queue never calls into a view while it walks its jobs, and it
+// asked. A view that shows no rows gives up its covers on the wire as well:
+// one that no other view waits for yields its place to the next cover
+// asked of its device. The queue never calls into a view while it walks its jobs, and it
 // starts requests once per turn of the event loop, after the rows asked in
 // that turn are all in.
+//
+// A fetched cover is decoded and stored on a worker (CoverStore) while the
+// next request takes its place on the wire; its askers, those who join it
+// meanwhile included, are answered once the file is there.
 class CoverQueue : public QObject
 {
     Q_OBJECT
@@ -54,7 +60,8 @@ public:
     // Rows first to last of owner's list are on screen now (none when last
     // < first). Its other waiting rows are dropped and returned; with
     // keepRest (a view that asks for every row it has) they are kept
-    // instead, to go after every row on screen.
+    // instead, to go after every row on screen. With none on screen and no
+    // keepRest its rows on the wire are dropped and returned too.
     QList<Dropped> Show(const QObject *owner, int first, int last, bool keepRest);
     // Drops every waiting and in-flight cover of the client; none of them
     // is answered any more.
@@ -84,8 +91,10 @@ private:
         QString device;
         int timeout = 0;
         quint64 turn = 0; // place among the waiting ones
+        quint64 id = 0;
         QList<Waiter> waiters;
         QNetworkReply *reply = nullptr;
+        bool decoding = false; // off the wire, its file not written yet
     };
 
     explicit CoverQueue(QObject *parent);
@@ -95,6 +104,7 @@ private:
     void Pump();
     void Start(Job *job);
     void Finished(Job *job);
+    void Stored(const QString &key, quint64 id, bool stored);
     void Stop(Job *job);
     void Remove(Job *job);
     // The place of a waiting job: those with a row on screen first.
@@ -108,6 +118,7 @@ private:
     QHash<QString, int> m_InFlight;         // by device (host:port)
     QHash<const TCPClient *, int> m_Epochs; // bumped by each Abort
     quint64 m_nOrder = 0;
+    quint64 m_nJobs = 0;
     bool m_bScheduled = false;
 };
 

@@ -7,6 +7,7 @@
 #include "network/CoverImage.h"
 #include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
+#include "network/CoverStore.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 
@@ -105,6 +106,9 @@ void TCPClient::JoinCurrentSession()
 
 void TCPClient::AbortAll()
 {
+    ++m_nAborts;
+    for (QEventLoop *loop : qAsConst(m_StoreWaits))
+        loop->quit();
     // Each waiting request wakes up, sees the mark and returns in silence.
     const QList<QNetworkReply *> replies = m_CommandReplies + m_ImageReplies;
     for (QNetworkReply *reply : replies) {
@@ -335,7 +339,46 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         return false;
     }
 
-    return StoreImageData(data, path);
+    return StoreInBackground(data, path, func, gone);
+}
+
+bool TCPClient::StoreInBackground(const QByteArray &data, const QString &path, const char *func, bool *gone)
+{
+    QPointer<TCPClient> self(this);
+    QEventLoop loop;
+    bool done = false;
+    bool stored = false;
+    CoverStore::Start(data, path, &loop, [&](bool ok) {
+        done = true;
+        stored = ok;
+        loop.quit();
+    });
+    if (!done) {
+        // The decode runs on a worker while this waits like any request: it
+        // gives up at the image time-out, at an abort and with the client.
+        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+        QTimer limit;
+        limit.setSingleShot(true);
+        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+        if (m_ImageTimeout > 0)
+            limit.start(m_ImageTimeout);
+        const int aborts = m_nAborts;
+        m_StoreWaits << &loop;
+        {
+            NestedLoop nested;
+            loop.exec();
+        }
+        if (!self) {
+            *gone = true;
+            return false;
+        }
+        m_StoreWaits.removeOne(&loop);
+        if (aborts != m_nAborts)
+            return false;
+        if (!done && m_ImageTimeout > 0 && !limit.isActive())
+            CLIENT_LOG(func, "decode timed out fileName [%s]", path.toUtf8().constData());
+    }
+    return done && stored;
 }
 
 bool TCPClient::StoreImageData(const QByteArray &data, const QString &path)

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class QEventLoop;
 class QImage;
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -18,7 +19,8 @@ class QUrl;
 // emitted before the call returns, and requests on the same client may nest.
 // The row-cover request (path, index, mode) returns at once: a cached cover
 // is answered before it returns, any other is fetched in the background
-// (CoverQueue) and answered when it is stored.
+// (CoverQueue) and answered when it is stored. Every fetched image is
+// decoded and stored on a worker (CoverStore), never on the window's thread.
 class TCPClient : public QObject
 {
     Q_OBJECT
@@ -55,7 +57,8 @@ public:
     int PendingCovers() const;
 
     // Decodes image bytes and stores them as the JPEG cache file at path;
-    // true when stored.
+    // true when stored. Runs on the calling thread: the program calls it on
+    // a worker only (CoverStore).
     static bool StoreImageData(const QByteArray &data, const QString &path);
 
     // Longest silence on the wire before a request is given up; a request
@@ -102,6 +105,9 @@ private:
     // Fetches url and stores it as JPEG at path; true when stored.
     bool FetchImage(const QString &url, const QString &path, const char *func, bool *gone);
     static bool StoreImage(const QImage &image, const QString &path);
+    // Decodes and stores data at path on a worker while this waits; true
+    // when stored.
+    bool StoreInBackground(const QByteArray &data, const QString &path, const char *func, bool *gone);
     // The cache file name of a device image; false when the address is refused.
     bool CoverArtPath(const QString &fullPath, QString &path);
     int TakeImageSlot(QNetworkReply *reply);
@@ -112,6 +118,9 @@ private:
     QNetworkAccessManager *m_pManager;
     QList<QNetworkReply *> m_CommandReplies;
     QList<QNetworkReply *> m_ImageReplies;
+    // Waits for a fetched image's decode, woken by AbortAll.
+    QList<QEventLoop *> m_StoreWaits;
+    int m_nAborts = 0;
     QString m_Addr;
     // The device session of the owner the client was made under, or the one
     // it last joined.

@@ -40,3 +40,8 @@ void WorkerPool::Start(Kind kind, std::function<void()> task)
 {
     Pool(kind)->start(new Task(std::move(task)));
 }
+
+bool WorkerPool::Busy()
+{
+    return Pool(Covers)->activeThreadCount() > 0 || Pool(Replies)->activeThreadCount() > 0;
+}

@@ -24,6 +24,8 @@ public:
     static void Start(Kind kind, std::function<void()> task);
     // The pool itself, for a test that waits for its tasks.
     static QThreadPool *Pool(Kind kind);
+    // Whether a task of any pool is still running or waiting.
+    static bool Busy();
 };
 
 #endif // WORKERPOOL_H

@@ -1,5 +1,8 @@
 #include <QtTest>
 #include <QBuffer>
+#include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
 
 #include <csignal>
 #include <dirent.h>
@@ -9,6 +12,8 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include "network/CoverQueue.h"
+#include "network/CoverStore.h"
 #include "network/ObserverClient.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
@@ -17,6 +22,7 @@
 #include "util/DeviceSession.h"
 #include "util/UtilQuillmer.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -91,6 +97,12 @@ private slots:
     void rowCoversInBackground();
     void rowCoversAborted_data();
     void rowCoversAborted();
+    void coverDecodedOnAWorker_data();
+    void coverDecodedOnAWorker();
+    void windowTurnsWhileACoverDecodes_data();
+    void windowTurnsWhileACoverDecodes();
+    void decodesLeaveTheWireFree();
+    void waitingCoverGivesUpAnEndlessDecode();
     void storingNeverSyncs_data();
     void storingNeverSyncs();
 
@@ -1084,6 +1096,140 @@ void TestTCPClient::rowCoversInBackground()
     QCOMPARE(device.ImageRequestCount(), clients * covers);
     for (const auto &client : owners)
         QCOMPARE(client->PendingCovers(), 0);
+}
+
+void TestTCPClient::coverDecodedOnAWorker_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("row cover") << "row";
+    QTest::newRow("waiting cover") << "waiting";
+    QTest::newRow("search cover") << "search";
+}
+
+void TestTCPClient::coverDecodedOnAWorker()
+{
+    QFETCH(QString, kind);
+    TestDevice device;
+    TCPClient client;
+    std::atomic<QThread *> decoder{nullptr};
+    CoverStore::SetBeforeDecode([&decoder]() { decoder = QThread::currentThread(); });
+    const auto reset = qScopeGuard([]() { CoverStore::SetBeforeDecode(nullptr); });
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy ones(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy searches(&client, &TCPClient::SigRespSearchCoverArt);
+
+    const QString url = device.ImageAddr("Album/1");
+    if (kind == "row") {
+        client.RequestCoverArt(url, 0, 1);
+        QTRY_COMPARE(rows.count(), 1);
+    } else if (kind == "waiting") {
+        client.RequestCoverArt(url);
+        QCOMPARE(ones.count(), 1);
+    } else {
+        client.RequestSearchCoverArt(url, 0);
+        QCOMPARE(searches.count(), 1);
+    }
+    QVERIFY(decoder.load());
+    QVERIFY(decoder.load() != QThread::currentThread());
+    QVERIFY(TestUtil::CoversSettled());
+}
+
+void TestTCPClient::windowTurnsWhileACoverDecodes_data()
+{
+    QTest::addColumn<bool>("waiting");
+    QTest::newRow("row cover") << false;
+    QTest::newRow("waiting cover") << true;
+}
+
+void TestTCPClient::windowTurnsWhileACoverDecodes()
+{
+    QFETCH(bool, waiting);
+    TestDevice device;
+    TCPClient client;
+    // The decode holds until the window's loop has turned often enough; the
+    // wait's bound only ends a failing run.
+    QSemaphore entered;
+    QSemaphore release;
+    CoverStore::SetBeforeDecode([&]() {
+        entered.release();
+        release.tryAcquire(1, 20000);
+    });
+    const auto reset = qScopeGuard([]() { CoverStore::SetBeforeDecode(nullptr); });
+    const int enough = 50;
+    int turns = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    connect(&tick, &QTimer::timeout, this, [&]() {
+        if (entered.available() && ++turns == enough)
+            release.release();
+    });
+    tick.start();
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy ones(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+
+    const QString url = device.ImageAddr("Album/1");
+    if (waiting) {
+        client.RequestCoverArt(url);
+        QCOMPARE(ones.count(), 1);
+    } else {
+        client.RequestCoverArt(url, 0, 1);
+        QTRY_VERIFY(entered.available());
+        // Asked again while it decodes: joins it, fetched once.
+        client.RequestCoverArt(url, 5, 1);
+        QTRY_COMPARE(rows.count(), 2);
+        QCOMPARE(rows.at(1).at(1).toInt(), 5);
+    }
+    QVERIFY(turns >= enough);
+    QCOMPARE(device.ImageRequestCount(), 1);
+    QVERIFY(TestUtil::CoversSettled());
+}
+
+void TestTCPClient::decodesLeaveTheWireFree()
+{
+    // Decodes that wait do not keep the device's places: every cover is
+    // fetched while none is decoded, six at a time, and one whose askers
+    // gave it up meanwhile is answered to no one.
+    TestDevice device;
+    device.SetImageDelay(50);
+    TCPClient kept;
+    TCPClient dropped;
+    QSemaphore release;
+    CoverStore::SetBeforeDecode([&release]() { release.tryAcquire(1, 20000); });
+    const auto reset = qScopeGuard([]() { CoverStore::SetBeforeDecode(nullptr); });
+    QSignalSpy keptAnswers(&kept, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy droppedAnswers(&dropped, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    for (int i = 0; i < 5; ++i) {
+        kept.RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(i)), i, 1);
+        dropped.RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(100 + i)), i, 1);
+    }
+    QTRY_COMPARE(device.ImageRequestCount(), 10);
+    QVERIFY(device.MostOpenImageRequests() <= 6);
+    QCOMPARE(keptAnswers.count(), 0);
+    dropped.AbortCovers();
+    release.release(10);
+    QTRY_COMPARE(keptAnswers.count(), 5);
+    QVERIFY(TestUtil::CoversSettled());
+    QCOMPARE(droppedAnswers.count(), 0);
+    QCOMPARE(device.ImageRequestCount(), 10);
+}
+
+void TestTCPClient::waitingCoverGivesUpAnEndlessDecode()
+{
+    // A decode that does not end holds the waiting request no longer than
+    // an image that does not come; its late result is dropped.
+    TestDevice device;
+    TCPClient client;
+    client.SetImageTimeout(200);
+    QSemaphore release;
+    CoverStore::SetBeforeDecode([&release]() { release.tryAcquire(1, 20000); });
+    const auto reset = qScopeGuard([]() { CoverStore::SetBeforeDecode(nullptr); });
+    QSignalSpy ones(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    client.RequestCoverArt(device.ImageAddr("Album/1"));
+    QCOMPARE(ones.count(), 0);
+    QVERIFY(TestUtil::LogLines().filter("decode timed out").join('\n').contains("Album_1.jpg"));
+    release.release();
+    QVERIFY(TestUtil::CoversSettled());
+    QCOMPARE(ones.count(), 0);
 }
 
 void TestTCPClient::rowCoversAborted_data()

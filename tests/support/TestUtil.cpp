@@ -1,6 +1,7 @@
 #include "support/TestUtil.h"
 
 #include "network/CoverQueue.h"
+#include "util/WorkerPool.h"
 #include "util/log.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThreadPool>
 #include <QTest>
 
 namespace TestUtil {
@@ -55,6 +57,9 @@ bool CoversSettled(int timeoutMs)
 {
     return QTest::qWaitFor(
         []() {
+            // A decode whose askers are gone may still write its file.
+            if (WorkerPool::Pool(WorkerPool::Covers)->activeThreadCount() > 0)
+                return false;
             CoverQueue *queue = CoverQueue::Existing();
             return !queue || queue->IsIdle();
         },

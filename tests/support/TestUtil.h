@@ -16,7 +16,8 @@ void ClearLog();
 // The message part of a log line (after the second tab).
 QString LogMessage(const QString &line);
 
-// Waits until every row cover in the background is answered or dropped.
+// Waits until every row cover in the background is answered or dropped,
+// and no cover is decoding on a worker.
 bool CoversSettled(int timeoutMs = 10000);
 
 } // namespace TestUtil

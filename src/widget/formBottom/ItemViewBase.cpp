@@ -18,6 +18,14 @@
 namespace {
 // The scan asks for at most this many rows at a time.
 const int kScanRows = 100;
+
+// A row is on screen while any part of its cover cell is (rect in viewport
+// coordinates): the scan asks for the rows the queue is told are shown.
+bool CellShows(const QRect &rect, const QSize &area)
+{
+    return rect.isValid() && rect.bottom() >= 0 && rect.right() >= 0 && rect.top() < area.height()
+           && rect.left() < area.width();
+}
 } // namespace
 
 ItemViewBase::ItemViewBase(QWidget *parent)
@@ -144,6 +152,8 @@ void ItemViewBase::ConnectScrollBar(bool withRelease)
     connect(m_ScrollBar, &QScrollBar::valueChanged, this, &ItemViewBase::SlotScrollValueChanged);
     if (withRelease)
         connect(m_ScrollBar, &QScrollBar::sliderReleased, this, &ItemViewBase::SlotScrollReleased);
+    // A table wider than its view brings covers on screen sideways too.
+    connect(m_View->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this]() { RunScan(); });
 }
 
 void ItemViewBase::ClearNodeList()
@@ -274,21 +284,18 @@ void ItemViewBase::ScanVisibleRows()
         return;
 
     const int start = FieldValue(first.row(), m_RowIndex).toInt();
-    // Rectangles are in viewport coordinates; a row shows from 0 to height - 1.
-    const int height = m_View->viewport()->height();
+    const QSize area = m_View->viewport()->size();
     for (int row = start; row < start + kScanRows; ++row) {
         const QModelIndex index = m_Model->index(row, m_nCoverColumn);
         if (!index.isValid())
             continue;
         // A hidden cell has no rectangle; its cover is not on screen.
         const QRect rect = m_View->visualRect(index);
-        if (!rect.isValid())
-            continue;
-        if (rect.top() >= height)
+        if (rect.isValid() && rect.top() >= area.height())
             break;
-        // A row shows while any part of it does; only one wholly above
-        // the view is passed over.
-        if (rect.bottom() < 0)
+        // A row shows while any part of it does; one wholly above the view,
+        // or with its cover scrolled out sideways, is passed over.
+        if (!CellShows(rect, area))
             continue;
         // A row is asked once per filled list: its answer stays in the
         // model, so scrolling back over it has nothing to ask.
@@ -323,11 +330,9 @@ bool ItemViewBase::VisibleRows(int &first, int &last) const
     const QSize area = m_View->viewport()->size();
     for (int row = top.row(); row < top.row() + kScanRows && row < m_Model->rowCount(); ++row) {
         const QRect rect = m_View->visualRect(m_Model->index(row, m_nCoverColumn));
-        if (!rect.isValid())
-            continue;
-        if (rect.top() >= area.height() || rect.left() >= area.width())
+        if (rect.isValid() && rect.top() >= area.height())
             break;
-        if (rect.bottom() < 0 || rect.right() < 0)
+        if (!CellShows(rect, area))
             continue;
         if (last < 0)
             first = row;

@@ -15,6 +15,8 @@ SearchCategory::SearchCategory(QWidget *parent)
     inner->addWidget(CreateListView(m_pDelegate, QListView::IconMode, QSize(570, 120)), 0, 0);
 
     SetFields({0, iSearchRole_ID}, {-1, 0}, {-1, 0});
+    // After a scroll the rows on screen go before those scrolled past.
+    ConnectScrollBar(false);
 }
 
 SearchCategory::~SearchCategory() = default;

@@ -20,6 +20,8 @@ SearchTrack::SearchTrack(QWidget *parent)
     inner->addWidget(CreateListView(m_pDelegate, QListView::ListMode, QSize(100, 80)), 1, 0);
 
     SetFields({0, iSearchRole_ID}, {-1, 0}, {-1, 0});
+    // After a scroll the rows on screen go before those scrolled past.
+    ConnectScrollBar(false);
 }
 
 SearchTrack::~SearchTrack() = default;

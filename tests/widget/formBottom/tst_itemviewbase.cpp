@@ -144,6 +144,8 @@ private slots:
     void fastScrollKeepsOnlyTheScreen();
     void hiddenViewAsksNothing_data();
     void hiddenViewAsksNothing();
+    void hiddenViewFreesTheWire_data();
+    void hiddenViewFreesTheWire();
     void screenAskedBeforeNextPage();
     void boxInRowRequestTiesNoCover();
     void resizeAtEndWhileCoversWait();
@@ -643,6 +645,62 @@ void TestItemViewBase::hiddenViewAsksNothing()
     QCOMPARE(fetched.size(), 10);
 }
 
+void TestItemViewBase::hiddenViewFreesTheWire_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("no other view waits") << false;
+    QTest::newRow("another view waits for one") << true;
+}
+
+void TestItemViewBase::hiddenViewFreesTheWire()
+{
+    // The covers of the first view never come; once it is hidden the next
+    // view's covers take the device's places at once, and one cover that a
+    // view still on screen waits for stays on the wire.
+    QFETCH(bool, shared);
+    TestDevice device;
+    for (int id = 1; id <= 10; ++id)
+        device.SetImageDelay(120000, QString("/Album/%1").arg(id));
+    TCPClient client;
+    client.SetImageTimeout(60000);
+    Probe first(true);
+    first.resize(300, 100); // 10 rows on screen
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    first.Connect(&client, &device);
+    first.SetNodeList(Nodes(10, 1), 0);
+    TCPClient otherClient;
+    Probe other(true);
+    other.resize(300, 10);
+    if (shared) {
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        other.Connect(&otherClient, &device);
+        other.SetNodeList(Nodes(1, 1), 0);
+    }
+    QTRY_COMPARE(device.OpenImageRequests(), 6);
+
+    first.hide();
+    Probe next(true);
+    next.resize(300, 100);
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    next.Connect(&client, &device);
+    next.SetNodeList(Nodes(10, 101), 0);
+    for (int row = 0; row < 10; ++row)
+        QTRY_COMPARE(next.Cover(row), UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(101 + row));
+    QCOMPARE(otherClient.PendingCovers(), shared ? 1 : 0);
+
+    // Shown again, its rows are asked again; the one still on the wire is
+    // joined, not fetched twice.
+    first.show();
+    QTRY_COMPARE(device.ImagePaths().count("/Album/2"), 2);
+    QCOMPARE(device.ImagePaths().count("/Album/1"), shared ? 1 : 2);
+    client.AbortCovers();
+    otherClient.AbortCovers();
+    QVERIFY(TestUtil::CoversSettled());
+}
+
 void TestItemViewBase::screenAskedBeforeNextPage()
 {
     // The next page's request waits; the rows on screen at the end of the
@@ -801,9 +859,14 @@ void TestItemViewBase::failedRowAskedAtNextScan()
     QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(view.requested, screen + screen + screen);
 
-    // Answered at last: asked no more.
+    // Answered at last: asked no more, however slow the answers come (as on
+    // a loaded machine, past the short time-outs that made the failures).
     device.SetImageFault(TestDevice::FaultNone);
     device.SetFault(TestDevice::FaultNone, "Query");
+    device.SetImageDelay(300);
+    device.SetDelay(300, "Query");
+    client.SetImageTimeout(60000);
+    client.SetCommandTimeout(60000);
     view.SlotScrollReleased();
     QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(view.requested.size(), 4 * screen.size());

@@ -1,7 +1,11 @@
 #include <QtTest>
 #include <QLabel>
+#include <QScrollBar>
 
+#include "network/TCPClient.h"
+#include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/UtilQuillmer.h"
 #include "widget/formBottom/SearchCategory.h"
 #include "widget/formBottom/SearchCategoryDelegate.h"
 #include "widget/formBottom/SearchTrack.h"
@@ -47,6 +51,8 @@ private slots:
     void categoryRows();
     void trackRows();
     void replaceRestartsRequests();
+    void screenFirstAfterAScroll_data();
+    void screenFirstAfterAScroll();
     void categoryHits_data();
     void categoryHits();
     void trackGeometry();
@@ -116,6 +122,60 @@ void TestSearchViews::replaceRestartsRequests()
     QCOMPARE(category.GetModel()->rowCount(), 2);
     QCOMPARE(category.GetModel()->item(0)->data(SearchCategory::iSearchRole_ID).toInt(), 9);
     QVERIFY(category.GetModel()->item(0)->data(SearchCategory::iSearchRole_CoverArt).isNull());
+}
+
+void TestSearchViews::screenFirstAfterAScroll_data()
+{
+    QTest::addColumn<bool>("tracks");
+    QTest::newRow("tracks") << true;
+    QTest::newRow("categories") << false;
+}
+
+void TestSearchViews::screenFirstAfterAScroll()
+{
+    // Every row is asked as it is added; after a scroll to the end the rows
+    // on screen are fetched next, before those scrolled past.
+    QFETCH(bool, tracks);
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+    TestDevice device;
+    device.SetImageDelay(300);
+    TCPClient client;
+    std::unique_ptr<SearchResultView> view;
+    if (tracks)
+        view.reset(new SearchTrack);
+    else
+        view.reset(new SearchCategory);
+    view->resize(600, 400);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    connect(view.get(), &SearchResultView::SigReqCoverArt, this, [&](int id, int index, int category) {
+        client.RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(id)), index, category);
+    });
+    QList<CJsonNode> list;
+    for (int i = 0; i < 100; ++i)
+        list << Node(QString(R"({"id":"%1","title":"Title %1"})").arg(i));
+    view->SetNodeList(list, 0);
+    QTRY_COMPARE(device.ImageRequestCount(), 6);
+
+    QListView *listView = view->GetListView();
+    QScrollBar *bar = listView->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+    const int before = device.ImageRequestCount();
+    QStringList shown;
+    for (int row = 0; row < 100; ++row)
+        if (listView->viewport()->rect().intersects(listView->visualRect(view->GetModel()->index(row, 0))))
+            shown << QString("/Album/%1").arg(row);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(!shown.contains("/Album/0"));
+    QTRY_VERIFY_WITH_TIMEOUT(device.ImageRequestCount() >= before + shown.size(), 20000);
+    QStringList next = device.ImagePaths().mid(before, shown.size());
+    next.sort();
+    shown.sort();
+    QCOMPARE(next, shown);
+    client.AbortCovers();
+    QVERIFY(TestUtil::CoversSettled());
 }
 
 void TestSearchViews::categoryHits_data()

@@ -2,10 +2,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "network/TCPClient.h"
+#include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/UtilQuillmer.h"
 #include "util/SettingIO.h"
 #include "widget/formBottom/TableTracks.h"
 #include "widget/formBottom/TableTracksDelegate.h"
@@ -60,6 +64,7 @@ private slots:
     void menu();
     void menuClickMarksTheRow();
     void scanUsesCoverColumn();
+    void coversReachedSidewaysComeBack();
     void delegateImages_data();
     void delegateImages();
 };
@@ -315,6 +320,53 @@ void TestTableTracks::scanUsesCoverColumn()
     table.SetColumnVisible(TableTracks::iTableTracks_CoverArt, false);
     table.SlotScrollReleased();
     QVERIFY(requested.isEmpty());
+}
+
+void TestTableTracks::coversReachedSidewaysComeBack()
+{
+    // A table wider than its view, scrolled right past its cover column and
+    // then down: once scrolled back, the rows on screen get their covers.
+    UtilQuillmer::RemoveCoverArtDir();
+    UtilQuillmer::MakeCoverArtDir();
+    TestDevice device;
+    TCPClient client;
+    TableTracks table;
+    table.resize(320, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const int column = TableTracks::iTableTracks_CoverArt;
+    connect(&table, &TableTracks::SigReqCoverArt, this, [&](const QModelIndex &index, int mode) {
+        client.RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(index.row())), index.row(), mode);
+    });
+    connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            [&](QString path, int row, int) { table.SetRowData(row, column, Qt::DisplayRole, path); });
+    QList<CJsonNode> list;
+    for (int i = 0; i < 200; ++i)
+        list << Node(kTrack);
+    table.SetNodeList(list, 0);
+    QVERIFY(TestUtil::CoversSettled());
+
+    QTableView *view = table.findChild<QTableView *>();
+    QVERIFY(view);
+    QScrollBar *across = view->horizontalScrollBar();
+    QVERIFY(across->maximum() > 0);
+    across->setValue(across->maximum());
+    const QModelIndex top = view->indexAt(QPoint(0, 0));
+    QVERIFY(!view->viewport()->rect().intersects(view->visualRect(top.siblingAtColumn(column))));
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+    QVERIFY(TestUtil::CoversSettled());
+    across->setValue(0);
+
+    QList<int> shown;
+    for (int row = 0; row < table.GetModel()->rowCount(); ++row)
+        if (view->viewport()->rect().intersects(view->visualRect(table.GetModel()->index(row, column))))
+            shown << row;
+    QVERIFY(shown.size() >= 5);
+    QVERIFY(shown.first() > 20);
+    QVERIFY(TestUtil::CoversSettled());
+    for (int row : qAsConst(shown))
+        QCOMPARE(table.GetModel()->index(row, column).data().toString(),
+                 UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(row));
 }
 
 void TestTableTracks::delegateImages_data()
