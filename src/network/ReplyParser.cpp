@@ -37,8 +37,8 @@ void Run(Job &job)
         result.outcome = ReplyParser::TooManyValues;
     } else {
         result.text = QString::fromUtf8(job.data);
-        result.outcome = result.node.SetUtf8Content(job.data, &result.error) ? ReplyParser::Parsed
-                                                                             : ReplyParser::Invalid;
+        result.outcome =
+            result.node.SetUtf8Content(job.data, &result.error) ? ReplyParser::Parsed : ReplyParser::Invalid;
     }
     job.data.clear();
 }
