@@ -143,6 +143,20 @@ json_t *CJsonNode::Member(const QString &key) const
 {
     if (!m_pValue || key.isEmpty() || !json_is_object(m_pValue))
         return nullptr;
+    // Keys are short ASCII names: looked up without a heap copy, as a view
+    // fill looks up each of its roles in every row.
+    char ascii[64];
+    const int size = key.size();
+    if (size < int(sizeof(ascii))) {
+        const QChar *chars = key.constData();
+        int i = 0;
+        for (; i < size && chars[i].unicode() < 0x80 && chars[i].unicode() != 0; ++i)
+            ascii[i] = char(chars[i].unicode());
+        if (i == size) {
+            ascii[size] = '\0';
+            return json_object_get(m_pValue, ascii);
+        }
+    }
     return json_object_get(m_pValue, key.toUtf8().constData());
 }
 
@@ -476,10 +490,8 @@ bool CJsonNode::SetUtf8Content(const QByteArray &json, QByteArray *error)
 {
     Release();
     json_error_t failure;
-    // The text ends at its first NUL, as a C string would.
-    const int end = json.indexOf('\0');
-    const size_t size = size_t(end < 0 ? json.size() : end);
-    json_t *value = json_loadb(json.constData(), size, JSON_DISABLE_EOF_CHECK, &failure);
+    // The text ends at its first NUL, as a C string does.
+    json_t *value = json_loads(json.constData(), JSON_DISABLE_EOF_CHECK, &failure);
     if (!value) {
         if (error)
             *error = " json error on line " + QByteArray::number(failure.line) + ": " + QByteArray(failure.text);

@@ -75,9 +75,10 @@ public:
     CJsonNode GetObject(QString key) const;
     bool GetObject(QString key, CJsonNode &out) const;
     CJsonNode GetArrayAt(int index) const;
-    // The elements of an array node as values sharing them (unlike the views
-    // of GetArrayAt, a change to one stays in it); the first maxCount only
-    // when maxCount is not negative.
+    // The elements of an array node as values sharing them: unlike the views
+    // of GetArrayAt, a change made through one stays in it (a change through
+    // a view of the element still reaches it, as it reaches the array). The
+    // first maxCount only when maxCount is not negative.
     QList<CJsonNode> Elements(int maxCount = -1) const;
 
     bool GetString(QString key, QString &out) const;
