@@ -18,7 +18,7 @@ if [ -z "$BENCH_DIR" ]; then
         cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     fi
     cmake --build "$BUILD" --parallel 4 --target bench_json bench_views bench_scroll bench_roundtrip \
-        bench_events bench_startup bench_hello bench_covers >/dev/null
+        bench_events bench_startup bench_hello bench_covers bench_replies >/dev/null
 fi
 OUT=$(mktemp)
 ERR=$(mktemp)
@@ -39,6 +39,7 @@ round() {
     "$B/bench_roundtrip" 100 || return 1
     "$B/bench_events" 10000 || return 1
     for delay in 0 20 100; do "$B/bench_covers" "$delay" || return 1; done
+    for mode in all append hostile hostile_inline heaviest; do "$B/bench_replies" "$mode" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
 }
@@ -123,6 +124,16 @@ for d in (0, 20, 100):
 against('6 large covers: largest GUI gap, worker vs window-thread decode', 'covers_large_worker_gap_ms',
         'covers_large_inline_gap_ms', 50)
 ratio('  all shown, worker vs window-thread decode', 'covers_large_worker_ms', 'covers_large_inline_ms')
+against('"All" over 31,006 albums: longest GUI gap vs parsed on the spot', 'replies_all_gap_ms',
+        'replies_all_inline_gap_ms', 300)
+against('1,000 albums appended to 30,000: GUI gap vs on the spot, rows copied', 'replies_append_gap_ms',
+        'replies_append_inline_gap_ms', 40)
+value('  longest of the 10 appends', 'replies_append_longest_gap_ms', unit='ms')
+against('8 MiB of empty objects: longest GUI gap vs parsed on the spot', 'replies_hostile_gap_ms',
+        'replies_hostile_inline_gap_ms', 100)
+against('  peak RSS', 'replies_hostile_peak_mb', 'replies_hostile_inline_peak_mb', 400, unit='MB')
+value('  answers (refused by the parsed-size bound)', 'replies_hostile_answers', 0)
+value('Heaviest reply the bound lets through: peak RSS', 'replies_heaviest_peak_mb', 400, 'MB')
 
 head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]

@@ -1,5 +1,6 @@
 #include "manager/BaseManager.h"
 
+#include "network/ReplyParser.h"
 #include "network/TCPClient.h"
 #include "util/log.h"
 
@@ -126,7 +127,15 @@ BaseManager::ReplyState BaseManager::ParseReply(const QString &json, CJsonNode &
     if (json.isEmpty())
         return ReplyEmpty;
     CJsonNode parsed;
-    if (!parsed.SetContent(json)) {
+    QByteArray parseError;
+    if (ReplyParser::Take(json, parsed, parseError)) {
+        // Parsed on the worker while the request waited.
+        if (parsed.IsNull()) {
+            CJsonNode::LogParseError(parseError);
+            errMsg = TextInvalidData();
+            return ReplyInvalid;
+        }
+    } else if (!parsed.SetContent(json)) {
         errMsg = TextInvalidData();
         return ReplyInvalid;
     }
@@ -141,17 +150,9 @@ BaseManager::ReplyState BaseManager::ParseReply(const QString &json, CJsonNode &
 
 QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key, int maxRows)
 {
-    QList<CJsonNode> list;
-    const CJsonNode array = node.GetArray(key);
-    const int count = maxRows >= 0 ? qMin(maxRows, array.ArraySize()) : array.ArraySize();
-    list.reserve(count);
-    // Each row is handed over as the reply's own element: a copy would
-    // build every row's object again, which cost more than the parse.
-    for (int i = 0; i < count; ++i) {
-        list.append(CJsonNode());
-        list.last() = array.GetArrayAt(i);
-    }
-    return list;
+    // Each row shares the reply's own element: a copy would build every
+    // row's object again, which cost more than the parse.
+    return node.GetArray(key).Elements(maxRows);
 }
 
 bool BaseManager::CheckReply(const QString &json, CJsonNode &node)

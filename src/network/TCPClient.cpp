@@ -8,6 +8,7 @@
 #include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
 #include "network/CoverStore.h"
+#include "network/ReplyParser.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 
@@ -115,7 +116,9 @@ void TCPClient::AbortAll()
         if (!reply)
             continue;
         reply->setProperty(kAborted, true);
-        reply->abort();
+        // A finished one is being parsed: the mark alone drops its answer.
+        if (!reply->isFinished())
+            reply->abort();
     }
     AbortCovers();
 }
@@ -242,24 +245,41 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
             m_CommandReplies.removeAll(reply);
         return;
     }
-    m_CommandReplies.removeAll(reply);
     if (reply->property(kAborted).toBool()) {
+        m_CommandReplies.removeAll(reply);
         delete reply;
         return;
     }
-    CommandSocketOption::SetNoDelayTo(this, url, overlapped || !m_CommandReplies.isEmpty());
+    CommandSocketOption::SetNoDelayTo(this, url, overlapped || m_CommandReplies.size() > 1);
 
     const int index = nIndex < 0 ? -1 : nIndex;
     bool failed = reply->error() != QNetworkReply::NoError;
     QString errorText = failed ? ErrorText(reply) : QString();
     QByteArray data = failed ? QByteArray() : reply->readAll();
-    delete reply;
     if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes) {
         // Arrived faster than the progress check could stop it.
         failed = true;
         errorText = "reply too large";
         data.clear();
     }
+
+    ReplyParser::Result parsed;
+    const bool onWorker = !failed && data.size() >= ReplyParser::kWorkerBytes;
+    if (onWorker) {
+        // The reply stays listed while it is parsed, so that an abort meanwhile drops it.
+        parsed = ReplyParser::Parse(data, this);
+        if (parsed.outcome == ReplyParser::Gone)
+            return;
+        if (parsed.outcome == ReplyParser::TooManyValues) {
+            failed = true;
+            errorText = "reply has too many values";
+        }
+    }
+    m_CommandReplies.removeAll(reply);
+    const bool aborted = reply->property(kAborted).toBool();
+    delete reply;
+    if (aborted)
+        return;
 
     if (failed) {
         CLIENT_LOG(func, "Network Error : [%s]", errorText.toUtf8().constData());
@@ -268,7 +288,16 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
         return;
     }
     const bool large = data.size() >= kLargeReplyBytes;
-    emit SigRespInfo(QString::fromUtf8(data), nCmdID, index);
+    if (onWorker) {
+        data.clear();
+        {
+            const ReplyParser::Handing handing(parsed);
+            emit SigRespInfo(parsed.text, nCmdID, index);
+        }
+        parsed = ReplyParser::Result();
+    } else {
+        emit SigRespInfo(QString::fromUtf8(data), nCmdID, index);
+    }
     if (large) {
         // Its millions of small parsed values are freed by now, but the
         // allocator would keep their pages for ever.

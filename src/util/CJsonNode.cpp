@@ -34,20 +34,38 @@ CJsonNode::CJsonNode(int type)
     m_bOwn = m_pValue != nullptr;
 }
 
-CJsonNode::CJsonNode(const CJsonNode &other)
-    : m_pValue(nullptr)
-    , m_bOwn(false)
+namespace {
+
+// A value's own reference for a new node: a value is shared until one of
+// them changes it; a view's value is copied at once, because changes
+// through the view go on reaching its parent.
+json_t *CopyOf(json_t *value, bool view)
 {
-    if (other.m_pValue) {
-        m_pValue = json_copy(other.m_pValue);
-        m_bOwn = m_pValue != nullptr;
-    }
+    if (!value)
+        return nullptr;
+    return view ? json_copy(value) : json_incref(value);
+}
+
+// A value to store in a container: one that another node still holds gets
+// a top-level container of its own, so that changes through the parent's
+// views stay out of that node.
+json_t *StoredValue(json_t *value)
+{
+    return value->refcount > 1 ? json_copy(value) : json_incref(value);
+}
+
+} // namespace
+
+CJsonNode::CJsonNode(const CJsonNode &other)
+    : m_pValue(CopyOf(other.m_pValue, other.m_bView))
+    , m_bOwn(m_pValue != nullptr)
+{
 }
 
 CJsonNode &CJsonNode::operator=(const CJsonNode &other)
 {
     // Copy before releasing: other may be this node or a view into it.
-    json_t *copy = other.m_pValue ? json_copy(other.m_pValue) : nullptr;
+    json_t *copy = CopyOf(other.m_pValue, other.m_bView);
     Release();
     m_pValue = copy;
     m_bOwn = copy != nullptr;
@@ -57,9 +75,11 @@ CJsonNode &CJsonNode::operator=(const CJsonNode &other)
 CJsonNode::CJsonNode(CJsonNode &&other) noexcept
     : m_pValue(other.m_pValue)
     , m_bOwn(other.m_bOwn)
+    , m_bView(other.m_bView)
 {
     other.m_pValue = nullptr;
     other.m_bOwn = false;
+    other.m_bView = false;
 }
 
 CJsonNode &CJsonNode::operator=(CJsonNode &&other) noexcept
@@ -68,8 +88,10 @@ CJsonNode &CJsonNode::operator=(CJsonNode &&other) noexcept
         Release();
         m_pValue = other.m_pValue;
         m_bOwn = other.m_bOwn;
+        m_bView = other.m_bView;
         other.m_pValue = nullptr;
         other.m_bOwn = false;
+        other.m_bView = false;
     }
     return *this;
 }
@@ -85,6 +107,20 @@ void CJsonNode::Release()
         json_decref(m_pValue);
     m_pValue = nullptr;
     m_bOwn = false;
+    m_bView = false;
+}
+
+void CJsonNode::Detach()
+{
+    if (!m_pValue || m_bView || m_pValue->refcount <= 1)
+        return;
+    if (!json_is_object(m_pValue) && !json_is_array(m_pValue))
+        return;
+    json_t *copy = json_copy(m_pValue);
+    if (!copy)
+        return;
+    json_decref(m_pValue);
+    m_pValue = copy;
 }
 
 int CJsonNode::GetType() const
@@ -98,6 +134,7 @@ CJsonNode CJsonNode::View(json_t *value)
     if (value) {
         node.m_pValue = json_incref(value);
         node.m_bOwn = true;
+        node.m_bView = true;
     }
     return node;
 }
@@ -106,6 +143,20 @@ json_t *CJsonNode::Member(const QString &key) const
 {
     if (!m_pValue || key.isEmpty() || !json_is_object(m_pValue))
         return nullptr;
+    // Keys are short ASCII names: looked up without a heap copy, as a view
+    // fill looks up each of its roles in every row.
+    char ascii[64];
+    const int size = key.size();
+    if (size < int(sizeof(ascii))) {
+        const QChar *chars = key.constData();
+        int i = 0;
+        for (; i < size && chars[i].unicode() < 0x80 && chars[i].unicode() != 0; ++i)
+            ascii[i] = char(chars[i].unicode());
+        if (i == size) {
+            ascii[size] = '\0';
+            return json_object_get(m_pValue, ascii);
+        }
+    }
     return json_object_get(m_pValue, key.toUtf8().constData());
 }
 
@@ -117,6 +168,7 @@ bool CJsonNode::SetMember(const QString &key, json_t *value)
         json_decref(value);
         return false;
     }
+    Detach();
     // json_object_set_new releases value itself when it fails.
     return json_object_set_new(m_pValue, key.toUtf8().constData(), value) == 0;
 }
@@ -188,7 +240,7 @@ bool CJsonNode::Add(QString key, CJsonNode node)
 {
     if (!m_pValue || key.isEmpty() || !node.m_pValue)
         return false;
-    return SetMember(key, json_incref(node.m_pValue));
+    return SetMember(key, StoredValue(node.m_pValue));
 }
 
 bool CJsonNode::Append(json_t *value)
@@ -203,6 +255,7 @@ bool CJsonNode::Append(json_t *value)
         json_decref(value);
         return false;
     }
+    Detach();
     return json_array_append_new(m_pValue, value) == 0;
 }
 
@@ -210,7 +263,7 @@ bool CJsonNode::AppendArray(CJsonNode node)
 {
     if (!node.m_pValue)
         return false;
-    return Append(json_incref(node.m_pValue));
+    return Append(StoredValue(node.m_pValue));
 }
 
 bool CJsonNode::AppendArray(QString value)
@@ -227,6 +280,7 @@ bool CJsonNode::Del(QString key)
 {
     if (!Member(key))
         return false;
+    Detach();
     return json_object_del(m_pValue, key.toUtf8().constData()) == 0;
 }
 
@@ -234,6 +288,7 @@ bool CJsonNode::RemoveArrayAt(int index)
 {
     if (!m_pValue || !json_is_array(m_pValue) || index < 0 || (size_t)index >= json_array_size(m_pValue))
         return false;
+    Detach();
     return json_array_remove(m_pValue, index) == 0;
 }
 
@@ -281,6 +336,23 @@ CJsonNode CJsonNode::GetArrayAt(int index) const
     if (!m_pValue || !json_is_array(m_pValue) || index < 0)
         return CJsonNode();
     return View(json_array_get(m_pValue, index));
+}
+
+QList<CJsonNode> CJsonNode::Elements(int maxCount) const
+{
+    QList<CJsonNode> list;
+    if (!m_pValue || !json_is_array(m_pValue))
+        return list;
+    const int size = (int)json_array_size(m_pValue);
+    const int count = maxCount >= 0 ? qMin(maxCount, size) : size;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        list.append(CJsonNode());
+        CJsonNode &element = list.last();
+        element.m_pValue = json_incref(json_array_get(m_pValue, i));
+        element.m_bOwn = true;
+    }
+    return list;
 }
 
 static bool ScalarText(json_t *value, QString &out)
@@ -407,17 +479,32 @@ QStringList CJsonNode::GetStringList(QString key) const
 
 bool CJsonNode::SetContent(QString json)
 {
+    QByteArray error;
+    if (SetUtf8Content(json.toUtf8(), &error))
+        return true;
+    LogParseError(error);
+    return false;
+}
+
+bool CJsonNode::SetUtf8Content(const QByteArray &json, QByteArray *error)
+{
     Release();
-    json_error_t error;
-    QByteArray text = json.toUtf8();
-    json_t *value = json_loads(text.constData(), JSON_DISABLE_EOF_CHECK, &error);
+    json_error_t failure;
+    // The text ends at its first NUL, as a C string does.
+    json_t *value = json_loads(json.constData(), JSON_DISABLE_EOF_CHECK, &failure);
     if (!value) {
-        LogCritical(" json error on line %d: %s\n", error.line, error.text);
+        if (error)
+            *error = " json error on line " + QByteArray::number(failure.line) + ": " + QByteArray(failure.text);
         return false;
     }
     m_pValue = value;
     m_bOwn = true;
     return true;
+}
+
+void CJsonNode::LogParseError(const QByteArray &error)
+{
+    WriteLog(LOG_CRITICAL, __FILE__, "CJsonNode::SetContent", __LINE__, "%s\n", error.constData());
 }
 
 QByteArray CJsonNode::ToByteArray(bool compact) const

@@ -9,10 +9,17 @@
 
 struct json_t;
 
-// Thin handle over one JSON value. Copies are shallow: the top-level
-// container is new, nested objects and arrays are shared. Children fetched by
+// Thin handle over one JSON value. A copy shares the value and takes a
+// top-level container of its own only when it is changed (copy on write, in
+// every mutator), so copying a node costs nothing until then, and a change
+// made through one copy's own mutators never shows in another. Nested
+// objects and arrays stay shared, as in a shallow copy. Children fetched by
 // key or index are views that hold their own reference, so they stay valid
-// after the parent is gone while changes through them reach the parent.
+// after the parent is gone while changes through them reach the parent; a
+// copy of a view is a value of its own at once.
+//
+// Jansson's reference counts are atomic here, so a node may be handed to
+// another thread, but one thread at a time owns a value and what shares it.
 class CJsonNode
 {
 public:
@@ -38,6 +45,8 @@ public:
     ~CJsonNode();
 
     bool IsNull() const { return m_pValue == nullptr; }
+    // True while both nodes stand for the very same value (a copy not yet changed).
+    bool IsSharedWith(const CJsonNode &other) const { return m_pValue && m_pValue == other.m_pValue; }
     int GetType() const;
 
     bool Add(QString key, QString value);
@@ -66,6 +75,11 @@ public:
     CJsonNode GetObject(QString key) const;
     bool GetObject(QString key, CJsonNode &out) const;
     CJsonNode GetArrayAt(int index) const;
+    // The elements of an array node as values sharing them: unlike the views
+    // of GetArrayAt, a change made through one stays in it (a change through
+    // a view of the element still reaches it, as it reaches the array). The
+    // first maxCount only when maxCount is not negative.
+    QList<CJsonNode> Elements(int maxCount = -1) const;
 
     bool GetString(QString key, QString &out) const;
     QString GetString(QString key) const;
@@ -83,6 +97,11 @@ public:
     static CJsonNode IntArray(const QList<int> &values);
 
     bool SetContent(QString json);
+    // SetContent of UTF-8 text without the log line, so that any thread may
+    // parse; on failure error holds what LogParseError writes.
+    bool SetUtf8Content(const QByteArray &json, QByteArray *error = nullptr);
+    // The log line of a failed SetContent, for a parse made elsewhere.
+    static void LogParseError(const QByteArray &error);
     QByteArray ToByteArray(bool compact = true) const;
     QString ToString(bool compact = true) const;
 
@@ -91,10 +110,14 @@ private:
     bool Append(json_t *value);
     json_t *Member(const QString &key) const;
     static CJsonNode View(json_t *value);
+    // Before a change: a value shared with another node gets a container of its own.
+    void Detach();
     void Release();
 
     json_t *m_pValue;
     bool m_bOwn;
+    // A view into a parent's value: changes go to the parent, never detach.
+    bool m_bView = false;
 };
 
 // Play time for the now-playing bar: "hh:mm:ss" of midnight plus msec.

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include "manager/BaseManager.h"
 #include "network/CoverQueue.h"
 #include "network/CoverStore.h"
 #include "network/ObserverClient.h"
@@ -21,6 +22,10 @@
 #include "util/CJsonNode.h"
 #include "util/DeviceSession.h"
 #include "util/UtilQuillmer.h"
+#include "util/WorkerPool.h"
+
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -60,7 +65,14 @@ private slots:
     void nestedConnectionsSendAtOnce();
     void rowIndex_data();
     void rowIndex();
+    void nestedWhileWaiting_data();
     void nestedWhileWaiting();
+    void largeReplyParsedWhileTheLoopTurns();
+    void largeReplyHandedParsed_data();
+    void largeReplyHandedParsed();
+    void sessionEndDuringParseDropsTheAnswer();
+    void parsedSizeBound_data();
+    void parsedSizeBound();
     void nestedFromReplySlot();
     void concurrentConnections();
     void failures_data();
@@ -281,32 +293,233 @@ void TestTCPClient::rowIndex()
     QCOMPARE(spy[0][2].toInt(), expected);
 }
 
+namespace {
+
+// A reply of rows, large enough to be parsed on the worker when rows is.
+QByteArray RowsReply(const QByteArray &who, int rows)
+{
+    QByteArray out = "{\"success\":true,\"who\":\"" + who + "\",\"Result\":[";
+    for (int i = 0; i < rows; ++i)
+        out += (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + ",\"title\":\"Title of row "
+               + QByteArray::number(i) + "\"}";
+    return out + "]}";
+}
+
+// Holds the reply worker until released, so that a parse waits for it.
+class HeldWorker
+{
+public:
+    HeldWorker()
+    {
+        WorkerPool::Start(WorkerPool::Replies, [this]() {
+            m_Started.release();
+            m_Release.acquire();
+        });
+        m_Started.acquire();
+    }
+    ~HeldWorker()
+    {
+        Release();
+        WorkerPool::Pool(WorkerPool::Replies)->waitForDone();
+    }
+    void Release()
+    {
+        if (!m_bReleased)
+            m_Release.release();
+        m_bReleased = true;
+    }
+    bool IsReleased() const { return m_bReleased; }
+
+private:
+    QSemaphore m_Started;
+    QSemaphore m_Release;
+    bool m_bReleased = false;
+};
+
+} // namespace
+
+void TestTCPClient::nestedWhileWaiting_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("slow");
+    QTest::newRow("outer answered late") << 0 << "Outer";
+    QTest::newRow("inner answered late") << 0 << "Inner";
+    QTest::newRow("large, outer answered late") << 4000 << "Outer";
+    QTest::newRow("large, inner answered late") << 4000 << "Inner";
+}
+
 void TestTCPClient::nestedWhileWaiting()
 {
-    // The first command is answered late; a second one starts while it waits
-    // and is answered first, each with its own number.
+    // A second command starts while the first one waits: whichever reply
+    // comes first, the inner wait ends first, so its answer comes first,
+    // each with its own number and its own parsed reply.
+    QFETCH(int, rows);
+    QFETCH(QString, slow);
+    const QByteArray outer = rows ? RowsReply("outer", rows) : "{\"success\":true,\"who\":\"outer\"}";
+    const QByteArray inner = rows ? RowsReply("inner", rows) : "{\"success\":true,\"who\":\"inner\"}";
     TestDevice device;
-    device.SetReply("Slow", "{\"success\":true,\"who\":\"slow\"}");
-    device.SetReply("Fast", "{\"success\":true,\"who\":\"fast\"}");
-    device.SetDelay(300, "Slow");
+    device.SetReply("Outer", outer);
+    device.SetReply("Inner", inner);
+    device.SetDelay(300, slow);
     TCPClient client;
     client.SetAddr(device.Addr());
     QList<QPair<QString, int>> answers;
-    connect(&client, &TCPClient::SigRespInfo, this,
-            [&answers](QString json, int id, int) { answers << qMakePair(json, id); });
-    // Sent once the device holds the slow one, so it surely waits meanwhile.
+    QStringList parsed;
+    connect(&client, &TCPClient::SigRespInfo, this, [&](QString json, int id, int) {
+        answers << qMakePair(json, id);
+        CJsonNode node;
+        QString errMsg;
+        QCOMPARE(BaseManager::ParseReply(json, node, errMsg), BaseManager::ReplyOk);
+        parsed << node.GetString("who") + "/" + QString::number(node.GetArray("Result").ArraySize());
+    });
+    // Sent once the device holds the first one, so it surely waits meanwhile.
     connect(&device, &TestDevice::SigRequest, &client, [&client](QString body) {
-        if (body.contains("Slow"))
-            QTimer::singleShot(0, &client, [&client]() { client.RequestCommand("{\"Cmd0\":\"Fast\"}", 2, -1); });
+        if (body.contains("Outer"))
+            QTimer::singleShot(0, &client, [&client]() { client.RequestCommand("{\"Cmd0\":\"Inner\"}", 2, -1); });
     });
 
-    client.RequestCommand("{\"Cmd0\":\"Slow\"}", 1, -1);
+    client.RequestCommand("{\"Cmd0\":\"Outer\"}", 1, -1);
 
     QCOMPARE(answers.size(), 2);
-    QCOMPARE(answers[0].first, QString("{\"success\":true,\"who\":\"fast\"}"));
+    QCOMPARE(answers[0].first, QString::fromUtf8(inner));
     QCOMPARE(answers[0].second, 2);
-    QCOMPARE(answers[1].first, QString("{\"success\":true,\"who\":\"slow\"}"));
+    QCOMPARE(answers[1].first, QString::fromUtf8(outer));
     QCOMPARE(answers[1].second, 1);
+    const QString count = QString::number(rows ? rows : -1);
+    QCOMPARE(parsed, QStringList() << "inner/" + count << "outer/" + count);
+}
+
+void TestTCPClient::largeReplyParsedWhileTheLoopTurns()
+{
+    // The worker is held: the answer must wait for it, and the event loop
+    // keeps turning meanwhile.
+    TestDevice device;
+    device.SetReply("Rows", RowsReply("rows", 20000));
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    HeldWorker held;
+    int turns = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    connect(&ticker, &QTimer::timeout, this, [&turns]() { ++turns; });
+    ticker.start();
+    int turnsAtRequest = -1;
+    // Time for the reply to come in; the answer would be there long before.
+    connect(&device, &TestDevice::SigRequest, this, [&](QString) {
+        turnsAtRequest = turns;
+        QTimer::singleShot(300, this, [&held]() { held.Release(); });
+    });
+    QList<bool> releasedAtAnswer;
+    connect(&client, &TCPClient::SigRespInfo, this, [&](QString) { releasedAtAnswer << held.IsReleased(); });
+
+    client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
+
+    QCOMPARE(releasedAtAnswer, QList<bool>() << true);
+    QVERIFY(turnsAtRequest >= 0);
+    QVERIFY2(turns - turnsAtRequest > 1, qPrintable(QString::number(turns - turnsAtRequest)));
+}
+
+void TestTCPClient::largeReplyHandedParsed_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("rows") << RowsReply("rows", 4000) << int(BaseManager::ReplyOk) << 4000;
+    QTest::newRow("failure") << RowsReply("rows", 4000).replace("true", "false") << int(BaseManager::ReplyFailed)
+                             << 4000;
+    QTest::newRow("cut short") << RowsReply("rows", 4000).chopped(2) << int(BaseManager::ReplyInvalid) << -1;
+}
+
+void TestTCPClient::largeReplyHandedParsed()
+{
+    // Every handler gets the one node parsed on the worker, as the text
+    // parsed on the spot would give it, and may change its own copy freely.
+    QFETCH(QByteArray, reply);
+    QFETCH(int, state);
+    QFETCH(int, rows);
+    TestDevice device;
+    device.SetReply("Rows", reply);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QList<CJsonNode> nodes;
+    for (int handler = 0; handler < 2; ++handler) {
+        connect(&client, &TCPClient::SigRespInfo, this, [&](QString json) {
+            CJsonNode node;
+            QString errMsg;
+            QCOMPARE(int(BaseManager::ParseReply(json, node, errMsg)), state);
+            nodes << node;
+            node.Add("who", "changed");
+        });
+    }
+    client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
+
+    QCOMPARE(nodes.size(), 2);
+    CJsonNode expected;
+    const bool parses = expected.SetContent(QString::fromUtf8(reply));
+    QCOMPARE(nodes[0].ToString(), parses ? expected.ToString() : QString());
+    QCOMPARE(nodes[0].GetArray("Result").ArraySize(), rows);
+    QCOMPARE(nodes[1].IsNull(), !parses);
+    if (parses)
+        QVERIFY(nodes[1].IsSharedWith(nodes[0]));
+    else
+        QVERIFY(CommandMessages().startsWith(" json error on line "));
+}
+
+void TestTCPClient::sessionEndDuringParseDropsTheAnswer()
+{
+    TestDevice device;
+    device.SetReply("Rows", RowsReply("rows", 20000));
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    HeldWorker held;
+    // The session ends once the reply is in and waits for the worker.
+    connect(&device, &TestDevice::SigRequest, this, [&held]() {
+        QTimer::singleShot(300, [&held]() {
+            TCPClient::EndSession();
+            held.Release();
+        });
+    });
+    client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
+    QVERIFY(held.IsReleased());
+    QCOMPARE(info.count(), 0);
+    QCOMPARE(error.count(), 0);
+}
+
+void TestTCPClient::parsedSizeBound_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("accepted");
+    QByteArray objects = "[";
+    while (objects.size() < 8 * 1024 * 1024 - 4)
+        objects += "{},";
+    objects += "{}]";
+    QTest::newRow("8 MiB of empty objects") << objects << false;
+    QByteArray integers = "[";
+    while (integers.size() < 8 * 1024 * 1024 - 4)
+        integers += "1,";
+    integers += "1]";
+    QTest::newRow("8 MiB of numbers") << integers << true;
+    // Brackets and quotes inside a text are no values.
+    QTest::newRow("brackets inside a text") << "[\"" + QByteArray(4 * 1024 * 1024, '{') + "\\\"]\"]" << true;
+    QTest::newRow("a large listing") << RowsReply("rows", 100000) << true;
+}
+
+void TestTCPClient::parsedSizeBound()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, accepted);
+    TestDevice device;
+    device.SetReply("Rows", reply);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
+    QCOMPARE(info.count(), accepted ? 1 : 0);
+    QCOMPARE(error.count(), accepted ? 0 : 1);
+    QCOMPARE(CommandMessages(), accepted ? QString() : QString("Network Error : [reply has too many values]"));
 }
 
 void TestTCPClient::nestedFromReplySlot()

@@ -19,6 +19,9 @@ private slots:
     void compactOutput();
     void setters();
     void copyAndBorrowSharing();
+    void copiesShareUntilChanged_data();
+    void copiesShareUntilChanged();
+    void viewsAndStoredNodesStayApart();
     void borrowedOutlivesParent();
     void selfAssignment();
     void msecToString_data();
@@ -252,6 +255,207 @@ void TestCJsonNode::copyAndBorrowSharing()
     holder.Add("sub", sub);
     sub.GetObject("deep").Add("z", qint64(1));
     QCOMPARE(holder.ToString(), QString("{\"sub\":{\"deep\":{\"z\":1}}}"));
+}
+
+namespace {
+
+enum Mutator
+{
+    AddText,
+    AddIfNotEmpty,
+    AddChars,
+    AddInt64,
+    AddInt,
+    AddUInt,
+    AddBool,
+    AddIntList,
+    AddStringList,
+    AddNode,
+    AppendNode,
+    AppendText,
+    AppendChars,
+    AppendInt64,
+    AppendInt,
+    Del,
+    RemoveAt,
+    SetContent,
+    Assign,
+    MoveAssign
+};
+
+void Change(CJsonNode &node, int mutator)
+{
+    CJsonNode other(CJsonNode::Object);
+    other.Add("o", qint64(9));
+    switch (mutator) {
+    case AddText:
+        QVERIFY(node.Add("k", QString("v")));
+        break;
+    case AddIfNotEmpty:
+        QVERIFY(node.AddIfNotEmpty("k", "v"));
+        break;
+    case AddChars:
+        QVERIFY(node.Add("k", "v"));
+        break;
+    case AddInt64:
+        QVERIFY(node.Add("k", qint64(5)));
+        break;
+    case AddInt:
+        QVERIFY(node.Add("k", 5));
+        break;
+    case AddUInt:
+        QVERIFY(node.Add("k", uint(5)));
+        break;
+    case AddBool:
+        QVERIFY(node.Add("k", true));
+        break;
+    case AddIntList:
+        QVERIFY(node.Add("k", QList<int>{1, 2}));
+        break;
+    case AddStringList:
+        QVERIFY(node.Add("k", QStringList{"x"}));
+        break;
+    case AddNode:
+        QVERIFY(node.Add("k", other));
+        break;
+    case AppendNode:
+        QVERIFY(node.AppendArray(other));
+        break;
+    case AppendText:
+        QVERIFY(node.AppendArray(QString("v")));
+        break;
+    case AppendChars:
+        QVERIFY(node.AppendArray("v"));
+        break;
+    case AppendInt64:
+        QVERIFY(node.AppendArray(qint64(5)));
+        break;
+    case AppendInt:
+        QVERIFY(node.AppendArray(5));
+        break;
+    case Del:
+        QVERIFY(node.Del("a"));
+        break;
+    case RemoveAt:
+        QVERIFY(node.RemoveArrayAt(0));
+        break;
+    case SetContent:
+        QVERIFY(node.SetContent("[0]"));
+        break;
+    case Assign:
+        node = other;
+        break;
+    case MoveAssign:
+        node = CJsonNode(CJsonNode::Array);
+        break;
+    }
+}
+
+} // namespace
+
+void TestCJsonNode::copiesShareUntilChanged_data()
+{
+    QTest::addColumn<int>("mutator");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("changed");
+    const QString object = "{\"a\":{\"n\":1},\"b\":[1]}";
+    const QString array = "[{\"n\":1},2]";
+    QTest::newRow("Add text") << int(AddText) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":\"v\"}";
+    QTest::newRow("AddIfNotEmpty") << int(AddIfNotEmpty) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":\"v\"}";
+    QTest::newRow("Add chars") << int(AddChars) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":\"v\"}";
+    QTest::newRow("Add qint64") << int(AddInt64) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":5}";
+    QTest::newRow("Add int") << int(AddInt) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":5}";
+    QTest::newRow("Add uint") << int(AddUInt) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":5}";
+    QTest::newRow("Add bool") << int(AddBool) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":true}";
+    QTest::newRow("Add int list") << int(AddIntList) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":[1,2]}";
+    QTest::newRow("Add string list") << int(AddStringList) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":[\"x\"]}";
+    QTest::newRow("Add node") << int(AddNode) << object << "{\"a\":{\"n\":1},\"b\":[1],\"k\":{\"o\":9}}";
+    QTest::newRow("replace a member") << int(AddText) << "{\"k\":1}"
+                                      << "{\"k\":\"v\"}";
+    QTest::newRow("AppendArray node") << int(AppendNode) << array << "[{\"n\":1},2,{\"o\":9}]";
+    QTest::newRow("AppendArray text") << int(AppendText) << array << "[{\"n\":1},2,\"v\"]";
+    QTest::newRow("AppendArray chars") << int(AppendChars) << array << "[{\"n\":1},2,\"v\"]";
+    QTest::newRow("AppendArray qint64") << int(AppendInt64) << array << "[{\"n\":1},2,5]";
+    QTest::newRow("AppendArray int") << int(AppendInt) << array << "[{\"n\":1},2,5]";
+    QTest::newRow("Del") << int(Del) << object << "{\"b\":[1]}";
+    QTest::newRow("RemoveArrayAt") << int(RemoveAt) << array << "[2]";
+    QTest::newRow("SetContent") << int(SetContent) << object << "[0]";
+    QTest::newRow("assignment") << int(Assign) << object << "{\"o\":9}";
+    QTest::newRow("move assignment") << int(MoveAssign) << array << "[]";
+}
+
+void TestCJsonNode::copiesShareUntilChanged()
+{
+    QFETCH(int, mutator);
+    QFETCH(QString, json);
+    QFETCH(QString, changed);
+    CJsonNode source;
+    QVERIFY(source.SetContent(json));
+
+    // Changed through the copy, by construction and by assignment alike.
+    for (bool assigned : {false, true}) {
+        CJsonNode copy;
+        if (assigned)
+            copy = source;
+        else
+            copy = CJsonNode(source);
+        QVERIFY(copy.IsSharedWith(source));
+        Change(copy, mutator);
+        QVERIFY(!copy.IsSharedWith(source));
+        QCOMPARE(copy.ToString(), changed);
+        QCOMPARE(source.ToString(), json);
+    }
+
+    // Changed through the source, with two copies holding the old value.
+    CJsonNode first(source);
+    CJsonNode second(first);
+    Change(source, mutator);
+    QCOMPARE(source.ToString(), changed);
+    QCOMPARE(first.ToString(), json);
+    QCOMPARE(second.ToString(), json);
+    QVERIFY(second.IsSharedWith(first));
+}
+
+void TestCJsonNode::viewsAndStoredNodesStayApart()
+{
+    CJsonNode source;
+    QVERIFY(source.SetContent("{\"o\":{\"k\":1},\"a\":[{\"x\":1}]}"));
+
+    // A copy of a view is a value: later changes through the view reach
+    // the parent, not the copy, and the copy's changes reach neither.
+    CJsonNode view = source.GetObject("o");
+    CJsonNode kept(view);
+    view.Add("v", qint64(2));
+    QCOMPARE(source.GetObject("o").GetInt("v"), 2);
+    QCOMPARE(kept.ToString(), QString("{\"k\":1}"));
+    kept.Add("c", qint64(3));
+    QCOMPARE(source.ToString(), QString("{\"o\":{\"k\":1,\"v\":2},\"a\":[{\"x\":1}]}"));
+
+    // Elements share the array's element until one is changed.
+    QList<CJsonNode> rows = source.GetArray("a").Elements();
+    QCOMPARE(rows.size(), 1);
+    const QList<CJsonNode> copies = rows;
+    QVERIFY(copies[0].IsSharedWith(rows[0]));
+    rows[0].Add("y", qint64(2));
+    QCOMPARE(rows[0].ToString(), QString("{\"x\":1,\"y\":2}"));
+    QCOMPARE(copies[0].ToString(), QString("{\"x\":1}"));
+    QCOMPARE(source.GetArray("a").ToString(), QString("[{\"x\":1}]"));
+    QCOMPARE(source.GetArray("a").Elements(0).size(), 0);
+
+    // A node added while its caller still holds it is stored as a container
+    // of its own: a change through the holder's view stays out of the caller's node.
+    CJsonNode sub(CJsonNode::Object);
+    CJsonNode holder(CJsonNode::Object);
+    holder.Add("sub", sub);
+    holder.GetObject("sub").Add("z", qint64(1));
+    QCOMPARE(holder.ToString(), QString("{\"sub\":{\"z\":1}}"));
+    CJsonNode list(CJsonNode::Array);
+    list.AppendArray(sub);
+    list.GetArrayAt(0).Add("z", qint64(1));
+    QCOMPARE(sub.ToString(), QString("{}"));
+    // A node added to itself makes no loop.
+    QVERIFY(holder.Add("self", holder));
+    QCOMPARE(holder.ToString(), QString("{\"sub\":{\"z\":1},\"self\":{\"sub\":{\"z\":1}}}"));
 }
 
 namespace {

@@ -1,0 +1,215 @@
+// Large command replies on the window's thread: the longest gap between two
+// turns of its event loop while a reply is asked, parsed and shown, against
+// the same reply parsed on the spot and its rows copied whole, as before
+// replies went to the worker and copies shared their rows.
+// Usage: bench_replies all|append|hostile|hostile_inline|heaviest
+//   all      "All" over 31,006 albums into a grid, and its baseline
+//   append   ten pages of 1,000 albums appended to a grid of 30,000, and baseline
+//   hostile  8 MiB of empty objects: gap and peak memory (hostile_inline: baseline)
+//   heaviest the heaviest reply still accepted: peak memory
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+#include "BenchUtil.h"
+#include "manager/BaseManager.h"
+#include "network/ReplyParser.h"
+#include "network/TCPClient.h"
+#include "support/TestDevice.h"
+#include "widget/formBottom/IconTracks.h"
+
+namespace {
+
+QByteArray AlbumReply(int first, int rows)
+{
+    QByteArray out = "{\"success\":true,\"msg\":\"\",\"Result\":[";
+    for (int i = first; i < first + rows; ++i) {
+        if (i > first)
+            out += ',';
+        const QByteArray n = QByteArray::number(i);
+        out += "{\"id\":" + n + ",\"title\":\"Album title number " + n + "\",\"subtitle\":\"Album artist "
+               + QByteArray::number(i % 900) + "\",\"count\":" + QByteArray::number(1 + i % 24)
+               + ",\"favorite\":" + QByteArray::number(i % 2) + ",\"rating\":" + QByteArray::number(i % 6)
+               + ",\"Genre\":\"Genre " + QByteArray::number(i % 40) + "\",\"Year\":" + QByteArray::number(1950 + i % 70)
+               + ",\"CoverArt\":\"/mnt/hdd/.cover/" + n + ".jpg\",\"AlbumArtistID\":" + QByteArray::number(i % 900)
+               + "}";
+    }
+    return out + "]}";
+}
+
+// The longest time between two turns of the event loop while it runs.
+class GapMeter : public QObject
+{
+public:
+    GapMeter()
+    {
+        m_Ticker.setInterval(0);
+        connect(&m_Ticker, &QTimer::timeout, this, [this]() { Tick(); });
+    }
+    void Start()
+    {
+        m_Longest = 0;
+        m_Clock.start();
+        m_Last = 0;
+        m_Ticker.start();
+    }
+    double Stop()
+    {
+        Tick();
+        m_Ticker.stop();
+        return m_Longest / 1e6;
+    }
+
+private:
+    void Tick()
+    {
+        const qint64 now = m_Clock.nsecsElapsed();
+        m_Longest = qMax(m_Longest, now - m_Last);
+        m_Last = now;
+    }
+    QTimer m_Ticker;
+    QElapsedTimer m_Clock;
+    qint64 m_Last = 0;
+    qint64 m_Longest = 0;
+};
+
+// The rows as views of the reply: every copy of them copies the row's
+// object, as every copy of a node did before copies shared.
+QList<CJsonNode> CopyingRows(const CJsonNode &node)
+{
+    QList<CJsonNode> list;
+    const CJsonNode array = node.GetArray("Result");
+    for (int i = 0; i < array.ArraySize(); ++i) {
+        list.append(CJsonNode());
+        list.last() = array.GetArrayAt(i);
+    }
+    return list;
+}
+
+// One page of a grid fed by replies, as the music database page is fed:
+// the page keeps its copy of the rows, the view its own.
+struct Page
+{
+    TestDevice device;
+    TCPClient client;
+    IconTracks view;
+    QList<CJsonNode> rows;
+    bool onTheSpot = false;
+
+    Page()
+    {
+        client.SetAddr(device.Addr());
+        view.resize(1200, 800);
+        view.show();
+        for (int i = 0; i < 100 && !(view.windowHandle() && view.windowHandle()->isExposed()); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QObject::connect(&client, &TCPClient::SigRespInfo, &view, [this](QString json) {
+            CJsonNode node;
+            QList<CJsonNode> list;
+            if (onTheSpot) {
+                node.SetContent(json);
+                list = CopyingRows(node);
+            } else {
+                QString errMsg;
+                BaseManager::ParseReply(json, node, errMsg);
+                list = BaseManager::NodeList(node);
+            }
+            rows.append(list);
+            view.SetNodeList(list, IconTracks::iIconTracksType_MusicDB);
+        });
+    }
+
+    double Ask(const QByteArray &reply, GapMeter &meter)
+    {
+        device.SetReply("Albums", reply);
+        meter.Start();
+        client.RequestCommand("{\"Cmd0\":\"Albums\"}", 1, -1);
+        QCoreApplication::processEvents();
+        return meter.Stop();
+    }
+};
+
+double Median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
+
+QByteArray EmptyObjects(int bytes, int count = -1)
+{
+    QByteArray out = "[";
+    out.reserve(bytes);
+    for (int i = 0; out.size() < bytes - 4 && i != count; ++i)
+        out += "{},";
+    return out + "{}]";
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString mode = argc > 1 ? argv[1] : "all";
+    GapMeter meter;
+
+    if (mode == "all") {
+        const QByteArray reply = AlbumReply(0, 31006);
+        for (bool onTheSpot : {false, true}) {
+            Page page;
+            page.onTheSpot = onTheSpot;
+            const double gap = page.Ask(reply, meter);
+            if (page.view.GetModel()->rowCount() != 31006) {
+                std::fprintf(stderr, "filled %d rows\n", page.view.GetModel()->rowCount());
+                return 1;
+            }
+            BenchUtil::Print(onTheSpot ? "replies_all_inline_gap_ms" : "replies_all_gap_ms", gap);
+        }
+    } else if (mode == "append") {
+        for (bool onTheSpot : {false, true}) {
+            Page page;
+            page.Ask(AlbumReply(0, 30000), meter);
+            page.onTheSpot = onTheSpot;
+            QList<double> gaps;
+            for (int i = 0; i < 10; ++i)
+                gaps << page.Ask(AlbumReply(30000 + i * 1000, 1000), meter);
+            if (page.view.GetModel()->rowCount() != 40000)
+                return 1;
+            BenchUtil::Print(onTheSpot ? "replies_append_inline_gap_ms" : "replies_append_gap_ms", Median(gaps));
+            if (!onTheSpot)
+                BenchUtil::Print("replies_append_longest_gap_ms", *std::max_element(gaps.begin(), gaps.end()));
+        }
+    } else if (mode == "hostile" || mode == "heaviest") {
+        // Just under the bound: as many empty objects as it lets through.
+        const QByteArray reply = mode == "hostile"
+                                     ? EmptyObjects(8 * 1024 * 1024)
+                                     : EmptyObjects(8 * 1024 * 1024, int(ReplyParser::kMaxParsedBytes / 300));
+        Page page;
+        int answers = 0;
+        QObject::connect(&page.client, &TCPClient::SigRespInfo, [&answers]() { ++answers; });
+        const double gap = page.Ask(reply, meter);
+        if (mode == "hostile") {
+            BenchUtil::Print("replies_hostile_gap_ms", gap);
+            BenchUtil::Print("replies_hostile_answers", answers);
+        }
+        BenchUtil::Print(mode == "hostile" ? "replies_hostile_peak_mb" : "replies_heaviest_peak_mb",
+                         BenchUtil::StatusKb("VmHWM") / 1024.0);
+    } else if (mode == "hostile_inline") {
+        const QString text = QString::fromUtf8(EmptyObjects(8 * 1024 * 1024));
+        meter.Start();
+        QTimer::singleShot(0, [&text]() {
+            CJsonNode node;
+            node.SetContent(text);
+        });
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        BenchUtil::Print("replies_hostile_inline_gap_ms", meter.Stop());
+        BenchUtil::Print("replies_hostile_inline_peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
+    } else {
+        std::fprintf(stderr, "unknown mode %s\n", qPrintable(mode));
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+#ifndef REPLYPARSER_H
+#define REPLYPARSER_H
+
+#include <QByteArray>
+#include <QString>
+
+#include "util/CJsonNode.h"
+
+class QObject;
+
+// A large command reply is parsed on the reply worker while the request's
+// nested event loop keeps turning, so the window never freezes on it. Its
+// node reaches the handlers of TCPClient::SigRespInfo on the window's
+// thread: while the text is emitted, a Handing names the node parsed from
+// it, and BaseManager::ParseReply takes that node (Take) instead of parsing
+// the text again. A small reply parses faster than the hand-over, so it is
+// left to ParseReply; the handlers see the same text and node either way.
+class ReplyParser
+{
+public:
+    // Replies of this size or more are parsed on the worker.
+    static const int kWorkerBytes = 64 * 1024;
+    // Deliberate bound: the memory a reply's values may take once parsed,
+    // as the parser's own cost per value tells it before the parse (an
+    // empty object takes over 200 bytes, so 8 MiB of "{}," would take most
+    // of a gigabyte). The largest library listing takes a fifth of it.
+    static const qint64 kMaxParsedBytes = 256 * 1024 * 1024;
+
+    enum Outcome
+    {
+        Parsed,
+        Invalid,       // no JSON: error holds the parse error
+        TooManyValues, // refused unparsed, past kMaxParsedBytes
+        Gone           // the owner was destroyed during the wait
+    };
+    struct Result
+    {
+        Outcome outcome = Gone;
+        QString text;
+        CJsonNode node;
+        QByteArray error;
+    };
+
+    // Parses data on the worker and turns a nested event loop until it is
+    // done. With Gone, owner is destroyed and nothing of it may be touched.
+    static Result Parse(const QByteArray &data, QObject *owner);
+
+    // What the values of data would take parsed, counted up to a little past max.
+    static qint64 ParsedCost(const QByteArray &data, qint64 max);
+
+    // Names result as the reply being handed to its handlers while it lives.
+    class Handing
+    {
+    public:
+        explicit Handing(const Result &result);
+        ~Handing();
+        Handing(const Handing &) = delete;
+        Handing &operator=(const Handing &) = delete;
+
+    private:
+        const Result &m_Result;
+    };
+
+    // True when json is the very text of a reply being handed (not an equal
+    // one): node is then its parsed node, or null with error set when it
+    // did not parse.
+    static bool Take(const QString &json, CJsonNode &node, QByteArray &error);
+};
+
+#endif // REPLYPARSER_H
