@@ -8,7 +8,10 @@ namespace {
 class Task : public QRunnable
 {
 public:
-    explicit Task(std::function<void()> task) : m_Task(std::move(task)) {}
+    explicit Task(std::function<void()> task)
+        : m_Task(std::move(task))
+    {
+    }
     void run() override { m_Task(); }
 
 private:

@@ -15,7 +15,11 @@ class QThreadPool;
 class WorkerPool
 {
 public:
-    enum Kind { Covers, Replies };
+    enum Kind
+    {
+        Covers,
+        Replies
+    };
 
     static void Start(Kind kind, std::function<void()> task);
     // The pool itself, for a test that waits for its tasks.

@@ -128,6 +128,8 @@ protected:
 private:
     void ConnectSigToSlot();
     void ReadSettings();
+    // The stored client area, fitted to the screens that are there now.
+    QRect FitToScreens(const QRect &area) const;
     void WriteSettings();
     void WriteWindowKeys(SettingIO &settings);
     void ShowDeviceList();
@@ -140,6 +142,8 @@ private:
     void OrderTabs();
     // A page that comes up takes the focus on its list.
     void FocusPageList();
+    // Follows where the focus is: see m_bPageFocus.
+    void NoteFocus(QWidget *old, QWidget *now);
 
     void ShowMusicDB();
     void ShowAudioCD();
@@ -192,6 +196,9 @@ private:
     QString m_strDeviceName;
 
     bool m_bConnect = false;
+    // The focus is in the page area, or it left it only because the control
+    // that had it went (with its page): the next page's list takes it.
+    bool m_bPageFocus = false;
     bool m_bAudioCD = false;
     bool m_bInput = false;
     bool m_bFmRadio = false;

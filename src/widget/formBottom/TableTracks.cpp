@@ -1,5 +1,6 @@
 #include "widget/formBottom/TableTracks.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -349,6 +350,28 @@ void TableTracks::SlotClickCell(QModelIndex modelIndex)
 void TableTracks::ActivateItem(const QModelIndex &index)
 {
     SlotClickCell(index.sibling(index.row(), iTableTracks_Title));
+}
+
+bool TableTracks::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_TableView && event->type() == QEvent::FocusIn)
+        MarkCurrentRow();
+    return ItemViewBase::eventFilter(object, event);
+}
+
+void TableTracks::MarkCurrentRow()
+{
+    QModelIndex current = m_TableView->currentIndex();
+    if (!current.isValid()) {
+        int column = 0;
+        while (column < m_Model->columnCount() && m_TableView->isColumnHidden(column))
+            ++column;
+        current = m_Model->index(0, column);
+    }
+    if (!current.isValid() || m_TableView->selectionModel()->isSelected(current))
+        return;
+    m_TableView->selectionModel()->setCurrentIndex(current,
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TableTracks::PopupMenu(const QModelIndex &index)

@@ -207,6 +207,20 @@ void InfoHome::SetupUi()
     FormGrid(menuFrame, "gridLayout_2", QMargins(0, 0, 0, 0))->addWidget(m_BtnMenu, 0, 0);
     top->addWidget(menuFrame);
     grid->addWidget(frame, 0, 0);
+    // Tab follows the screen: the top row (made after the bottom row's
+    // forms) before the bottom row.
+    QWidget *last = m_BtnMenu;
+    for (QWidget *form : {static_cast<QWidget *>(m_pFormClassify), static_cast<QWidget *>(m_pFormSort)}) {
+        QList<QWidget *> stops;
+        for (QWidget *widget = form->nextInFocusChain(); form->isAncestorOf(widget);
+             widget = widget->nextInFocusChain())
+            if (widget->focusPolicy() & Qt::TabFocus)
+                stops << widget;
+        for (QWidget *stop : qAsConst(stops)) {
+            QWidget::setTabOrder(last, stop);
+            last = stop;
+        }
+    }
 
     grid->addItem(new QSpacerItem(20, 37, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);
 

@@ -203,8 +203,12 @@ void TestTableTracks::keys()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTableView *view = table->GetTableView();
-    view->setFocus();
+    // Entered by Tab, the table marks the row Return plays.
+    view->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(view->currentIndex().row(), 0);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(view->selectionModel()->selectedRows().first().row(), 0);
     QList<QModelIndex> titles;
     connect(table, &TableTracks::SigSelectTitle, this, [&](const QModelIndex &index) { titles << index; });
 

@@ -22,6 +22,7 @@ private slots:
     void categoryMenu();
     void texts();
     void narrowTileNameIsElided();
+    void tabFollowsTheScreen();
 };
 
 void TestInfoHome::forms()
@@ -154,6 +155,33 @@ void TestInfoHome::narrowTileNameIsElided()
         QLabel *name = pane->findChild<QLabel *>(objectName);
         QTRY_VERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->text()));
         QCOMPARE(name->toolTip(), QString());
+    }
+}
+
+// Tab walks the header as it reads, top row before bottom row, each row
+// from left to right.
+void TestInfoHome::tabFollowsTheScreen()
+{
+    QWidget page;
+    page.resize(1400, 200);
+    InfoHome *pane = new InfoHome(&page);
+    pane->setGeometry(0, 0, 1400, 200);
+    pane->GetFormPlay()->ShowPlayAll(true);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QList<QWidget *> stops;
+    for (QWidget *widget = page.nextInFocusChain(); widget != &page; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&page))
+            stops << widget;
+    QVERIFY(stops.size() > 6);
+    QPoint previous(-1, -1);
+    for (QWidget *stop : stops) {
+        const QPoint at = stop->mapTo(&page, QPoint(0, stop->height() / 2));
+        // Rows are told apart by where their middles lie.
+        const bool sameRow = qAbs(at.y() - previous.y()) < 30;
+        QVERIFY2(sameRow ? at.x() > previous.x() : at.y() > previous.y(),
+                 qPrintable(QString("%1 at %2,%3").arg(stop->objectName()).arg(at.x()).arg(at.y())));
+        previous = at;
     }
 }
 
