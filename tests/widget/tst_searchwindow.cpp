@@ -107,6 +107,7 @@ private slots:
     void playTrack();
     void openAlbumAndArtist();
     void goToAlbumFromTrackMenu();
+    void tabStopsAreResults();
     void keysOpenAsAClick_data();
     void keysOpenAsAClick();
 };
@@ -347,6 +348,20 @@ void TestSearchWindow::goToAlbumFromTrackMenu()
     QCOMPARE(album->GetKind(), int(iMusicDBMode_Track));
     QCOMPARE(NodeIds(album), (QList<int>{15}));
     QCOMPARE(album->GetInfoTracks()->GetCoverArt(), cover);
+}
+
+// Tab stops only at the result lists, each of which shows its focus.
+void TestSearchWindow::tabStopsAreResults()
+{
+    Fixture f;
+    f.holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.holder));
+    f.page->Search("Dawn");
+    QStringList stops;
+    for (QWidget *widget = f.holder.nextInFocusChain(); widget != &f.holder; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&f.holder))
+            stops << widget->metaObject()->className();
+    QCOMPARE(stops, (QStringList{"QListView", "QListView", "QListView"}));
 }
 
 // Return and Enter on a focused result do what a click on its title does,

@@ -37,16 +37,13 @@ void TestWindowPlacement::fit_data()
     QTest::newRow("larger than the screen")
         << QRect(200, 100, 1600, 1000) << laptop << QRect(0, kTitleBar, 1366, 738 - kTitleBar);
     // Closed on the monitor that is gone: onto the primary, size bounded.
-    QTest::newRow("on a screen that is gone")
-        << QRect(1500, 100, 1200, 700) << laptop << QRect(166, 38, 1200, 700);
-    QTest::newRow("far off every screen")
-        << QRect(-5000, -4000, 1100, 650) << both << QRect(0, kTitleBar, 1100, 650);
+    QTest::newRow("on a screen that is gone") << QRect(1500, 100, 1200, 700) << laptop << QRect(166, 38, 1200, 700);
+    QTest::newRow("far off every screen") << QRect(-5000, -4000, 1100, 650) << both << QRect(0, kTitleBar, 1100, 650);
     // Partly off: moved in, the size kept.
     QTest::newRow("partly off the right") << QRect(600, 50, 1100, 650) << laptop << QRect(266, 50, 1100, 650);
     QTest::newRow("title bar above the top") << QRect(100, 0, 1100, 650) << laptop << QRect(100, kTitleBar, 1100, 650);
     // Over both screens: the one it overlaps most bounds it.
-    QTest::newRow("mostly on the monitor")
-        << QRect(1200, 200, 1300, 700) << both << QRect(1366, 200, 1300, 700);
+    QTest::newRow("mostly on the monitor") << QRect(1200, 200, 1300, 700) << both << QRect(1366, 200, 1300, 700);
     // Never smaller than the minimum, even on a screen smaller than that.
     QTest::newRow("screen below the minimum")
         << QRect(50, 50, 1100, 700) << QList<QRect>{QRect(0, 0, 800, 600)} << QRect(QPoint(0, kTitleBar), kMinimum);

@@ -167,7 +167,12 @@ void TableTracks::SetupUi()
     m_TableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_TableView->setShowGrid(false);
     m_TableView->setMouseTracking(true);
-    m_TableView->setStyleSheet("QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n}\n"
+    // The marked row is pale while the focus is elsewhere, so a focused table shows it.
+    m_TableView->setStyleSheet("QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n"
+                               "\tselection-color: rgb(84, 84, 84);\n"
+                               "\tselection-background-color: rgb(201, 237, 248);\n}\n"
+                               "QTableView:focus\n{\n\tselection-color: rgb(255, 255, 255);\n"
+                               "\tselection-background-color: rgb(52, 174, 214);\n}\n"
                                "QHeaderView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 12pt \"Segoe UI\";\n"
                                "\tborder-bottom: 1px solid #eeeeee;\n}");
     QHeaderView *header = m_TableView->horizontalHeader();

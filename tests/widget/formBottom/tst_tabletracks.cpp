@@ -223,8 +223,12 @@ void TestTableTracks::keys()
     QCOMPARE(titles.at(0), table->GetModel()->index(1, TableTracks::iTableTracks_Title));
     QCOMPARE(titles.at(1), table->GetModel()->index(2, TableTracks::iTableTracks_Title));
 
+    // The marked row looks otherwise once the focus has left.
+    const QRect row = view->visualRect(view->currentIndex()).adjusted(0, 0, 200, 0);
+    const QImage focused = view->viewport()->grab(row).toImage();
     QTest::keyClick(view, Qt::Key_Tab);
     QTRY_VERIFY(after->hasFocus());
+    QVERIFY(view->viewport()->grab(row).toImage() != focused);
 }
 
 void TestTableTracks::selection()
