@@ -95,6 +95,7 @@ private:
     void PopupMenu(const QModelIndex &index);
     // The row Return would play is marked once the table has the focus.
     void MarkCurrentRow();
+    static QString TableSheet(bool focused);
 
     TableTracksDelegate *m_pDelegate = nullptr;
     QTableView *m_TableView = nullptr;
