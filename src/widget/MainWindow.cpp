@@ -389,8 +389,7 @@ void MainWindow::ReadSettings()
     // restoreGeometry places the window by its frame, which a window
     // manager adds only later: the window came back lower by the title bar.
     // The client area, put back as it was, lands in place with a manager or
-    // without one.
-    // It comes back on a screen that is there now, whole where it fits.
+    // without one; fitted to a screen that is there now unless one holds it.
     const QRect area = settings.value("window_area").toRect();
     if (area.isValid() && !isMaximized() && !isFullScreen())
         setGeometry(FitToScreens(area));
