@@ -44,6 +44,7 @@
 #include "widget/SetupWindow.h"
 #include "widget/TopWindow.h"
 #include "widget/UpdateWindow.h"
+#include "widget/WindowPlacement.h"
 
 // The window's form: the top bar, the page stack and the now-playing bar.
 class Ui_MainWindow
@@ -135,6 +136,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     ConnectSigToSlot();
     connect(ui->stackMain, &QStackedWidget::currentChanged, this, &MainWindow::FocusPageList);
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::NoteFocus);
     ReadSettings();
     m_pConnection->Reset();
     SlotMenu();
@@ -384,10 +386,10 @@ void MainWindow::ReadSettings()
     // restoreGeometry places the window by its frame, which a window
     // manager adds only later: the window came back lower by the title bar.
     // The client area, put back as it was, lands in place with a manager or
-    // without one.
+    // without one; fitted to a screen that is there now unless one holds it.
     const QRect area = settings.value("window_area").toRect();
     if (area.isValid() && !isMaximized() && !isFullScreen())
-        setGeometry(area);
+        setGeometry(FitToScreens(area));
     const QString mac = settings.value("recent_device").toString();
     m_pDeviceMgr->SetRememberedDevice(mac);
     m_strLanguage = settings.value("ryn_language").toString();
@@ -409,6 +411,18 @@ void MainWindow::ReadSettings()
     }
     if (node.GetType() == CJsonNode::Array && node.ArraySize() > 0)
         m_pDeviceMgr->SetAppDeviceList(node);
+}
+
+QRect MainWindow::FitToScreens(const QRect &area) const
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return area;
+    QList<QRect> available;
+    for (const QScreen *screen : QGuiApplication::screens())
+        available << screen->availableGeometry();
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return WindowPlacement::Fit(area, available, primary->availableGeometry(), minimumSize(), titleBar);
 }
 
 QSize MainWindow::StartSize(const QSize &available)
@@ -808,12 +822,15 @@ bool MainWindow::focusNextPrevChild(bool next)
 
 // The stack gives the focus to the first widget of the new page that takes
 // it, as often a rating star, so that the next key would rate: the page's
-// list takes it instead. Focus in the bars stays where it is.
+// list takes it instead. So it does when the focused control left with its
+// page and Qt passed the focus on to a bar (the play bar's title, where the
+// next Return opens the Now-play page). Focus the user put in a bar stays.
 void MainWindow::FocusPageList()
 {
     QWidget *focus = focusWidget();
     QWidget *page = ui->stackMain->currentWidget();
-    if (!page || (focus && focus != ui->stackMain && !ui->stackMain->isAncestorOf(focus)))
+    const bool inPage = !focus || focus == ui->stackMain || ui->stackMain->isAncestorOf(focus);
+    if (!page || !(inPage || m_bPageFocus))
         return;
     const QList<QAbstractItemView *> views = page->findChildren<QAbstractItemView *>();
     for (QAbstractItemView *view : views) {
@@ -822,6 +839,14 @@ void MainWindow::FocusPageList()
             return;
         }
     }
+}
+
+void MainWindow::NoteFocus(QWidget *old, QWidget *now)
+{
+    if (now && ui->stackMain->isAncestorOf(now))
+        m_bPageFocus = true;
+    else if (old && old->isVisible())
+        m_bPageFocus = false; // moved on by the user, not by a control that left
 }
 
 // Pages join the window after the play bar, so their widgets follow it in

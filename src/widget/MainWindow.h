@@ -118,6 +118,8 @@ protected:
 private:
     void ConnectSigToSlot();
     void ReadSettings();
+    // The stored client area, fitted to the screens that are there now.
+    QRect FitToScreens(const QRect &area) const;
     void WriteSettings();
     void WriteWindowKeys(SettingIO &settings);
     void ChangeLanguage();
@@ -125,6 +127,8 @@ private:
     void OrderTabs();
     // A page that comes up takes the focus on its list.
     void FocusPageList();
+    // Follows where the focus is: see m_bPageFocus.
+    void NoteFocus(QWidget *old, QWidget *now);
 
     void ShowMusicDB();
     void ShowAudioCD();
@@ -157,6 +161,9 @@ private:
     CJsonNode m_PlayInfo;
 
     QString m_strLanguage;
+    // The focus is in the page area, or it left it only because the control
+    // that had it went (with its page): the next page's list takes it.
+    bool m_bPageFocus = false;
     bool m_bSearch = false;
 
     // The device connection: the device picked and what it told of itself.

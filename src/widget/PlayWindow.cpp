@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -26,6 +27,8 @@
 namespace {
 
 const int kTickMs = 1000;
+// An arrow key on the seek bar moves this far; Page Up and Down six times as far.
+const int kSeekStepMs = 5000;
 
 bool InList(const QString &src, const QStringList &names)
 {
@@ -97,6 +100,7 @@ PlayWindow::PlayWindow(QWidget *parent)
     connect(m_BtnRandom, &QPushButton::clicked, this, &PlayWindow::SlotBtnRandom);
     connect(m_BtnVolume, &QPushButton::clicked, this, &PlayWindow::SlotBtnVolume);
     connect(m_Slider, &QSlider::sliderReleased, this, &PlayWindow::SlotPlayTimeSliderReleased);
+    m_Slider->installEventFilter(this);
     connect(m_pMgr, &PlayManager::SigCoverArtUpdate, this, &PlayWindow::SlotCoverArtUpdate);
     connect(m_pMgr, &PlayManager::SigQueueList, this, &PlayWindow::SlotQueueList);
     connect(m_pFormCoverArt, &FormCoverArt::SigCoverArt, this, &PlayWindow::SlotClickCoverArt);
@@ -197,6 +201,11 @@ void PlayWindow::SetupUi()
                             "QSlider::sub-page:horizontal\n{\n\tbackground: #ffffff;\n\theight: 2px;\n}\n"
                             "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
                             "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 6px;\n\tmargin: -5px 0;\n}\n");
+    // A focused bar rings its handle; the keys seek, see eventFilter.
+    m_Slider->setFocusPolicy(Qt::TabFocus);
+    m_Slider->setStyleSheet(m_Slider->styleSheet()
+                            + "QSlider::handle:horizontal:focus\n{\n\tbackground: #ffffff;\n"
+                              "\tborder: 3px solid #34aed6;\n}\n");
     time->addWidget(m_Slider, 1);
     m_LabelTotalTime = new QLabel("00:00", player);
     m_LabelTotalTime->setObjectName("labelTotalTime");
@@ -524,6 +533,49 @@ void PlayWindow::SlotVolumeSliderValueChanged(int value)
 {
     SetVolumeText(value);
     m_pMgr->RequestSetVolume(value);
+}
+
+// The slider's own keys would move the handle without a seek: here they
+// seek as a drag of the handle does.
+bool PlayWindow::eventFilter(QObject *object, QEvent *event)
+{
+    if (object != m_Slider || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(object, event);
+    int step = 0;
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        step = -kSeekStepMs;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        step = kSeekStepMs;
+        break;
+    case Qt::Key_PageDown:
+        step = -6 * kSeekStepMs;
+        break;
+    case Qt::Key_PageUp:
+        step = 6 * kSeekStepMs;
+        break;
+    case Qt::Key_Home:
+        step = -m_Slider->maximum();
+        break;
+    case Qt::Key_End:
+        step = m_Slider->maximum();
+        break;
+    default:
+        return QWidget::eventFilter(object, event);
+    }
+    if (m_Slider->isEnabled()) {
+        const int target =
+            int(qBound<qint64>(m_Slider->minimum(), qint64(m_Slider->value()) + step, m_Slider->maximum()));
+        if (target != m_Slider->value()) {
+            m_PlayTime = target;
+            UpdatePlayTime();
+            SlotPlayTimeSliderReleased();
+        }
+    }
+    return true;
 }
 
 void PlayWindow::SlotPlayTimeSliderReleased()

@@ -63,6 +63,9 @@ public slots:
     void SlotCoverArtUpdate(QString fileName);
     void SlotQueueList(CJsonNode node);
 
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
     void SetupUi();
     void DoNowPlay(CJsonNode node);

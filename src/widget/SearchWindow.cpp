@@ -246,6 +246,9 @@ void SearchWindow::SetupUi()
     m_ScrollArea->setObjectName("scrollArea");
     m_ScrollArea->setFrameShape(QFrame::NoFrame);
     m_ScrollArea->setWidgetResizable(true);
+    // Its result lists take the focus, and it scrolls to them; a stop of
+    // its own would show nothing.
+    m_ScrollArea->setFocusPolicy(Qt::NoFocus);
     QWidget *contents = new QWidget;
     contents->setObjectName("scrollAreaWidgetContents");
     QGridLayout *contentsGrid = new QGridLayout(contents);

@@ -191,6 +191,8 @@ void TopWindow::SetSideMenu(QMap<int, QString> menu)
                  "\tfont: 16pt \"Segoe UI\";\n\tspacing: 15px;\n}\n"
                  "QRadioButton:hover\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n";
         radio->setStyleSheet(sheet);
+        // Left to the menu, Return would close it and open nothing.
+        ClickKeys::PressOnReturn(radio);
         // 250 wide as a rule; wider where the font needs it, so no entry is cut.
         radio->ensurePolished();
         radio->setFixedWidth(qMax(250, radio->sizeHint().width()));

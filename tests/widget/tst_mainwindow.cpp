@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -105,6 +106,7 @@ private slots:
     void announcementFlood();
     void settings();
     void windowKeysOnClose();
+    void storedWindowComesBackOnScreen();
     void powerOff();
     void powerOnToAwakeDevice_data();
     void powerOnToAwakeDevice();
@@ -847,8 +849,29 @@ void TestMainWindow::windowKeysOnClose()
     QCOMPARE(settings.childKeys(), (QStringList{"geometry", "window_area"}));
     QCOMPARE(settings.value("window_area").toRect().size(), size);
     settings.endGroup();
+    // It comes back as it was where the screen holds it; the test screen
+    // is smaller than the minimum, so there it is the screen's room.
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size() - QSize(0, titleBar);
     MainWindow again;
-    QCOMPARE(again.size(), size);
+    QCOMPARE(again.size(), size.boundedTo(room).expandedTo(MainWindow::MinimumSize()));
+}
+
+// Closed on a monitor that is gone: the window comes back on the screen
+// there is, as large as it holds.
+void TestMainWindow::storedWindowComesBackOnScreen()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        SettingIO settings;
+        settings.beginGroup("MainWindow");
+        settings.setValue("window_area", QRect(screen.right() + 500, 100, 1100, 700));
+        settings.endGroup();
+    }
+    MainWindow window;
+    const QRect placed = window.geometry();
+    QVERIFY2(screen.contains(placed.topLeft()), qPrintable(QString("%1,%2").arg(placed.x()).arg(placed.y())));
+    QCOMPARE(placed.size(), QSize(1100, 700).boundedTo(screen.size()).expandedTo(window.minimumSize()));
 }
 
 void TestMainWindow::powerOff()

@@ -1,4 +1,6 @@
 #include <QtTest>
+#include <QScreen>
+#include <QStyle>
 #include <QComboBox>
 #include <QLabel>
 #include <QTextEdit>
@@ -12,6 +14,7 @@
 #include "util/AppRestarter.h"
 #include "util/SettingIO.h"
 #include "widget/MainWindow.h"
+#include "widget/WindowPlacement.h"
 #include "widget/SideMenuId.h"
 
 // The language and about entries of the side menu.
@@ -128,11 +131,21 @@ void TestMainWindowLanguage::comesBackWhereItWas()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.SlotMenuAction(iSideMenu_Language);
     }
+    // Where the screen does not hold it (the test screen is smaller than
+    // the window's minimum), it comes back fitted to the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QRect placed = WindowPlacement::Fit(area, {screen}, screen, MainWindow::MinimumSize(), titleBar);
+    QVERIFY(placed == area || !screen.adjusted(0, titleBar, 0, 0).contains(area));
     MainWindow window;
-    QCOMPARE(window.geometry(), area);
+    QCOMPARE(window.geometry(), placed);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.geometry(), area);
+    // Fitted at the screen's edge, the platform may push it in by its frame.
+    if (placed == area)
+        QCOMPARE(window.geometry(), area);
+    else
+        QCOMPARE(window.size(), placed.size());
 }
 
 QTEST_MAIN(TestMainWindowLanguage)

@@ -95,6 +95,7 @@ private slots:
     void powerOffBoxOutlivesItsSession();
     void tabOrder();
     void keyboardJourney();
+    void focusAfterPageChange();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -1038,6 +1039,58 @@ void TestMainWindowPages::keyboardJourney()
     QTest::keyClick(title, Qt::Key_Return);
     QVERIFY(m_Window->GetQueuelistWindow());
     QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetQueuelistWindow());
+}
+
+// When the page changes under a focus that was in the page area, the new
+// page's list takes it: a device picked by Return, Home clicked while a
+// list has the focus. Focus the user put in a bar stays there.
+void TestMainWindowPages::focusAfterPageChange()
+{
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    const auto focusInPageList = [this]() {
+        QWidget *focus = QApplication::focusWidget();
+        return qobject_cast<QAbstractItemView *>(focus) && m_Window->GetStack()->currentWidget()->isAncestorOf(focus);
+    };
+    const auto focusName = []() {
+        QWidget *focus = QApplication::focusWidget();
+        return focus ? QString("%1 %2").arg(focus->metaObject()->className(), focus->objectName()) : QString("none");
+    };
+
+    const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
+    QVERIFY(port != 0 && m_Disc->SendAlive(port));
+    QAbstractItemView *devices = m_Window->GetDeviceListWindow()->findChild<QAbstractItemView *>();
+    QVERIFY(devices);
+    QTRY_VERIFY(devices->model()->rowCount() > 0);
+    devices->setFocus(Qt::TabFocusReason);
+    devices->setCurrentIndex(devices->model()->index(0, 0));
+    QSignalSpy observed(m_Device, &TestDevice::SigObserved);
+    QTest::keyClick(devices, Qt::Key_Return);
+    QTRY_VERIFY(m_Window->IsConnected());
+    QVERIFY(m_Device->HasEventConnection() || observed.wait(3000));
+    m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7}");
+    QTRY_COMPARE(m_Window->GetEventID(), 7);
+    QTRY_VERIFY2(m_Window->GetStack()->currentWidget() != m_Window->GetDeviceListWindow(), qPrintable(focusName()));
+    QTRY_VERIFY2(focusInPageList(), qPrintable(focusName()));
+
+    // Into an album, then Home with the album's list focused.
+    m_Window->SlotMenuAction(iSideMenu_MusicDB);
+    QTRY_VERIFY2(focusInPageList(), qPrintable(focusName()));
+    QAbstractItemView *grid = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
+    QTRY_VERIFY(grid->model()->rowCount() > 0);
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QWidget *category = m_Window->GetStack()->currentWidget();
+    QTest::keyClick(grid, Qt::Key_Return);
+    QVERIFY(m_Window->GetStack()->currentWidget() != category);
+    QVERIFY2(focusInPageList(), qPrintable(focusName()));
+    QTest::mouseClick(m_Window->GetTopWindow()->GetBtnHome(), Qt::LeftButton);
+    QVERIFY2(focusInPageList(), qPrintable(focusName()));
+
+    // The user's own choice of a bar control is kept.
+    QPushButton *side = m_Window->GetTopWindow()->GetBtnSideMenu();
+    side->setFocus(Qt::TabFocusReason);
+    m_Window->SlotMenuAction(iSideMenu_Playlist);
+    QCOMPARE(QApplication::focusWidget(), side);
 }
 
 QTEST_MAIN(TestMainWindowPages)

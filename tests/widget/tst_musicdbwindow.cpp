@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 
 #include <functional>
@@ -132,6 +133,7 @@ private slots:
     void limitAll();
     void viewSwitch();
     void favoriteReachesParent();
+    void starKeysRateAsAClick();
     void artistAlbumHeader();
     void lazyCoversAndCounts();
     void pickers();
@@ -843,6 +845,36 @@ void TestMusicDBWindow::favoriteReachesParent()
     for (const QString &line : TestUtil::LogLines())
         logged |= line.contains("favorite item is not found") && line.contains("SlotUpdateFavoriteParent");
     QVERIFY(logged);
+}
+
+// Space, Return and Enter on a star of an album rated 4 send what a click on
+// that star sends, and the library keeps that rating.
+void TestMusicDBWindow::starKeysRateAsAClick()
+{
+    m_Host->stackPages = true;
+    m_Host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_Host));
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    emit albums->GetIconTracks()->GetDelegate()->SigSelectTitle(RowByTitle(albums, "Autumn Lines"));
+    MusicDBWindow *tracks = LastPushed();
+    FormPlay *play = tracks->GetInfoTracks()->GetFormPlay();
+    QCOMPARE(play->GetRating(), 4);
+    QPushButton *star3 = play->findChild<QPushButton *>("btnRating3");
+    QPushButton *star4 = play->findChild<QPushButton *>("btnRating4");
+    QVERIFY(star3->isVisible());
+    m_Device->ClearBodies();
+    QTest::mouseClick(star3, Qt::LeftButton);
+    const QStringList clicked = m_Device->Bodies();
+    QCOMPARE(clicked.size(), 1);
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::mouseClick(star4, Qt::LeftButton);
+        QCOMPARE(m_DB->Column("select rating from Album where rowid=1", "rating"), QList<qint64>{4});
+        m_Device->ClearBodies();
+        star3->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(star3, key);
+        QCOMPARE(m_Device->Bodies(), clicked);
+        QCOMPARE(m_DB->Column("select rating from Album where rowid=1", "rating"), QList<qint64>{3});
+    }
 }
 
 // An album's tracks within an artist of a genre: the header shows, and its

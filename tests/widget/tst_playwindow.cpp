@@ -49,6 +49,8 @@ private slots:
     void stopEvent();
     void commands_data();
     void commands();
+    void seekKeys_data();
+    void seekKeys();
     void playPauseFlipsAtOnce();
     void record();
     void repeatMode();
@@ -238,6 +240,43 @@ void TestPlayWindow::commands()
         QTest::keyClick(button, Qt::Key_Space);
     }
     QCOMPARE(m_Device->Bodies(), QStringList{body});
+}
+
+// The focused seek bar shows its focus and its keys seek with the bytes a
+// drag of the handle sends; at an end already, a key sends nothing.
+void TestPlayWindow::seekKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("bodies");
+    const auto pos = [](int seconds) {
+        return QStringList{QString("{\"Cmd0\":\"Play\",\"Cmd1\":\"SetPos\",\"Pos\":%1}").arg(seconds)};
+    };
+    QTest::newRow("Right") << int(Qt::Key_Right) << pos(10);
+    QTest::newRow("Up") << int(Qt::Key_Up) << pos(10);
+    QTest::newRow("Left") << int(Qt::Key_Left) << pos(0);
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << pos(35);
+    QTest::newRow("End") << int(Qt::Key_End) << pos(300);
+    QTest::newRow("Home") << int(Qt::Key_Home) << pos(0);
+}
+
+void TestPlayWindow::seekKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, bodies);
+    m_Window->SlotEventNowPlay(Event(Playing("Music DB")));
+    QSlider *slider = m_Window->findChild<QSlider *>("horizontalSlider");
+    QVERIFY(slider->isEnabled());
+    QVERIFY(slider->focusPolicy() & Qt::TabFocus);
+    QVERIFY(slider->styleSheet().contains(":focus"));
+    m_Device->ClearBodies();
+    QTest::keyClick(slider, Qt::Key(key));
+    QCOMPARE(m_Device->Bodies(), bodies);
+    QCOMPARE(slider->value(), bodies.first().section(':', -1).chopped(1).toInt() * 1000);
+    // At the end of its way a second press has nowhere to go.
+    if (key == Qt::Key_End || key == Qt::Key_Home) {
+        QTest::keyClick(slider, Qt::Key(key));
+        QCOMPARE(m_Device->Bodies(), bodies);
+    }
 }
 
 void TestPlayWindow::playPauseFlipsAtOnce()

@@ -107,6 +107,9 @@ private slots:
     void playTrack();
     void openAlbumAndArtist();
     void goToAlbumFromTrackMenu();
+    void tabStopsAreResults();
+    void keysOpenAsAClick_data();
+    void keysOpenAsAClick();
 };
 
 void TestSearchWindow::initTestCase()
@@ -345,6 +348,71 @@ void TestSearchWindow::goToAlbumFromTrackMenu()
     QCOMPARE(album->GetKind(), int(iMusicDBMode_Track));
     QCOMPARE(NodeIds(album), (QList<int>{15}));
     QCOMPARE(album->GetInfoTracks()->GetCoverArt(), cover);
+}
+
+// Tab stops only at the result lists, each of which shows its focus.
+void TestSearchWindow::tabStopsAreResults()
+{
+    Fixture f;
+    f.holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.holder));
+    f.page->Search("Dawn");
+    QStringList stops;
+    for (QWidget *widget = f.holder.nextInFocusChain(); widget != &f.holder; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&f.holder))
+            stops << widget->metaObject()->className();
+    QCOMPARE(stops, (QStringList{"QListView", "QListView", "QListView"}));
+}
+
+// Return and Enter on a focused result do what a click on its title does,
+// with the same bytes: play the track, open the album or artist.
+void TestSearchWindow::keysOpenAsAClick_data()
+{
+    QTest::addColumn<int>("section");
+    QTest::addColumn<int>("key");
+    for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        const char *name = key == Qt::Key_Return ? "Return" : "Enter";
+        QTest::addRow("album %s", name) << 0 << key;
+        QTest::addRow("artist %s", name) << 1 << key;
+        QTest::addRow("track %s", name) << 2 << key;
+    }
+}
+
+void TestSearchWindow::keysOpenAsAClick()
+{
+    QFETCH(int, section);
+    QFETCH(int, key);
+    Fixture f;
+    f.holder.show();
+    f.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.holder));
+    f.page->Search("Dawn");
+    ItemViewBase *views[] = {f.page->GetAlbumSection(), f.page->GetArtistSection(), f.page->GetTrackSection()};
+    ItemViewBase *view = views[section];
+    QListView *list = view->GetListView();
+    const QModelIndex first = view->GetModel()->index(0, 0);
+    const QRect rect = list->visualRect(first);
+    const QPoint title = section == 2 ? SearchTrackDelegate::Layout(rect).hitAreas.first().center()
+                                      : SearchCategoryDelegate::Layout(rect).title.center();
+    // What happened: the bodies sent and the kind of page pushed.
+    const auto outcome = [&f]() {
+        QStringList seen = f.device.Bodies();
+        for (const auto &pushed : f.holder.pushed) {
+            MusicDBWindow *page = qobject_cast<MusicDBWindow *>(pushed.first);
+            seen << QString("page %1 %2").arg(page ? page->GetKind() : -1).arg(page ? page->GetCategory() : -1);
+        }
+        f.device.ClearBodies();
+        f.holder.pushed.clear();
+        return seen;
+    };
+    outcome();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, title);
+    const QStringList clicked = outcome();
+    QVERIFY(!clicked.isEmpty());
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentIndex(first);
+    QTest::keyClick(list, Qt::Key(key));
+    QCOMPARE(outcome(), clicked);
 }
 
 QTEST_MAIN(TestSearchWindow)

@@ -32,6 +32,8 @@ private slots:
     void deviceNameTooltipIsPlainText_data();
     void deviceNameTooltipIsPlainText();
     void sideMenu();
+    void sideMenuKeys_data();
+    void sideMenuKeys();
     void titles();
     void keyboardAndTooltips();
 };
@@ -247,6 +249,37 @@ void TestTopWindow::sideMenu()
     top.ClearSideMenu();
     QVERIFY(top.GetSideMenu()->actions().isEmpty());
     QVERIFY(!gone);
+}
+
+// Space, Return and Enter on the focused entry of the open menu choose it,
+// as its click does, and close the menu.
+void TestTopWindow::sideMenuKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestTopWindow::sideMenuKeys()
+{
+    QFETCH(int, key);
+    TopWindow top;
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    top.SetSideMenu({{iSideMenu_MusicDB, "Music DB"}, {iSideMenu_Setup, "Setup"}});
+    QMenu *menu = top.GetSideMenu();
+    menu->popup(top.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QWidgetAction *setup = static_cast<QWidgetAction *>(menu->actions().at(1));
+    menu->setActiveAction(setup);
+    QWidget *radio = setup->defaultWidget();
+    radio->setFocus(Qt::TabFocusReason);
+    QSignalSpy chosen(&top, &TopWindow::SigSideMenuAction);
+    QTest::keyClick(radio, Qt::Key(key));
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(chosen[0][0].toInt(), int(iSideMenu_Setup));
+    QTRY_VERIFY(!menu->isVisible());
 }
 
 void TestTopWindow::titles()

@@ -29,6 +29,11 @@ IconTracks::IconTracks(QWidget *parent)
 
 IconTracks::~IconTracks() = default;
 
+namespace {
+// No smaller than this to fit a low view: a few names would rather scroll.
+const int kMinFitSize = 120;
+} // namespace
+
 QPoint IconTracks::OpenPoint(const QRect &rect, const QModelIndex &index) const
 {
     return IconTracksDelegate::Layout(rect, index.data(iIconTracksRole_Count).toString()).cover.center();
@@ -41,7 +46,31 @@ void IconTracks::SetNodeList(QList<CJsonNode> list, int type)
 
 void IconTracks::SetResize(int size)
 {
-    m_ListView->setGridSize(QSize(size, size + 30));
+    m_nResize = size;
+    ApplyGridSize();
+}
+
+void IconTracks::showEvent(QShowEvent *event)
+{
+    ItemViewBase::showEvent(event);
+    ApplyGridSize();
+}
+
+void IconTracks::resizeEvent(QResizeEvent *event)
+{
+    ItemViewBase::resizeEvent(event);
+    ApplyGridSize();
+}
+
+void IconTracks::ApplyGridSize()
+{
+    if (m_nResize <= 0)
+        return;
+    // Only a shown view has its height; the names take 30 px below the cover.
+    const int room = m_ListView->isVisible() ? m_ListView->contentsRect().height() - 30 : m_nResize;
+    const int size = qMin(m_nResize, qMax(kMinFitSize, room));
+    if (m_ListView->gridSize() != QSize(size, size + 30))
+        m_ListView->setGridSize(QSize(size, size + 30));
 }
 
 QList<QStandardItem *> IconTracks::MakeRow(const CJsonNode &node, int)

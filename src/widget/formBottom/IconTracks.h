@@ -51,9 +51,16 @@ protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
     QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The chosen size, made smaller where one item (cover and names) would
+    // not fit the shown view's height, as in a small window.
+    void ApplyGridSize();
+
     IconTracksDelegate *m_pDelegate = nullptr;
+    int m_nResize = 0;
 };
 
 #endif // ICONTRACKS_H

@@ -21,6 +21,11 @@ SearchCategory::SearchCategory(QWidget *parent)
 
 SearchCategory::~SearchCategory() = default;
 
+QPoint SearchCategory::OpenPoint(const QRect &rect, const QModelIndex &) const
+{
+    return SearchCategoryDelegate::Layout(rect).title.center();
+}
+
 QList<QStandardItem *> SearchCategory::MakeRow(const CJsonNode &node, int)
 {
     QStandardItem *item = new QStandardItem;

@@ -22,6 +22,7 @@ public:
     SearchCategoryDelegate *GetDelegate() const { return m_pDelegate; }
 
 protected:
+    QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
 
 private:

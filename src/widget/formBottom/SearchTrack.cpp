@@ -26,6 +26,12 @@ SearchTrack::SearchTrack(QWidget *parent)
 
 SearchTrack::~SearchTrack() = default;
 
+QPoint SearchTrack::OpenPoint(const QRect &rect, const QModelIndex &) const
+{
+    // The title, whose click plays the track.
+    return SearchTrackDelegate::Layout(rect).hitAreas.first().center();
+}
+
 QList<QStandardItem *> SearchTrack::MakeRow(const CJsonNode &node, int)
 {
     QStandardItem *item = new QStandardItem;

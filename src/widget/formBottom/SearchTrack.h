@@ -26,6 +26,7 @@ public:
     SearchTrackDelegate *GetDelegate() const { return m_pDelegate; }
 
 protected:
+    QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "widget/formBottom/TableTracks.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -166,9 +167,7 @@ void TableTracks::SetupUi()
     m_TableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_TableView->setShowGrid(false);
     m_TableView->setMouseTracking(true);
-    m_TableView->setStyleSheet("QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n}\n"
-                               "QHeaderView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 12pt \"Segoe UI\";\n"
-                               "\tborder-bottom: 1px solid #eeeeee;\n}");
+    m_TableView->setStyleSheet(TableSheet(false));
     QHeaderView *header = m_TableView->horizontalHeader();
     header->setMinimumSectionSize(60);
     header->setDefaultSectionSize(100);
@@ -349,6 +348,42 @@ void TableTracks::SlotClickCell(QModelIndex modelIndex)
 void TableTracks::ActivateItem(const QModelIndex &index)
 {
     SlotClickCell(index.sibling(index.row(), iTableTracks_Title));
+}
+
+// The marked row is pale while the focus is elsewhere, so that a focused
+// table shows it. A sheet's palette follows no :focus, hence two sheets.
+QString TableTracks::TableSheet(bool focused)
+{
+    return QString("QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n"
+                   "\tselection-color: %1;\n\tselection-background-color: %2;\n}\n"
+                   "QHeaderView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 12pt \"Segoe UI\";\n"
+                   "\tborder-bottom: 1px solid #eeeeee;\n}")
+        .arg(focused ? "rgb(255, 255, 255)" : "rgb(84, 84, 84)", focused ? "rgb(52, 174, 214)" : "rgb(201, 237, 248)");
+}
+
+bool TableTracks::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_TableView && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        if (event->type() == QEvent::FocusIn)
+            MarkCurrentRow();
+        m_TableView->setStyleSheet(TableSheet(event->type() == QEvent::FocusIn));
+    }
+    return ItemViewBase::eventFilter(object, event);
+}
+
+void TableTracks::MarkCurrentRow()
+{
+    QModelIndex current = m_TableView->currentIndex();
+    if (!current.isValid()) {
+        int column = 0;
+        while (column < m_Model->columnCount() && m_TableView->isColumnHidden(column))
+            ++column;
+        current = m_Model->index(0, column);
+    }
+    if (!current.isValid() || m_TableView->selectionModel()->isSelected(current))
+        return;
+    m_TableView->selectionModel()->setCurrentIndex(current,
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void TableTracks::PopupMenu(const QModelIndex &index)

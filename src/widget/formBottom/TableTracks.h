@@ -84,6 +84,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Return and Enter do what a click on the row's title does.
     void ActivateItem(const QModelIndex &index) override;
+    bool eventFilter(QObject *object, QEvent *event) override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
 
@@ -92,6 +93,9 @@ private:
     void ReadColumnWidths();
     void WriteColumnWidths();
     void PopupMenu(const QModelIndex &index);
+    // The row Return would play is marked once the table has the focus.
+    void MarkCurrentRow();
+    static QString TableSheet(bool focused);
 
     TableTracksDelegate *m_pDelegate = nullptr;
     QTableView *m_TableView = nullptr;

@@ -79,7 +79,13 @@ void FormPlay::SetupUi()
         button->setObjectName(QString("btnRating%1").arg(n));
         button->setFixedSize(28, 28);
         button->setFlat(true);
-        button->setStyleSheet("QPushButton\n{\n\tbackground-color: transparent;\n\tborder: none;\n}");
+        button->setFocusPolicy(Qt::TabFocus);
+        // Return and Enter on a star are its click, as Space is; left to the
+        // frame, they would clear the rating.
+        ClickKeys::PressOnReturn(button);
+        button->setStyleSheet("QPushButton\n{\n\tbackground-color: transparent;\n\tborder: none;\n}\n"
+                              "QPushButton:focus\n{\n\tborder: 2px solid rgb(52, 174, 214);\n"
+                              "\tborder-radius: 14px;\n}");
         stars->addWidget(button);
     }
     row->addWidget(m_FrameRating);
@@ -184,7 +190,10 @@ void FormPlay::SlotMenuAction(QAction *action)
 
 bool FormPlay::eventFilter(QObject *object, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress || ClickKeys::IsClickKey(event)) {
+    // A key acts only on a control that takes the focus: the rating frame
+    // takes none, and a key a star left unhandled came up to it.
+    const bool key = ClickKeys::IsClickKey(event) && static_cast<QWidget *>(object)->focusPolicy() != Qt::NoFocus;
+    if (event->type() == QEvent::MouseButtonPress || key) {
         if (object == m_LabelPlayAll) {
             emit SigPlayAll();
             return true;

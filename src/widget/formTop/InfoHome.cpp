@@ -19,6 +19,13 @@
 
 namespace {
 
+// The header's side margins, narrower where the tiles drop their images.
+const int kSideMargin = 60;
+const int kNarrowSideMargin = 30;
+// The title's frame: at least this wide, and no wider than a long title's.
+const int kTitleMin = 110;
+const int kTitleMax = 300;
+
 QFont SegoeUi(int pt, bool bold = false)
 {
     QFont font("Segoe UI");
@@ -120,6 +127,7 @@ QFrame *InfoHome::Tile(const char *name, const char *icon, const char *nameLabel
     image->setFixedSize(68, 68);
     image->setStyleSheet(QString("QLabel\n{\n\tborder-image: url(\":/resource/%1\");\n}").arg(icon));
     row->addWidget(image);
+    m_TileImages << image;
     QVBoxLayout *texts = new QVBoxLayout;
     texts->setSpacing(0);
     texts->setContentsMargins(0, 0, 0, 0);
@@ -127,6 +135,7 @@ QFrame *InfoHome::Tile(const char *name, const char *icon, const char *nameLabel
     label->setObjectName(nameLabel);
     label->setFont(SegoeUi(16, true));
     texts->addWidget(label);
+    m_TileNames << label;
     *count = new QLabel(tile);
     (*count)->setObjectName(countLabel);
     (*count)->setFont(SegoeUi(14));
@@ -150,7 +159,8 @@ void InfoHome::SetupUi()
     QGridLayout *grid = new QGridLayout(this);
     grid->setObjectName("gridLayout");
     grid->setSpacing(0);
-    grid->setContentsMargins(60, 20, 60, 20);
+    grid->setContentsMargins(kSideMargin, 20, kSideMargin, 20);
+    m_Grid = grid;
 
     QFrame *frame = Panel(this, "frame");
     frame->setFixedHeight(68);
@@ -161,9 +171,10 @@ void InfoHome::SetupUi()
     top->setContentsMargins(0, 0, 0, 0);
 
     QFrame *titleFrame = Panel(frame, "frameFormTitle");
-    // The title scrolls on hover, so it gives way first to long tile names.
-    titleFrame->setMinimumWidth(110);
-    titleFrame->setMaximumWidth(180);
+    // As wide as the title (see FitTopRow); a longer one scrolls on hover.
+    titleFrame->setMinimumWidth(kTitleMin);
+    titleFrame->setMaximumWidth(kTitleMin);
+    m_FrameTitle = titleFrame;
     QVBoxLayout *titles = new QVBoxLayout(titleFrame);
     titles->setObjectName("verticalLayout_2");
     titles->setSpacing(0);
@@ -180,6 +191,7 @@ void InfoHome::SetupUi()
     top->addWidget(titleFrame);
 
     QFrame *playFrame = Panel(frame, "frameFormPlay", true);
+    m_FramePlay = playFrame;
     FormGrid(playFrame, "gridLayoutFormPlay", QMargins(10, 0, 10, 0))->addWidget(m_pFormPlay, 0, 0);
     top->addWidget(playFrame);
     top->addItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -207,6 +219,20 @@ void InfoHome::SetupUi()
     FormGrid(menuFrame, "gridLayout_2", QMargins(0, 0, 0, 0))->addWidget(m_BtnMenu, 0, 0);
     top->addWidget(menuFrame);
     grid->addWidget(frame, 0, 0);
+    // Tab follows the screen: the top row (made after the bottom row's
+    // forms) before the bottom row.
+    QWidget *last = m_BtnMenu;
+    for (QWidget *form : {static_cast<QWidget *>(m_pFormClassify), static_cast<QWidget *>(m_pFormSort)}) {
+        QList<QWidget *> stops;
+        for (QWidget *widget = form->nextInFocusChain(); form->isAncestorOf(widget);
+             widget = widget->nextInFocusChain())
+            if (widget->focusPolicy() & Qt::TabFocus)
+                stops << widget;
+        for (QWidget *stop : qAsConst(stops)) {
+            QWidget::setTabOrder(last, stop);
+            last = stop;
+        }
+    }
 
     grid->addItem(new QSpacerItem(20, 37, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);
 
@@ -229,6 +255,34 @@ void InfoHome::SetupUi()
 void InfoHome::SetTitle(QString title)
 {
     m_LabelTitle->setText(title);
+    FitTopRow();
+}
+
+void InfoHome::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FitTopRow();
+}
+
+void InfoHome::FitTopRow()
+{
+    if (!m_FramePlay)
+        return; // not built yet
+    const int title =
+        qBound(kTitleMin, m_LabelTitle->fontMetrics().horizontalAdvance(m_LabelTitle->text()) + 4, kTitleMax);
+    int names = 0;
+    for (QLabel *name : qAsConst(m_TileNames))
+        names += name->fontMetrics().horizontalAdvance(name->text()) + 2;
+    // Each tile has its margins and, with its image, the image and a gap.
+    const int tileMargins = 20, image = 68 + 6;
+    const int rest = m_FramePlay->sizeHint().width() + 52 + 10 + title + names + m_TileNames.size() * tileMargins;
+    const bool images = width() >= 2 * kSideMargin + rest + m_TileImages.size() * image;
+    for (QLabel *label : qAsConst(m_TileImages))
+        label->setVisible(images);
+    const int side = images ? kSideMargin : kNarrowSideMargin;
+    m_Grid->setContentsMargins(side, 20, side, 20);
+    m_FrameTitle->setMaximumWidth(title);
+    m_FrameTitle->setMinimumWidth(qBound(kTitleMin, width() - 2 * side - (rest - title), title));
 }
 void InfoHome::SetCnt(QString count)
 {

@@ -1,6 +1,7 @@
 #ifndef INFOHOME_H
 #define INFOHOME_H
 
+#include <QList>
 #include <QMap>
 #include <QWidget>
 
@@ -9,6 +10,7 @@ class FormPlay;
 class FormSort;
 class QAction;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -52,10 +54,15 @@ public slots:
     void SlotMenuAction(QAction *action);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
     void SetupUi();
+    // The title whole beside the play controls, and the tiles' names whole:
+    // where the header is too narrow for them with their images, the tiles
+    // drop the images and the side margins narrow.
+    void FitTopRow();
     QFrame *Tile(const char *name, const char *icon, const char *nameLabel, const QString &text, const char *countLabel,
                  QLabel **count);
 
@@ -64,6 +71,11 @@ private:
     FormSort *m_pFormSort = nullptr;
     QMenu *m_Menu = nullptr;
 
+    QGridLayout *m_Grid = nullptr;
+    QFrame *m_FrameTitle = nullptr;
+    QFrame *m_FramePlay = nullptr;
+    QList<QLabel *> m_TileImages;
+    QList<QLabel *> m_TileNames;
     WidgetMarqueeLabel *m_LabelTitle = nullptr;
     QLabel *m_LabelCnt = nullptr;
     QFrame *m_FrameAlbum = nullptr;

@@ -49,6 +49,8 @@ private slots:
     void returnOpensTheCurrentItem();
     void textSize_data();
     void textSize();
+    void itemFitsTheView_data();
+    void itemFitsTheView();
 };
 
 void TestIconTracks::roles_data()
@@ -293,6 +295,34 @@ void TestIconTracks::textSize()
     const int tw = QFontMetrics(count).horizontalAdvance("12");
     QCOMPARE(g.count.width(), tw);
     QCOMPARE(g.count.x(), g.play.x() + (30 - tw) / 2);
+}
+
+// In a low view, as at the window's minimum, one item (cover and names)
+// fits its height; where there is room, it keeps the chosen size.
+void TestIconTracks::itemFitsTheView_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QSize>("grid");
+    QTest::newRow("room") << 600 << 300 << QSize(300, 330);
+    QTest::newRow("low") << 270 << 300 << QSize(240, 270);
+    QTest::newRow("small chosen") << 270 << 150 << QSize(150, 180);
+    QTest::newRow("very low") << 100 << 300 << QSize(120, 150);
+}
+
+void TestIconTracks::itemFitsTheView()
+{
+    QFETCH(int, height);
+    QFETCH(int, chosen);
+    QFETCH(QSize, grid);
+    QWidget window;
+    IconTracks *view = new IconTracks(&window);
+    view->SetResize(chosen);
+    view->setGeometry(0, 0, 1000, height + 2 * view->GetListView()->frameWidth());
+    window.resize(1000, height + 10);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(view->GetListView()->gridSize(), grid);
 }
 
 QTEST_MAIN(TestIconTracks)

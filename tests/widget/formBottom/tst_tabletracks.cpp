@@ -208,8 +208,12 @@ void TestTableTracks::keys()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTableView *view = table->GetTableView();
-    view->setFocus();
+    // Entered by Tab, the table marks the row Return plays.
+    view->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(view->currentIndex().row(), 0);
+    QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(view->selectionModel()->selectedRows().first().row(), 0);
     QList<QModelIndex> titles;
     connect(table, &TableTracks::SigSelectTitle, this, [&](const QModelIndex &index) { titles << index; });
 
@@ -224,8 +228,12 @@ void TestTableTracks::keys()
     QCOMPARE(titles.at(0), table->GetModel()->index(1, TableTracks::iTableTracks_Title));
     QCOMPARE(titles.at(1), table->GetModel()->index(2, TableTracks::iTableTracks_Title));
 
+    // The marked row looks otherwise once the focus has left.
+    const QRect row = view->visualRect(view->currentIndex()).adjusted(0, 0, 200, 0);
+    const QImage focused = view->viewport()->grab(row).toImage();
     QTest::keyClick(view, Qt::Key_Tab);
     QTRY_VERIFY(after->hasFocus());
+    QVERIFY(view->viewport()->grab(row).toImage() != focused);
 }
 
 void TestTableTracks::selection()

@@ -24,6 +24,8 @@ private slots:
     void rating_data();
     void rating();
     void presses();
+    void starKeys_data();
+    void starKeys();
     void menu();
 };
 
@@ -119,6 +121,44 @@ void TestFormPlay::presses()
     QCOMPARE(random.count(), 3);
     QCOMPARE(favorite.count(), 3);
     QCOMPARE(favorite.last().at(0).toInt(), 1);
+}
+
+// A star takes the keys of a click and rates as its click does; the frame
+// around the stars, whose click clears the rating, never sees them.
+void TestFormPlay::starKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("star");
+    QTest::newRow("click 3") << 0 << 3;
+    QTest::newRow("Space 3") << int(Qt::Key_Space) << 3;
+    QTest::newRow("Return 3") << int(Qt::Key_Return) << 3;
+    QTest::newRow("Enter 3") << int(Qt::Key_Enter) << 3;
+    QTest::newRow("Return 5") << int(Qt::Key_Return) << 5;
+    QTest::newRow("Enter 1") << int(Qt::Key_Enter) << 1;
+}
+
+void TestFormPlay::starKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, star);
+    FormPlay form;
+    form.ShowRating(true);
+    form.SetRating(4);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QPushButton *button = form.findChild<QPushButton *>(QString("btnRating%1").arg(star));
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    button->setFocus(Qt::TabFocusReason);
+    QSignalSpy rating(&form, &FormPlay::SigRating);
+    if (key == 0)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        QTest::keyClick(button, Qt::Key(key));
+    QCOMPARE(rating.count(), 1);
+    QCOMPARE(rating.at(0).at(0).toInt(), star);
+    QCOMPARE(form.GetRating(), star);
+    // Focused, the star shows it.
+    QVERIFY(button->styleSheet().contains("QPushButton:focus"));
 }
 
 void TestFormPlay::menu()

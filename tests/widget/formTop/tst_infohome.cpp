@@ -22,6 +22,9 @@ private slots:
     void categoryMenu();
     void texts();
     void narrowTileNameIsElided();
+    void tabFollowsTheScreen();
+    void wholeNames_data();
+    void wholeNames();
 };
 
 void TestInfoHome::forms()
@@ -155,6 +158,71 @@ void TestInfoHome::narrowTileNameIsElided()
         QTRY_VERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->text()));
         QCOMPARE(name->toolTip(), QString());
     }
+}
+
+// Tab walks the header as it reads, top row before bottom row, each row
+// from left to right.
+void TestInfoHome::tabFollowsTheScreen()
+{
+    QWidget page;
+    page.resize(1400, 200);
+    InfoHome *pane = new InfoHome(&page);
+    pane->setGeometry(0, 0, 1400, 200);
+    pane->GetFormPlay()->ShowPlayAll(true);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QList<QWidget *> stops;
+    for (QWidget *widget = page.nextInFocusChain(); widget != &page; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&page))
+            stops << widget;
+    QVERIFY(stops.size() > 6);
+    QPoint previous(-1, -1);
+    for (QWidget *stop : stops) {
+        const QPoint at = stop->mapTo(&page, QPoint(0, stop->height() / 2));
+        // Rows are told apart by where their middles lie.
+        const bool sameRow = qAbs(at.y() - previous.y()) < 30;
+        QVERIFY2(sameRow ? at.x() > previous.x() : at.y() > previous.y(),
+                 qPrintable(QString("%1 at %2,%3").arg(stop->objectName()).arg(at.x()).arg(at.y())));
+        previous = at;
+    }
+}
+
+// The category title beside the play controls and the tiles' names read
+// whole from the window's minimum width on.
+void TestInfoHome::wholeNames_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("title");
+    for (int width : {1024, 1280, 1366, 1920}) {
+        QTest::addRow("%d AlbumArtist", width) << width << "AlbumArtist";
+        QTest::addRow("%d Genre / Album", width) << width << "Genre / Album";
+    }
+}
+
+void TestInfoHome::wholeNames()
+{
+    QFETCH(int, width);
+    QFETCH(QString, title);
+    QWidget page;
+    page.resize(width, 200);
+    InfoHome *pane = new InfoHome(&page);
+    pane->setGeometry(0, 0, width, 200);
+    // As on the music database's home page.
+    pane->GetFormPlay()->ShowPlayAll(true);
+    pane->GetFormPlay()->ShowMenu(true);
+    pane->SetTitle(title);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QStringList cut;
+    for (const char *name : {"labelTitle", "labelAlbum", "labelAlbumArtist", "labelArtist", "labelGenre"}) {
+        QLabel *label = pane->findChild<QLabel *>(name);
+        if (label->contentsRect().width() < label->fontMetrics().horizontalAdvance(label->text()))
+            cut << name;
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(' ')));
+    // Nothing leaves the pane on the right.
+    QWidget *menu = pane->findChild<QWidget *>("frameCategoryMenu");
+    QVERIFY(menu->mapTo(pane, QPoint(menu->width(), 0)).x() <= width);
 }
 
 QTEST_MAIN(TestInfoHome)
