@@ -8,9 +8,9 @@ class QThreadPool;
 // The program's own worker threads for what comes from outside: covers are
 // decoded and large replies parsed here, never on the window's thread. Each
 // kind of work has a small pool of its own, so a slow cover never holds up a
-// reply. A task hands its result back with a queued call on a receiver that
-// lives on the window's thread (QMetaObject::invokeMethod(receiver, ...,
-// Qt::QueuedConnection)), which is dropped if the receiver is gone by then.
+// reply. A task hands its result back with a queued call on an object of the
+// window's thread that outlives it (never on the receiver itself, which the
+// window's thread may delete meanwhile); the receiver is checked there.
 // The pools are never destroyed: quitting does not wait for a running task.
 class WorkerPool
 {
