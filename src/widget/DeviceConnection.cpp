@@ -31,14 +31,6 @@ bool ReadText(const CJsonNode &node, const char *key, QString &out)
     return node.GetString(key, out) && !out.isEmpty();
 }
 
-QList<CJsonNode> Elements(const CJsonNode &array)
-{
-    QList<CJsonNode> list;
-    for (int i = 0; i < array.ArraySize(); ++i)
-        list.append(array.GetArrayAt(i));
-    return list;
-}
-
 } // namespace
 
 DeviceConnection::DeviceConnection(const Parts &parts, QObject *parent)
@@ -229,11 +221,11 @@ void DeviceConnection::SlotRespObserverInfo(CJsonNode node)
     emit SigMenu();
 
     if (hasSetup)
-        m_ListSetup = Elements(setup);
+        m_ListSetup = setup.Elements();
     if (hasService)
-        m_ListService = Elements(service);
+        m_ListService = service.Elements();
     if (hasInput)
-        m_ListInput = Elements(input);
+        m_ListInput = input.Elements();
 
     // The new page's first requests wait for their replies, and events go
     // on arriving meanwhile; the device may be gone when they return.

@@ -105,14 +105,6 @@ const char *kAnswersEvents = "rynAnswersEvents";
 // The turn of the device's own events, apart from the radio pages' kinds.
 const int kTurnDevice = -1;
 
-QList<CJsonNode> Elements(const CJsonNode &array)
-{
-    QList<CJsonNode> list;
-    for (int i = 0; i < array.ArraySize(); ++i)
-        list.append(array.GetArrayAt(i));
-    return list;
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -804,7 +796,7 @@ void MainWindow::SlotRespTaskList(CJsonNode node)
 {
     CJsonNode tasks;
     if (node.GetArray("Tasks", tasks) && tasks.ArraySize() > 0) {
-        m_ListTask = Elements(tasks);
+        m_ListTask = tasks.Elements();
         return;
     }
     LogDebug("### no task");
