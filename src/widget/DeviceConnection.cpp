@@ -103,6 +103,23 @@ void DeviceConnection::Reset()
     m_nEventID = -1;
 }
 
+// Leaves the device in use and starts a session with mac at addr; false,
+// with no device in use, when there is no address to go to.
+bool DeviceConnection::StartOver(const QString &mac, const QString &addr)
+{
+    if (m_bConnect)
+        DisconnectDevice();
+    Reset();
+    emit SigMenu();
+    if (addr.isEmpty())
+        return false;
+    m_strAddr = addr;
+    m_strMac = mac;
+    emit SigRemember();
+    UseDevice(addr);
+    return true;
+}
+
 void DeviceConnection::SlotSelectDevice(QString mac, QString addr, QString val, QString dev)
 {
     Q_UNUSED(dev)
@@ -112,18 +129,8 @@ void DeviceConnection::SlotSelectDevice(QString mac, QString addr, QString val, 
     if (mac.isEmpty())
         return;
 
-    if (m_bConnect)
-        DisconnectDevice();
-    Reset();
-    emit SigMenu();
-    if (addr.isEmpty())
+    if (!StartOver(mac, addr))
         return;
-
-    m_strAddr = addr;
-    m_strMac = mac;
-    emit SigRemember();
-
-    UseDevice(m_strAddr);
     m_pTop->SetDeviceName(val);
     m_strDeviceName = val;
 
@@ -357,18 +364,8 @@ void DeviceConnection::SlotWolDevice(QString mac, QString addr, QString val, QSt
         return;
     }
 
-    if (m_bConnect)
-        DisconnectDevice();
-    Reset();
-    emit SigMenu();
-
-    if (wake.isEmpty())
+    if (!StartOver(mac, wake))
         return;
-
-    m_strAddr = wake;
-    m_strMac = mac;
-    emit SigRemember();
-    UseDevice(wake);
 
     m_pDeviceMgr->SendWol(wake, mac);
 }

@@ -97,6 +97,7 @@ public slots:
 
 private:
     void DisconnectDevice();
+    bool StartOver(const QString &mac, const QString &addr);
     // Tells that the chosen device's information could not be read and
     // goes back to the device list.
     void DeviceInfoUnreadable();
