@@ -137,6 +137,9 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    // The focus still moves while the widgets close, when this is no longer
+    // a MainWindow.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     m_pHistory->Stop();
     // No lost-device handling while the window goes: the event connection
     // reports its end as soon as the dispatcher closes it.
