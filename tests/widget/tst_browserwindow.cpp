@@ -600,6 +600,7 @@ void TestBrowserWindow::topMenus()
 
     // On a picker, the roots offer only a reload.
     if (pickMode) {
+        Page::TakeOver(root, m_Host);
         BrowserWindow *root = new BrowserWindow(m_Host, m_Device->Addr(), kEventID, QString());
         root->SetPickMode(pickMode);
         root->RequestRoot();
