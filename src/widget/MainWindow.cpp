@@ -112,7 +112,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_pDeviceMgr(new DeviceManager)
     , m_pDeviceListWin(new DeviceListWindow)
     , m_pObsMgr(new ObserverManager)
-    , m_pAppMgr(new AppManager)
+    , m_pAppMgr(new AppManager(this))
     , m_pProgressDlg(new ProgressDialog)
     , ui(new Ui_MainWindow)
 {
