@@ -10,6 +10,7 @@
 #include "manager/SearchCoverArtResultManager.h"
 #include "util/Loading.h"
 #include "util/UtilQuillmer.h"
+#include "util/ValueScope.h"
 #include "widget/formBottom/IconCoverArt.h"
 #include "widget/formBottom/IconCoverArtDelegate.h"
 
@@ -94,25 +95,22 @@ void SearchCoverArtResultDialog::Search(QString site, QString keyword, QString a
     m_strArtist = artist;
     StopOverlay();
     m_pLoading = UtilQuillmer::StartLoading(parentWidget());
-    QPointer<SearchCoverArtResultDialog> self(this);
     RequestPage(QString());
     // A reply that never reached a slot (network failure) ends the overlay too.
-    if (self)
-        StopOverlay();
+    StopOverlay();
 }
 
 void SearchCoverArtResultDialog::RequestPage(const QString &nextUrl)
 {
     // A page is asked for and its images fetched in nested loops; the end
     // of the grid reached meanwhile waits for that page to be complete, so
-    // that pages never interleave.
+    // that pages never interleave. The dialog outlives the wait: its opener
+    // holds it in a frame below the wait, and its Qt parent (a page, or a
+    // dialog on a page's stack) is freed only once no loop runs below.
     if (m_bPageRunning)
         return;
-    QPointer<SearchCoverArtResultDialog> self(this);
-    m_bPageRunning = true;
+    const ValueScope<bool> running(m_bPageRunning, true);
     m_pManager->RequestCoverArtList(m_strSite, m_strKeyword, m_strArtist, nextUrl);
-    if (self)
-        m_bPageRunning = false;
 }
 
 void SearchCoverArtResultDialog::SlotRespCoverArtList(CJsonNode node)

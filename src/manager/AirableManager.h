@@ -15,7 +15,7 @@ class AirableManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit AirableManager(QObject *parent = nullptr);
+    explicit AirableManager(QObject *parent);
 
     void RequestLogin(int nServiceType, QString user, QString pass, bool bSaveAuth);
     void RequestLogout(int nServiceType, QString url);

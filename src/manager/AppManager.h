@@ -9,7 +9,7 @@ class AppManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit AppManager(QObject *parent = nullptr);
+    explicit AppManager(QObject *parent);
 
     void RequestTaskList();
     void RequestDeviceInfo();

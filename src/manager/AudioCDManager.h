@@ -14,7 +14,7 @@ class AudioCDManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit AudioCDManager(QObject *parent = nullptr);
+    explicit AudioCDManager(QObject *parent);
     ~AudioCDManager() override;
 
     void RequestTrackList(int source);

@@ -27,7 +27,11 @@ class BaseManager : public QObject, public IManager
 {
     Q_OBJECT
 public:
-    explicit BaseManager(QObject *parent = nullptr);
+    // parent is the manager's owner (the page, dialog or view that makes it,
+    // or the main window or play bar for one that outlives the pages): the
+    // owner's mute and the abort of its requests reach the manager only as
+    // its Qt child. Only a test, which has no page, passes nullptr.
+    explicit BaseManager(QObject *parent);
     ~BaseManager() override;
 
     QString GetAddr() override;

@@ -15,7 +15,7 @@ class BrowserManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit BrowserManager(QObject *parent = nullptr);
+    explicit BrowserManager(QObject *parent);
     ~BrowserManager() override;
 
     bool GetSubDir() const { return m_bSubDir; }

@@ -12,7 +12,7 @@ class DabRadioManager : public RadioManager
 {
     Q_OBJECT
 public:
-    explicit DabRadioManager(QObject *parent = nullptr);
+    explicit DabRadioManager(QObject *parent);
 
     void RequestRecordList();
 

@@ -14,7 +14,7 @@ class FmRadioManager : public RadioManager
 {
     Q_OBJECT
 public:
-    explicit FmRadioManager(QObject *parent = nullptr);
+    explicit FmRadioManager(QObject *parent);
 
     void RequestAdd(QString name, qint64 freq);
     void RequestRecordDelete(int id, int eventID);

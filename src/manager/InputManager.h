@@ -8,7 +8,7 @@ class InputManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit InputManager(QObject *parent = nullptr);
+    explicit InputManager(QObject *parent);
 
     void RequestInput(int index);
 

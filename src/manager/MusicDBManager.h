@@ -22,7 +22,7 @@ class MusicDBManager : public BaseManager
     Q_OBJECT
 public:
     // The parent is not used: the page deletes its manager itself.
-    explicit MusicDBManager(QObject *parent = nullptr);
+    explicit MusicDBManager(QObject *parent);
     ~MusicDBManager() override;
 
     void RequestMusicOverview();

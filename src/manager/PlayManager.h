@@ -11,7 +11,7 @@ class PlayManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit PlayManager(QObject *parent = nullptr);
+    explicit PlayManager(QObject *parent);
 
     // The word sent under "Play" for a PlayType; empty for any other value.
     static QString GetPlayTypeName(int playType);

@@ -15,7 +15,7 @@ class PlaylistManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit PlaylistManager(QObject *parent = nullptr);
+    explicit PlaylistManager(QObject *parent);
     ~PlaylistManager() override;
 
     void RequestPlaylist();

@@ -13,7 +13,7 @@ class QobuzManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit QobuzManager(QObject *parent = nullptr);
+    explicit QobuzManager(QObject *parent);
 
     void RequestLogin(QString user, QString pass);
     void RequestCategory(int type, QString id, int start, int count);

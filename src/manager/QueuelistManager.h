@@ -15,7 +15,7 @@ class QueuelistManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit QueuelistManager(QObject *parent = nullptr);
+    explicit QueuelistManager(QObject *parent);
     ~QueuelistManager() override;
 
     void RequestTrackInfo(int songID);

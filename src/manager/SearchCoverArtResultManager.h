@@ -12,7 +12,7 @@ class SearchCoverArtResultManager : public BaseManager
     Q_OBJECT
 public:
     // The parent is not used: the dialog deletes its manager itself.
-    explicit SearchCoverArtResultManager(QObject *parent = nullptr);
+    explicit SearchCoverArtResultManager(QObject *parent);
 
     void RequestCoverArtList(QString site, QString search1, QString search2, QString nextUrl);
 

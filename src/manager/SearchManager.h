@@ -15,7 +15,7 @@ class SearchManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit SearchManager(QObject *parent = nullptr);
+    explicit SearchManager(QObject *parent);
     ~SearchManager() override;
 
     void RequestAlbumList(QString keyword);

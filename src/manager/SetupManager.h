@@ -12,7 +12,7 @@ class SetupManager : public BaseManager
 {
     Q_OBJECT
 public:
-    explicit SetupManager(QObject *parent = nullptr);
+    explicit SetupManager(QObject *parent);
 
     void RequestGroup(int eventID, QString id);
     void RequestSet(CJsonNode node);

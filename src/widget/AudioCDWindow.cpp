@@ -18,7 +18,6 @@
 #include "util/log.h"
 #include "widget/MenuIds.h"
 #include "widget/PageFrames.h"
-#include "widget/PageLink.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
 #include "widget/formBottom/ListTracks.h"
@@ -58,7 +57,7 @@ QString SourceTitle(const QString &entry)
 } // namespace
 
 AudioCDWindow::AudioCDWindow(QWidget *parent, const QString &addr, const int &eventID)
-    : QWidget(parent)
+    : Page(parent)
     , m_pMgr(new AudioCDManager(this))
     , m_pInfoTracks(new InfoTracks(this))
     , m_pIconTracks(new IconTracks(this))
@@ -68,7 +67,6 @@ AudioCDWindow::AudioCDWindow(QWidget *parent, const QString &addr, const int &ev
 {
     SetupUi();
     m_pMgr->SetAddr(addr);
-    PageLink::Connect(this, parent);
     ConnectSigToSlot();
     ReadSettings();
     Initialize();
@@ -519,14 +517,4 @@ void AudioCDWindow::SlotEjectCD()
 {
     m_pMgr->RequestEject();
     emit SigRemoveWidget(this);
-}
-
-void AudioCDWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void AudioCDWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }

@@ -15,6 +15,7 @@
 #include "util/CJsonNode.h"
 #include "util/Loading.h"
 #include "widget/TagNameLists.h"
+#include "widget/Page.h"
 
 class AudioCDManager;
 class IconTracks;
@@ -28,7 +29,7 @@ class QMenu;
 // The audio CD in the device's drive: header with cover, album and artist,
 // the tracks as a list or a grid, play, select, metadata source, ripping
 // and eject.
-class AudioCDWindow : public QWidget
+class AudioCDWindow : public Page
 {
     Q_OBJECT
 public:
@@ -48,13 +49,7 @@ public:
     QMap<int, QString> GetTopMenuMap() const { return m_TopMenuMap; }
     QStringList GetSources() const { return m_Sources; }
 
-signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
-
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
     void SlotEjectCD();
 
 private slots:

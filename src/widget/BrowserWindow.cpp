@@ -27,7 +27,6 @@
 #include "util/log.h"
 #include "widget/BrowserFileOperations.h"
 #include "widget/MenuIds.h"
-#include "widget/PageLink.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/ListBrowser.h"
 #include "widget/formTop/FormPlay.h"
@@ -85,7 +84,7 @@ private:
 } // namespace
 
 BrowserWindow::BrowserWindow(QWidget *parent, const QString &addr, const int &eventID, QString path)
-    : QWidget(parent)
+    : Page(parent)
     , m_pMgr(new BrowserManager(this))
     , m_pFiles(new BrowserFileOperations(*this, m_pMgr, path, eventID))
     , m_pInfoService(new InfoService(this))
@@ -177,10 +176,8 @@ void BrowserWindow::SetupUi()
 void BrowserWindow::ConnectSigToSlot()
 {
     QObject *owner = parent();
-    PageLink::Connect(this, owner);
-    PageLink::ConnectByName(this, "SigCopyHere(bool,QString,QString,int)", owner,
-                            "SlotCopyHere(bool,QString,QString,int)");
-    PageLink::ConnectByName(this, "SigBrowserPath(QString)", owner, "SlotBrowserPath(QString)");
+    ConnectByName(this, "SigCopyHere(bool,QString,QString,int)", owner, "SlotCopyHere(bool,QString,QString,int)");
+    ConnectByName(this, "SigBrowserPath(QString)", owner, "SlotBrowserPath(QString)");
 
     connect(m_pMgr, &BrowserManager::SigRespError, this, &BrowserWindow::SlotRespError);
     connect(m_pMgr, &BrowserManager::SigRespList, this, &BrowserWindow::SlotRespList);
@@ -239,16 +236,6 @@ void BrowserWindow::Initialize()
 }
 
 // --- page chain -------------------------------------------------------------
-
-void BrowserWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void BrowserWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
-}
 
 void BrowserWindow::SlotBrowserPath(QString path)
 {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "widget/Page.h"
 
 class BrowserFileOperations;
 class BrowserManager;
@@ -36,7 +37,7 @@ class QVBoxLayout;
 // never by their shown titles. The file operations themselves (convert,
 // delete, new folder, ReplayGain, database scan, rename, copy) live in
 // BrowserFileOperations; the page picks the items and targets they act on.
-class BrowserWindow : public QWidget
+class BrowserWindow : public Page
 {
     Q_OBJECT
 public:
@@ -81,14 +82,10 @@ public:
     static int GetReloadDelay();
 
 signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
     void SigCopyHere(bool move, QString dstPath, QString path, int type);
     void SigBrowserPath(QString path);
 
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
     void SlotBrowserPath(QString path);
 
     void SlotIconSelectTitle(int nType, QString rawData);

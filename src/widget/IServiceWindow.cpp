@@ -23,7 +23,6 @@
 #include "util/log.h"
 #include "widget/MenuIds.h"
 #include "widget/PageFrames.h"
-#include "widget/PageLink.h"
 #include "widget/QobuzPaging.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconService.h"
@@ -73,7 +72,7 @@ const QString kEmpty = QString("");
 } // namespace
 
 IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &eventID)
-    : QWidget(parent)
+    : Page(parent)
     , m_pAirableMgr(new AirableManager(this))
     , m_pQobuzMgr(new QobuzManager(this))
     , m_pInfoService(new InfoService(this))
@@ -99,8 +98,7 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     m_pAirableMgr->SetAddr(addr);
     m_pQobuzMgr->SetAddr(addr);
 
-    PageLink::Connect(this, parent);
-    PageLink::ConnectByName(this, "SigRespLogout()", parent, "SlotRespAirableLogout()");
+    ConnectByName(this, "SigRespLogout()", parent, "SlotRespAirableLogout()");
 
     connect(m_pQobuzMgr, &QobuzManager::SigRespLoginFail, this, &IServiceWindow::SlotRespQobuzLoginFail);
     connect(m_pQobuzMgr, &QobuzManager::SigRespLoginSuccess, this, &IServiceWindow::SlotRespQobuzLoginSuccess);
@@ -108,7 +106,7 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     connect(m_pQobuzMgr, &QobuzManager::SigListUpdate, this, &IServiceWindow::SlotListUpdate);
 
     connect(m_pAirableMgr, &AirableManager::SigRespError, this, &IServiceWindow::SlotRespError);
-    PageLink::ConnectByName(m_pAirableMgr, "SigRespLogout()", parent, "SlotRespAirableLogout()");
+    ConnectByName(m_pAirableMgr, "SigRespLogout()", parent, "SlotRespAirableLogout()");
     connect(m_pAirableMgr, &AirableManager::SigRespLoginFail, this, &IServiceWindow::SlotRespAirableLoginFail);
     connect(m_pAirableMgr, &AirableManager::SigRespLoginSuccess, this, &IServiceWindow::SlotRespAirableLoginSuccess);
     connect(m_pAirableMgr, &AirableManager::SigListUpdate, this, &IServiceWindow::SlotListUpdate);
@@ -172,12 +170,12 @@ bool IServiceWindow::IsQobuz() const
 template <typename Request>
 void IServiceWindow::Send(Request request, int appendFill)
 {
-    QPointer<IServiceWindow> self(this);
+    // No page is freed inside one of its own waits (PageHistory), so the
+    // scope and the busy mark outlive the request.
     const AnswerTicket::Scope asked(m_Fill, appendFill);
     StartBusy();
     request();
-    if (self)
-        StopBusy();
+    StopBusy();
 }
 
 bool IServiceWindow::StaleAppend() const
@@ -242,16 +240,6 @@ IServiceWindow *IServiceWindow::OpenChild(int serviceType, bool browserView)
 void IServiceWindow::Push(IServiceWindow *child)
 {
     emit child->SigAddWidget(child, tr("Internet service"));
-}
-
-void IServiceWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void IServiceWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }
 
 void IServiceWindow::SlotRespAirableLogout()
@@ -1060,10 +1048,9 @@ void IServiceWindow::DoOptionMenuActionUrl(CJsonNode node)
         LogCritical("url is empty");
         return;
     }
-    QPointer<IServiceWindow> self(this);
     const int type = m_nServiceType;
     Send([this, type, url]() { m_pAirableMgr->RequestActionURL(type, url); });
-    if (self && url.contains("remove?", Qt::CaseSensitive))
+    if (url.contains("remove?", Qt::CaseSensitive))
         m_pAirableMgr->EmitListUpdate();
 }
 

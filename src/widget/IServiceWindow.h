@@ -17,6 +17,7 @@
 #include "widget/LoginPrompt.h"
 #include "widget/PageFrames.h"
 #include "widget/QobuzPaging.h"
+#include "widget/Page.h"
 
 class AirableManager;
 class IconService;
@@ -34,7 +35,7 @@ class QobuzManager;
 // services (2 to 8) show the pages the device describes. Each level is a new
 // page whose parent is the page that opened it; pushes and logouts climb
 // that chain to the main window.
-class IServiceWindow : public QWidget
+class IServiceWindow : public Page
 {
     Q_OBJECT
 public:
@@ -58,12 +59,8 @@ public:
 
 signals:
     void SigRespLogout();
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
 
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
     void SlotRespAirableLogout();
     void SlotRespError(QString errMsg);
     void SlotSelectIconTitle(int nType);

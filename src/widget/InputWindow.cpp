@@ -6,20 +6,18 @@
 #include "manager/InputManager.h"
 #include "util/DialogRunner.h"
 #include "widget/PageFrames.h"
-#include "widget/PageLink.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/IconServiceDelegate.h"
 #include "widget/formTop/InfoService.h"
 
 InputWindow::InputWindow(QWidget *parent, const QString &addr)
-    : QWidget(parent)
+    : Page(parent)
     , m_pMgr(new InputManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pIconService(new IconService(this))
 {
     SetupUi();
     m_pMgr->SetAddr(addr);
-    PageLink::Connect(this, parent);
     connect(m_pIconService->GetDelegate(), QOverload<int>::of(&IconServiceDelegate::SigSelectTitle), this,
             &InputWindow::SlotSelectTitle);
     // A switch the device refuses is told, like every other page's errors.
@@ -77,14 +75,4 @@ void InputWindow::SlotRespError(QString errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
     DialogRunner::Exec(*this, &dialog);
-}
-
-void InputWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void InputWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "widget/Page.h"
 
 class IconService;
 class InfoService;
@@ -15,7 +16,7 @@ class QGridLayout;
 
 // The device's inputs as a tile grid; a press on a tile switches the device
 // to that input.
-class InputWindow : public QWidget
+class InputWindow : public Page
 {
     Q_OBJECT
 public:
@@ -27,13 +28,7 @@ public:
     InfoService *GetInfoService() const { return m_pInfoService; }
     IconService *GetIconService() const { return m_pIconService; }
 
-signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
-
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
     void SlotSelectTitle(int nType);
 
 private slots:

@@ -36,7 +36,7 @@
 #include "widget/InputWindow.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/PageHistory.h"
-#include "widget/PageLink.h"
+#include "widget/Page.h"
 #include "widget/PlayWindow.h"
 #include "widget/PlaylistWindow.h"
 #include "widget/QueuelistWindow.h"
@@ -112,7 +112,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_pDeviceMgr(new DeviceManager)
     , m_pDeviceListWin(new DeviceListWindow)
     , m_pObsMgr(new ObserverManager)
-    , m_pAppMgr(new AppManager)
+    , m_pAppMgr(new AppManager(this))
     , m_pProgressDlg(new ProgressDialog)
     , ui(new Ui_MainWindow)
 {
@@ -243,11 +243,10 @@ void MainWindow::SlotAddWidget(QWidget *widget, QString title)
     if (!widget || !m_pHistory->Admit(widget, sender()))
         return;
 
-    // A page made by another page talks to the window itself from its first
-    // push on: its opener may leave the history before it.
-    QObject *opener = widget->parent();
-    if (opener && opener != this && opener != ui->stackMain)
-        PageLink::TakeOver(widget, opener, this);
+    // A page talks to the window itself from its first push on: its opener
+    // may leave the history before it.
+    if (Page *page = qobject_cast<Page *>(widget))
+        Page::TakeOver(page, this);
     m_pHistory->Push(widget, title);
 }
 
@@ -342,31 +341,6 @@ void MainWindow::SlotRespError(QString errMsg)
 {
     CommonDialog dialog(this, QString(), errMsg);
     DialogRunner::Exec(*this, &dialog);
-}
-
-void MainWindow::SlotBrowserPath(QString path)
-{
-    Q_UNUSED(path)
-}
-
-void MainWindow::SlotCopyHere(bool move, QString dstPath, QString path, int type)
-{
-    Q_UNUSED(move)
-    Q_UNUSED(dstPath)
-    Q_UNUSED(path)
-    Q_UNUSED(type)
-}
-
-void MainWindow::SlotUpdateFavoriteParent(int id, int favorite)
-{
-    Q_UNUSED(id)
-    Q_UNUSED(favorite)
-}
-
-void MainWindow::SlotUpdateRatingParent(int id, int rating)
-{
-    Q_UNUSED(id)
-    Q_UNUSED(rating)
 }
 
 // --- settings ---

@@ -92,12 +92,6 @@ public slots:
 
     void SlotRespError(QString errMsg);
 
-    // Pages connect these by name when the main window is their parent.
-    void SlotBrowserPath(QString path);
-    void SlotCopyHere(bool move, QString dstPath, QString path, int type);
-    void SlotUpdateFavoriteParent(int id, int favorite);
-    void SlotUpdateRatingParent(int id, int rating);
-
     // Side menu, search and task progress.
     void SlotMenu();
     void SlotMenuAction(int menuID);

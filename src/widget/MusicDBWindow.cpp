@@ -13,7 +13,6 @@
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
-#include "widget/PageLink.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
 #include "widget/formBottom/TableTracks.h"
@@ -46,7 +45,7 @@ bool IsItemCategory(int category)
 } // namespace
 
 MusicDBWindow::MusicDBWindow(QWidget *parent, const QString &addr, const int &eventID)
-    : QWidget(parent)
+    : Page(parent)
     , m_pManager(new MusicDBManager(this))
     , m_nEventID(eventID)
 {
@@ -60,9 +59,8 @@ MusicDBWindow::MusicDBWindow(QWidget *parent, const QString &addr, const int &ev
     SetupUi();
     m_pManager->SetAddr(addr);
 
-    PageLink::Connect(this, parent);
-    PageLink::ConnectByName(this, "SigUpdateFavoriteParent(int,int)", parent, "SlotUpdateFavoriteParent(int,int)");
-    PageLink::ConnectByName(this, "SigUpdateRatingParent(int,int)", parent, "SlotUpdateRatingParent(int,int)");
+    ConnectByName(this, "SigUpdateFavoriteParent(int,int)", parent, "SlotUpdateFavoriteParent(int,int)");
+    ConnectByName(this, "SigUpdateRatingParent(int,int)", parent, "SlotUpdateRatingParent(int,int)");
     ConnectSignals();
 
     ReadSettings();
@@ -1092,14 +1090,4 @@ void MusicDBWindow::SlotCategoryMenuAction(int nCategory, QString title)
 {
     Q_UNUSED(title)
     OpenCategoryPage(nCategory);
-}
-
-void MusicDBWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void MusicDBWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }

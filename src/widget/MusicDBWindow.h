@@ -15,6 +15,7 @@
 #include "util/AnswerTicket.h"
 #include "util/CJsonNode.h"
 #include "widget/TagNameLists.h"
+#include "widget/Page.h"
 
 class IconTracks;
 class InfoHome;
@@ -50,7 +51,7 @@ enum MusicDBPageMode
 // cover art, drill-down), MusicDBWindowMenu.cpp (menus, play, playlists,
 // favourites), MusicDBWindowView.cpp (sort, size, filters, columns, limit)
 // and MusicDBWindowEdit.cpp (rename, tags, cover change).
-class MusicDBWindow : public QWidget
+class MusicDBWindow : public Page
 {
     Q_OBJECT
 public:
@@ -71,7 +72,7 @@ public:
     void DoOptionMenuRename(const QModelIndex &index);
     void DoOptionMenuTagEdit(const QModelIndex &index);
     void DoOptionMenuSearchCoverArt(const QModelIndex &index);
-    void SetCoverArtFromDevice(QString path);
+    void SetCoverArtFromDevice(int id, QString path);
     void SetNameLists(QList<CJsonNode> list);
 
     // Read-only state, for the pages that open this one and for tests.
@@ -103,14 +104,10 @@ public:
 signals:
     void SigUpdateFavoriteParent(int id, int favorite);
     void SigUpdateRatingParent(int id, int rating);
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
     void SigAddCategoryFromPlaylist(int category, QMap<int, int> idMap);
     void SigAddTrackFromPlaylist(QMap<int, int> idMap);
 
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
     void SlotUpdateFavoriteParent(int id, int favorite);
     void SlotUpdateRatingParent(int id, int rating);
     void SlotRespError(QString errMsg);
@@ -294,8 +291,6 @@ private:
     int m_nPickedID = -1;
     // Held while asked: the track whose information answer is being handled.
     int m_nInfoTrack = -1;
-    // The row whose cover is being set from a picture on the device.
-    int m_nCoverItemID = -1;
     // The item whose overview (title, favourite, rating) the track header
     // shows, and the category of its table.
     int m_nOverviewID = -1;

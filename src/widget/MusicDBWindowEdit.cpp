@@ -148,12 +148,11 @@ void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
     const QString artist = search.GetArtist();
 
     if (site.contains("Browser")) {
-        m_nCoverItemID = row.id;
         QScopedPointer<BrowserDialog> picker(new BrowserDialog(this, m_pManager->GetAddr(), m_nEventID));
         picker->SetBrowserMode(5, "", -1);
         picker->Init();
         if (DialogRunner::Exec(*this, picker.data()) == QDialog::Accepted)
-            SetCoverArtFromDevice(picker->GetPath());
+            SetCoverArtFromDevice(row.id, picker->GetPath());
         return;
     }
 
@@ -169,7 +168,7 @@ void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
     SendCoverArt(row.id, result->GetImage(), result->GetThum());
 }
 
-void MusicDBWindow::SetCoverArtFromDevice(QString path)
+void MusicDBWindow::SetCoverArtFromDevice(int id, QString path)
 {
     const QString url = QString("http://%1:%2/%3/%4").arg(HostAddr(), "50006", "File", path);
     const QString file = UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url);
@@ -181,7 +180,7 @@ void MusicDBWindow::SetCoverArtFromDevice(QString path)
     confirm.SetCoverArt(file);
     if (DialogRunner::Exec(*this, &confirm) != QDialog::Accepted)
         return;
-    SendCoverArt(m_nCoverItemID, QString(), url);
+    SendCoverArt(id, QString(), url);
 }
 
 void MusicDBWindow::SlotRespSetCoverArt(int id, int category)

@@ -53,7 +53,7 @@ void PageHistory::Push(QWidget *page, const QString &title)
     // standing twice.
     TakeOff(page);
     // The stack becomes its parent: the page keeps the session it was made
-    // in, which PageLink bound already unless it was made with no opener.
+    // in, which its Page base bound already (a widget that is no Page: here).
     if (page != m_pStartPage)
         DeviceSession::Bind(page, DeviceSession::Of(page));
 

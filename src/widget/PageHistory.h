@@ -32,7 +32,7 @@ public:
     bool Admit(QWidget *page, const QObject *from);
     // Puts the page on top of the current one; the pages ahead of it go.
     // The page stays bound to the device session it was made in (bound by
-    // PageLink where it is made; one made with no opener is bound here),
+    // its Page base where it is made; a widget that is no Page is bound here),
     // though the stack becomes its parent.
     void Push(QWidget *page, const QString &title);
     // Takes the page off with its title; false when it is not there.

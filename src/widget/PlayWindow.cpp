@@ -87,7 +87,7 @@ QString ImageButtonSheet(const QString &image)
 
 PlayWindow::PlayWindow(QWidget *parent)
     : QWidget(parent)
-    , m_pMgr(new PlayManager)
+    , m_pMgr(new PlayManager(this))
     , m_pFormCoverArt(new FormCoverArt(this))
     , m_pFormTitle(new FormTitle(this))
 {

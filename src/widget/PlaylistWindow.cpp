@@ -18,7 +18,6 @@
 #include "util/ValueScope.h"
 #include "widget/MenuIds.h"
 #include "widget/MusicDBWindow.h"
-#include "widget/PageLink.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
@@ -48,7 +47,7 @@ const int kIconRoleIndex = Qt::UserRole + 8;
 } // namespace
 
 PlaylistWindow::PlaylistWindow(QWidget *parent, const QString &addr)
-    : QWidget(parent)
+    : Page(parent)
     , m_pMgr(new PlaylistManager(this))
 {
     m_pInfoService = new InfoService(this);
@@ -64,7 +63,6 @@ PlaylistWindow::PlaylistWindow(QWidget *parent, const QString &addr)
 
     SetupUi();
     m_pMgr->SetAddr(addr);
-    PageLink::Connect(this, parent);
     ConnectSigToSlot();
     ReadSettings();
 
@@ -139,16 +137,6 @@ void PlaylistWindow::RequestPlaylist()
     StartBusy();
     const ValueScope<bool> requesting(m_bRequesting, true);
     m_pMgr->RequestPlaylist();
-}
-
-void PlaylistWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void PlaylistWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }
 
 // ---- answers ----

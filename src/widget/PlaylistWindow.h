@@ -12,6 +12,7 @@
 
 #include "util/CJsonNode.h"
 #include "util/Loading.h"
+#include "widget/Page.h"
 
 class IconTracks;
 class InfoService;
@@ -37,7 +38,7 @@ enum PlaylistPageMode
 // removing tracks, marking favourites and adding albums or tracks from the
 // music database. In pick mode another page chooses a playlist through it
 // (SigAddToPlaylist, then the page removes itself).
-class PlaylistWindow : public QWidget
+class PlaylistWindow : public Page
 {
     Q_OBJECT
 public:
@@ -67,14 +68,9 @@ public:
     static bool IsAutoPlay(const QString &title);
 
 signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
     void SigAddToPlaylist(int id);
 
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
-
     void SlotRespError(QString errMsg);
     void SlotRefresh(CJsonNode node);
     void SlotRespPlaylist(QList<CJsonNode> list);

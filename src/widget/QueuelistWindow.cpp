@@ -23,9 +23,9 @@
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
+#include "util/ValueScope.h"
 #include "util/log.h"
 #include "widget/MusicDBWindow.h"
-#include "widget/PageLink.h"
 #include "widget/PlaylistWindow.h"
 #include "widget/SideMenuId.h"
 #include "widget/formBottom/QueueArtist.h"
@@ -106,7 +106,7 @@ QFrame *Frame(QWidget *parent, const char *name)
 } // namespace
 
 QueuelistWindow::QueuelistWindow(QWidget *parent, const QString &addr, const int &eventID)
-    : QWidget(parent)
+    : Page(parent)
     , m_pMgr(new QueuelistManager(this))
     , m_pPlaylistMgr(new PlaylistManager(this))
     , m_pQueueLyrics(new QueueLyrics(this))
@@ -121,8 +121,7 @@ QueuelistWindow::QueuelistWindow(QWidget *parent, const QString &addr, const int
     m_pPlaylistMgr->SetAddr(addr);
     m_pQueueTrack = new QueueTrack(this, addr, m_nEventID);
 
-    PageLink::Connect(this, parent);
-    PageLink::ConnectByName(this, "SigRemoveQueueWidget()", parent, "SlotRemoveQueueWidget()");
+    ConnectByName(this, "SigRemoveQueueWidget()", parent, "SlotRemoveQueueWidget()");
     ConnectSigToSlot();
 
     m_Menu->setStyleSheet(MenuStyle());
@@ -446,16 +445,6 @@ void QueuelistWindow::SetTotalTime(int seconds)
 
 // --- page chain ---
 
-void QueuelistWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void QueuelistWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
-}
-
 // --- buttons ---
 
 void QueuelistWindow::SlotClickBtnTrack()
@@ -543,9 +532,8 @@ void QueuelistWindow::SlotMenuAction(QAction *action)
     InputNameDialog dialog;
     if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
-    m_bWaitNewPlaylist = true;
+    const ValueScope<bool> waiting(m_bWaitNewPlaylist, true);
     m_pPlaylistMgr->RequestNewPlaylist(dialog.GetName());
-    m_bWaitNewPlaylist = false;
 }
 
 void QueuelistWindow::SlotRefresh(CJsonNode node)

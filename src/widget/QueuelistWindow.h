@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "widget/Page.h"
 
 class FormCoverArt;
 class FormTitle;
@@ -27,7 +28,7 @@ class QueuelistManager;
 // station, format, MQA mark, position in the queue, total time) and the
 // device's play queue, which pages itself in. The now-playing bar feeds it
 // through the main window; the queue time stamp goes back to the bar.
-class QueuelistWindow : public QWidget
+class QueuelistWindow : public Page
 {
     Q_OBJECT
 public:
@@ -55,15 +56,10 @@ public:
     int GetTrackID() const { return m_nID; }
 
 signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
     void SigRemoveQueueWidget();
     void SigUpdateTimeStamp(uint timestamp);
 
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
-
     void SlotClickBtnTrack();
     void SlotClickBtnLyrics();
     void SlotClickBtnArtist();

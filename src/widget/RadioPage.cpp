@@ -8,14 +8,13 @@
 #include "util/DialogRunner.h"
 #include "util/UtilQuillmer.h"
 #include "widget/MenuIds.h"
-#include "widget/PageLink.h"
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/IconServiceDelegate.h"
 #include "widget/formTop/FormPlay.h"
 #include "widget/formTop/InfoService.h"
 
 RadioPage::RadioPage(QWidget *parent, const char *objectName)
-    : QWidget(parent)
+    : Page(parent)
     , m_pInfoService(new InfoService(this))
     , m_pIconService(new IconService(this))
 {
@@ -43,7 +42,6 @@ void RadioPage::Attach(RadioManager *mgr, const QString &addr)
 {
     m_pRadioMgr = mgr;
     m_pRadioMgr->SetAddr(addr);
-    PageLink::Connect(this, parentWidget());
     connect(m_pIconService->GetDelegate(), QOverload<int>::of(&IconServiceDelegate::SigSelectTitle), this,
             &RadioPage::SlotSelectTitle);
     FormPlay *play = m_pInfoService->GetFormPlay();
@@ -115,14 +113,4 @@ void RadioPage::SlotTopMenuAction(int menuID)
         TopMenuAction(menuID);
         break;
     }
-}
-
-void RadioPage::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void RadioPage::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }

@@ -7,6 +7,7 @@
 
 #include "util/CJsonNode.h"
 #include "widget/PageFrames.h"
+#include "widget/Page.h"
 
 class IconService;
 class InfoService;
@@ -16,7 +17,7 @@ class RadioManager;
 // grid of tiles, the box that tells the device's message, a list reply
 // that shows its rows or else that message, a tile click that plays its
 // station, and the menu actions on the selection and the scan.
-class RadioPage : public QWidget
+class RadioPage : public Page
 {
     Q_OBJECT
 public:
@@ -31,15 +32,6 @@ public:
     IconService *GetIconService() const { return m_pIconService; }
     QMap<int, QString> GetTopMenuMap() const { return m_TopMenuMap; }
 
-signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
-
-public slots:
-    // Pushes and removals of the pages this one opens climb to the window.
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
-
 protected slots:
     void SlotRespError(QString errMsg);
     void SlotRespList(CJsonNode node);
@@ -52,9 +44,8 @@ protected:
     ~RadioPage() override;
 
     // Ties the page to its manager (which stays the page's own): the
-    // device address, the push and removal requests to the Qt parent, tile
-    // clicks (only the one-argument form: a recording tile does nothing
-    // when clicked) and the info pane's menu.
+    // device address, tile clicks (only the one-argument form: a recording
+    // tile does nothing when clicked) and the info pane's menu.
     void Attach(RadioManager *mgr, const QString &addr);
     // Fills m_TopMenuMap (cleared) for the selection in m_SelectMap.
     virtual void FillTopMenu() = 0;

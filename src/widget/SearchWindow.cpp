@@ -16,14 +16,13 @@
 #include "util/log.h"
 #include "widget/MenuIds.h"
 #include "widget/MusicDBWindow.h"
-#include "widget/PageLink.h"
 #include "widget/formBottom/SearchCategory.h"
 #include "widget/formBottom/SearchCategoryDelegate.h"
 #include "widget/formBottom/SearchTrack.h"
 #include "widget/formBottom/SearchTrackDelegate.h"
 
 SearchWindow::SearchWindow(QWidget *parent, const QString &addr)
-    : QWidget(parent)
+    : Page(parent)
     , m_pMgr(new SearchManager(this))
 {
     m_pAlbum = new SearchCategory(this);
@@ -37,7 +36,6 @@ SearchWindow::SearchWindow(QWidget *parent, const QString &addr)
 
     SetupUi();
     m_pMgr->SetAddr(addr);
-    PageLink::Connect(this, parent);
     ConnectSigToSlot();
     m_Menu->setStyleSheet(StyleSheetUtil::MenuStyle());
 }
@@ -73,16 +71,6 @@ void SearchWindow::Search(QString keyword)
 void SearchWindow::SetKeyword(QString keyword)
 {
     Search(keyword);
-}
-
-void SearchWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void SearchWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }
 
 void SearchWindow::SlotRespError(QString errMsg)

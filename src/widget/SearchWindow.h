@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "widget/Page.h"
 
 class QAction;
 class QFrame;
@@ -23,7 +24,7 @@ class SearchTrack;
 // What the device's music database holds for one keyword: albums, tracks and
 // artists whose names contain it. One page per search; a section appears
 // only when its search found something.
-class SearchWindow : public QWidget
+class SearchWindow : public Page
 {
     Q_OBJECT
 public:
@@ -40,14 +41,7 @@ public:
     SearchTrack *GetTrackSection() const { return m_pTrack; }
     QMenu *GetTrackMenu() const { return m_Menu; }
 
-signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
-
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
-
     void SlotRespError(QString errMsg);
     void SlotRespAlbumList(QList<CJsonNode> list);
     void SlotRespArtistList(QList<CJsonNode> list);

@@ -29,7 +29,6 @@
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 #include "widget/BrowserWindow.h"
-#include "widget/PageLink.h"
 #include "widget/formBottom/ListSetup.h"
 #include "widget/formBottom/ListSetupDelegate.h"
 #include "widget/formTop/InfoService.h"
@@ -96,7 +95,7 @@ bool RunForm(QObject &opener, const CJsonNode &form, CJsonNode &data)
 } // namespace
 
 SetupWindow::SetupWindow(QWidget *parent, const QString &addr)
-    : QWidget(parent)
+    : Page(parent)
     , m_pMgr(new SetupManager(this))
     , m_pInfoService(new InfoService(this))
     , m_pListSetup(new ListSetup(this))
@@ -105,7 +104,6 @@ SetupWindow::SetupWindow(QWidget *parent, const QString &addr)
     SetupUi();
     m_pMgr->SetAddr(addr);
 
-    PageLink::Connect(this, parent);
     connect(m_pListSetup->GetDelegate(), &ListSetupDelegate::SigSelectMenu, this, &SetupWindow::SlotSelectMenu);
     connect(m_pListSetup->GetDelegateSub(), &ListSetupDelegate::SigSelectMenu, this, &SetupWindow::SlotSelectMenuSub);
     connect(m_pMgr, &SetupManager::SigRespError, this, &SetupWindow::SlotRespError);
@@ -189,16 +187,6 @@ void SetupWindow::SetNodeList(QList<CJsonNode> list, int eventID)
 }
 
 // --- page chain ---
-
-void SetupWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void SetupWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
-}
 
 // --- groups ---
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "widget/Page.h"
 
 class InfoService;
 class ListSetup;
@@ -26,7 +27,7 @@ class SetupManager;
 // menu, the setup dialog of its form, a file picker, or sends Set at once;
 // the device answers a Set with a further form or the page reloads the
 // group. The page also keeps the program's own volume limit.
-class SetupWindow : public QWidget
+class SetupWindow : public Page
 {
     Q_OBJECT
 public:
@@ -50,13 +51,7 @@ public:
     // The program's volume limit as stored (30 when missing or unusable).
     static int ReadMaxVolume();
 
-signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
-
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
     void SlotSelectMenu(QModelIndex modelIndex, QPoint point);
     void SlotSelectMenuSub(QModelIndex modelIndex, QPoint point);
     void SlotMenuActionSub(QAction *action);

@@ -19,7 +19,6 @@
 #include "util/Loading.h"
 #include "util/WaitingSpinnerWidget.h"
 #include "util/log.h"
-#include "widget/PageLink.h"
 
 namespace {
 
@@ -59,7 +58,7 @@ QLabel *Value(const QString &name, QWidget *parent)
 } // namespace
 
 UpdateWindow::UpdateWindow(QWidget *parent)
-    : QWidget(parent)
+    : Page(parent)
 {
     SetupUi();
     m_pMgr = new UpdateManager;
@@ -80,7 +79,6 @@ UpdateWindow::UpdateWindow(QWidget *parent)
 
     m_LabelCurrentVersion->setText(CurrentVersion());
 
-    PageLink::Connect(this, parent);
     connect(m_pMgr, &UpdateManager::sig_updateInfo_response, this, &UpdateWindow::slot_updateInfo_response);
     connect(m_pMgr, &UpdateManager::sig_updateInfo_errorMessage, this, &UpdateWindow::slot_updateInfo_errorMsg);
     connect(m_pMgr, &UpdateManager::sig_download_progress, this, &UpdateWindow::slot_download_progress);
@@ -107,16 +105,6 @@ QString UpdateWindow::CurrentVersion()
 void UpdateWindow::SetManagerSetup(ManagerSetup setup)
 {
     InstalledSetup() = std::move(setup);
-}
-
-void UpdateWindow::SlotAddWidget(QWidget *widget, QString title)
-{
-    emit SigAddWidget(widget, title);
-}
-
-void UpdateWindow::SlotRemoveWidget(QWidget *widget)
-{
-    emit SigRemoveWidget(widget);
 }
 
 void UpdateWindow::slot_updateInfo_response(tUpdateInfo info)

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "manager/UpdateManager.h"
+#include "widget/Page.h"
 
 class QFrame;
 class QHBoxLayout;
@@ -20,7 +21,7 @@ class WaitingSpinnerWidget;
 // Tells whether a newer version of this program exists and, on request,
 // downloads its installer, checks its size and hands it to the system while
 // the program quits.
-class UpdateWindow : public QWidget
+class UpdateWindow : public Page
 {
     Q_OBJECT
 public:
@@ -41,14 +42,7 @@ public:
     bool IsUpdateAvailable() const { return m_bUpdateAvailable; }
     QString GetInstallerPath() const { return m_strInstallerPath; }
 
-signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
-
 public slots:
-    void SlotAddWidget(QWidget *widget, QString title);
-    void SlotRemoveWidget(QWidget *widget);
-
     void slot_updateInfo_response(tUpdateInfo info);
     void slot_updateInfo_errorMsg(QString errMsg);
     void slot_pbt_update_start();

@@ -30,7 +30,7 @@ MusicDBManager *Manager()
     static MusicDBManager *manager = nullptr;
     if (manager)
         return manager;
-    manager = new MusicDBManager;
+    manager = new MusicDBManager(nullptr);
     MusicDBManager *m = manager;
     QObject::connect(m, &MusicDBManager::SigRespMusicOverview, Read);
     QObject::connect(m, &MusicDBManager::SigRespCategoryList, ReadRows);

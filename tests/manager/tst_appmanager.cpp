@@ -44,7 +44,7 @@ void TestAppManager::commands()
     device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
     device.SetReply("Task", "List", "{\"success\":true,\"Tasks\":[{\"TaskID\":3}]}");
     device.SetReply("Etc", "AppInfo", "{\"success\":true,\"Mac\":\"00:11\",\"Version\":\"ZU-1801\"}");
-    AppManager manager;
+    AppManager manager(nullptr);
     manager.SetAddr(device.Addr());
     QSignalSpy list(&manager, &AppManager::SigRespTaskList);
     QSignalSpy info(&manager, &AppManager::SigRespDeviceInfo);
@@ -88,7 +88,7 @@ void TestAppManager::taskListWithoutTasks()
 {
     TestDevice device;
     device.SetReply("Task", "List", "{\"success\":true}");
-    AppManager manager;
+    AppManager manager(nullptr);
     manager.SetAddr(device.Addr());
     QSignalSpy list(&manager, &AppManager::SigRespTaskList);
     manager.RequestTaskList();
@@ -100,7 +100,7 @@ void TestAppManager::invalidCommandId()
 {
     TestDevice device;
     device.SetDefaultReply("{\"success\":true}");
-    AppManager manager;
+    AppManager manager(nullptr);
     manager.SetAddr(device.Addr());
     QSignalSpy error(&manager, &AppManager::SigRespError);
     manager.RequestCommand(CJsonNode(0), 6, -1);
@@ -112,7 +112,7 @@ void TestAppManager::deviceFailure()
 {
     TestDevice device;
     device.SetReply("Etc", "{\"success\":false,\"msg\":\"not ready\"}");
-    AppManager manager;
+    AppManager manager(nullptr);
     manager.SetAddr(device.Addr());
     QSignalSpy info(&manager, &AppManager::SigRespDeviceInfo);
     QSignalSpy error(&manager, &AppManager::SigRespError);

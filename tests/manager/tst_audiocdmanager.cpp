@@ -76,7 +76,7 @@ void TestAudioCDManager::commands()
     QFETCH(CdCall, call);
     QFETCH(QString, body);
     TestDevice device;
-    AudioCDManager manager;
+    AudioCDManager manager(nullptr);
     manager.SetAddr(device.Addr());
     call(manager);
     QCOMPARE(device.Bodies(), QStringList{body});
@@ -108,7 +108,7 @@ void TestAudioCDManager::replies()
     QFETCH(QString, trace);
     TestDevice device;
     device.SetDefaultReply(reply);
-    AudioCDManager manager;
+    AudioCDManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace signalTrace(&manager);
     manager.RequestCommand(CJsonNode(CJsonNode::Object), cmdID, -1);
@@ -118,7 +118,7 @@ void TestAudioCDManager::replies()
 void TestAudioCDManager::coverArtBothForms()
 {
     TestDevice device;
-    AudioCDManager manager;
+    AudioCDManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace trace(&manager);
     manager.RequestCoverArt(device.ImageAddr("Cd/1"));

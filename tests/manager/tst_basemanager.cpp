@@ -12,6 +12,7 @@ class ProbeManager : public BaseManager
     Q_OBJECT
 public:
     ProbeManager()
+        : BaseManager(nullptr)
     {
         connect(GetTcpClient(), &TCPClient::SigRespInfo, this, &ProbeManager::SlotRespInfo);
         connect(GetTcpClient(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
@@ -34,6 +35,11 @@ private slots:
 class MuteManager : public BaseManager
 {
     Q_OBJECT
+public:
+    MuteManager()
+        : BaseManager(nullptr)
+    {
+    }
 };
 
 class TestBaseManager : public QObject

@@ -137,7 +137,7 @@ void TestBrowserManager::commands()
     QFETCH(BrowserCall, call);
     QFETCH(QString, body);
     TestDevice device;
-    BrowserManager manager;
+    BrowserManager manager(nullptr);
     manager.SetAddr(device.Addr());
     call(manager);
     QCOMPARE(device.Bodies(), QStringList{body});
@@ -146,7 +146,7 @@ void TestBrowserManager::commands()
 void TestBrowserManager::options()
 {
     TestDevice device;
-    BrowserManager manager;
+    BrowserManager manager(nullptr);
     manager.SetAddr(device.Addr());
     QVERIFY(manager.GetSubDir());
     QVERIFY(manager.GetOverwrite());
@@ -168,7 +168,7 @@ void TestBrowserManager::noNamesSendsNothing()
 {
     // Without "SrcPaths" the device would act on the whole folder.
     TestDevice device;
-    BrowserManager manager;
+    BrowserManager manager(nullptr);
     manager.SetAddr(device.Addr());
     manager.RequestDelete("/a", {}, 7);
     manager.RequestCopy("/a", {}, "/b", false, 7);
@@ -219,7 +219,7 @@ void TestBrowserManager::replies()
     QFETCH(QString, trace);
     TestDevice device;
     device.SetDefaultReply(reply);
-    BrowserManager manager;
+    BrowserManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace signalTrace(&manager);
     manager.RequestCommand(CJsonNode(CJsonNode::Object), cmdID, -1);
@@ -230,7 +230,7 @@ void TestBrowserManager::infoBotCarriesRowIndex()
 {
     TestDevice device;
     device.SetReply("Browser", "Info", "Bot", R"({"success":true,"Bot":"44.1 kHz"})");
-    BrowserManager manager;
+    BrowserManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace trace(&manager);
     manager.RequestInfoBot("/a/x.flac", 3);
@@ -245,7 +245,7 @@ void TestBrowserManager::categoryNamesOnTheDatabase()
     QVERIFY(db.IsOpen());
     TestDevice device;
     device.SetHandler("Query", [&db](const CJsonNode &request) { return db.ReplyText(request.GetString("Sql")); });
-    BrowserManager manager;
+    BrowserManager manager(nullptr);
     manager.SetAddr(device.Addr());
     QSignalSpy names(&manager, &BrowserManager::SigRespCategoryList);
     QSignalSpy error(&manager, &BrowserManager::SigRespError);
@@ -281,7 +281,7 @@ void TestBrowserManager::nestedShareRequests()
                                   : QByteArray(R"({"success":true,"Result":[{"Server":"other"}]})");
     });
     device.SetReply("Smb", "Share", R"({"success":true,"Result":["music"]})");
-    BrowserManager manager;
+    BrowserManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace trace(&manager);
     int firstListAfterNesting = -1;
@@ -312,7 +312,7 @@ void TestBrowserManager::sharePasswordNeverLogged()
     TestUtil::ClearLog();
     TestDevice device;
     device.SetDefaultReply(R"({"success":false,"msg":"access denied"})");
-    BrowserManager manager;
+    BrowserManager manager(nullptr);
     manager.SetAddr(device.Addr());
     CJsonNode share = Parse(
         R"({"Workgroup":"WG","Server":"nas","IpAddr":"10.0.0.2","Share":"m","Path":"","User":"u","Password":"pw-S3cret!","Nickname":"n"})");

@@ -45,7 +45,7 @@ void TestDabRadioManager::commands()
     QFETCH(DabCall, call);
     QFETCH(QString, body);
     TestDevice device;
-    DabRadioManager manager;
+    DabRadioManager manager(nullptr);
     manager.SetAddr(device.Addr());
     call(manager);
     QCOMPARE(device.Bodies(), QStringList{body});
@@ -73,7 +73,7 @@ void TestDabRadioManager::replies()
     QFETCH(QString, trace);
     TestDevice device;
     device.SetDefaultReply(reply);
-    DabRadioManager manager;
+    DabRadioManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace signalTrace(&manager);
     manager.RequestCommand(CJsonNode(CJsonNode::Object), cmdID, -1);

@@ -61,7 +61,7 @@ void TestFmRadioManager::commands()
     QFETCH(FmCall, call);
     QFETCH(QString, body);
     TestDevice device;
-    FmRadioManager manager;
+    FmRadioManager manager(nullptr);
     manager.SetAddr(device.Addr());
     call(manager);
     QCOMPARE(device.Bodies(), QStringList{body});
@@ -95,7 +95,7 @@ void TestFmRadioManager::replies()
     QFETCH(QString, trace);
     TestDevice device;
     device.SetDefaultReply(reply);
-    FmRadioManager manager;
+    FmRadioManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace signalTrace(&manager);
     manager.RequestCommand(CJsonNode(CJsonNode::Object), cmdID, -1);

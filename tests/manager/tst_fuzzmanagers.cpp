@@ -85,63 +85,63 @@ void TestFuzzManagers::replySlots()
     const int rounds = 80;
     int spoken = 0;
     {
-        AirableManager m;
+        AirableManager m(nullptr);
         spoken += Fuzz(m, 1, rounds);
     }
     {
-        AppManager m;
+        AppManager m(nullptr);
         spoken += Fuzz(m, 2, rounds);
     }
     {
-        AudioCDManager m;
+        AudioCDManager m(nullptr);
         spoken += Fuzz(m, 3, rounds);
     }
     {
-        BrowserManager m;
+        BrowserManager m(nullptr);
         spoken += Fuzz(m, 4, rounds);
     }
     {
-        DabRadioManager m;
+        DabRadioManager m(nullptr);
         spoken += Fuzz(m, 5, rounds);
     }
     {
-        FmRadioManager m;
+        FmRadioManager m(nullptr);
         spoken += Fuzz(m, 6, rounds);
     }
     {
-        InputManager m;
+        InputManager m(nullptr);
         spoken += Fuzz(m, 7, rounds);
     }
     {
-        MusicDBManager m;
+        MusicDBManager m(nullptr);
         spoken += Fuzz(m, 8, rounds);
     }
     {
-        PlayManager m;
+        PlayManager m(nullptr);
         spoken += Fuzz(m, 9, rounds);
     }
     {
-        PlaylistManager m;
+        PlaylistManager m(nullptr);
         spoken += Fuzz(m, 10, rounds);
     }
     {
-        QobuzManager m;
+        QobuzManager m(nullptr);
         spoken += Fuzz(m, 11, rounds);
     }
     {
-        QueuelistManager m;
+        QueuelistManager m(nullptr);
         spoken += Fuzz(m, 12, rounds);
     }
     {
-        SearchCoverArtResultManager m;
+        SearchCoverArtResultManager m(nullptr);
         spoken += Fuzz(m, 13, rounds);
     }
     {
-        SearchManager m;
+        SearchManager m(nullptr);
         spoken += Fuzz(m, 14, rounds);
     }
     {
-        SetupManager m;
+        SetupManager m(nullptr);
         spoken += Fuzz(m, 15, rounds);
     }
     // The replies did reach the managers and make them speak.
@@ -154,7 +154,7 @@ void TestFuzzManagers::nestedReplyStateSurvives()
     // its signal (as a page that reloads does) keeps working on its own copy:
     // the rows the outer receiver holds are still its own reply's rows after
     // the nested replies have come and gone.
-    MusicDBManager manager;
+    MusicDBManager manager(nullptr);
     FuzzInput in(99);
     int depth = 0;
     int outer = 0;

@@ -178,7 +178,7 @@ void TestMusicDBManager::commands()
     QFETCH(QString, body);
     TestDevice device;
     device.SetDefaultReply("{\"success\":true,\"msg\":\"\",\"Result\":[{\"id\":1}]}");
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     Recorder recorder(&m);
     CJsonNode info(CJsonNode::Object);
@@ -267,7 +267,7 @@ void TestMusicDBManager::queryShape()
 {
     TestDevice device;
     device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     SQLManager sql;
     const QStringList texts = {
@@ -379,7 +379,7 @@ void TestMusicDBManager::replyDispatch()
     QFETCH(int, cmd);
     QFETCH(QString, reply);
     QFETCH(QString, fired);
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     Recorder recorder(&m);
     QVERIFY(QMetaObject::invokeMethod(&m, "SlotRespInfo", Qt::DirectConnection, Q_ARG(QString, reply), Q_ARG(int, cmd),
                                       Q_ARG(int, 7)));
@@ -436,7 +436,7 @@ void TestMusicDBManager::endToEnd()
     QVERIFY(db.IsOpen());
     TestDevice device;
     db.Serve(device);
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     Recorder recorder(&m, key);
 
@@ -523,7 +523,7 @@ void TestMusicDBManager::listCutToRowsAskedFor()
             reply += (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + "}";
         return reply + "]}";
     });
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     QSignalSpy categories(&m, &MusicDBManager::SigRespCategoryList);
     QSignalSpy tracks(&m, &MusicDBManager::SigRespTrackList);
@@ -563,7 +563,7 @@ void TestMusicDBManager::updatesChangeTheLibrary()
     TestMusicDB db;
     TestDevice device;
     db.Serve(device);
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     Recorder recorder(&m);
 
@@ -583,7 +583,7 @@ void TestMusicDBManager::sqlErrorIsReported()
     TestMusicDB db;
     TestDevice device;
     db.Serve(device);
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     QSignalSpy error(&m, &MusicDBManager::SigRespError);
     QSignalSpy list(&m, &MusicDBManager::SigRespCategoryList);
@@ -600,7 +600,7 @@ void TestMusicDBManager::editTag()
     TestDevice device;
     db.Serve(device);
     device.SetReply("MusicDB", "Info", "SetTag", "{\"success\":true,\"msg\":\"\"}");
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     Recorder recorder(&m);
 
@@ -648,7 +648,7 @@ void TestMusicDBManager::editTag()
 void TestMusicDBManager::editTagWithoutChanges()
 {
     TestDevice device;
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     Recorder recorder(&m);
     QStandardItemModel model(1, 11);
@@ -664,7 +664,7 @@ void TestMusicDBManager::coverArtStateTravelsWithItsRequest()
     TestDevice device;
     device.SetReply("MusicDB", "SetArt", "{\"success\":true,\"msg\":\"\",\"Result\":[{\"id\":1}]}");
     device.SetDelay(50, "MusicDB");
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     Recorder recorder(&m);
 
@@ -686,7 +686,7 @@ void TestMusicDBManager::deletedWhileCoverArtChangeWaits()
     TestDevice device;
     device.SetReply("MusicDB", "SetArt", "{\"success\":true,\"msg\":\"\"}");
     device.SetDelay(50, "MusicDB");
-    QPointer<MusicDBManager> m = new MusicDBManager;
+    QPointer<MusicDBManager> m = new MusicDBManager(nullptr);
     m->SetAddr(device.Addr());
     QTimer::singleShot(0, m.data(), [&]() { m->deleteLater(); });
     m->RequestSetCategoryCoverArt(2, iCategory_Album, 7, "a", "b");
@@ -696,7 +696,7 @@ void TestMusicDBManager::deletedWhileCoverArtChangeWaits()
 void TestMusicDBManager::coverArtUpdate()
 {
     TestDevice device;
-    MusicDBManager m;
+    MusicDBManager m(nullptr);
     m.SetAddr(device.Addr());
     QSignalSpy update(&m, &MusicDBManager::SigCoverArtUpdate);
     m.RequestCoverArt(device.ImageAddr("Album/3"), 4, 1);

@@ -121,7 +121,7 @@ void TestPlaylistManager::commands()
     QFETCH(PlaylistCall, call);
     QFETCH(QString, body);
     TestDevice device;
-    PlaylistManager manager;
+    PlaylistManager manager(nullptr);
     manager.SetAddr(device.Addr());
     call(manager);
     QCOMPARE(device.Bodies(), QStringList{body});
@@ -172,7 +172,7 @@ void TestPlaylistManager::replies()
     QFETCH(QString, trace);
     TestDevice device;
     device.SetDefaultReply(reply);
-    PlaylistManager manager;
+    PlaylistManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace signalTrace(&manager);
     manager.RequestCommand(CJsonNode(CJsonNode::Object), cmdID, -1);
@@ -185,7 +185,7 @@ void TestPlaylistManager::noPlaylistsEndsAfterOneReply()
     // must not start that reload inside its own request again and again.
     TestDevice device;
     device.SetReply("Query", R"({"success":true,"msg":"not found","Result":[]})");
-    PlaylistManager manager;
+    PlaylistManager manager(nullptr);
     manager.SetAddr(device.Addr());
     int depth = 0;
     connect(&manager, &PlaylistManager::SigRefresh, &manager, [&manager, &depth]() {
@@ -208,7 +208,7 @@ void TestPlaylistManager::queriesOnTheDatabase()
     QVERIFY(db.IsOpen());
     TestDevice device;
     ServeDatabase(device, db);
-    PlaylistManager manager;
+    PlaylistManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace trace(&manager);
     QSignalSpy playlists(&manager, &PlaylistManager::SigRespPlaylist);

@@ -78,7 +78,7 @@ void TestPlayManager::commands()
     QFETCH(QString, body);
     TestDevice device;
     device.SetDefaultReply(R"({"success":true,"msg":""})");
-    PlayManager manager;
+    PlayManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace trace(&manager);
 
@@ -114,7 +114,7 @@ void TestPlayManager::replies()
     QFETCH(QString, trace);
     TestDevice device;
     device.SetDefaultReply(reply);
-    PlayManager manager;
+    PlayManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace signalTrace(&manager);
 
@@ -127,7 +127,7 @@ void TestPlayManager::replies()
 void TestPlayManager::coverArtFromCache()
 {
     TestDevice device;
-    PlayManager manager;
+    PlayManager manager(nullptr);
     manager.SetAddr(device.Addr());
     QSignalSpy cover(&manager, &PlayManager::SigCoverArtUpdate);
     QString url = device.ImageAddr("Song/12");

@@ -82,7 +82,7 @@ void TestQueuelistManager::commands()
     QFETCH(QueueCall, call);
     QFETCH(QString, body);
     TestDevice device;
-    QueuelistManager manager;
+    QueuelistManager manager(nullptr);
     manager.SetAddr(device.Addr());
     call(manager);
     QCOMPARE(device.Bodies(), QStringList{body});
@@ -116,7 +116,7 @@ void TestQueuelistManager::replies()
     QFETCH(QString, trace);
     TestDevice device;
     device.SetDefaultReply(reply);
-    QueuelistManager manager;
+    QueuelistManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace signalTrace(&manager);
     manager.RequestCommand(CJsonNode(CJsonNode::Object), cmdID, -1);
@@ -129,7 +129,7 @@ void TestQueuelistManager::trackInfoAndFavouriteOnTheDatabase()
     QVERIFY(db.IsOpen());
     TestDevice device;
     device.SetHandler("Query", [&db](const CJsonNode &request) { return db.ReplyText(request.GetString("Sql")); });
-    QueuelistManager manager;
+    QueuelistManager manager(nullptr);
     manager.SetAddr(device.Addr());
     QSignalSpy info(&manager, &QueuelistManager::SigRespTrackInfo);
     QSignalSpy error(&manager, &QueuelistManager::SigRespError);

@@ -22,7 +22,7 @@ void TestSearchCoverArtResultManager::pages()
 {
     TestDevice device;
     device.SetDefaultReply("{\"success\":true}");
-    SearchCoverArtResultManager m;
+    SearchCoverArtResultManager m(nullptr);
     m.SetAddr(device.Addr());
     m.RequestCoverArtList("Google", "Blue Harbour", "Ben Marlow", "");
     m.RequestCoverArtList("Bing", "", "", "page=2&q=\"x\"");
@@ -55,7 +55,7 @@ void TestSearchCoverArtResultManager::replies()
     QFETCH(QString, error);
     TestDevice device;
     device.SetReply("Etc", "CoverArt", "Search", reply);
-    SearchCoverArtResultManager m;
+    SearchCoverArtResultManager m(nullptr);
     m.SetAddr(device.Addr());
     QSignalSpy lists(&m, &SearchCoverArtResultManager::SigRespCoverArtList);
     QSignalSpy errors(&m, &SearchCoverArtResultManager::SigRespError);
@@ -73,7 +73,7 @@ void TestSearchCoverArtResultManager::replies()
 
 void TestSearchCoverArtResultManager::invalidCommandId()
 {
-    SearchCoverArtResultManager m;
+    SearchCoverArtResultManager m(nullptr);
     QSignalSpy errors(&m, &SearchCoverArtResultManager::SigRespError);
     QSignalSpy lists(&m, &SearchCoverArtResultManager::SigRespCoverArtList);
     const QString ok = "{\"success\":true}";
@@ -87,7 +87,7 @@ void TestSearchCoverArtResultManager::invalidCommandId()
 void TestSearchCoverArtResultManager::resultImage()
 {
     TestDevice device;
-    SearchCoverArtResultManager m;
+    SearchCoverArtResultManager m(nullptr);
     QSignalSpy images(&m, &SearchCoverArtResultManager::SigRespSearchCoverArt);
     m.RequestSearchCoverArt("http://" + device.ImageAddr("Image/result.png"), 2);
     QCOMPARE(images.count(), 1);

@@ -39,7 +39,7 @@ void TestSearchManager::commands()
 {
     TestDevice device;
     device.SetDefaultReply("{\"success\":true,\"msg\":\"\",\"Result\":[{\"id\":1}]}");
-    SearchManager m;
+    SearchManager m(nullptr);
     m.SetAddr(device.Addr());
     QMap<int, int> ids;
     ids.insert(3, 15);
@@ -95,7 +95,7 @@ void TestSearchManager::search()
     TestMusicDB db;
     TestDevice device;
     db.Serve(device);
-    SearchManager m;
+    SearchManager m(nullptr);
     m.SetAddr(device.Addr());
     QSignalSpy error(&m, &SearchManager::SigRespError);
     QSignalSpy albumList(&m, &SearchManager::SigRespAlbumList);
@@ -128,7 +128,7 @@ void TestSearchManager::hostileKeywordOnlyMatches()
     TestMusicDB db;
     TestDevice device;
     db.Serve(device);
-    SearchManager m;
+    SearchManager m(nullptr);
     m.SetAddr(device.Addr());
     QSignalSpy error(&m, &SearchManager::SigRespError);
     QSignalSpy trackList(&m, &SearchManager::SigRespTrackList);
@@ -157,7 +157,7 @@ void TestSearchManager::playReply()
     QFETCH(QStringList, errors);
     TestDevice device;
     device.SetReply("MusicDB", "Play", "Song", reply);
-    SearchManager m;
+    SearchManager m(nullptr);
     m.SetAddr(device.Addr());
     QSignalSpy error(&m, &SearchManager::SigRespError);
     QSignalSpy albumList(&m, &SearchManager::SigRespAlbumList);
@@ -187,7 +187,7 @@ void TestSearchManager::failures()
     QFETCH(QString, error);
     TestDevice device;
     device.SetReply("Query", reply);
-    SearchManager m;
+    SearchManager m(nullptr);
     m.SetAddr(device.Addr());
     QSignalSpy errors(&m, &SearchManager::SigRespError);
     QSignalSpy albums(&m, &SearchManager::SigRespAlbumList);
@@ -200,7 +200,7 @@ void TestSearchManager::failures()
 void TestSearchManager::coverArtUpdate()
 {
     TestDevice device;
-    SearchManager m;
+    SearchManager m(nullptr);
     m.SetAddr(device.Addr());
     QSignalSpy update(&m, &SearchManager::SigCoverArtUpdate);
     m.RequestCoverArt(device.ImageAddr("Album/6"), 2, 0);

@@ -24,7 +24,7 @@ void TestSetupManager::input()
 {
     TestDevice device;
     device.SetReply("Play", "Input", R"({"success":false,"msg":"no such input"})");
-    InputManager manager;
+    InputManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace trace(&manager);
     manager.RequestInput(3);
@@ -40,7 +40,7 @@ void TestSetupManager::input()
 void TestSetupManager::commands()
 {
     TestDevice device;
-    SetupManager manager;
+    SetupManager manager(nullptr);
     manager.SetAddr(device.Addr());
 
     manager.RequestGroup(12, "network");
@@ -84,7 +84,7 @@ void TestSetupManager::replies()
     QFETCH(QString, trace);
     TestDevice device;
     device.SetDefaultReply(reply);
-    SetupManager manager;
+    SetupManager manager(nullptr);
     manager.SetAddr(device.Addr());
     SignalTrace signalTrace(&manager);
     manager.RequestCommand(CJsonNode(CJsonNode::Object), cmdID, -1);

@@ -25,7 +25,7 @@ inline QByteArray Ok()
 }
 
 // An Airable page reply.
-inline QByteArray Page(const QStringList &items, const QString &name = "Page", const QString &next = QString())
+inline QByteArray PageReply(const QStringList &items, const QString &name = "Page", const QString &next = QString())
 {
     return QString("{\"success\":true,\"Name\":\"%1\",\"Next\":\"%2\",\"Result\":[%3]}")
         .arg(name, next, items.join(","))

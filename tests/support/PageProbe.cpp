@@ -5,17 +5,20 @@
 #include <QMenu>
 #include <QTest>
 
-#include "network/TCPClient.h"
-#include "util/PageState.h"
+#include "support/TestPageHost.h"
 #include "widget/formTop/FormPlay.h"
 
 namespace PageTestUtil {
 
 void Leave(QWidget *page)
 {
-    PageState::SetLeft(page);
-    for (TCPClient *client : page->findChildren<TCPClient *>())
-        client->AbortAll();
+    for (QObject *owner = page->parent(); owner; owner = owner->parent()) {
+        if (TestPageHost *host = qobject_cast<TestPageHost *>(owner)) {
+            host->Retire(page);
+            return;
+        }
+    }
+    qFatal("PageTestUtil::Leave: the page is not under a TestPageHost");
 }
 
 QList<int> MenuIds(FormPlay *play)

@@ -11,8 +11,9 @@ class QWidget;
 
 namespace PageTestUtil {
 
-// What the history does to a page the user leaves: mutes it and gives up
-// what its own clients wait for.
+// What the history does to a page the user leaves (PageHistory::Retire, by
+// the page's TestPageHost): mutes it, gives up what its own clients wait
+// for, and frees it once no loop waits.
 void Leave(QWidget *page);
 
 // What a press on the header's menu button puts into the menu: the ids, in

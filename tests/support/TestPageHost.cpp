@@ -1,12 +1,36 @@
 #include "support/TestPageHost.h"
 
+#include <QCoreApplication>
+
+#include "widget/Page.h"
+#include "widget/PageHistory.h"
+#include "widget/TopWindow.h"
+
 TestPageHost::TestPageHost(QWidget *parent)
     : QStackedWidget(parent)
+    , m_pTitles(new TopWindow)
+    , m_pHistory(new PageHistory(
+          this, m_pTitles.get(), nullptr, [](const QWidget *) { return false; }, this))
 {
+    // A test runs no loop of its own: the history learns the test's level as
+    // the one where nothing waits.
+    QCoreApplication::processEvents();
+}
+
+TestPageHost::~TestPageHost()
+{
+    m_pHistory->Stop();
+}
+
+void TestPageHost::Retire(QWidget *page)
+{
+    m_pHistory->Retire(page);
 }
 
 void TestPageHost::SlotAddWidget(QWidget *widget, QString title)
 {
+    if (Page *page = qobject_cast<Page *>(widget))
+        Page::TakeOver(page, this);
     pages << widget;
     titles << title;
     if (stackPages) {

@@ -7,16 +7,28 @@
 #include <QStackedWidget>
 #include <QStringList>
 
+#include <memory>
+
+class PageHistory;
+class TopWindow;
+
 // Stands for the main window at the top of a chain of pages: records every
 // page pushed (with its title), every removal and every other request that
-// pages send up the chain by slot name. Pages stay plain children unless
-// stackPages is set; then, like the main window, the host shows each pushed
-// page in its stack and takes removed ones off it.
+// pages send up the chain by slot name. Like the main window, it takes a
+// pushed page's requests over (Page::TakeOver); a test that makes a page
+// under the host without pushing it takes it over itself. Pages stay plain
+// children unless stackPages is set; then, like the main window, the host
+// shows each pushed page in its stack and takes removed ones off it.
 class TestPageHost : public QStackedWidget
 {
     Q_OBJECT
 public:
     explicit TestPageHost(QWidget *parent = nullptr);
+    ~TestPageHost() override;
+
+    // What the main window's history does to a page that leaves it, done by
+    // that history's own code: muted at once, freed once no loop waits.
+    void Retire(QWidget *page);
 
     bool stackPages = false;
 
@@ -45,6 +57,10 @@ public slots:
     void SlotUpdateRatingParent(int id, int rating);
     void SlotBrowserPath(QString path);
     void SlotCopyHere(bool move, QString dstPath, QString path, int type);
+
+private:
+    std::unique_ptr<TopWindow> m_pTitles;
+    PageHistory *m_pHistory = nullptr;
 };
 
 #endif // TESTPAGEHOST_H

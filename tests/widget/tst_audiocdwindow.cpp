@@ -166,6 +166,7 @@ void TestAudioCDWindow::cleanup()
 AudioCDWindow *TestAudioCDWindow::Open()
 {
     AudioCDWindow *page = new AudioCDWindow(m_pHost, m_pDevice->Addr(), m_nEventID);
+    Page::TakeOver(page, m_pHost);
     page->AddWidgetItem();
     page->setGeometry(m_pHost->rect());
     m_pHost->show();

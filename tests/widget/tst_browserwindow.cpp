@@ -141,7 +141,6 @@ private slots:
     void tags();
     void convert_data();
     void convert();
-    void screenshot();
 
 private:
     BrowserWindow *Root(const QString &ext = QString());
@@ -601,6 +600,7 @@ void TestBrowserWindow::topMenus()
     // On a picker, the roots offer only a reload.
     if (pickMode) {
         BrowserWindow *root = new BrowserWindow(m_Host, m_Device->Addr(), kEventID, QString());
+        Page::TakeOver(root, m_Host);
         root->SetPickMode(pickMode);
         root->RequestRoot();
         QCOMPARE(m_Device->LastBody(),
@@ -1146,28 +1146,6 @@ void TestBrowserWindow::convert()
                                       "\"Root\":\"HDD1/Music\",\"Paths\":%2}")
                                   .arg(format, paths));
     QVERIFY(Sent().value(1).contains("\"Cmd1\":\"Folder\""));
-}
-
-// A look at the page filled from the device: RYN_SHOT=file.png writes it.
-void TestBrowserWindow::screenshot()
-{
-    const QString file = qEnvironmentVariable("RYN_SHOT");
-    if (file.isEmpty())
-        QSKIP("RYN_SHOT not set");
-    // The main window's look around its page stack.
-    m_Host->setStyleSheet(
-        "QFrame\n{\n\tborder: 0px;\n}\nQStackedWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}");
-    BrowserWindow *root = Root();
-    QVERIFY(QTest::qWaitForWindowExposed(m_Host));
-    QTest::qWait(200);
-    QVERIFY(m_Host->grab().save(file + "-root.png"));
-    ClickIcon(root, "HDD1");
-    ClickList(Last(), "Music", false);
-    Select(Last(), "b.flac");
-    // The second picture shows the folder, not the root again.
-    QVERIFY(Last() != root);
-    QTest::qWait(300);
-    QVERIFY(m_Host->grab().save(file + "-folder.png"));
 }
 
 QTEST_MAIN(TestBrowserWindow)

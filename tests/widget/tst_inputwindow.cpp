@@ -47,6 +47,7 @@ void TestInputWindow::showsInputs()
 {
     TestPageHost host;
     InputWindow *page = new InputWindow(&host, "127.0.0.1:1");
+    Page::TakeOver(page, &host);
     const QList<CJsonNode> given = Inputs(R"([{"Right":"COAXIAL","ID":"9"},{"Right":"Bluetooth"},{"Right":"Tape"}])");
     page->SetInputList(given);
 
@@ -88,6 +89,7 @@ void TestInputWindow::switchesByPosition()
     TestPageHost host;
     host.resize(1200, 800);
     InputWindow *page = new InputWindow(&host, device.Addr());
+    Page::TakeOver(page, &host);
     page->setGeometry(host.rect());
     // Whatever ids and types the device sends, the position is what counts.
     page->SetInputList(Inputs(R"([{"Right":"AES","ID":7,"Type":12},{"Right":"AUX IN","ID":3,"Type":5},)"
@@ -112,6 +114,7 @@ void TestInputWindow::refusedSwitchIsShown()
     DialogStandIn dialogs;
     TestPageHost host;
     InputWindow *page = new InputWindow(&host, device.Addr());
+    Page::TakeOver(page, &host);
     page->SetInputList(Inputs(R"([{"Right":"AES"}])"));
     page->SlotSelectTitle(0);
     QCOMPARE(dialogs.seen, QStringList{"CommonDialog:Input not available"});

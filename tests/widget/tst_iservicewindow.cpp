@@ -76,6 +76,7 @@ void TestIServiceWindow::init()
     m_Device->SetDefaultReply(kOk);
     m_Host = new TestPageHost;
     m_Grid = new IServiceWindow(m_Host, m_Device->Addr(), kEventID);
+    Page::TakeOver(m_Grid, m_Host);
     m_Pages.clear();
     m_Device->SetHandler("Airable", "Url", [this](const CJsonNode &request) {
         QString user;
@@ -233,7 +234,7 @@ void TestIServiceWindow::airableLogin()
             return QString("{\"success\":true,\"Login\":true,\"User\":\"me\",\"Pass\":\"pw\",\"Url\":\"%1\"}")
                 .arg(webUrl)
                 .toUtf8();
-        return Page({Item(4, "Track one")});
+        return PageReply({Item(4, "Track one")});
     });
     DialogStandIn dialogs;
     QStringList prefill;
@@ -271,7 +272,7 @@ void TestIServiceWindow::airablePages()
     QFETCH(bool, playAll);
     QFETCH(bool, menu);
     m_Device->SetReply("Airable", "Auth", kOk);
-    IServiceWindow *page = OpenAirable(service, Page(items, "My page"));
+    IServiceWindow *page = OpenAirable(service, PageReply(items, "My page"));
     QCOMPARE(m_Host->pages.size(), 1);
     QCOMPARE(page->GetServiceType(), service);
     QCOMPARE(Header(page), QString("My page"));
@@ -285,9 +286,9 @@ void TestIServiceWindow::airablePages()
 void TestIServiceWindow::airablePaging()
 {
     m_Device->SetReply("Airable", "Auth", kOk);
-    m_Pages.insert("next/2", Page({Item(4, "T3"), Item(4, "T4")}, "Page", "next/3"));
-    m_Pages.insert("next/3", Page({Item(4, "T5")}, "Page"));
-    IServiceWindow *page = OpenAirable(4, Page({Item(4, "T1"), Item(4, "T2")}, "Page", "next/2"));
+    m_Pages.insert("next/2", PageReply({Item(4, "T3"), Item(4, "T4")}, "Page", "next/3"));
+    m_Pages.insert("next/3", PageReply({Item(4, "T5")}, "Page"));
+    IServiceWindow *page = OpenAirable(4, PageReply({Item(4, "T1"), Item(4, "T2")}, "Page", "next/2"));
     m_Device->ClearBodies();
 
     emit page->GetListBrowser()->SigAppendList();
@@ -346,9 +347,9 @@ void TestIServiceWindow::airableChoose()
     QFETCH(QString, body);
     QFETCH(bool, opens);
     m_Device->SetReply("Airable", "Auth", kOk);
-    m_Pages.insert("f/1", Page({Item(4, "Inside")}, "Folder"));
+    m_Pages.insert("f/1", PageReply({Item(4, "Inside")}, "Folder"));
     m_Pages.insert("bye", kOk);
-    IServiceWindow *page = OpenAirable(4, Page({item}));
+    IServiceWindow *page = OpenAirable(4, PageReply({item}));
     m_Device->ClearBodies();
     DialogStandIn dialogs;
     Press(page, 0);
@@ -365,7 +366,7 @@ void TestIServiceWindow::airableChoose()
 void TestIServiceWindow::airableSearchForm()
 {
     m_Device->SetReply("Airable", "Auth", kOk);
-    m_Pages.insert("s/find?q=a%20b%26c", Page({Item(4, "Found")}, "Results"));
+    m_Pages.insert("s/find?q=a%20b%26c", PageReply({Item(4, "Found")}, "Results"));
     DialogStandIn dialogs;
     dialogs.On("SearchDialog", SearchFor("a b&c"));
     IServiceWindow *page = OpenAirable(4, "{\"success\":true,\"Form\":\"True\",\"Url\":\"s/find\"}");
@@ -449,7 +450,7 @@ void TestIServiceWindow::airableOptionMenu()
                               QString("\"Bot1\":\"News\",\"ID\":12,\"Acts\":[{\"Name\":\"%1\","
                                       "\"Url\":\"%2\"}]")
                                   .arg(actName, actUrl));
-    IServiceWindow *page = OpenAirable(service, Page({item}));
+    IServiceWindow *page = OpenAirable(service, PageReply({item}));
     m_Device->ClearBodies();
 
     DialogStandIn dialogs;
@@ -481,10 +482,10 @@ void TestIServiceWindow::airableOptionMenu()
 void TestIServiceWindow::logoutClimbsToTheMainWindow()
 {
     m_Device->SetReply("Airable", "Auth", kOk);
-    m_Pages.insert("l/2", Page({Item(1, "Deeper", "l/3")}));
-    m_Pages.insert("l/3", Page({Item(0x100, "Log out", "bye")}));
+    m_Pages.insert("l/2", PageReply({Item(1, "Deeper", "l/3")}));
+    m_Pages.insert("l/3", PageReply({Item(0x100, "Log out", "bye")}));
     m_Pages.insert("bye", kOk);
-    OpenAirable(4, Page({Item(1, "Folder", "l/2")}));
+    OpenAirable(4, PageReply({Item(1, "Folder", "l/2")}));
     Press(Last(), 0);
     Press(Last(), 0);
     QCOMPARE(m_Host->pages.size(), 3);
@@ -821,7 +822,7 @@ void TestIServiceWindow::coverArtStaysLocal()
     m_Device->SetReply("Airable", "Auth", kOk);
     const QString art = "http://" + m_Device->ImageAddr("Image/logo.jpg");
     IServiceWindow *page =
-        OpenAirable(2, Page({Item(0x210, "Rec", "r/1", QString("\"ID\":\"4\",\"Art\":\"%1\"").arg(art))}));
+        OpenAirable(2, PageReply({Item(0x210, "Rec", "r/1", QString("\"ID\":\"4\",\"Art\":\"%1\"").arg(art))}));
     QStandardItemModel *model = page->GetListBrowser()->GetModel();
     page->SlotReqCoverArt(art, 0);
     QTRY_VERIFY(model->index(0, 0).data(ListBrowserRole::Image).toString().startsWith(UtilQuillmer::GetCoverArtDir()));
@@ -880,8 +881,8 @@ void TestIServiceWindow::nextPageAfterReload()
     } else {
         m_Device->SetReply("Airable", "Auth", kOk);
         m_Pages.insert("next/2", oldFails ? QByteArray("{\"success\":false,\"msg\":\"gone\"}")
-                                          : Page({Item(4, "Old2"), Item(4, "Old3")}, "Page", "next/3"));
-        page = OpenAirable(4, Page({Item(4, "Old0"), Item(4, "Old1")}, "Page", "next/2"));
+                                          : PageReply({Item(4, "Old2"), Item(4, "Old3")}, "Page", "next/3"));
+        page = OpenAirable(4, PageReply({Item(4, "Old0"), Item(4, "Old1")}, "Page", "next/2"));
     }
     QCOMPARE(Titles(page), (QStringList{"Old0", "Old1"}));
 
@@ -892,8 +893,8 @@ void TestIServiceWindow::nextPageAfterReload()
     m_Device->SetDelay(300, qobuz ? "Qobuz" : "Airable");
     QTimer::singleShot(0, page, [&, page]() {
         prefix = "New";
-        m_Pages.insert(QString(), Page({Item(4, "New0"), Item(4, "New1")}, "Page", "fresh/2"));
-        m_Pages.insert("fresh/2", Page({Item(4, "New2")}, "Page"));
+        m_Pages.insert(QString(), PageReply({Item(4, "New0"), Item(4, "New1")}, "Page", "fresh/2"));
+        m_Pages.insert("fresh/2", PageReply({Item(4, "New2")}, "Page"));
         page->SlotListUpdate();
     });
     emit page->GetListBrowser()->SigAppendList();

@@ -32,7 +32,7 @@
 #include "widget/MainWindow.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/AudioCDWindow.h"
-#include "widget/PageLink.h"
+#include "widget/Page.h"
 #include "widget/PlayWindow.h"
 #include "widget/QueuelistWindow.h"
 #include "widget/SideMenuId.h"
@@ -54,22 +54,15 @@ QByteArray DeviceInfo(const QString &mac, const QString &version, const QString 
 
 } // namespace
 
-// A page that opens pages and relays their requests, as the real pages do.
-class RelayPage : public QWidget
+// A page that opens pages, as the real pages do.
+class RelayPage : public Page
 {
     Q_OBJECT
 public:
     explicit RelayPage(QWidget *parent)
-        : QWidget(parent)
+        : Page(parent)
     {
-        PageLink::Connect(this, parent);
     }
-signals:
-    void SigAddWidget(QWidget *widget, QString title);
-    void SigRemoveWidget(QWidget *widget);
-public slots:
-    void SlotAddWidget(QWidget *widget, QString title) { emit SigAddWidget(widget, title); }
-    void SlotRemoveWidget(QWidget *widget) { emit SigRemoveWidget(widget); }
 };
 
 class TestMainWindow : public QObject

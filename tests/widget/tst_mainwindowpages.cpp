@@ -177,7 +177,7 @@ IServiceWindow *TestMainWindowPages::OpenServicesWithLogout()
     using namespace IServiceTestUtil;
     m_Device->SetReply("Airable", "Auth", Ok());
     m_Device->SetHandler("Airable", "Url", [](const CJsonNode &request) {
-        return request.GetString("Url") == "bye" ? Ok() : Page({Item(0x100, "Log out", "bye")});
+        return request.GetString("Url") == "bye" ? Ok() : PageReply({Item(0x100, "Log out", "bye")});
     });
     m_Window->SlotMenuAction(iSideMenu_IService);
     IServiceWindow *services = qobject_cast<IServiceWindow *>(m_Window->GetStack()->currentWidget());

@@ -208,7 +208,11 @@ void TestMusicDBWindow::cleanup()
 
 MusicDBWindow *TestMusicDBWindow::NewPage(QWidget *parent)
 {
-    return new MusicDBWindow(parent ? parent : m_Host, m_Device->Addr(), 7);
+    if (parent)
+        return new MusicDBWindow(parent, m_Device->Addr(), 7);
+    MusicDBWindow *page = new MusicDBWindow(m_Host, m_Device->Addr(), 7);
+    Page::TakeOver(page, m_Host);
+    return page;
 }
 
 MusicDBWindow *TestMusicDBWindow::OpenCategory(int category)

@@ -110,6 +110,7 @@ struct Fixture
     PlaylistWindow *ListPage(int mode = iPlaylistMode_List)
     {
         PlaylistWindow *page = new PlaylistWindow(&holder, device.Addr());
+        Page::TakeOver(page, &holder);
         page->resize(holder.size());
         page->SetMode(mode);
         page->show();

@@ -73,6 +73,7 @@ private slots:
     void albumAndArtist();
     void newPlaylist_data();
     void newPlaylist();
+    void newPlaylistWhileOneWaits();
 
 private:
     QStringList Bodies(const QString &prefix) const;
@@ -98,6 +99,7 @@ void TestQueuelistWindow::init()
     m_Host = new TestPageHost;
     const int eventID = 7;
     m_Page = new QueuelistWindow(m_Host, m_Device->Addr(), eventID);
+    Page::TakeOver(m_Page, m_Host);
     m_Page->resize(1127, 638);
     m_Host->resize(1127, 638);
     m_Host->show();
@@ -483,6 +485,36 @@ void TestQueuelistWindow::newPlaylist()
     action->trigger();
     QCOMPARE(Bodies("{\"Cmd0\":\"Playlist\""), bodies);
     QCOMPARE(m_Dialogs.seen, dialogs);
+}
+
+// A second playlist is made while the first one's answer is awaited: each
+// answer adds the songs to its own playlist, the first one's included.
+void TestQueuelistWindow::newPlaylistWhileOneWaits()
+{
+    m_Page->SetQueueList(
+        Parse(QString("{\"Src\":\"Music DB\",\"Index\":3,\"Total\":250,\"TS\":5,\"Result\":%1}").arg(Entries(0, 3))));
+    m_Page->SetPlayInfo(Parse("{\"Src\":\"Music DB\",\"ID\":\"1\"}"));
+    QAction *action = m_Page->GetMenu()->actions().value(0);
+    QVERIFY(action);
+    m_Dialogs.On("InputNameDialog", [](QDialog *dialog) {
+        qobject_cast<InputNameDialog *>(dialog)->SetName("Mix");
+        return int(QDialog::Accepted);
+    });
+    int made = 0;
+    m_Device->SetHandler("Playlist", "New", [&made, action](const CJsonNode &) {
+        const int id = 12 + made++;
+        // The user asks again before the first answer is back.
+        if (id == 12)
+            action->trigger();
+        return QString("{\"success\":true,\"ID\":%1}").arg(id).toUtf8();
+    });
+    m_Device->SetReply("Playlist", "Add", "{\"success\":true}");
+    action->trigger();
+    QCOMPARE(made, 2);
+    QList<int> adds;
+    for (const QString &body : Bodies("{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\""))
+        adds << Parse(body).GetInt("PlsID");
+    QCOMPARE(adds, (QList<int>{13, 12}));
 }
 
 QTEST_MAIN(TestQueuelistWindow)

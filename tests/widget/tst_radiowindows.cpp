@@ -144,6 +144,7 @@ void TestRadioWindows::Show(QWidget *page)
 FMRadioWindow *TestRadioWindows::OpenFm()
 {
     FMRadioWindow *page = new FMRadioWindow(m_pHost, m_pDevice->Addr(), m_nEventID);
+    Page::TakeOver(page, m_pHost);
     page->AddWidgetItem();
     Show(page);
     page->RequestList();
@@ -153,6 +154,7 @@ FMRadioWindow *TestRadioWindows::OpenFm()
 DABRadioWindow *TestRadioWindows::OpenDab()
 {
     DABRadioWindow *page = new DABRadioWindow(m_pHost, m_pDevice->Addr());
+    Page::TakeOver(page, m_pHost);
     page->AddWidgetItem();
     Show(page);
     page->RequestList();

@@ -68,6 +68,7 @@ struct Fixture
         device.SetReply("MusicDB", "Play", "Song", "{\"success\":true,\"msg\":\"\"}");
         holder.resize(1000, 800);
         page = new SearchWindow(&holder, device.Addr());
+        Page::TakeOver(page, &holder);
         page->resize(1000, 800);
     }
 

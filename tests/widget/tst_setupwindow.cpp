@@ -119,6 +119,7 @@ void TestSetupWindow::init()
     m_Host = new TestPageHost;
     m_Host->resize(1127, 638);
     m_Page = new SetupWindow(m_Host, m_Device->Addr());
+    Page::TakeOver(m_Page, m_Host);
     m_Page->resize(1127, 638);
     m_Page->SetNodeList(Nodes("[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"SYSTEM\",\"Name\":\"System\"}]"),
                         kEventID);

@@ -85,11 +85,12 @@ void TestX11IServiceWindow::webLogin()
             return QString("{\"success\":true,\"Login\":true,\"User\":\"\",\"Pass\":\"\",\"Url\":\"%1\"}")
                 .arg(pages.Url(path))
                 .toUtf8();
-        return Page({Item(4, "Track one")});
+        return PageReply({Item(4, "Track one")});
     });
 
     TestPageHost host;
     IServiceWindow *grid = new IServiceWindow(&host, device.Addr(), 3);
+    Page::TakeOver(grid, &host);
     DialogStandIn dialogs;
     dialogs.On("LoginDialog", Login("me", "pw"));
     dialogs.On("WebEngineViewDialog", [closeIt](QDialog *dialog) {

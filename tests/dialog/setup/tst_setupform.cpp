@@ -243,7 +243,7 @@ void TestSetupForm::replyOnTheWire()
 {
     TestDevice device;
     device.SetReply("Setup", "Set", R"({"success":true})");
-    SetupManager manager;
+    SetupManager manager(nullptr);
     manager.SetAddr(device.Addr());
 
     CJsonNode data(CJsonNode::Object);

@@ -1,0 +1,55 @@
+#ifndef PAGE_H
+#define PAGE_H
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+// The page contract, kept by this base rather than by each page: a page is
+// made with its opener as Qt parent and hands its push and pop requests to
+// it; an opener that is a page relays them on. The host at the top of the
+// chain (the main window) takes a page's requests over at its push
+// (TakeOver): the opener may leave the history before the page.
+//
+// The page is bound to the device session it is made in here, before
+// anything of the page's own is made, so every manager and client of the
+// page is of that session.
+class Page : public QWidget
+{
+    Q_OBJECT
+public:
+    // The page's requests go to host from now on, no longer to its opener.
+    template <class Host>
+    static void TakeOver(Page *page, Host *host);
+
+    // Connects from's signal to to's slot when both exist (normalized
+    // signatures without the SIGNAL/SLOT markers, e.g. "SigX(int)"), for a
+    // request only some openers take. A signal from lacks is a fault of the
+    // page (its request would go nowhere): it is logged with from's class.
+    static bool ConnectByName(QObject *from, const char *signal, QObject *to, const char *slot);
+
+signals:
+    void SigAddWidget(QWidget *widget, QString title);
+    void SigRemoveWidget(QWidget *widget);
+
+public slots:
+    // Pushes and removals of the pages this one opens climb to the window.
+    void SlotAddWidget(QWidget *widget, QString title);
+    void SlotRemoveWidget(QWidget *widget);
+
+protected:
+    explicit Page(QWidget *parent);
+};
+
+template <class Host>
+void Page::TakeOver(Page *page, Host *host)
+{
+    if (QObject *opener = page->parent()) {
+        QObject::disconnect(page, &Page::SigAddWidget, opener, nullptr);
+        QObject::disconnect(page, &Page::SigRemoveWidget, opener, nullptr);
+    }
+    QObject::connect(page, &Page::SigAddWidget, host, &Host::SlotAddWidget, Qt::UniqueConnection);
+    QObject::connect(page, &Page::SigRemoveWidget, host, &Host::SlotRemoveWidget, Qt::UniqueConnection);
+}
+
+#endif // PAGE_H

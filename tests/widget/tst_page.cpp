@@ -1,0 +1,114 @@
+#include <QtTest>
+#include <QWidget>
+
+#include "support/TestUtil.h"
+#include "util/DeviceSession.h"
+#include "widget/Page.h"
+
+// A page that declares nothing of the contract: the base keeps it.
+class PlainPage : public Page
+{
+    Q_OBJECT
+public:
+    explicit PlainPage(QWidget *parent)
+        : Page(parent)
+        , own(new QObject(this))
+    {
+    }
+    QObject *own; // made in the initializer list, as a page's managers are
+};
+
+// A page whose author mistyped a request only some openers take.
+class MistypedPage : public Page
+{
+    Q_OBJECT
+public:
+    explicit MistypedPage(QWidget *parent)
+        : Page(parent)
+    {
+    }
+signals:
+    void SigUpdateFavoriteParnet(int id, int favorite);
+};
+
+// The side that takes a page's requests, as the main window does.
+class Taker : public QWidget
+{
+    Q_OBJECT
+public:
+    QList<QPair<QWidget *, QString>> pushed;
+    QList<QWidget *> removed;
+public slots:
+    void SlotAddWidget(QWidget *widget, QString title) { pushed.append({widget, title}); }
+    void SlotRemoveWidget(QWidget *widget) { removed << widget; }
+    void SlotUpdateFavoriteParent(int, int) {}
+};
+
+class TestPage : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+    void init() { TestUtil::ClearLog(); }
+
+    void requestsClimbToTheHost();
+    void missingSignalIsTold();
+    void pageKeepsTheSessionItWasMadeIn();
+};
+
+// A page made by a page hands its requests to its opener, which relays them;
+// once the host took it over, they go to the host alone.
+void TestPage::requestsClimbToTheHost()
+{
+    Taker host;
+    PlainPage *top = new PlainPage(&host);
+    Page::TakeOver(top, &host);
+    PlainPage *child = new PlainPage(top);
+    PlainPage *grandchild = new PlainPage(child);
+    QSignalSpy relayed(top, &Page::SigAddWidget);
+
+    emit grandchild->SigAddWidget(grandchild, "Deep");
+    QCOMPARE(host.pushed.size(), 1);
+    QCOMPARE(host.pushed.last().first, grandchild);
+    QCOMPARE(relayed.size(), 1);
+
+    Page::TakeOver(grandchild, &host);
+    Page::TakeOver(grandchild, &host); // a second push links nothing twice
+    emit grandchild->SigAddWidget(grandchild, "Again");
+    emit grandchild->SigRemoveWidget(grandchild);
+    QCOMPARE(host.pushed.size(), 2);
+    QCOMPARE(relayed.size(), 1);
+    QCOMPARE(host.removed, QList<QWidget *>{grandchild});
+}
+
+void TestPage::missingSignalIsTold()
+{
+    Taker opener;
+    MistypedPage *page = new MistypedPage(&opener);
+    QVERIFY(
+        !Page::ConnectByName(page, "SigUpdateFavoriteParent(int,int)", &opener, "SlotUpdateFavoriteParent(int,int)"));
+    QStringList messages;
+    for (const QString &line : TestUtil::LogLines())
+        messages << TestUtil::LogMessage(line);
+    QCOMPARE(messages, QStringList{"MistypedPage has no signal SigUpdateFavoriteParent(int,int)"});
+}
+
+// Made under an opener of no session of its own (the main window), the page
+// and what it made in its initializer list are of the session the page was
+// made in: one that ends before the push leaves them in the ended session,
+// whatever the page's parent becomes.
+void TestPage::pageKeepsTheSessionItWasMadeIn()
+{
+    Taker window;
+    QWidget stack;
+    const int made = DeviceSession::Current();
+    PlainPage *page = new PlainPage(&window);
+    DeviceSession::Advance();
+    page->setParent(&stack);
+    QCOMPARE(DeviceSession::Of(page->own), made);
+    QCOMPARE(DeviceSession::Of(page), made);
+    QVERIFY(DeviceSession::Of(&stack) != made);
+}
+
+QTEST_MAIN(TestPage)
+#include "tst_page.moc"
