@@ -122,8 +122,7 @@ void PageFocus::MarkFirstRow()
     QAbstractItemView *view = m_Marking;
     QAbstractItemModel *model = view ? view->model() : nullptr;
     // A list that lost the focus meanwhile marks its row when it gets it back.
-    if (model && view->selectionModel() && view->window()->focusWidget() == view
-        && !view->currentIndex().isValid()) {
+    if (model && view->selectionModel() && view->window()->focusWidget() == view && !view->currentIndex().isValid()) {
         if (model->rowCount(view->rootIndex()) == 0)
             return;
         view->selectionModel()->setCurrentIndex(model->index(0, 0, view->rootIndex()), QItemSelectionModel::NoUpdate);
