@@ -1063,6 +1063,8 @@ void TestMainWindowPages::focusAfterPageChange_data()
     QTest::newRow("side menu: Setup clicked") << "menu setup" << false;
     QTest::newRow("side menu: Browser by Return, HDD1 by Return") << "menu browser" << true;
     QTest::newRow("side menu: Browser clicked, HDD1 clicked") << "menu browser" << false;
+    QTest::newRow("browser: HDD1 by Return in the focused list") << "browser" << true;
+    QTest::newRow("browser: HDD1 clicked in the focused list") << "browser" << false;
     QTest::newRow("now play by Return on the title") << "now play" << true;
     QTest::newRow("now play by a click on the title") << "now play" << false;
 }
@@ -1085,6 +1087,13 @@ void TestMainWindowPages::focusAfterPageChange()
     const auto firstRowCurrent = [&]() {
         QAbstractItemView *view = pageList();
         return view && view->model()->rowCount() > 0 && view->currentIndex().row() == 0;
+    };
+    // The first list of the current page that shows.
+    const auto shownList = [this]() -> QAbstractItemView * {
+        for (QAbstractItemView *view : m_Window->GetStack()->currentWidget()->findChildren<QAbstractItemView *>())
+            if (view->isVisible())
+                return view;
+        return nullptr;
     };
     const auto pageName = [this]() {
         return QString(m_Window->GetStack()->currentWidget()->metaObject()->className());
@@ -1132,8 +1141,8 @@ void TestMainWindowPages::focusAfterPageChange()
         side->setFocus(Qt::TabFocusReason);
         m_Window->SlotMenuAction(iSideMenu_Playlist);
         QCOMPARE(QApplication::focusWidget(), side);
-    } else if (way.startsWith("menu")) {
-        const bool browser = way == "menu browser";
+    } else if (way.startsWith("menu") || way == "browser") {
+        const bool browser = way != "menu setup";
         if (browser) {
             const auto item = [](const QString &path, int type) {
                 return QString("{\"Path\":\"%1\",\"Type\":%2,\"Name\":\"%1\"}").arg(path).arg(type);
@@ -1150,28 +1159,37 @@ void TestMainWindowPages::focusAfterPageChange()
                 QString("{\"success\":true,\"Result\":[%1,%2]}").arg(item("Music", dir), item("Old", dir)).toUtf8());
             m_Device->SetDelay(100, "Browser");
         }
-        // Tabbed to the menu button, opened the menu, picked the page.
-        TopWindow *top = m_Window->GetTopWindow();
-        top->GetBtnSideMenu()->setFocus(Qt::TabFocusReason);
-        QMenu *menu = top->GetSideMenu();
-        QWidget *entry = nullptr;
-        for (QAction *action : menu->actions())
-            if (action->data().toInt() == (browser ? iSideMenu_Browser : iSideMenu_Setup))
-                entry = static_cast<QWidgetAction *>(action)->defaultWidget();
-        QVERIFY(entry);
-        menu->popup(top->GetBtnSideMenu()->mapToGlobal(QPoint(0, 40)));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        if (byKey) {
-            entry->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(entry, Qt::Key_Return);
+        if (way == "browser") {
+            // Opened some way, then the user put the focus on the drives.
+            m_Window->SlotMenuAction(iSideMenu_Browser);
+            QAbstractItemView *drives = nullptr;
+            QTRY_VERIFY((drives = shownList()) && drives->model()->rowCount() > 0);
+            drives->setFocus(Qt::TabFocusReason);
+            drives->setCurrentIndex(drives->model()->index(0, 0));
         } else {
-            QTest::mouseClick(entry, Qt::LeftButton);
+            // Tabbed to the menu button, opened the menu, picked the page.
+            TopWindow *top = m_Window->GetTopWindow();
+            top->GetBtnSideMenu()->setFocus(Qt::TabFocusReason);
+            QMenu *menu = top->GetSideMenu();
+            QWidget *entry = nullptr;
+            for (QAction *action : menu->actions())
+                if (action->data().toInt() == (browser ? iSideMenu_Browser : iSideMenu_Setup))
+                    entry = static_cast<QWidgetAction *>(action)->defaultWidget();
+            QVERIFY(entry);
+            menu->popup(top->GetBtnSideMenu()->mapToGlobal(QPoint(0, 40)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            if (byKey) {
+                entry->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(entry, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(entry, Qt::LeftButton);
+            }
+            QTRY_VERIFY(!menu->isVisible());
+            QCOMPARE(pageName(), QString(browser ? "BrowserWindow" : "SetupWindow"));
+            QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+            if (!browser)
+                return;
         }
-        QTRY_VERIFY(!menu->isVisible());
-        QCOMPARE(pageName(), QString(browser ? "BrowserWindow" : "SetupWindow"));
-        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
-        if (!browser)
-            return;
         // Return at once opens the first drive; its folder list takes the
         // focus once its answer is in.
         QWidget *root = m_Window->GetStack()->currentWidget();

@@ -122,7 +122,9 @@ QFrame *InfoHome::Tile(const char *name, const char *icon, const char *nameLabel
     // In the Tab order; Space, Return and Enter open the list as a click does.
     tile->setFocusPolicy(Qt::TabFocus);
     QHBoxLayout *row = new QHBoxLayout(tile);
-    row->setContentsMargins(10, 0, 10, 0);
+    // Room for the focus ring: the page's white reaches every label, which
+    // would paint over the ring's top and bottom.
+    row->setContentsMargins(10, 2, 10, 2);
     QLabel *image = new QLabel(tile);
     image->setFixedSize(68, 68);
     image->setStyleSheet(QString("QLabel\n{\n\tborder-image: url(\":/resource/%1\");\n}").arg(icon));
