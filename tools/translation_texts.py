@@ -98,6 +98,7 @@ TEXTS = [
     ("Coverart source", "Cover-Quelle", "커버 아트 출처"),
     ("Current version  : ", "Aktuelle Version  : ", "현재 버전  : "),
     ("Current Volume", "Aktuelle Lautstärke", "현재 볼륨"),
+    ("Custom EQ", "Benutzerdefinierter EQ", "사용자 EQ"),
     ("DAB radio", "DAB-Radio", "DAB 라디오"),
     ("Day", "Tag", "일"),
     ("Deezer Service", "Deezer-Dienst", "Deezer 서비스"),

@@ -96,10 +96,6 @@
 <context>
     <name>AlarmDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>AM/PM</source>
         <translation>AM/PM</translation>
     </message>
@@ -111,13 +107,13 @@
         <source>Minute</source>
         <translation>Minute</translation>
     </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Wecker</translation>
+    </message>
 </context>
 <context>
     <name>AnalogInVolumeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Analog in</source>
         <translation>Analogeingang</translation>
@@ -129,6 +125,10 @@
     <message>
         <source>Phono in</source>
         <translation>Phono-Eingang</translation>
+    </message>
+    <message>
+        <source>Analog In Volume</source>
+        <translation>Lautstärke Analogeingang</translation>
     </message>
 </context>
 <context>
@@ -381,8 +381,8 @@
 <context>
     <name>CustomEQDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Custom EQ</source>
+        <translation>Benutzerdefinierter EQ</translation>
     </message>
 </context>
 <context>
@@ -534,15 +534,15 @@
 <context>
     <name>FormDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
     <name>FormDialog2</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Setup</source>
+        <translation>Einstellungen</translation>
     </message>
 </context>
 <context>
@@ -949,10 +949,6 @@
 <context>
     <name>MaxVolumeDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Max Volume</source>
         <translation>Maximale Lautstärke</translation>
     </message>
@@ -1256,12 +1252,12 @@
 <context>
     <name>PowerOnVolumeDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Power On Volume</source>
+        <translation>Einschaltlautstärke</translation>
     </message>
 </context>
 <context>
@@ -2178,8 +2174,8 @@
 <context>
     <name>SetupLoginDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Login</source>
+        <translation>Anmelden</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2322,6 @@
 <context>
     <name>TimeManualDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Jahr</translation>
     </message>
@@ -2352,6 +2344,10 @@
     <message>
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Time Set (Manually)</source>
+        <translation>Uhrzeit einstellen (manuell)</translation>
     </message>
 </context>
 <context>
@@ -2528,8 +2524,8 @@
 <context>
     <name>WiredLanSetupDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Wired Setup</source>
+        <translation>LAN-Einstellungen</translation>
     </message>
 </context>
 </TS>

@@ -96,10 +96,6 @@
 <context>
     <name>AlarmDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>AM/PM</source>
         <translation>AM/PM</translation>
     </message>
@@ -111,13 +107,13 @@
         <source>Minute</source>
         <translation>Minute</translation>
     </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
 </context>
 <context>
     <name>AnalogInVolumeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
     <message>
         <source>Analog in</source>
         <translation>Analog in</translation>
@@ -129,6 +125,10 @@
     <message>
         <source>Phono in</source>
         <translation>Phono in</translation>
+    </message>
+    <message>
+        <source>Analog In Volume</source>
+        <translation>Analog In Volume</translation>
     </message>
 </context>
 <context>
@@ -381,8 +381,8 @@
 <context>
     <name>CustomEQDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Custom EQ</source>
+        <translation>Custom EQ</translation>
     </message>
 </context>
 <context>
@@ -534,15 +534,15 @@
 <context>
     <name>FormDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Setup</source>
+        <translation>Setup</translation>
     </message>
 </context>
 <context>
     <name>FormDialog2</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Setup</source>
+        <translation>Setup</translation>
     </message>
 </context>
 <context>
@@ -949,10 +949,6 @@
 <context>
     <name>MaxVolumeDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Max Volume</source>
         <translation>Max Volume</translation>
     </message>
@@ -1256,12 +1252,12 @@
 <context>
     <name>PowerOnVolumeDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Power On Volume</source>
+        <translation>Power On Volume</translation>
     </message>
 </context>
 <context>
@@ -2178,8 +2174,8 @@
 <context>
     <name>SetupLoginDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Login</source>
+        <translation>Login</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2322,6 @@
 <context>
     <name>TimeManualDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>Year</translation>
     </message>
@@ -2352,6 +2344,10 @@
     <message>
         <source>Minute</source>
         <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Time Set (Manually)</source>
+        <translation>Time Set (Manually)</translation>
     </message>
 </context>
 <context>
@@ -2528,8 +2524,8 @@
 <context>
     <name>WiredLanSetupDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
+        <source>Wired Setup</source>
+        <translation>Wired Setup</translation>
     </message>
 </context>
 </TS>

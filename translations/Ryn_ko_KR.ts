@@ -96,10 +96,6 @@
 <context>
     <name>AlarmDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
         <source>AM/PM</source>
         <translation>오전/오후</translation>
     </message>
@@ -111,13 +107,13 @@
         <source>Minute</source>
         <translation>분</translation>
     </message>
+    <message>
+        <source>Alarm</source>
+        <translation>알람</translation>
+    </message>
 </context>
 <context>
     <name>AnalogInVolumeDialog</name>
-    <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
     <message>
         <source>Analog in</source>
         <translation>아날로그 입력</translation>
@@ -129,6 +125,10 @@
     <message>
         <source>Phono in</source>
         <translation>포노 입력</translation>
+    </message>
+    <message>
+        <source>Analog In Volume</source>
+        <translation>아날로그 입력 볼륨</translation>
     </message>
 </context>
 <context>
@@ -381,8 +381,8 @@
 <context>
     <name>CustomEQDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
+        <source>Custom EQ</source>
+        <translation>사용자 EQ</translation>
     </message>
 </context>
 <context>
@@ -534,15 +534,15 @@
 <context>
     <name>FormDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
+        <source>Setup</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
     <name>FormDialog2</name>
     <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
+        <source>Setup</source>
+        <translation>설정</translation>
     </message>
 </context>
 <context>
@@ -949,10 +949,6 @@
 <context>
     <name>MaxVolumeDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
         <source>Max Volume</source>
         <translation>최대 볼륨</translation>
     </message>
@@ -1256,12 +1252,12 @@
 <context>
     <name>PowerOnVolumeDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
         <source>Volume</source>
         <translation>볼륨</translation>
+    </message>
+    <message>
+        <source>Power On Volume</source>
+        <translation>전원을 켤 때 볼륨</translation>
     </message>
 </context>
 <context>
@@ -2178,8 +2174,8 @@
 <context>
     <name>SetupLoginDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
+        <source>Login</source>
+        <translation>로그인</translation>
     </message>
 </context>
 <context>
@@ -2326,10 +2322,6 @@
 <context>
     <name>TimeManualDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
-    </message>
-    <message>
         <source>Year</source>
         <translation>연도</translation>
     </message>
@@ -2352,6 +2344,10 @@
     <message>
         <source>Minute</source>
         <translation>분</translation>
+    </message>
+    <message>
+        <source>Time Set (Manually)</source>
+        <translation>시간 설정 (수동)</translation>
     </message>
 </context>
 <context>
@@ -2528,8 +2524,8 @@
 <context>
     <name>WiredLanSetupDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>대화 상자</translation>
+        <source>Wired Setup</source>
+        <translation>유선 설정</translation>
     </message>
 </context>
 </TS>

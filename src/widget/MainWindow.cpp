@@ -35,6 +35,7 @@
 #include "widget/IServiceWindow.h"
 #include "widget/InputWindow.h"
 #include "widget/MusicDBWindow.h"
+#include "widget/PageFocus.h"
 #include "widget/PageHistory.h"
 #include "widget/Page.h"
 #include "widget/PlayWindow.h"
@@ -127,8 +128,7 @@ MainWindow::MainWindow(QWidget *parent)
     RemoveLogFiles();
 
     ConnectSigToSlot();
-    connect(ui->stackMain, &QStackedWidget::currentChanged, this, &MainWindow::FocusPageList);
-    connect(qApp, &QApplication::focusChanged, this, &MainWindow::NoteFocus);
+    m_pPageFocus = new PageFocus(ui->stackMain, this);
     ReadSettings();
     m_pConnection->Reset();
     SlotMenu();
@@ -139,7 +139,7 @@ MainWindow::~MainWindow()
 {
     // The focus still moves while the widgets close, when this is no longer
     // a MainWindow.
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    m_pPageFocus->Stop();
     m_pHistory->Stop();
     // No lost-device handling while the window goes: the event connection
     // reports its end as soon as the dispatcher closes it.
@@ -188,15 +188,26 @@ void MainWindow::ConnectSigToSlot()
     TopWindow *top = ui->widgetTop;
     PlayWindow *play = ui->widgetPlay;
     connect(top, &TopWindow::SigSideMenu, this, &MainWindow::SlotMenu);
-    connect(top, &TopWindow::SigSideMenuAction, this, &MainWindow::SlotMenuAction);
+    // The user went to the page picked: its list takes the focus.
+    connect(top, &TopWindow::SigSideMenuAction, this, [this](int menuID) {
+        const PageFocus::Visit visit(m_pPageFocus);
+        SlotMenuAction(menuID);
+    });
     connect(top, &TopWindow::SigSearchKeyword, this, &MainWindow::SlotSearchKeyword);
     connect(top->GetBtnHome(), &QPushButton::clicked, this, &MainWindow::SlotBtnHome);
     connect(top->GetBtnPrev(), &QPushButton::clicked, this, &MainWindow::SlotBtnPrev);
     connect(top->GetBtnNext(), &QPushButton::clicked, this, &MainWindow::SlotBtnNext);
     connect(top->GetBtnSearch(), &QPushButton::clicked, this, &MainWindow::SlotBtnSearch);
     connect(play->GetManager(), &PlayManager::SigRespError, this, &MainWindow::SlotRespError);
-    connect(play, &PlayWindow::SigAddQueueList, this, &MainWindow::SlotAddQueueList);
-    connect(play, &PlayWindow::SigSetPlayInfo, this, &MainWindow::SlotSetPlayInfo);
+    // The Now-play page asked for from the bar takes the focus.
+    connect(play, &PlayWindow::SigAddQueueList, this, [this](CJsonNode node) {
+        const PageFocus::Visit visit(m_pPageFocus);
+        SlotAddQueueList(node);
+    });
+    connect(play, &PlayWindow::SigSetPlayInfo, this, [this](CJsonNode node, bool show) {
+        const PageFocus::Visit visit(show ? m_pPageFocus : nullptr);
+        SlotSetPlayInfo(node, show);
+    });
     connect(play, &PlayWindow::SigRemoveQueueList, this, &MainWindow::SlotRemoveQueueWidget);
 
     DeviceConnection *device = m_pConnection;
@@ -787,35 +798,6 @@ bool MainWindow::focusNextPrevChild(bool next)
     // is set at each Tab rather than when a page is pushed.
     OrderTabs();
     return QMainWindow::focusNextPrevChild(next);
-}
-
-// The stack gives the focus to the first widget of the new page that takes
-// it, as often a rating star, so that the next key would rate: the page's
-// list takes it instead. So it does when the focused control left with its
-// page and Qt passed the focus on to a bar (the play bar's title, where the
-// next Return opens the Now-play page). Focus the user put in a bar stays.
-void MainWindow::FocusPageList()
-{
-    QWidget *focus = focusWidget();
-    QWidget *page = ui->stackMain->currentWidget();
-    const bool inPage = !focus || focus == ui->stackMain || ui->stackMain->isAncestorOf(focus);
-    if (!page || !(inPage || m_bPageFocus))
-        return;
-    const QList<QAbstractItemView *> views = page->findChildren<QAbstractItemView *>();
-    for (QAbstractItemView *view : views) {
-        if (view->isVisibleTo(page) && view->focusPolicy() != Qt::NoFocus) {
-            view->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
-}
-
-void MainWindow::NoteFocus(QWidget *old, QWidget *now)
-{
-    if (now && ui->stackMain->isAncestorOf(now))
-        m_bPageFocus = true;
-    else if (old && old->isVisible())
-        m_bPageFocus = false; // moved on by the user, not by a control that left
 }
 
 // Pages join the window after the play bar, so their widgets follow it in

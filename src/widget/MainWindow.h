@@ -21,6 +21,7 @@ class AppManager;
 class DeviceListWindow;
 class DeviceManager;
 class ObserverManager;
+class PageFocus;
 class PlayWindow;
 class ProgressDialog;
 class QStackedWidget;
@@ -119,10 +120,6 @@ private:
     void ChangeLanguage();
     // Tab goes from the top bar through the current page to the play bar.
     void OrderTabs();
-    // A page that comes up takes the focus on its list.
-    void FocusPageList();
-    // Follows where the focus is: see m_bPageFocus.
-    void NoteFocus(QWidget *old, QWidget *now);
 
     void ShowMusicDB();
     void ShowAudioCD();
@@ -155,13 +152,12 @@ private:
     CJsonNode m_PlayInfo;
 
     QString m_strLanguage;
-    // The focus is in the page area, or it left it only because the control
-    // that had it went (with its page): the next page's list takes it.
-    bool m_bPageFocus = false;
     bool m_bSearch = false;
 
     // The device connection: the device picked and what it told of itself.
     DeviceConnection *m_pConnection = nullptr;
+    // Where the focus goes when the page changes.
+    PageFocus *m_pPageFocus = nullptr;
     // The page history; the one place pages are freed.
     PageHistory *m_pHistory = nullptr;
 

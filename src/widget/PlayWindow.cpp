@@ -201,11 +201,13 @@ void PlayWindow::SetupUi()
                             "QSlider::sub-page:horizontal\n{\n\tbackground: #ffffff;\n\theight: 2px;\n}\n"
                             "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
                             "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 6px;\n\tmargin: -5px 0;\n}\n");
-    // A focused bar rings its handle; the keys seek, see eventFilter.
+    // A focused bar is ringed in dark grey, 5.7:1 against the play bar's
+    // blue where a focus mark needs 3:1; the ring's room is kept unfocused,
+    // so the bar does not move. The keys seek, see eventFilter.
     m_Slider->setFocusPolicy(Qt::TabFocus);
     m_Slider->setStyleSheet(m_Slider->styleSheet()
-                            + "QSlider::handle:horizontal:focus\n{\n\tbackground: #ffffff;\n"
-                              "\tborder: 3px solid #34aed6;\n}\n");
+                            + "QSlider\n{\n\tborder: 2px solid transparent;\n\tborder-radius: 4px;\n}\n"
+                              "QSlider:focus\n{\n\tborder-color: rgb(40, 40, 40);\n}\n");
     time->addWidget(m_Slider, 1);
     m_LabelTotalTime = new QLabel("00:00", player);
     m_LabelTotalTime->setObjectName("labelTotalTime");

@@ -182,6 +182,10 @@ void SearchWindow::PlaceSection(QWidget *section, QFrame *frame)
     if (grid && grid->indexOf(section) < 0)
         grid->addWidget(section, 0, 0);
     section->show();
+    // The sections come in the order of their answers and were made in
+    // another: Tab follows the screen, albums, tracks, artists.
+    QWidget::setTabOrder(m_pAlbum->GetListView(), m_pTrack->GetListView());
+    QWidget::setTabOrder(m_pTrack->GetListView(), m_pArtist->GetListView());
 }
 
 void SearchWindow::ConnectSigToSlot()

@@ -57,7 +57,7 @@ public slots:
 private:
     void SetupUi();
     void ConnectSigToSlot();
-    static void PlaceSection(QWidget *section, QFrame *frame);
+    void PlaceSection(QWidget *section, QFrame *frame);
 
     SearchManager *m_pMgr = nullptr;
     SearchCategory *m_pAlbum = nullptr;

@@ -5,6 +5,17 @@
 #include <QXmlStreamReader>
 
 #include "dialog/LanguageDialog.h"
+#include "dialog/setup/AlarmDialog.h"
+#include "dialog/setup/AnalogInVolumeDialog.h"
+#include "dialog/setup/CustomEQDialog.h"
+#include "dialog/setup/FormDialog.h"
+#include "dialog/setup/FormDialog2.h"
+#include "dialog/setup/FormDialog5.h"
+#include "dialog/setup/MaxVolumeDialog.h"
+#include "dialog/setup/PowerOnVolumeDialog.h"
+#include "dialog/setup/SetupLoginDialog.h"
+#include "dialog/setup/TimeManualDialog.h"
+#include "dialog/setup/WiredLanSetupDialog.h"
 #include "support/TestUtil.h"
 #include "util/UtilQuillmer.h"
 
@@ -25,6 +36,8 @@ private slots:
     void sideMenuIconsFollowTheTranslation_data();
     void sideMenuIconsFollowTheTranslation();
     void dialogListsBuiltLanguages();
+    void setupDialogTitles_data();
+    void setupDialogTitles();
 
 private:
     static QString BuiltFolder() { return QStringLiteral(RYN_PROGRAM_DIR "/translations/"); }
@@ -200,6 +213,50 @@ void TestTranslations::dialogListsBuiltLanguages()
 
     dialog.SetLanguage("ko_KR");
     QCOMPARE(dialog.GetLanguage(), QString("ko_KR"));
+}
+
+// Each setup dialog is titled after its setting, in the user's language,
+// until a device form gives it a title of its own.
+void TestTranslations::setupDialogTitles_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Korean") << "ko_KR";
+}
+
+void TestTranslations::setupDialogTitles()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    if (!code.isEmpty()) {
+        QVERIFY(translator.load("Ryn_" + code, BuiltFolder()));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const QList<QPair<QString, std::function<QDialog *()>>> dialogs = {
+        {"Alarm", []() { return new AlarmDialog; }},
+        {"Analog In Volume", []() { return new AnalogInVolumeDialog; }},
+        {"Custom EQ", []() { return new CustomEQDialog; }},
+        {"Setup", []() { return new FormDialog; }},
+        {"Setup", []() { return new FormDialog2; }},
+        {"Setup", []() { return new FormDialog5; }},
+        {"Max Volume", []() { return new MaxVolumeDialog; }},
+        {"Power On Volume", []() { return new PowerOnVolumeDialog; }},
+        {"Login", []() { return new SetupLoginDialog; }},
+        {"Time Set (Manually)", []() { return new TimeManualDialog; }},
+        {"Wired Setup", []() { return new WiredLanSetupDialog; }},
+    };
+    for (const auto &entry : dialogs) {
+        QScopedPointer<QDialog> dialog(entry.second());
+        const QString title = dialog->windowTitle();
+        const QString name = dialog->metaObject()->className();
+        QVERIFY2(!title.isEmpty() && title != "Dialog", qPrintable(name));
+        if (code.isEmpty())
+            QCOMPARE(title, entry.first);
+        else
+            QVERIFY2(title != entry.first, qPrintable(name + " " + title));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestTranslations)

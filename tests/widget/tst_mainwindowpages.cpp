@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cmath>
+
 #include <QAbstractItemView>
 
 #include <QComboBox>
@@ -7,11 +9,14 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QWidgetAction>
 
 #include "dialog/PowerOffDialog.h"
 #include "dialog/ProgressDialog.h"
@@ -27,6 +32,7 @@
 #include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
 #include "support/DialogStandIn.h"
+#include "util/DeviceTypes.h"
 #include "util/Loading.h"
 #include "util/SettingIO.h"
 #include "widget/AudioCDWindow.h"
@@ -95,7 +101,9 @@ private slots:
     void powerOffBoxOutlivesItsSession();
     void tabOrder();
     void keyboardJourney();
+    void focusAfterPageChange_data();
     void focusAfterPageChange();
+    void seekBarFocusRing();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -1041,56 +1049,221 @@ void TestMainWindowPages::keyboardJourney()
     QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetQueuelistWindow());
 }
 
-// When the page changes under a focus that was in the page area, the new
-// page's list takes it: a device picked by Return, Home clicked while a
-// list has the focus. Focus the user put in a bar stays there.
+// How the page changes, and where the focus was: every way ends with the
+// focus in the new page's list, its first row current, but a bar control
+// the user chose before a page change of the program's own.
+void TestMainWindowPages::focusAfterPageChange_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("byKey"); // else its click twin
+    QTest::newRow("device picked by Return") << "device" << true;
+    QTest::newRow("album by Return, then Home clicked") << "album" << true;
+    QTest::newRow("bar focus kept") << "bar" << true;
+    QTest::newRow("side menu: Setup by Return") << "menu setup" << true;
+    QTest::newRow("side menu: Setup clicked") << "menu setup" << false;
+    QTest::newRow("side menu: Browser by Return, HDD1 by Return") << "menu browser" << true;
+    QTest::newRow("side menu: Browser clicked, HDD1 clicked") << "menu browser" << false;
+    QTest::newRow("browser: HDD1 by Return in the focused list") << "browser" << true;
+    QTest::newRow("browser: HDD1 clicked in the focused list") << "browser" << false;
+    QTest::newRow("now play by Return on the title") << "now play" << true;
+    QTest::newRow("now play by a click on the title") << "now play" << false;
+}
+
 void TestMainWindowPages::focusAfterPageChange()
 {
+    QFETCH(QString, way);
+    QFETCH(bool, byKey);
     m_Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_Window));
-    const auto focusInPageList = [this]() {
-        QWidget *focus = QApplication::focusWidget();
-        return qobject_cast<QAbstractItemView *>(focus) && m_Window->GetStack()->currentWidget()->isAncestorOf(focus);
+    const auto pageList = [this]() -> QAbstractItemView * {
+        QAbstractItemView *view = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
+        return view && m_Window->GetStack()->currentWidget()->isAncestorOf(view) ? view : nullptr;
     };
     const auto focusName = []() {
         QWidget *focus = QApplication::focusWidget();
         return focus ? QString("%1 %2").arg(focus->metaObject()->className(), focus->objectName()) : QString("none");
     };
+    // The list has the focus and its first row is current at once.
+    const auto firstRowCurrent = [&]() {
+        QAbstractItemView *view = pageList();
+        return view && view->model()->rowCount() > 0 && view->currentIndex().row() == 0;
+    };
+    // The first list of the current page that shows.
+    const auto shownList = [this]() -> QAbstractItemView * {
+        for (QAbstractItemView *view : m_Window->GetStack()->currentWidget()->findChildren<QAbstractItemView *>())
+            if (view->isVisible())
+                return view;
+        return nullptr;
+    };
+    const auto pageName = [this]() {
+        return QString(m_Window->GetStack()->currentWidget()->metaObject()->className());
+    };
 
-    const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
-    QVERIFY(port != 0 && m_Disc->SendAlive(port));
-    QAbstractItemView *devices = m_Window->GetDeviceListWindow()->findChild<QAbstractItemView *>();
-    QVERIFY(devices);
-    QTRY_VERIFY(devices->model()->rowCount() > 0);
-    devices->setFocus(Qt::TabFocusReason);
-    devices->setCurrentIndex(devices->model()->index(0, 0));
-    QSignalSpy observed(m_Device, &TestDevice::SigObserved);
-    QTest::keyClick(devices, Qt::Key_Return);
-    QTRY_VERIFY(m_Window->IsConnected());
-    QVERIFY(m_Device->HasEventConnection() || observed.wait(3000));
-    m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7}");
-    QTRY_COMPARE(m_Window->GetEventID(), 7);
-    QTRY_VERIFY2(m_Window->GetStack()->currentWidget() != m_Window->GetDeviceListWindow(), qPrintable(focusName()));
-    QTRY_VERIFY2(focusInPageList(), qPrintable(focusName()));
+    if (way == "device") {
+        const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
+        QVERIFY(port != 0 && m_Disc->SendAlive(port));
+        QAbstractItemView *devices = m_Window->GetDeviceListWindow()->findChild<QAbstractItemView *>();
+        QVERIFY(devices);
+        QTRY_VERIFY(devices->model()->rowCount() > 0);
+        devices->setFocus(Qt::TabFocusReason);
+        devices->setCurrentIndex(devices->model()->index(0, 0));
+        QSignalSpy observed(m_Device, &TestDevice::SigObserved);
+        QTest::keyClick(devices, Qt::Key_Return);
+        QTRY_VERIFY(m_Window->IsConnected());
+        QVERIFY(m_Device->HasEventConnection() || observed.wait(3000));
+        m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7}");
+        QTRY_COMPARE(m_Window->GetEventID(), 7);
+        QTRY_VERIFY2(m_Window->GetStack()->currentWidget() != m_Window->GetDeviceListWindow(), qPrintable(focusName()));
+        // The grid marks its first tile once it has one.
+        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        return;
+    }
 
-    // Into an album, then Home with the album's list focused.
-    m_Window->SlotMenuAction(iSideMenu_MusicDB);
-    QTRY_VERIFY2(focusInPageList(), qPrintable(focusName()));
-    QAbstractItemView *grid = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
-    QTRY_VERIFY(grid->model()->rowCount() > 0);
-    grid->setCurrentIndex(grid->model()->index(0, 0));
-    QWidget *category = m_Window->GetStack()->currentWidget();
-    QTest::keyClick(grid, Qt::Key_Return);
-    QVERIFY(m_Window->GetStack()->currentWidget() != category);
-    QVERIFY2(focusInPageList(), qPrintable(focusName()));
-    QTest::mouseClick(m_Window->GetTopWindow()->GetBtnHome(), Qt::LeftButton);
-    QVERIFY2(focusInPageList(), qPrintable(focusName()));
+    QVERIFY(Connect());
+    if (way == "album") {
+        // With a list of the page focused.
+        QTRY_VERIFY(m_Window->GetStack()->currentWidget()->findChild<QAbstractItemView *>());
+        m_Window->GetStack()->currentWidget()->findChild<QAbstractItemView *>()->setFocus(Qt::TabFocusReason);
+        m_Window->SlotMenuAction(iSideMenu_MusicDB);
+        QTRY_VERIFY2(pageList(), qPrintable(focusName()));
+        QAbstractItemView *grid = pageList();
+        QTRY_VERIFY(grid->model()->rowCount() > 0);
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QWidget *category = m_Window->GetStack()->currentWidget();
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(m_Window->GetStack()->currentWidget() != category);
+        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        QTest::mouseClick(m_Window->GetTopWindow()->GetBtnHome(), Qt::LeftButton);
+        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+    } else if (way == "bar") {
+        // The user's own choice of a bar control is kept.
+        QPushButton *side = m_Window->GetTopWindow()->GetBtnSideMenu();
+        side->setFocus(Qt::TabFocusReason);
+        m_Window->SlotMenuAction(iSideMenu_Playlist);
+        QCOMPARE(QApplication::focusWidget(), side);
+    } else if (way.startsWith("menu") || way == "browser") {
+        const bool browser = way != "menu setup";
+        if (browser) {
+            const auto item = [](const QString &path, int type) {
+                return QString("{\"Path\":\"%1\",\"Type\":%2,\"Name\":\"%1\"}").arg(path).arg(type);
+            };
+            const int drive =
+                iFolderType_Mask_Hdd | iFolderType_Mask_Sub | iFolderType_Mask_Dev | iFolderType_Mask_Root;
+            const int dir = iFolderType_Mask_Dir | iFolderType_Mask_Sub | iFolderType_Mask_FileMgr;
+            m_Device->SetReply("Browser", "Root",
+                               QString("{\"success\":true,\"Result\":[%1,%2]}")
+                                   .arg(item("HDD1", drive), item("USB1", drive))
+                                   .toUtf8());
+            m_Device->SetReply(
+                "Browser", "Folder",
+                QString("{\"success\":true,\"Result\":[%1,%2]}").arg(item("Music", dir), item("Old", dir)).toUtf8());
+            m_Device->SetDelay(100, "Browser");
+        }
+        if (way == "browser") {
+            // Opened some way, then the user put the focus on the drives.
+            m_Window->SlotMenuAction(iSideMenu_Browser);
+            QAbstractItemView *drives = nullptr;
+            QTRY_VERIFY((drives = shownList()) && drives->model()->rowCount() > 0);
+            drives->setFocus(Qt::TabFocusReason);
+            drives->setCurrentIndex(drives->model()->index(0, 0));
+        } else {
+            // Tabbed to the menu button, opened the menu, picked the page.
+            TopWindow *top = m_Window->GetTopWindow();
+            top->GetBtnSideMenu()->setFocus(Qt::TabFocusReason);
+            QMenu *menu = top->GetSideMenu();
+            QWidget *entry = nullptr;
+            for (QAction *action : menu->actions())
+                if (action->data().toInt() == (browser ? iSideMenu_Browser : iSideMenu_Setup))
+                    entry = static_cast<QWidgetAction *>(action)->defaultWidget();
+            QVERIFY(entry);
+            menu->popup(top->GetBtnSideMenu()->mapToGlobal(QPoint(0, 40)));
+            QVERIFY(QTest::qWaitForWindowExposed(menu));
+            if (byKey) {
+                entry->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(entry, Qt::Key_Return);
+            } else {
+                QTest::mouseClick(entry, Qt::LeftButton);
+            }
+            QTRY_VERIFY(!menu->isVisible());
+            QCOMPARE(pageName(), QString(browser ? "BrowserWindow" : "SetupWindow"));
+            QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+            if (!browser)
+                return;
+        }
+        // Return at once opens the first drive; its folder list takes the
+        // focus once its answer is in.
+        QWidget *root = m_Window->GetStack()->currentWidget();
+        QAbstractItemView *drives = pageList();
+        if (byKey)
+            QTest::keyClick(drives, Qt::Key_Return);
+        else
+            QTest::mouseClick(drives->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              drives->visualRect(drives->model()->index(0, 0)).center());
+        QTRY_VERIFY(m_Window->GetStack()->currentWidget() != root);
+        QTRY_COMPARE(Bodies("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"").size(), 1);
+        QVERIFY(Bodies("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"").first().contains("\"Path\":\"HDD1\""));
+        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+    } else if (way == "now play") {
+        QVERIFY(StartPlaying());
+        QWidget *title = m_Window->GetPlayWindow()->findChild<QWidget *>("labelTitle");
+        if (byKey) {
+            title->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(title, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(title, Qt::LeftButton);
+        }
+        QTRY_VERIFY(m_Window->GetQueuelistWindow());
+        QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetQueuelistWindow());
+        QTRY_VERIFY2(pageList() && pageList()->currentIndex().isValid(), qPrintable(focusName()));
+        QAbstractItemView *queue = pageList();
+        const int row = queue->currentIndex().row();
+        m_Device->ClearBodies();
+        QTest::keyClick(queue, Qt::Key_Down);
+        QTest::keyClick(queue, Qt::Key_Down);
+        QCOMPARE(queue->currentIndex().row(), row + 2);
+        QTest::keyClick(queue, Qt::Key_Return);
+        QTRY_COMPARE(Bodies("{\"Cmd0\":\"Play\""),
+                     QStringList{QString("{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":%1}").arg(row + 2)});
+    }
+}
 
-    // The user's own choice of a bar control is kept.
-    QPushButton *side = m_Window->GetTopWindow()->GetBtnSideMenu();
-    side->setFocus(Qt::TabFocusReason);
-    m_Window->SlotMenuAction(iSideMenu_Playlist);
-    QCOMPARE(QApplication::focusWidget(), side);
+// The focused seek bar is ringed with at least 3:1 contrast against the
+// play bar: a ring at least as long as the bar's outline changes colour.
+void TestMainWindowPages::seekBarFocusRing()
+{
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    QVERIFY(Connect());
+    m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song 1\","
+                        "\"Seek\":true,\"Duration\":60000,\"ID\":\"1\",\"TS\":1}");
+    QSlider *seek = m_Window->GetPlayWindow()->findChild<QSlider *>("horizontalSlider");
+    QTRY_VERIFY(seek->isVisible() && seek->isEnabled());
+    const auto luminance = [](QRgb rgb) {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    const double bar = luminance(qRgb(52, 174, 214));
+    const auto contrast = [&](QRgb rgb) {
+        const double l = luminance(rgb);
+        return (qMax(l, bar) + 0.05) / (qMin(l, bar) + 0.05);
+    };
+    const QRect area(seek->mapTo(m_Window, QPoint(0, 0)), seek->size());
+    m_Window->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(!seek->hasFocus());
+    const QImage before = m_Window->grab(area).toImage();
+    seek->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(seek->hasFocus());
+    const QImage after = m_Window->grab(area).toImage();
+    QCOMPARE(after.size(), before.size());
+    int ring = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y) && contrast(after.pixel(x, y)) >= 3.0)
+                ++ring;
+    QVERIFY2(ring >= 2 * (after.width() + after.height()) - 16, qPrintable(QString::number(ring)));
 }
 
 QTEST_MAIN(TestMainWindowPages)

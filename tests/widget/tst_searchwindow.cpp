@@ -109,6 +109,8 @@ private slots:
     void openAlbumAndArtist();
     void goToAlbumFromTrackMenu();
     void tabStopsAreResults();
+    void tabFollowsTheScreen_data();
+    void tabFollowsTheScreen();
     void keysOpenAsAClick_data();
     void keysOpenAsAClick();
 };
@@ -363,6 +365,43 @@ void TestSearchWindow::tabStopsAreResults()
         if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&f.holder))
             stops << widget->metaObject()->className();
     QCOMPARE(stops, (QStringList{"QListView", "QListView", "QListView"}));
+}
+
+// Tab walks the result lists from the top of the screen down, whatever
+// order their answers came in.
+void TestSearchWindow::tabFollowsTheScreen_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::newRow("albums, artists, tracks") << "album artist track";
+    QTest::newRow("tracks, artists, albums") << "track artist album";
+    QTest::newRow("artists, tracks, albums") << "artist track album";
+}
+
+void TestSearchWindow::tabFollowsTheScreen()
+{
+    QFETCH(QString, answers);
+    Fixture f;
+    f.holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.holder));
+    CJsonNode row(CJsonNode::Object);
+    row.Add("ID", 1);
+    row.Add("Title", "Dawn");
+    for (const QString &answer : answers.split(' ')) {
+        if (answer == "album")
+            f.page->SlotRespAlbumList({row});
+        else if (answer == "artist")
+            f.page->SlotRespArtistList({row});
+        else
+            f.page->SlotRespTrackList({row});
+    }
+    QTest::qWait(50); // the layouts place the sections
+    QList<int> tops;
+    for (QWidget *widget = f.holder.nextInFocusChain(); widget != &f.holder; widget = widget->nextInFocusChain())
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isVisibleTo(&f.holder))
+            tops << widget->mapTo(&f.holder, QPoint(0, 0)).y();
+    QCOMPARE(tops.size(), 3);
+    QVERIFY2(tops[0] < tops[1] && tops[1] < tops[2],
+             qPrintable(QString("%1 %2 %3").arg(tops[0]).arg(tops[1]).arg(tops[2])));
 }
 
 // Return and Enter on a focused result do what a click on its title does,

@@ -72,7 +72,7 @@ AlarmDialog::~AlarmDialog() = default;
 void AlarmDialog::SetupUi()
 {
     resize(680, 286);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Alarm"));
     setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton | DialogLook::CheckBox
                                           | DialogLook::ComboBox)
                   + DialogLook::DialogButtonRule() + DialogLook::SliderRule() + ToggleRule());

@@ -39,7 +39,7 @@ AnalogInVolumeDialog::~AnalogInVolumeDialog() = default;
 void AnalogInVolumeDialog::SetupUi()
 {
     resize(327, 208);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Analog In Volume"));
     setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::DialogButtonRule()
                   + DialogLook::SliderRule());
 

@@ -49,7 +49,7 @@ void CustomEQDialog::SetupUi()
 {
     resize(500, 350);
     setMinimumSize(500, 350);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Custom EQ"));
     setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::DialogButtonRule()
                   + DialogLook::SliderRule(true));
 

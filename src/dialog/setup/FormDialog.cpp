@@ -46,7 +46,7 @@ void FormDialog::SetupUi(int lineRows, const QSize &size)
 {
     resize(size);
     setMaximumSize(1280, 800);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Setup"));
     DialogLook::Apply(this, DialogLook::Label | DialogLook::PushButton | DialogLook::LineEdit | DialogLook::ComboBox);
 
     QGridLayout *grid = new QGridLayout(this);

@@ -36,7 +36,7 @@ void FormDialog2::SetupUi()
 {
     resize(500, 152);
     setMaximumSize(1280, 800);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Setup"));
     DialogLook::Apply(this, DialogLook::Label | DialogLook::PushButton | DialogLook::LineEdit | DialogLook::TextEdit);
 
     QGridLayout *grid = new QGridLayout(this);

@@ -23,7 +23,7 @@ MaxVolumeDialog::~MaxVolumeDialog() = default;
 void MaxVolumeDialog::SetupUi()
 {
     resize(320, 156);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Max Volume"));
     setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::SliderRule());
 
     QGridLayout *grid = new QGridLayout(this);

@@ -32,7 +32,7 @@ PowerOnVolumeDialog::~PowerOnVolumeDialog() = default;
 void PowerOnVolumeDialog::SetupUi()
 {
     resize(280, 102);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Power On Volume"));
     setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton) + DialogLook::DialogButtonRule()
                   + DialogLook::SliderRule());
 

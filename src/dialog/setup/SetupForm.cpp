@@ -45,7 +45,9 @@ QString SetupForm::LogText(const CJsonNode &node)
 void SetupForm::ApplyTo(QDialog *dialog, QPushButton *btnOK, int *okAction, QPushButton *btnCancel,
                         int *cancelAction) const
 {
-    dialog->setWindowTitle(title);
+    // A form without a title keeps the dialog's own.
+    if (!title.isEmpty())
+        dialog->setWindowTitle(title);
     ok.ApplyTo(btnOK, okAction, "SetOK");
     cancel.ApplyTo(btnCancel, cancelAction, "SetCancel");
 }

@@ -26,7 +26,7 @@ SetupLoginDialog::~SetupLoginDialog() = default;
 void SetupLoginDialog::SetupUi()
 {
     resize(274, 178);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Login"));
     DialogLook::Apply(this, DialogLook::Label | DialogLook::PushButton | DialogLook::LineEdit);
 
     QGridLayout *grid = new QGridLayout(this);

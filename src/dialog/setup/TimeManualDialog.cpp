@@ -78,7 +78,7 @@ TimeManualDialog::~TimeManualDialog() = default;
 void TimeManualDialog::SetupUi()
 {
     resize(481, 134);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Time Set (Manually)"));
     setStyleSheet(DialogLook::DialogSheet(DialogLook::Label | DialogLook::PushButton | DialogLook::ComboBox)
                   + DialogLook::DialogButtonRule());
 

@@ -33,7 +33,7 @@ WiredLanSetupDialog::~WiredLanSetupDialog() = default;
 void WiredLanSetupDialog::SetupUi()
 {
     resize(375, 258);
-    setWindowTitle(tr("Dialog"));
+    setWindowTitle(tr("Wired Setup"));
     DialogLook::Apply(this, DialogLook::Label | DialogLook::PushButton | DialogLook::LineEdit);
 
     QGridLayout *grid = new QGridLayout(this);

@@ -49,6 +49,14 @@ ListSetup::ListSetup(QWidget *parent)
     ConfigureView(m_ListViewSub, m_ModelSub, m_pDelegateSub);
     m_ListView->installEventFilter(this);
     m_ListViewSub->installEventFilter(this);
+    // Empty, the item list would be a Tab stop that shows nothing.
+    const auto stop = [this]() {
+        m_ListViewSub->setFocusPolicy(m_ModelSub->rowCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    };
+    connect(m_ModelSub, &QAbstractItemModel::rowsInserted, this, stop);
+    connect(m_ModelSub, &QAbstractItemModel::rowsRemoved, this, stop);
+    connect(m_ModelSub, &QAbstractItemModel::modelReset, this, stop);
+    stop();
     SetupUi();
 }
 

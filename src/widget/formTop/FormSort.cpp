@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dialog/ResizeDialog.h"
+#include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 
@@ -68,6 +69,9 @@ void FormSort::SetupUi()
     m_LabelIncDec->setObjectName("labelIncDec");
     m_LabelIncDec->setFixedSize(22, 22);
     m_LabelIncDec->setToolTip(tr("Sort order"));
+    // A Tab stop between the sort box and the size button; the click keys
+    // turn it as a click does, see eventFilter.
+    m_LabelIncDec->setFocusPolicy(Qt::TabFocus);
     row->addWidget(m_LabelIncDec);
 
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -131,8 +135,13 @@ void FormSort::SetIncDec(bool bIncrease)
 {
     m_bIncrease = bIncrease;
     const QString kind = bIncrease ? "sortu" : "sortd";
-    m_LabelIncDec->setStyleSheet(StyleSheetUtil::HoverImage("QLabel", QString("top-btn22-%1-n.png").arg(kind),
-                                                            QString("top-btn22-%1-h.png").arg(kind)));
+    const QString hover = QString("top-btn22-%1-h.png").arg(kind);
+    // Focused, the arrows sit inside the ring the page's other stops draw.
+    m_LabelIncDec->setStyleSheet(
+        StyleSheetUtil::HoverImage("QLabel", QString("top-btn22-%1-n.png").arg(kind), hover)
+        + QString("\nQLabel:focus\n{\n  border-image: none;\n  image: url(\":/resource/%1\");\n"
+                  "  border: 2px solid rgb(52, 174, 214);\n  border-radius: 4px;\n}")
+              .arg(hover));
 }
 
 void FormSort::SetResizeMinimum(int min)
@@ -169,9 +178,11 @@ void FormSort::SlotResizeSliderValueChanged(int value)
 
 bool FormSort::eventFilter(QObject *object, QEvent *event)
 {
-    if (object == m_LabelIncDec && event->type() == QEvent::MouseButtonPress) {
+    if (object == m_LabelIncDec && (event->type() == QEvent::MouseButtonPress || ClickKeys::IsClickKey(event))) {
         SetIncDec(!m_bIncrease);
         emit SigIncDec(m_bIncrease);
+        if (event->type() != QEvent::MouseButtonPress)
+            return true;
     }
     if (object == m_BtnMenu && event->type() == QEvent::FontChange && !m_strMenuTitle.isEmpty())
         ShowMenuTitle();

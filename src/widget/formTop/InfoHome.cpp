@@ -117,7 +117,10 @@ QFrame *InfoHome::Tile(const char *name, const char *icon, const char *nameLabel
     tile->setObjectName(name);
     tile->setAttribute(Qt::WA_StyledBackground);
     tile->setStyleSheet(QString("QFrame#%1\n{\n\tborder: none;\n\tborder-left: 1px solid #b9b8ba;\n}\n"
-                                "QFrame#%1:focus\n{\n\tborder: 2px solid rgb(52, 174, 214);\n}")
+                                "QFrame#%1:focus\n{\n\tborder: 2px solid rgb(52, 174, 214);\n}\n"
+                                // The page's white reaches every label, which would
+                                // paint over the ring's top and bottom.
+                                "QFrame#%1 QLabel\n{\n\tbackground: transparent;\n}")
                             .arg(name));
     // In the Tab order; Space, Return and Enter open the list as a click does.
     tile->setFocusPolicy(Qt::TabFocus);

@@ -127,7 +127,8 @@ void TestSetupForm::buttons()
     TestUtil::ClearLog();
     SetupForm::Read(Json(form)).ApplyTo(&dialog, ok, &keptOk, cancel, &keptCancel);
 
-    QCOMPARE(dialog.windowTitle(), title);
+    // A form without a title keeps the dialog's own.
+    QCOMPARE(dialog.windowTitle(), title.isEmpty() ? QString("Dialog") : title);
     QCOMPARE(!ok->isHidden(), !okText.isEmpty());
     QCOMPARE(ok->text(), okText);
     QCOMPARE(keptOk, okAction);

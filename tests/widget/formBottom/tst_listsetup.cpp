@@ -32,6 +32,7 @@ private slots:
 
     void menuRowsReplace();
     void subRows();
+    void emptySubListIsNoTabStop();
     void boxes_data();
     void boxes();
     void presses_data();
@@ -132,6 +133,18 @@ void TestListSetup::presses()
     QCOMPARE(spy.count(), emitted ? 1 : 0);
     if (emitted)
         QCOMPARE(spy.at(0).at(1).toPoint(), QPoint(70, 20));
+}
+
+// Until a group is opened the item list shows nothing: Tab passes it by.
+void TestListSetup::emptySubListIsNoTabStop()
+{
+    ListSetup view;
+    QListView *sub = view.GetListViewSub();
+    QCOMPARE(sub->focusPolicy(), Qt::NoFocus);
+    view.SetNodeListSub({Node(R"({"ID":"A","Name":"x"})")});
+    QVERIFY(sub->focusPolicy() & Qt::TabFocus);
+    view.ClearNodeListSub();
+    QCOMPARE(sub->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(TestListSetup)

@@ -19,6 +19,8 @@ private slots:
     void startsHidden();
     void menu();
     void incDec();
+    void incDecKeys_data();
+    void incDecKeys();
     void resizePopup_data();
     void resizePopup();
     void menuStyle();
@@ -64,8 +66,8 @@ void TestFormSort::incDec()
 {
     FormSort form;
     QLabel *label = form.findChild<QLabel *>("labelIncDec");
-    QCOMPARE(label->styleSheet(),
-             StyleSheetUtil::HoverImage("QLabel", "top-btn22-sortd-n.png", "top-btn22-sortd-h.png"));
+    QVERIFY(label->styleSheet().startsWith(
+        StyleSheetUtil::HoverImage("QLabel", "top-btn22-sortd-n.png", "top-btn22-sortd-h.png")));
     QSignalSpy spy(&form, &FormSort::SigIncDec);
     QTest::mousePress(label, Qt::LeftButton);
     QTest::mousePress(label, Qt::RightButton);
@@ -73,9 +75,52 @@ void TestFormSort::incDec()
     QCOMPARE(spy.at(0).at(0).toBool(), true);
     QCOMPARE(spy.at(1).at(0).toBool(), false);
     form.SetIncDec(true);
-    QCOMPARE(label->styleSheet(),
-             QString("QLabel\n{\n  border-image: url(\":/resource/top-btn22-sortu-n.png\");\n}\n\n"
-                     "QLabel:hover\n{\n  border-image: url(\":/resource/top-btn22-sortu-h.png\");\n}"));
+    QVERIFY(label->styleSheet().startsWith(
+        QString("QLabel\n{\n  border-image: url(\":/resource/top-btn22-sortu-n.png\");\n}\n\n"
+                "QLabel:hover\n{\n  border-image: url(\":/resource/top-btn22-sortu-h.png\");\n}")));
+}
+
+// The order is a Tab stop between the sort box and the size button: the
+// click keys turn it as a click does, and its focus is drawn.
+void TestFormSort::incDecKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TestFormSort::incDecKeys()
+{
+    QFETCH(int, key);
+    FormSort form;
+    form.ShowMenu(true);
+    form.ShowIncDec(true);
+    form.ShowResize(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWidget *menu = form.findChild<QWidget *>("btnMenu");
+    QLabel *label = form.findChild<QLabel *>("labelIncDec");
+    QWidget *size = form.findChild<QWidget *>("btnResize");
+    menu->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(menu, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), label);
+    const QImage focused = label->grab().toImage();
+
+    QSignalSpy spy(&form, &FormSort::SigIncDec);
+    QTest::keyClick(label, Qt::Key(key));
+    QTest::keyClick(label, Qt::Key(key));
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toBool(), true);
+    QCOMPARE(spy.at(1).at(0).toBool(), false);
+    // A key held down turns it once.
+    QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(label, &held);
+    QCOMPARE(spy.count(), 2);
+    QTest::keyClick(label, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), size);
+    QVERIFY(label->grab().toImage() != focused);
+    QVERIFY(!label->toolTip().isEmpty());
 }
 
 void TestFormSort::resizePopup_data()

@@ -23,6 +23,7 @@ private slots:
     void texts();
     void narrowTileNameIsElided();
     void tabFollowsTheScreen();
+    void tileFocusRing();
     void wholeNames_data();
     void wholeNames();
 };
@@ -185,6 +186,41 @@ void TestInfoHome::tabFollowsTheScreen()
                  qPrintable(QString("%1 at %2,%3").arg(stop->objectName()).arg(at.x()).arg(at.y())));
         previous = at;
     }
+}
+
+// A focused tile is ringed all round, on the page's white as in the window.
+void TestInfoHome::tileFocusRing()
+{
+    QWidget page;
+    page.setStyleSheet("background-color: rgb(255, 255, 255);");
+    page.resize(1400, 200);
+    InfoHome *pane = new InfoHome(&page);
+    pane->setGeometry(0, 0, 1400, 200);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    QWidget *tile = pane->findChild<QWidget *>("frameAlbum");
+    tile->setFocus(Qt::TabFocusReason);
+    QVERIFY(tile->hasFocus());
+    const QImage image = tile->grab().toImage();
+    const QRgb ring = qRgb(52, 174, 214);
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        top += image.pixel(x, 0) == ring;
+        bottom += image.pixel(x, image.height() - 1) == ring;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        left += image.pixel(0, y) == ring;
+        right += image.pixel(image.width() - 1, y) == ring;
+    }
+    const QString sides = QString("%1 %2 %3 %4 of %5x%6")
+                              .arg(top)
+                              .arg(bottom)
+                              .arg(left)
+                              .arg(right)
+                              .arg(image.width())
+                              .arg(image.height());
+    QVERIFY2(top == image.width() && bottom == image.width(), qPrintable(sides));
+    QVERIFY2(left == image.height() && right == image.height(), qPrintable(sides));
 }
 
 // The category title beside the play controls and the tiles' names read

@@ -1,0 +1,75 @@
+#ifndef PAGEFOCUS_H
+#define PAGEFOCUS_H
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+
+class QAbstractItemView;
+class QStackedWidget;
+class QWidget;
+
+// Where the keyboard focus goes when the page changes. The new page's list
+// takes it when the user went to that page (a pick from the side menu, the
+// play bar's title: see Visit), when the focus was in the page area, or when
+// it left the area only because its control went with its page. Focus the
+// user put in a bar otherwise stays there.
+//
+// Pages build themselves as their answers come: a list still hidden takes
+// the focus once it shows, unless the user has moved the focus meanwhile,
+// and a focused list marks its first row as current as soon as it has one,
+// so Return opens it and the first arrow moves.
+class PageFocus : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PageFocus(QStackedWidget *stack, QObject *parent = nullptr);
+    ~PageFocus() override;
+
+    // While one lives, a page change is one the user asked for: its list
+    // takes the focus wherever the focus is.
+    class Visit
+    {
+    public:
+        explicit Visit(PageFocus *focus);
+        ~Visit();
+        Visit(const Visit &) = delete;
+        Visit &operator=(const Visit &) = delete;
+
+    private:
+        QPointer<PageFocus> m_Focus;
+    };
+
+    // No more focus moves: the window's widgets are closing.
+    void Stop();
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    void PageChanged();
+    void FocusChanged(QWidget *old, QWidget *now);
+    // The waiting page's list takes the focus, once one shows.
+    void TakeWaiting();
+    // The first shown list of the page that takes the focus, if any.
+    QAbstractItemView *ShownList(QWidget *page) const;
+    void Focus(QAbstractItemView *view);
+    // The first row becomes current once there is one, if none is.
+    void MarkFirstRow();
+
+    QStackedWidget *m_Stack = nullptr;
+    int m_nVisits = 0;
+    // The focus is in the page area, or it left it only because the control
+    // that had it went (with its page).
+    bool m_bPageFocus = false;
+    // A page whose list takes the focus once it shows, while the focus is
+    // still where it was at the page change.
+    QPointer<QWidget> m_Waiting;
+    QPointer<QWidget> m_FocusLeft;
+    // The list given the focus, until its first row is marked.
+    QPointer<QAbstractItemView> m_Marking;
+    QMetaObject::Connection m_RowsIn;
+    QMetaObject::Connection m_Reset;
+};
+
+#endif // PAGEFOCUS_H
