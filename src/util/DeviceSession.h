@@ -10,7 +10,7 @@ class QObject;
 // during such a wait. What belongs to an ended session sends nothing, so
 // code that resumes after the end stays silent through whatever it makes:
 // an object belongs to the session its nearest bound ancestor is bound to
-// (a page is bound at its push), else to the current one, and a client
+// (a page is bound where it is made), else to the current one, and a client
 // keeps the session it was made in.
 class DeviceSession
 {

@@ -20,10 +20,20 @@ void SetLogToFile(bool on)
     g_LogToFile = on;
 }
 
+// A program in its build tree logs beside itself; an installed one never
+// does, even where it may write (root under /usr/lib/ryn), so that removing
+// the package leaves no folder behind.
+static bool InBuildTree(const QString &folder)
+{
+    static const QString buildTree = QFileInfo(QStringLiteral(RYN_BUILD_DIR)).canonicalFilePath();
+    const QString path = QFileInfo(folder).canonicalFilePath();
+    return !buildTree.isEmpty() && !path.isEmpty() && (path == buildTree || path.startsWith(buildTree + '/'));
+}
+
 QString LogFolderFor(const QString &programFolder)
 {
     const QFileInfo folder(programFolder);
-    if (folder.isDir() && folder.isWritable())
+    if (InBuildTree(programFolder) && folder.isDir() && folder.isWritable())
         return programFolder;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(data);

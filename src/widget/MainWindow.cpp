@@ -67,7 +67,6 @@ public:
 
         centralwidget = new QWidget(window);
         centralwidget->setObjectName("centralwidget");
-        centralwidget->setMinimumSize(800, 600);
         centralwidget->setStyleSheet("background-color: rgb(52, 174, 214);");
         gridLayout = new QGridLayout(centralwidget);
         gridLayout->setObjectName("gridLayout");

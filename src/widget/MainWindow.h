@@ -43,7 +43,7 @@ public:
     // Pages in the history, the current one included; a push past it drops the oldest.
     static const int kHistoryMax = PageHistory::kMax;
     // The smallest window, and the size it starts at where the screen holds it.
-    static QSize MinimumSize() { return QSize(1024, 640); }
+    static QSize MinimumSize() { return QSize(1024, 560); }
     static QSize DefaultSize() { return QSize(1280, 800); }
     // The starting size on a screen whose free area (without the window's
     // frame) is available.

@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -101,6 +102,15 @@ QFrame *Frame(QWidget *parent, const char *name)
     frame->setObjectName(name);
     frame->setFrameShape(QFrame::NoFrame);
     return frame;
+}
+
+// The cover is square, at most 400 and at least 100 px, with its margins
+// (60 left, 20 on the other sides) in a row of the given height: on a low
+// window it shrinks rather than being cut off.
+void FitCover(QFrame *frame, int rowHeight)
+{
+    const int side = qBound(100, rowHeight - 40, 400);
+    frame->setFixedSize(side + 80, side + 40);
 }
 
 } // namespace
@@ -251,7 +261,8 @@ void QueuelistWindow::SetupUi()
     middle->setSpacing(0);
     middle->setContentsMargins(0, 0, 0, 0);
     m_FrameCoverArt = Frame(frame3, "frameFormCoverArt");
-    m_FrameCoverArt->setFixedSize(480, 440);
+    FitCover(m_FrameCoverArt, 0);
+    frame3->installEventFilter(this);
     QGridLayout *coverGrid = new QGridLayout(m_FrameCoverArt);
     coverGrid->setContentsMargins(60, 20, 20, 20);
     coverGrid->setSpacing(0);
@@ -291,6 +302,13 @@ void QueuelistWindow::SetupUi()
     m_BtnArtist->hide();
     m_LabelFavorite->hide();
     m_FrameRating->hide();
+}
+
+bool QueuelistWindow::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && object == m_FrameCoverArt->parentWidget())
+        FitCover(m_FrameCoverArt, static_cast<QResizeEvent *>(event)->size().height());
+    return QWidget::eventFilter(object, event);
 }
 
 void QueuelistWindow::ConnectSigToSlot()

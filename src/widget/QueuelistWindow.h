@@ -79,6 +79,10 @@ public slots:
     void SlotSelectPlay(int index, int playType);
     void SlotMenuAction(QAction *action);
 
+protected:
+    // Keeps the cover square in the height its row has.
+    bool eventFilter(QObject *object, QEvent *event) override;
+
 private:
     void SetupUi();
     void ConnectSigToSlot();

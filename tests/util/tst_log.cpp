@@ -19,7 +19,7 @@ private slots:
     void hugeOutsideTextIsCut();
     void fileIsRotated();
     void removeLogFilesTakesBoth();
-    void folderThatCannotBeWritten();
+    void logFolder();
     void fileCanBeTurnedOff();
     void funcName_data();
     void funcName();
@@ -166,19 +166,27 @@ void TestLog::removeLogFilesTakesBoth()
     QVERIFY(!QFile::exists(LogOldFilePath()));
 }
 
-// Installed under /usr the program's folder is not the user's: the log goes
-// beside the settings file instead.
-void TestLog::folderThatCannotBeWritten()
+// Only a program in its build tree logs beside itself. Installed, even in a
+// folder it may write (root under /usr/lib/ryn), it logs beside the settings
+// file, so that removing the package leaves no folder behind.
+void TestLog::logFolder()
 {
-    QTemporaryDir temp;
-    QVERIFY(temp.isValid());
-    QCOMPARE(LogFolderFor(temp.path()), temp.path());
+    const QString settingsFolder = QFileInfo(SettingIO::FilePath()).absolutePath();
+    const QString own = QCoreApplication::applicationDirPath();
+    QCOMPARE(LogFolderFor(own), own);
+
+    QTemporaryDir installed;
+    QVERIFY(installed.isValid());
+    QCOMPARE(LogFolderFor(installed.path()), settingsFolder);
+    // A folder beside the build tree whose name only starts like it.
+    QTemporaryDir sibling(QDir(own + "/../..").absolutePath() + "XXXXXX");
+    QVERIFY(sibling.isValid());
+    QCOMPARE(LogFolderFor(sibling.path()), settingsFolder);
 
     // Below a plain file nothing can be made, not even by root.
-    QFile plain(temp.filePath("plain"));
+    QFile plain(installed.filePath("plain"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
-    const QString settingsFolder = QFileInfo(SettingIO::FilePath()).absolutePath();
     QDir(settingsFolder).removeRecursively();
     const QString folder = LogFolderFor(plain.fileName() + "/lib/ryn");
     QCOMPARE(folder, settingsFolder);

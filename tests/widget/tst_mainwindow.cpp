@@ -169,7 +169,7 @@ void TestMainWindow::startState()
 {
     MainWindow window;
     QCOMPARE(window.objectName(), QString("MainWindow"));
-    QVERIFY(window.minimumSize().width() <= 1024 && window.minimumSize().height() <= 640);
+    QVERIFY(window.minimumSize().width() <= 1024 && window.minimumSize().height() <= 560);
     QCOMPARE(window.GetStack()->count(), 1);
     QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
     QCOMPARE(Titles(window), QStringList{"Select device"});
@@ -192,7 +192,8 @@ void TestMainWindow::startSize_data()
     QTest::newRow("just room") << QSize(1280, 800 + titleBar) << QSize(1280, 800);
     QTest::newRow("1366x768") << QSize(1366, 738) << QSize(1280, 738 - titleBar);
     QTest::newRow("1280x720") << QSize(1280, 690) << QSize(1280, 690 - titleBar);
-    QTest::newRow("below the minimum") << QSize(800, 600) << MainWindow::MinimumSize();
+    QTest::newRow("below the minimum") << QSize(800, 500) << MainWindow::MinimumSize();
+    QTest::newRow("1280x800 at 125 %") << QSize(1024, 610) << QSize(1024, 610 - titleBar);
 }
 
 void TestMainWindow::startSize()
@@ -864,7 +865,10 @@ void TestMainWindow::storedWindowComesBackOnScreen()
     MainWindow window;
     const QRect placed = window.geometry();
     QVERIFY2(screen.contains(placed.topLeft()), qPrintable(QString("%1,%2").arg(placed.x()).arg(placed.y())));
-    QCOMPARE(placed.size(), QSize(1100, 700).boundedTo(screen.size()).expandedTo(window.minimumSize()));
+    // The client area, below the title bar.
+    const int titleBar = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QSize room = screen.size() - QSize(0, titleBar);
+    QCOMPARE(placed.size(), QSize(1100, 700).boundedTo(room).expandedTo(window.minimumSize()));
 }
 
 void TestMainWindow::powerOff()

@@ -116,7 +116,8 @@ void FormClassify::SetupUi()
     for (int n = 1; n <= 5; ++n) {
         QPushButton *button = new QPushButton(m_FrameRating);
         button->setObjectName(QString("btnRating%1").arg(n));
-        button->setFixedSize(22, 22);
+        // One fifth of the frame each, over the star the frame's picture draws.
+        button->setFixedSize(17, 22);
         button->setStyleSheet("QPushButton\n{\n\tbackground-color: transparent;\n\tborder: none;\n}");
         stars->addWidget(button);
     }
