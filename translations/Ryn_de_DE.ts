@@ -1800,6 +1800,10 @@
         <source>Gracenote(Pls)</source>
         <translation>Gracenote (Playlist)</translation>
     </message>
+    <message>
+        <source>The device&apos;s answer is too large</source>
+        <translation>Die Antwort des Geräts ist zu groß</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

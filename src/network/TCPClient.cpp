@@ -50,6 +50,11 @@ QString NetworkErrorText()
     return QCoreApplication::translate("QObject", "Network error");
 }
 
+QString TooLargeText()
+{
+    return QCoreApplication::translate("QObject", "The device's answer is too large");
+}
+
 #define CLIENT_LOG(func, fmt, ...) WriteLog(LOG_CRITICAL, __FILE__, func, __LINE__, fmt, ##__VA_ARGS__)
 
 const char *kAborted = "rynAborted";
@@ -255,10 +260,12 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     const int index = nIndex < 0 ? -1 : nIndex;
     bool failed = reply->error() != QNetworkReply::NoError;
     QString errorText = failed ? ErrorText(reply) : QString();
+    // The network is fine then: the user is told what went wrong.
+    bool tooLarge = failed && reply->property("rynTooLarge").toBool();
     QByteArray data = failed ? QByteArray() : reply->readAll();
     if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes) {
         // Arrived faster than the progress check could stop it.
-        failed = true;
+        failed = tooLarge = true;
         errorText = "reply too large";
         data.clear();
     }
@@ -271,7 +278,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
         if (parsed.outcome == ReplyParser::Gone)
             return;
         if (parsed.outcome == ReplyParser::TooManyValues) {
-            failed = true;
+            failed = tooLarge = true;
             errorText = "reply has too many values";
         }
     }
@@ -284,7 +291,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     if (failed) {
         CLIENT_LOG(func, "Network Error : [%s]", errorText.toUtf8().constData());
         origin.Missed();
-        emit SigRespError(NetworkErrorText(), nCmdID, index);
+        emit SigRespError(tooLarge ? TooLargeText() : NetworkErrorText(), nCmdID, index);
         return;
     }
     const bool large = data.size() >= kLargeReplyBytes;
