@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -152,10 +153,15 @@ struct Page
     }
 
     // Asks for the reply and turns the event loop until the grid holds
-    // rows rows, or the request failed.
+    // rows rows, or the request failed. The device answers from a thread of
+    // its own, as a device does from its own machine: writing 20 MB to the
+    // socket is none of the window's work.
     double Fill(const QByteArray &reply, int rowCount, GapMeter &meter)
     {
         device.SetReply("Albums", reply);
+        QThread *thread = new QThread;
+        device.moveToThread(thread);
+        thread->start();
         meter.Start();
         client.RequestCommand("{\"Cmd0\":\"Albums\"}", 1, -1);
         QElapsedTimer clock;

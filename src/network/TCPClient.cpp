@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include <climits>
+#include <memory>
 #include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -243,6 +244,18 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     m_CommandReplies << reply;
     // A row's count asked by a view's scan: a failure lets the scan ask again.
     const CoverOrigin origin = CoverOrigin::Active();
+    // The answer is taken in piece by piece as it comes: read whole at its
+    // end, tens of megabytes were first written in one turn of the window.
+    auto received = std::make_shared<QByteArray>();
+    const qint64 maxBytes = m_CommandMaxBytes;
+    connect(reply, &QIODevice::readyRead, reply, [reply, received, maxBytes]() {
+        if (received->isEmpty()) {
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (length > 0 && (maxBytes <= 0 || length <= maxBytes) && length < INT_MAX)
+                received->reserve(int(length));
+        }
+        received->append(reply->readAll());
+    });
 
     QPointer<TCPClient> self(this);
     if (Wait(reply, m_CommandTimeout, m_CommandMaxBytes) == WaitGone) {
@@ -262,7 +275,12 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     QString errorText = failed ? ErrorText(reply) : QString();
     // The network is fine then: the user is told what went wrong.
     bool tooLarge = failed && reply->property("rynTooLarge").toBool();
-    QByteArray data = failed ? QByteArray() : reply->readAll();
+    QByteArray data;
+    if (!failed) {
+        received->append(reply->readAll());
+        data = std::move(*received);
+    }
+    received->clear();
     if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes) {
         // Arrived faster than the progress check could stop it.
         failed = tooLarge = true;
