@@ -97,11 +97,13 @@ QList<CJsonNode> CopyingRows(const CJsonNode &node)
 }
 
 // Builds the rows the view still owes now, where the view fills in slices.
-template <typename View> auto FinishNow(View &view, int) -> decltype(view.FinishFill(), void())
+template <typename View>
+auto FinishNow(View &view, int) -> decltype(view.FinishFill(), void())
 {
     view.FinishFill();
 }
-template <typename View> void FinishNow(View &, long)
+template <typename View>
+void FinishNow(View &, long)
 {
 }
 
@@ -214,7 +216,8 @@ int main(int argc, char *argv[])
         BenchUtil::Print(tag + "rows", filled);
         if (filled != count) {
             std::fprintf(stderr, "filled %d of %d rows\n", filled, count);
-            return 1;
+            std::fflush(stdout);
+            std::_Exit(1);
         }
         BenchUtil::Print(tag + "gap_ms", gap);
         BenchUtil::Print(tag + "peak_mb", peak / 1024.0);

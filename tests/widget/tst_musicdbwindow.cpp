@@ -688,8 +688,8 @@ void TestMusicDBWindow::errors_data()
     QTest::newRow("answer too long") << "{\"success\":true,\"msg\":\"\",\"Pad\":\""
                                             + QByteArray(int(TCPClient::kMaxCommandBytes), 'x') + "\"}"
                                      << false << tooLarge;
-    QTest::newRow("answer of too many values") << "[" + QByteArray("{},").repeated(3 * 1024 * 1024) + "{}]" << false
-                                               << tooLarge;
+    QTest::newRow("answer of too many values")
+        << "[" + QByteArray("{},").repeated(3 * 1024 * 1024) + "{}]" << false << tooLarge;
 }
 
 // Device errors: an empty list shows the empty frames, a message the dialog.
@@ -775,8 +775,8 @@ void TestMusicDBWindow::allOfALargeLibrary()
         const QByteArray n = QByteArray::number(i);
         reply += (i ? ",{\"id\":\"" : "{\"id\":\"") + n + "\",\"title\":\"Album title number " + n
                  + "\",\"subtitle\":\"Album artist " + QByteArray::number(i % 900) + "\",\"count\":\""
-                 + QByteArray::number(1 + i % 24) + "\",\"favorite\":\"0\",\"rating\":\"0\",\"CoverArt\":\"/mnt/hdd/.cover/"
-                 + n + ".jpg\"}";
+                 + QByteArray::number(1 + i % 24)
+                 + "\",\"favorite\":\"0\",\"rating\":\"0\",\"CoverArt\":\"/mnt/hdd/.cover/" + n + ".jpg\"}";
     }
     reply += "]}";
     QVERIFY(reply.size() > 12 * 1024 * 1024);
