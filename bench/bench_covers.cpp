@@ -254,6 +254,7 @@ ScrollFigures FastScroll(TestDevice &device, const QList<CJsonNode> &nodes)
     });
 
     view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
+    view.FinishFill();
     QCoreApplication::processEvents();
     GapProbe gaps;
     gaps.Start();

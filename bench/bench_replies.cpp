@@ -2,13 +2,20 @@
 // turns of its event loop while a reply is asked, parsed and shown, against
 // the same reply parsed on the spot and its rows copied whole, as before
 // replies went to the worker and copies shared their rows.
-// Usage: bench_replies all|append|hostile|hostile_inline|heaviest
-//   all      "All" over 31,006 albums into a grid, and its baseline
+// Usage: bench_replies all [ROWS] [oneturn] [unbounded] | append | hostile |
+//                      hostile_inline | heaviest | heaviest_text
+//   all      "All" over ROWS albums (31,006) into a grid until its last row is
+//            in: longest gap (5 ms probe), peak memory and what it added per
+//            row; oneturn builds every row in the turn of the answer, as
+//            before rows went in slices; unbounded lifts the reply's byte bound
 //   append   ten pages of 1,000 albums appended to a grid of 30,000, and baseline
 //   hostile  8 MiB of empty objects: gap and peak memory (hostile_inline: baseline)
 //   heaviest the heaviest reply still accepted: peak memory
+//   heaviest_text  the longest text still accepted, one string: peak memory
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QStringList>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -39,13 +46,14 @@ QByteArray AlbumReply(int first, int rows)
     return out + "]}";
 }
 
-// The longest time between two turns of the event loop while it runs.
+// The longest time between two turns of the event loop while it runs, by a
+// timer of the interval given.
 class GapMeter : public QObject
 {
 public:
-    GapMeter()
+    explicit GapMeter(int interval = 0)
     {
-        m_Ticker.setInterval(0);
+        m_Ticker.setInterval(interval);
         connect(&m_Ticker, &QTimer::timeout, this, [this]() { Tick(); });
     }
     void Start()
@@ -88,6 +96,17 @@ QList<CJsonNode> CopyingRows(const CJsonNode &node)
     return list;
 }
 
+// Builds the rows the view still owes now, where the view fills in slices.
+template <typename View>
+auto FinishNow(View &view, int) -> decltype(view.FinishFill(), void())
+{
+    view.FinishFill();
+}
+template <typename View>
+void FinishNow(View &, long)
+{
+}
+
 // One page of a grid fed by replies, as the music database page is fed:
 // the page keeps its copy of the rows, the view its own.
 struct Page
@@ -97,6 +116,8 @@ struct Page
     IconTracks view;
     QList<CJsonNode> rows;
     bool onTheSpot = false;
+    bool oneTurn = false;
+    bool failed = false;
 
     Page()
     {
@@ -118,7 +139,10 @@ struct Page
             }
             rows.append(list);
             view.SetNodeList(list, IconTracks::iIconTracksType_MusicDB);
+            if (oneTurn)
+                FinishNow(view, 0);
         });
+        QObject::connect(&client, &TCPClient::SigRespError, &view, [this]() { failed = true; });
     }
 
     double Ask(const QByteArray &reply, GapMeter &meter)
@@ -127,6 +151,25 @@ struct Page
         meter.Start();
         client.RequestCommand("{\"Cmd0\":\"Albums\"}", 1, -1);
         QCoreApplication::processEvents();
+        return meter.Stop();
+    }
+
+    // Asks for the reply and turns the event loop until the grid holds
+    // rows rows, or the request failed. The device answers from a thread of
+    // its own, as a device does from its own machine: writing 20 MB to the
+    // socket is none of the window's work.
+    double Fill(const QByteArray &reply, int rowCount, GapMeter &meter)
+    {
+        device.SetReply("Albums", reply);
+        QThread *thread = new QThread;
+        device.moveToThread(thread);
+        thread->start();
+        meter.Start();
+        client.RequestCommand("{\"Cmd0\":\"Albums\"}", 1, -1);
+        QElapsedTimer clock;
+        clock.start();
+        while (!failed && view.GetModel()->rowCount() < rowCount && clock.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return meter.Stop();
     }
 };
@@ -156,17 +199,32 @@ int main(int argc, char *argv[])
     GapMeter meter;
 
     if (mode == "all") {
-        const QByteArray reply = AlbumReply(0, 31006);
-        for (bool onTheSpot : {false, true}) {
-            Page page;
-            page.onTheSpot = onTheSpot;
-            const double gap = page.Ask(reply, meter);
-            if (page.view.GetModel()->rowCount() != 31006) {
-                std::fprintf(stderr, "filled %d rows\n", page.view.GetModel()->rowCount());
-                return 1;
-            }
-            BenchUtil::Print(onTheSpot ? "replies_all_inline_gap_ms" : "replies_all_gap_ms", gap);
+        const QStringList args = app.arguments().mid(2);
+        const int count = args.value(0).toInt() > 0 ? args.value(0).toInt() : 31006;
+        const bool oneTurn = args.contains("oneturn");
+        const QByteArray reply = AlbumReply(0, count);
+        Page page;
+        page.oneTurn = oneTurn;
+        if (args.contains("unbounded"))
+            page.client.SetCommandMaxBytes(0);
+        GapMeter probe(5);
+        const long before = BenchUtil::StatusKb("VmRSS");
+        const double gap = page.Fill(reply, count, probe);
+        const int filled = page.view.GetModel()->rowCount();
+        const long peak = BenchUtil::StatusKb("VmHWM");
+        const QString tag = QString("replies_all_%1k%2_").arg(count / 1000).arg(oneTurn ? "_oneturn" : "");
+        BenchUtil::Print(tag + "rows", filled);
+        if (filled != count) {
+            std::fprintf(stderr, "filled %d of %d rows\n", filled, count);
+            std::fflush(stdout);
+            std::_Exit(1);
         }
+        BenchUtil::Print(tag + "gap_ms", gap);
+        BenchUtil::Print(tag + "peak_mb", peak / 1024.0);
+        BenchUtil::Print(tag + "added_kb_per_row", double(peak - before) / count);
+        // Tearing down the rows says nothing about the fill.
+        std::fflush(stdout);
+        std::_Exit(0);
     } else if (mode == "append") {
         for (bool onTheSpot : {false, true}) {
             Page page;
@@ -196,6 +254,19 @@ int main(int argc, char *argv[])
         }
         BenchUtil::Print(mode == "hostile" ? "replies_hostile_peak_mb" : "replies_heaviest_peak_mb",
                          BenchUtil::StatusKb("VmHWM") / 1024.0);
+    } else if (mode == "heaviest_text") {
+        // One text as long as the byte bound lets through.
+        const qint64 bytes = TCPClient::kMaxCommandBytes - 64;
+        QByteArray reply = "{\"success\":true,\"msg\":\"";
+        reply += QByteArray(int(bytes) - reply.size() - 2, 'a');
+        reply += "\"}";
+        Page page;
+        int answers = 0;
+        QObject::connect(&page.client, &TCPClient::SigRespInfo, [&answers]() { ++answers; });
+        page.Ask(reply, meter);
+        if (answers != 1)
+            return 1;
+        BenchUtil::Print("replies_heaviest_text_peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
     } else if (mode == "hostile_inline") {
         const QString text = QString::fromUtf8(EmptyObjects(8 * 1024 * 1024));
         meter.Start();

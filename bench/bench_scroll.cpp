@@ -31,6 +31,8 @@ int main(int argc, char *argv[])
                      [&covers](const QModelIndex &index, int) { ++covers[index.row()]; });
     QObject::connect(&view, &IconTracks::SigReqCount, [&counts](const QModelIndex &index) { ++counts[index.row()]; });
     view.SetNodeList(BaseManager::NodeList(reply), IconTracks::iIconTracksType_MusicDB);
+    // The scroll goes over every row, not those of the first slice.
+    view.FinishFill();
     QCoreApplication::processEvents();
 
     QScrollBar *bar = view.GetListView()->verticalScrollBar();

@@ -1,7 +1,7 @@
 // View fills: IconTracks and TableTracks against a bare QListView or
 // QTableView with a QStandardItemModel holding the same roles or columns.
 // Usage: bench_views icon|bareicon|table|baretable ROWS
-// Prints the fill time (rows in, first layout done) and the peak RSS it added.
+// Prints the fill time (every row in, first layout done) and the peak RSS it added.
 #include <QApplication>
 #include <QHeaderView>
 #include <QListView>
@@ -145,6 +145,9 @@ int main(int argc, char *argv[])
     timer.start();
     fill();
     QCoreApplication::processEvents();
+    // A view builds a long list's rows over several turns.
+    while (count() < rows && timer.elapsed() < 120000)
+        QCoreApplication::processEvents();
     const double ms = timer.nsecsElapsed() / 1e6;
     const long peak = BenchUtil::StatusKb("VmHWM");
     if (count() != rows) {

@@ -39,7 +39,10 @@ round() {
     "$B/bench_roundtrip" 100 || return 1
     "$B/bench_events" 10000 || return 1
     for delay in 0 20 100; do "$B/bench_covers" "$delay" || return 1; done
-    for mode in all append hostile hostile_inline heaviest; do "$B/bench_replies" "$mode" || return 1; done
+    for rows in 31006 100000; do
+        for how in sliced oneturn; do "$B/bench_replies" all "$rows" "$how" || return 1; done
+    done
+    for mode in append hostile hostile_inline heaviest heaviest_text; do "$B/bench_replies" "$mode" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
 }
@@ -124,8 +127,13 @@ for d in (0, 20, 100):
 against('6 large covers: largest GUI gap, worker vs window-thread decode', 'covers_large_worker_gap_ms',
         'covers_large_inline_gap_ms', 50)
 ratio('  all shown, worker vs window-thread decode', 'covers_large_worker_ms', 'covers_large_inline_ms')
-against('"All" over 31,006 albums: longest GUI gap vs parsed on the spot', 'replies_all_gap_ms',
-        'replies_all_inline_gap_ms', 300)
+for n, label in (('31k', '31,006'), ('100k', '100,000')):
+    against('"All" over %s albums: longest GUI gap vs rows built in one turn' % label, 'replies_all_%s_gap_ms' % n,
+            'replies_all_%s_oneturn_gap_ms' % n, 100)
+    ratio('  peak RSS vs rows built in one turn', 'replies_all_%s_peak_mb' % n, 'replies_all_%s_oneturn_peak_mb' % n,
+          unit='MB')
+ratio('  memory added per row, 100,000 vs 31,006 albums', 'replies_all_100k_added_kb_per_row',
+      'replies_all_31k_added_kb_per_row', 1.2, unit='KB')
 against('1,000 albums appended to 30,000: GUI gap vs on the spot, rows copied', 'replies_append_gap_ms',
         'replies_append_inline_gap_ms', 40)
 value('  longest of the 10 appends', 'replies_append_longest_gap_ms', unit='ms')
@@ -134,6 +142,7 @@ against('8 MiB of empty objects: longest GUI gap vs parsed on the spot', 'replie
 against('  peak RSS', 'replies_hostile_peak_mb', 'replies_hostile_inline_peak_mb', 400, unit='MB')
 value('  answers (refused by the parsed-size bound)', 'replies_hostile_answers', 0)
 value('Heaviest reply the bound lets through: peak RSS', 'replies_heaviest_peak_mb', 400, 'MB')
+value('Longest text the byte bound lets through: peak RSS', 'replies_heaviest_text_peak_mb', 400, 'MB')
 
 head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]

@@ -288,6 +288,7 @@ TEXTS = [
     ("Tag info", "Tag-Info", "태그 정보"),
     ("Tempo", "Tempo", "템포"),
     ("tempo", "Tempo", "템포"),
+    ("The device's answer is too large", "Die Antwort des Geräts ist zu groß", "기기의 응답이 너무 큽니다"),
     ("The information of %1 could not be read.", "Die Informationen von %1 konnten nicht gelesen werden.", "%1의 정보를 읽을 수 없습니다."),
     ("The version to update :", "Neue Version :", "업데이트할 버전 :"),
     ("TIDAL Service", "TIDAL-Dienst", "TIDAL 서비스"),

@@ -1796,6 +1796,10 @@
         <source>Gracenote(Pls)</source>
         <translation>Gracenote (Playlist)</translation>
     </message>
+    <message>
+        <source>The device&apos;s answer is too large</source>
+        <translation>Die Antwort des Geräts ist zu groß</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -1796,6 +1796,10 @@
         <source>Gracenote(Pls)</source>
         <translation>Gracenote(Pls)</translation>
     </message>
+    <message>
+        <source>The device&apos;s answer is too large</source>
+        <translation>The device&apos;s answer is too large</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

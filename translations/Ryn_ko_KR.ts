@@ -1796,6 +1796,10 @@
         <source>Gracenote(Pls)</source>
         <translation>Gracenote (재생 목록)</translation>
     </message>
+    <message>
+        <source>The device&apos;s answer is too large</source>
+        <translation>기기의 응답이 너무 큽니다</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>

@@ -28,6 +28,7 @@
 #include <QUrl>
 
 #include <climits>
+#include <memory>
 #include <cstdio>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -48,6 +49,11 @@ bool IsWebUrl(const QUrl &url)
 QString NetworkErrorText()
 {
     return QCoreApplication::translate("QObject", "Network error");
+}
+
+QString TooLargeText()
+{
+    return QCoreApplication::translate("QObject", "The device's answer is too large");
 }
 
 #define CLIENT_LOG(func, fmt, ...) WriteLog(LOG_CRITICAL, __FILE__, func, __LINE__, fmt, ##__VA_ARGS__)
@@ -238,6 +244,18 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     m_CommandReplies << reply;
     // A row's count asked by a view's scan: a failure lets the scan ask again.
     const CoverOrigin origin = CoverOrigin::Active();
+    // The answer is taken in piece by piece as it comes: read whole at its
+    // end, tens of megabytes were first written in one turn of the window.
+    auto received = std::make_shared<QByteArray>();
+    const qint64 maxBytes = m_CommandMaxBytes;
+    connect(reply, &QIODevice::readyRead, reply, [reply, received, maxBytes]() {
+        if (received->isEmpty()) {
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            if (length > 0 && (maxBytes <= 0 || length <= maxBytes) && length < INT_MAX)
+                received->reserve(int(length));
+        }
+        received->append(reply->readAll());
+    });
 
     QPointer<TCPClient> self(this);
     if (Wait(reply, m_CommandTimeout, m_CommandMaxBytes) == WaitGone) {
@@ -255,10 +273,17 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     const int index = nIndex < 0 ? -1 : nIndex;
     bool failed = reply->error() != QNetworkReply::NoError;
     QString errorText = failed ? ErrorText(reply) : QString();
-    QByteArray data = failed ? QByteArray() : reply->readAll();
+    // The network is fine then: the user is told what went wrong.
+    bool tooLarge = failed && reply->property("rynTooLarge").toBool();
+    QByteArray data;
+    if (!failed) {
+        received->append(reply->readAll());
+        data = std::move(*received);
+    }
+    received->clear();
     if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes) {
         // Arrived faster than the progress check could stop it.
-        failed = true;
+        failed = tooLarge = true;
         errorText = "reply too large";
         data.clear();
     }
@@ -271,7 +296,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
         if (parsed.outcome == ReplyParser::Gone)
             return;
         if (parsed.outcome == ReplyParser::TooManyValues) {
-            failed = true;
+            failed = tooLarge = true;
             errorText = "reply has too many values";
         }
     }
@@ -284,7 +309,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     if (failed) {
         CLIENT_LOG(func, "Network Error : [%s]", errorText.toUtf8().constData());
         origin.Missed();
-        emit SigRespError(NetworkErrorText(), nCmdID, index);
+        emit SigRespError(tooLarge ? TooLargeText() : NetworkErrorText(), nCmdID, index);
         return;
     }
     const bool large = data.size() >= kLargeReplyBytes;

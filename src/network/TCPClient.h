@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include "network/ReplyParser.h"
+
 class QEventLoop;
 class QImage;
 class QNetworkAccessManager;
@@ -67,7 +69,7 @@ public:
     void SetImageTimeout(int msec) { m_ImageTimeout = msec; }
     int CommandTimeout() const { return m_CommandTimeout; }
     int ImageTimeout() const { return m_ImageTimeout; }
-    // Largest command reply accepted; a longer one fails like a network error.
+    // Largest command reply accepted; a longer one fails as too large.
     void SetCommandMaxBytes(qint64 bytes) { m_CommandMaxBytes = bytes; }
 
     // Gives reply up as timed out after timeout ms of silence, or a few
@@ -78,10 +80,11 @@ public:
 
     // Deliberate bound: the largest image body accepted.
     static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
-    // Deliberate bound: the largest command reply accepted by default, above the biggest
-    // library listing (200,000 rows are about 6 MB). A reply parses into
-    // a hundred times its size, so the bound stays near what a reply can be.
-    static const qint64 kMaxCommandBytes = 8 * 1024 * 1024;
+    // Deliberate bound: the largest command reply accepted by default. What
+    // a reply costs is bounded by the parsed-value bound; a listing row parses
+    // into ten times its text or more (an album row: about 200 bytes, 2.3 KB
+    // counted), so no listing that bound lets through is longer than this.
+    static const qint64 kMaxCommandBytes = ReplyParser::kMaxParsedBytes / 8;
     // After a reply of this size or more the heap it was parsed on is
     // handed back to the system.
     static const qint64 kLargeReplyBytes = 1024 * 1024;
@@ -89,7 +92,7 @@ public:
 signals:
     void SigRespInfo(QString jsonData, int nCmdID = -1, int nIndex = -1);
     // A command that failed on the wire (network error, HTTP error status,
-    // time-out): a short translated text for the user.
+    // time-out, an answer too large): a short translated text for the user.
     void SigRespError(QString errMsg, int nCmdID = -1, int nIndex = -1);
     void SigRespCoverArt(QString fileName, int nIndex, int mode);
     void SigRespCoverArt(QString fileName);

@@ -196,6 +196,7 @@ void MusicDBWindow::SlotRespSetCoverArt(int id, int category)
 
 void MusicDBWindow::RefreshCoverOf(int id)
 {
+    // A row the fill has not built yet asks for its cover once it shows.
     QStandardItemModel *model = m_bTableMode ? m_pTableTracks->GetModel() : m_pIconTracks->GetModel();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = ShownIndex(row);

@@ -186,10 +186,9 @@ void MusicDBWindow::SlotTopMenuAction(int menuID)
         // artists of one item that is the rows the page lists.
         QMap<int, int> ids = m_SelectMap;
         if (ids.isEmpty() && m_nKind != iMusicDBMode_Category && m_nKind != iMusicDBMode_PickCategory) {
-            for (int row = 0;
-                 row
-                 < (m_bTableMode ? m_pTableTracks : static_cast<ItemViewBase *>(m_pIconTracks))->GetModel()->rowCount();
-                 ++row) {
+            ItemViewBase *view = m_bTableMode ? static_cast<ItemViewBase *>(m_pTableTracks) : m_pIconTracks;
+            view->FinishFill();
+            for (int row = 0; row < view->GetModel()->rowCount(); ++row) {
                 const Row r = ReadRow(ShownIndex(row));
                 ids.insert(r.rowIndex, r.id);
             }
@@ -268,7 +267,9 @@ void MusicDBWindow::PlayItemAction(const QString &action, int where)
         // Each selected entry names its own disc, as its tile does (the
         // numbers need not follow the rows); "[All]" is disc 0 and adds none.
         QList<int> discs;
-        const QStandardItemModel *model = m_bTableMode ? m_pTableTracks->GetModel() : m_pIconTracks->GetModel();
+        ItemViewBase *view = m_bTableMode ? static_cast<ItemViewBase *>(m_pTableTracks) : m_pIconTracks;
+        view->FinishFill();
+        const QStandardItemModel *model = view->GetModel();
         for (int row = 0; row < model->rowCount(); ++row) {
             const Row entry = ReadRow(ShownIndex(row));
             if (m_SelectMap.contains(entry.rowIndex) && entry.cdNumber > 0)
@@ -478,7 +479,9 @@ void MusicDBWindow::SlotItemRating(int rating)
 
 bool MusicDBWindow::UpdateRowValue(int id, int role, int column, int value)
 {
+    // The row may be among those the fill still owes.
     if (m_bTableMode) {
+        m_pTableTracks->FinishFill();
         QStandardItemModel *model = m_pTableTracks->GetModel();
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->data(model->index(row, TableTracks::iTableTracks_ID)) == QVariant(id))
@@ -486,6 +489,7 @@ bool MusicDBWindow::UpdateRowValue(int id, int role, int column, int value)
         }
         return false;
     }
+    m_pIconTracks->FinishFill();
     QStandardItemModel *model = m_pIconTracks->GetModel();
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->data(model->index(row, 0), IconTracks::iIconTracksRole_ID).toInt() == id)

@@ -467,7 +467,7 @@ void PlaylistWindow::SlotResize(int resize)
         ItemViewBase *old = ViewInUse();
         m_bListView = listView;
         ItemViewBase *view = ViewInUse();
-        if (view->GetModel()->rowCount() != m_NodeList.size()) {
+        if (view->GetNodeList().size() != m_NodeList.size()) {
             view->ClearNodeList();
             if (m_bListView)
                 m_pListTracks->SetNodeList(m_NodeList, iSideMenu_Playlist);

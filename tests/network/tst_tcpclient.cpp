@@ -520,6 +520,8 @@ void TestTCPClient::parsedSizeBound()
     QCOMPARE(info.count(), accepted ? 1 : 0);
     QCOMPARE(error.count(), accepted ? 0 : 1);
     QCOMPARE(CommandMessages(), accepted ? QString() : QString("Network Error : [reply has too many values]"));
+    if (!accepted)
+        QCOMPARE(error[0][0].toString(), QString("The device's answer is too large"));
 }
 
 void TestTCPClient::nestedFromReplySlot()
@@ -644,7 +646,9 @@ void TestTCPClient::replyBound_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("accepted");
     QTest::newRow("the largest library listing") << 6 * 1024 * 1024 << true;
-    QTest::newRow("past the bound") << 9 * 1024 * 1024 << false;
+    // 100,000 albums are about 20 MB as text.
+    QTest::newRow("100,000 albums") << 21 * 1024 * 1024 << true;
+    QTest::newRow("past the bound") << int(TCPClient::kMaxCommandBytes) + 1024 * 1024 << false;
 }
 
 void TestTCPClient::replyBound()
@@ -661,8 +665,11 @@ void TestTCPClient::replyBound()
     client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
     QCOMPARE(info.count(), accepted ? 1 : 0);
     QCOMPARE(error.count(), accepted ? 0 : 1);
-    if (!accepted)
+    if (!accepted) {
         QCOMPARE(CommandMessages(), QString("Network Error : [reply too large]"));
+        // The network is fine: the user is told why.
+        QCOMPARE(error[0][0].toString(), QString("The device's answer is too large"));
+    }
 }
 
 static qint64 ResidentKb()

@@ -24,6 +24,7 @@
 #include "dialog/SetTrackColumnDialog.h"
 #include "dialog/TrackInfoDialog.h"
 #include "manager/MusicDBTypes.h"
+#include "network/TCPClient.h"
 #include "support/DialogStandIn.h"
 #include "support/PageProbe.h"
 #include "support/TestDevice.h"
@@ -130,6 +131,7 @@ private slots:
     void errors_data();
     void errors();
     void paging();
+    void allOfALargeLibrary();
     void limitAll();
     void viewSwitch();
     void favoriteReachesParent();
@@ -685,6 +687,13 @@ void TestMusicDBWindow::errors_data()
                                    << QStringList{"CommonDialog:Disk error"};
     QTest::newRow("no JSON") << QByteArray("<html>") << false << QStringList{"CommonDialog:invalid data"};
     QTest::newRow("http error") << QByteArray() << false << QStringList{"CommonDialog:Network error"};
+    // The network is fine: the answer is refused for its size.
+    const QStringList tooLarge{"CommonDialog:The device's answer is too large"};
+    QTest::newRow("answer too long") << "{\"success\":true,\"msg\":\"\",\"Pad\":\""
+                                            + QByteArray(int(TCPClient::kMaxCommandBytes), 'x') + "\"}"
+                                     << false << tooLarge;
+    QTest::newRow("answer of too many values")
+        << "[" + QByteArray("{},").repeated(3 * 1024 * 1024) + "{}]" << false << tooLarge;
 }
 
 // Device errors: an empty list shows the empty frames, a message the dialog.
@@ -756,6 +765,33 @@ void TestMusicDBWindow::paging()
     QVERIFY(Sqls().first().contains("Album.Name as title"));
     QVERIFY(Sqls().last().endsWith("limit 2, 2"));
     QCOMPARE(ShownTitles(tracks), (QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}));
+    QVERIFY(m_Dialogs.seen.isEmpty());
+}
+
+// "Load count: All" over a library far larger than a page of it: every
+// album is in the grid once its fill is over, and no error is told.
+void TestMusicDBWindow::allOfALargeLibrary()
+{
+    WriteSetting("limit_count", -1);
+    const int albums = 100000;
+    QByteArray reply = "{\"success\":true,\"msg\":\"\",\"Result\":[";
+    for (int i = 0; i < albums; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        reply += (i ? ",{\"id\":\"" : "{\"id\":\"") + n + "\",\"title\":\"Album title number " + n
+                 + "\",\"subtitle\":\"Album artist " + QByteArray::number(i % 900) + "\",\"count\":\""
+                 + QByteArray::number(1 + i % 24)
+                 + "\",\"favorite\":\"0\",\"rating\":\"0\",\"CoverArt\":\"/mnt/hdd/.cover/" + n + ".jpg\"}";
+    }
+    reply += "]}";
+    QVERIFY(reply.size() > 12 * 1024 * 1024);
+    m_Device->ClearReplies();
+    m_Device->SetReply("Query", reply);
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    IconTracks *grid = page->GetIconTracks();
+    QCOMPARE(grid->GetNodeList().size(), albums);
+    QTRY_COMPARE_WITH_TIMEOUT(grid->GetModel()->rowCount(), albums, 60000);
+    QCOMPARE(grid->GetModel()->index(albums - 1, 0).data(IconTracks::iIconTracksRole_Title).toString(),
+             QString("Album title number 99999"));
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
 

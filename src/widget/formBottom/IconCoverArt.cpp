@@ -42,6 +42,6 @@ void IconCoverArt::RequestRow(const QModelIndex &index)
 
 void IconCoverArt::SlotScrollValueChanged(int value)
 {
-    if (value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0)
+    if (value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0 && !AppendWaitsForFill())
         emit SigAppendList();
 }

@@ -102,21 +102,15 @@ void IconService::ClearNodeList()
     m_SelectMap.clear();
 }
 
-void IconService::SelectAll()
+void IconService::MarkAll(bool selected)
 {
     for (int row = 0; row < m_Model->rowCount(); ++row) {
         QStandardItem *item = m_Model->item(row);
-        item->setData(true, IconServiceRole::Select);
-        m_SelectMap.insert(item->data(IconServiceRole::Id).toInt(), true);
-    }
-}
-
-void IconService::ClearAll()
-{
-    for (int row = 0; row < m_Model->rowCount(); ++row) {
-        QStandardItem *item = m_Model->item(row);
-        item->setData(false, IconServiceRole::Select);
-        m_SelectMap.remove(item->data(IconServiceRole::Id).toInt());
+        item->setData(selected, IconServiceRole::Select);
+        if (selected)
+            m_SelectMap.insert(item->data(IconServiceRole::Id).toInt(), true);
+        else
+            m_SelectMap.remove(item->data(IconServiceRole::Id).toInt());
     }
 }
 

@@ -31,8 +31,6 @@ public:
     // Replaces the tiles; returns the OR of the items' "Type".
     int SetNodeList(QList<CJsonNode> list, int type);
     void ClearNodeList() override;
-    void SelectAll() override;
-    void ClearAll() override;
     QMap<int, bool> GetSelectMap() const { return m_SelectMap; }
 
     IconServiceDelegate *GetDelegate() const { return m_pDelegate; }
@@ -41,6 +39,7 @@ public slots:
     void SlotSelectCheck(const QModelIndex &modelIndex) override;
 
 protected:
+    void MarkAll(bool selected) override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
 

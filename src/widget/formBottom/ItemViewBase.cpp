@@ -2,9 +2,12 @@
 
 #include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
+#include "util/DeviceSession.h"
+#include "util/PageState.h"
 #include "widget/formBottom/FocusListView.h"
 
 #include <QAbstractItemDelegate>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -18,6 +21,12 @@
 namespace {
 // The scan asks for at most this many rows at a time.
 const int kScanRows = 100;
+// A slice of a fill builds rows for this long, a frame's time with room for
+// the layout and paint that follow it...
+const qint64 kSliceNs = 8 * 1000 * 1000;
+// ...and at least this many, more than a screen holds, so that a short list
+// is built whole at once and every slice moves on.
+const int kSliceRows = 200;
 
 // A row is on screen while any part of its cover cell is (rect in viewport
 // coordinates): the scan asks for the rows the queue is told are shown.
@@ -30,7 +39,11 @@ bool CellShows(const QRect &rect, const QSize &area)
 
 ItemViewBase::ItemViewBase(QWidget *parent)
     : QWidget(parent)
+    , m_FillTimer(new QTimer(this))
 {
+    m_FillTimer->setSingleShot(true);
+    m_FillTimer->setInterval(0);
+    connect(m_FillTimer, &QTimer::timeout, this, &ItemViewBase::ContinueFill);
 }
 
 ItemViewBase::~ItemViewBase()
@@ -170,6 +183,10 @@ void ItemViewBase::ClearNodeList()
         m_Model->clear();
     m_NodeList.clear();
     m_SelectMap.clear();
+    m_nBuilt = 0;
+    m_bFillOpen = false;
+    m_bAppendWanted = false;
+    m_FillTimer->stop();
 }
 
 void ItemViewBase::ShowEmptyFrame(bool show)
@@ -181,34 +198,117 @@ void ItemViewBase::ShowEmptyFrame(bool show)
 
 void ItemViewBase::AppendNodeList(const QList<CJsonNode> &list, int type)
 {
+    QPointer<ItemViewBase> self(this);
     ShowEmptyFrame(false);
+    // The rows the last fill still owes are built as it was asked.
+    const int generation = m_nGeneration;
+    FinishFill();
+    if (!self || generation != m_nGeneration)
+        return;
 
-    int rowIndex = m_NodeList.size();
     m_NodeList.append(list);
     m_nType = type;
+    m_nFillSession = DeviceSession::Current();
+    m_bFillOpen = true;
+    // The first slice holds the rows on screen: they go in before the
+    // call returns, the rest in the turns after.
+    if (BuildRows(kSliceNs))
+        SettleFill();
+}
 
+bool ItemViewBase::BuildRows(qint64 budgetNs)
+{
+    QPointer<ItemViewBase> self(this);
     const int generation = m_nGeneration;
-    for (const CJsonNode &node : list) {
-        const QList<QStandardItem *> items = MakeRow(node, rowIndex);
-        if (!items.isEmpty()) {
-            // Set before the row goes in: each change of a row already in
-            // the model is a notification that the view handles.
-            SetItemField(items, m_Select, false);
-            SetItemField(items, m_RowIndex, rowIndex);
-            m_Model->appendRow(items);
-            const int row = m_Model->rowCount() - 1;
-            RowAdded(row);
-            if (!m_bScan && !EmitRequest(m_Model->index(row, m_nCoverColumn)))
-                return;
-            // A request answered inside the emit may have cleared the list.
-            if (generation != m_nGeneration)
+    const bool outer = !m_bBuilding;
+    m_bBuilding = true;
+    QElapsedTimer clock;
+    clock.start();
+    for (int built = 0; m_nBuilt < m_NodeList.size(); ++built) {
+        if (budgetNs >= 0 && built >= kSliceRows && clock.nsecsElapsed() >= budgetNs)
+            break;
+        const int rowIndex = m_nBuilt++;
+        const QList<QStandardItem *> items = MakeRow(m_NodeList.at(rowIndex), rowIndex);
+        if (items.isEmpty())
+            continue;
+        // Set before the row goes in: each change of a row already in
+        // the model is a notification that the view handles.
+        SetItemField(items, m_Select, false);
+        SetItemField(items, m_RowIndex, rowIndex);
+        m_Model->appendRow(items);
+        const int row = m_Model->rowCount() - 1;
+        RowAdded(row);
+        if (!m_bScan)
+            EmitRequest(m_Model->index(row, m_nCoverColumn));
+        // A request answered inside the emit may have cleared the list (and
+        // filled it anew), or the page dropped the view.
+        if (!self)
+            return false;
+        if (generation != m_nGeneration)
+            break;
+    }
+    if (outer)
+        m_bBuilding = false;
+    return true;
+}
+
+void ItemViewBase::SettleFill()
+{
+    // A build nested in a request of an outer one leaves the rest to it.
+    if (m_bBuilding)
+        return;
+    QPointer<ItemViewBase> self(this);
+    if (PendingRows() > 0) {
+        m_FillTimer->start();
+    } else if (m_bFillOpen) {
+        m_bFillOpen = false;
+        emit SigFillDone();
+        if (!self)
+            return;
+        if (m_bAppendWanted) {
+            // The scroll that reached the end while rows were owed.
+            m_bAppendWanted = false;
+            m_View->doItemsLayout();
+            SlotScrollValueChanged(m_ScrollBar->value());
+            if (!self)
                 return;
         }
-        ++rowIndex;
     }
-
     // Rows off screen go after those on screen, or wait for the scan.
     RunScan();
+}
+
+void ItemViewBase::ContinueFill()
+{
+    // A slice that waits for a request keeps the fill; it goes on after it.
+    if (m_bBuilding)
+        return;
+    if (PageState::HasLeft(this) || m_nFillSession != DeviceSession::Current()) {
+        // Left behind: the rows never built are dropped with their nodes.
+        m_NodeList.erase(m_NodeList.begin() + m_nBuilt, m_NodeList.end());
+        m_bFillOpen = false;
+        m_bAppendWanted = false;
+        return;
+    }
+    if (BuildRows(kSliceNs))
+        SettleFill();
+}
+
+void ItemViewBase::FinishFill()
+{
+    if (PendingRows() <= 0)
+        return;
+    m_FillTimer->stop();
+    if (BuildRows(-1))
+        SettleFill();
+}
+
+bool ItemViewBase::AppendWaitsForFill()
+{
+    if (PendingRows() <= 0)
+        return false;
+    m_bAppendWanted = true;
+    return true;
 }
 
 QList<QStandardItem *> ItemViewBase::MakeRow(const CJsonNode &, int)
@@ -400,7 +500,7 @@ void ItemViewBase::SlotScrollValueChanged(int value)
     m_ScanPoint = QPoint(0, m_ScrollBar->minimum());
     QPointer<ItemViewBase> self(this);
     RunScan();
-    if (self && value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0)
+    if (self && value >= m_ScrollBar->maximum() && m_ScrollBar->maximum() != 0 && !AppendWaitsForFill())
         emit SigAppendList();
 }
 
@@ -426,21 +526,26 @@ void ItemViewBase::SlotSelectCheck(const QModelIndex &modelIndex)
 
 void ItemViewBase::SelectAll()
 {
-    if (m_Select.column < 0)
-        return;
-    for (int row = 0; row < m_Model->rowCount(); ++row) {
-        SetFieldValue(row, m_Select, true);
-        m_SelectMap.insert(FieldValue(row, m_RowIndex).toInt(), FieldValue(row, m_Id).toInt());
-    }
+    FinishFill();
+    MarkAll(true);
 }
 
 void ItemViewBase::ClearAll()
 {
+    FinishFill();
+    MarkAll(false);
+}
+
+void ItemViewBase::MarkAll(bool selected)
+{
     if (m_Select.column < 0)
         return;
     for (int row = 0; row < m_Model->rowCount(); ++row) {
-        SetFieldValue(row, m_Select, false);
-        m_SelectMap.remove(FieldValue(row, m_RowIndex).toInt());
+        SetFieldValue(row, m_Select, selected);
+        if (selected)
+            m_SelectMap.insert(FieldValue(row, m_RowIndex).toInt(), FieldValue(row, m_Id).toInt());
+        else
+            m_SelectMap.remove(FieldValue(row, m_RowIndex).toInt());
     }
 }
 

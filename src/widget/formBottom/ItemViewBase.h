@@ -20,6 +20,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QScrollBar;
+class QTimer;
 
 /*
  * ItemViewBase: what every list, icon grid and table of device items shares.
@@ -62,6 +63,18 @@ class QScrollBar;
  *     its turn is dropped, and asked again, the cover alone, once the row
  *     is on screen again. A view that is not shown asks nothing.
  *
+ * A fill builds its rows in slices, one per turn of the event loop, so that no
+ * turn builds for long whatever the list's size: the first slice, which holds
+ * the rows on screen, before AppendNodeList returns (a short list is built
+ * whole there), the rest in the turns after. The node list holds every node
+ * at once, so counts read from it are right at once; the model holds the
+ * rows built so far. What reads every row (SelectAll, ClearAll, a page's walk
+ * over all rows) calls FinishFill first; what acts once the rows are in
+ * listens to SigFillDone. A new fill first builds the rows the last one still
+ * owes, so a subclass sets what MakeRow reads (its delegate's type or source)
+ * after FinishFill. A fill stops, its unbuilt nodes dropped, once its page has
+ * left or its device session has ended; the paging signal waits for the fill.
+ *
  * The page writes late answers (cover paths, counts) through SetRowData, which
  * drops an answer for a row that no longer exists or that was cleared and
  * refilled since it was asked. A count waits, so its answer arrives inside
@@ -73,8 +86,8 @@ class QScrollBar;
  * cell of a row; list and icon views use column 0 and user roles, the track
  * table uses its columns and the display role. A view without check boxes
  * leaves the select field at column -1 and simply never calls SlotSelectCheck.
- * Views with another kind of select map override SelectAll, ClearAll,
- * SlotSelectCheck and ClearNodeList (call the base in ClearNodeList).
+ * Views with another kind of select map override MarkAll, SlotSelectCheck and
+ * ClearNodeList (call the base in ClearNodeList).
  *
  * Delegates paint images through DelegateUtil (cached pixmaps, no disk read
  * per paint).
@@ -87,8 +100,9 @@ public:
 
     QList<CJsonNode> GetNodeList() const { return m_NodeList; }
     virtual void ClearNodeList();
-    virtual void SelectAll();
-    virtual void ClearAll();
+    // Every row of the list, built first if the fill still owes some.
+    void SelectAll();
+    void ClearAll();
     QMap<int, int> GetSelectMap() const { return m_SelectMap; }
     void ShowEmptyFrame(bool show);
 
@@ -103,8 +117,16 @@ public:
     // The page type of the last SetNodeList (-1 before the first).
     int GetPageType() const { return m_nType; }
 
+    // Nodes of the list not yet built into rows; 0 once the fill has ended.
+    int PendingRows() const { return m_NodeList.size() - m_nBuilt; }
+    // Builds the rows the fill still owes now, in this turn.
+    void FinishFill();
+
 signals:
     void SigAppendList();
+    // A fill has built its last row (inside AppendNodeList for a short
+    // list); not emitted for one cleared or stopped.
+    void SigFillDone();
 
 public slots:
     virtual void SlotScrollValueChanged(int value);
@@ -145,6 +167,10 @@ protected:
     void AppendNodeList(const QList<CJsonNode> &list, int type);
     // Runs the lazy cover-art scan from the scan point.
     void RunScan();
+    // Called by a scroll to the end before it asks for the next page: true
+    // while the fill still owes rows, and the scroll is handed to
+    // SlotScrollValueChanged again once the fill has ended.
+    bool AppendWaitsForFill();
     // Calls RequestRow for one row, remembering the list it belongs to.
     // Returns false when the list was cleared while the request ran.
     bool EmitRequest(const QModelIndex &index);
@@ -157,6 +183,8 @@ protected:
     virtual QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const;
     bool eventFilter(QObject *object, QEvent *event) override;
 
+    // Sets or clears the select field of every row (SelectAll, ClearAll).
+    virtual void MarkAll(bool selected);
     virtual QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex);
     virtual void RequestRow(const QModelIndex &index);
     // Called after each row is appended (and numbered), before its request.
@@ -198,6 +226,14 @@ private:
     Cell m_Select = {-1, 0};
     void ScanVisibleRows();
     void QueueScan();
+    // Builds rows of the node list until budgetNs has passed (after a few
+    // rows at least), or all of them when it is negative. False when the
+    // list was cleared or the view destroyed meanwhile.
+    bool BuildRows(qint64 budgetNs);
+    // The next slice of the fill, a turn after the last.
+    void ContinueFill();
+    // After a build at the outermost level: the next slice, or the end.
+    void SettleFill();
     // The model rows on screen now; none while the view is not shown.
     bool VisibleRows(int &first, int &last) const;
     // Tells the cover queue which rows are on screen; it hands back the
@@ -209,6 +245,16 @@ private:
     bool m_bRescan = false;
     bool m_bScanQueued = false;
     bool m_bKeepColumns = false;
+    // Nodes of m_NodeList built into rows so far (or skipped by MakeRow).
+    int m_nBuilt = 0;
+    // Set while rows are built, however deep a request inside nests.
+    bool m_bBuilding = false;
+    // A fill is under way: SigFillDone is due.
+    bool m_bFillOpen = false;
+    bool m_bAppendWanted = false;
+    // The device session the fill was made in.
+    int m_nFillSession = 0;
+    QTimer *m_FillTimer = nullptr;
     int m_nCoverColumn = 0;
     int m_nGeneration = 0;
     QVector<InFlight> m_InFlight;

@@ -69,6 +69,8 @@ ListBrowser::~ListBrowser() = default;
 
 int ListBrowser::SetNodeList(QList<CJsonNode> list, int type)
 {
+    // The rows still owed are built with the type they were asked with.
+    FinishFill();
     ShowEmptyFrame(false);
     QWidget *page = parentWidget() ? parentWidget()->parentWidget() : nullptr;
     Loading *loading = UtilQuillmer::StartLoading(page);
@@ -212,16 +214,10 @@ void ListBrowser::SetSelected(int row, bool selected)
         m_NodeMap.insert(rowIndex, node);
 }
 
-void ListBrowser::SelectAll()
+void ListBrowser::MarkAll(bool selected)
 {
     for (int row = 0; row < m_Model->rowCount(); ++row)
-        SetSelected(row, true);
-}
-
-void ListBrowser::ClearAll()
-{
-    for (int row = 0; row < m_Model->rowCount(); ++row)
-        SetSelected(row, false);
+        SetSelected(row, selected);
 }
 
 void ListBrowser::SlotSelectCheck(const QModelIndex &modelIndex)

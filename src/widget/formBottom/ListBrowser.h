@@ -24,8 +24,6 @@ public:
     // Appends one page of items; returns the OR of their "Type" bits.
     int SetNodeList(QList<CJsonNode> list, int type);
     void ClearNodeList() override;
-    void SelectAll() override;
-    void ClearAll() override;
 
     QMap<QString, int> GetSelectMap() const { return m_PathMap; }
     QMap<int, CJsonNode> GetSelectNodeMap() const { return m_NodeMap; }
@@ -40,6 +38,7 @@ public slots:
     void SlotSelectCheck(const QModelIndex &modelIndex) override;
 
 protected:
+    void MarkAll(bool selected) override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
     QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;

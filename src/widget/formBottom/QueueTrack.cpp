@@ -106,6 +106,8 @@ bool QueueTrack::HasMenu(const QString &source)
 
 int QueueTrack::SetNodeList(QList<CJsonNode> list, QString source)
 {
+    // The rows still owed are built for the source they were asked for.
+    FinishFill();
     QWidget *page = parentWidget() ? parentWidget()->parentWidget() : nullptr;
     Loading *loading = UtilQuillmer::StartLoading(page);
 
@@ -156,6 +158,7 @@ void QueueTrack::ClearNodeList()
 {
     ItemViewBase::ClearNodeList();
     m_nIndex = 0;
+    m_nCurrentOwed = -1;
 }
 
 void QueueTrack::SetCurrentIndex(int row)
@@ -165,9 +168,22 @@ void QueueTrack::SetCurrentIndex(int row)
             item->setData(false, QueueTrackRole::NowPlaying);
     }
     m_nPlaying = row;
+    m_nCurrentOwed = -1;
     if (QStandardItem *item = row >= 0 ? m_Model->item(row) : nullptr) {
         item->setData(true, QueueTrackRole::NowPlaying);
         m_ListView->setCurrentIndex(item->index());
+    } else if (row >= 0 && row < m_NodeList.size()) {
+        // A row the fill has not built yet: marked by MakeRow, made current
+        // as it goes in.
+        m_nCurrentOwed = row;
+    }
+}
+
+void QueueTrack::RowAdded(int row)
+{
+    if (row == m_nCurrentOwed) {
+        m_nCurrentOwed = -1;
+        m_ListView->setCurrentIndex(m_Model->index(row, 0));
     }
 }
 
@@ -193,7 +209,7 @@ void QueueTrack::SlotScrollValueChanged(int value)
     if (value < m_ScrollBar->maximum() || m_ScrollBar->maximum() == 0 || m_nIndex >= m_nTotal)
         return;
     // Scroll events keep coming while a page request waits; one is enough.
-    if (!m_Pages.isEmpty())
+    if (!m_Pages.isEmpty() || AppendWaitsForFill())
         return;
     RequestPage(m_nIndex);
 }

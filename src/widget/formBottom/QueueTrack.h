@@ -66,6 +66,7 @@ public slots:
 
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
+    void RowAdded(int row) override;
     // Return and Enter play the entry, as a click on its icon does.
     QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
 
@@ -90,6 +91,8 @@ private:
     QueueTrackDelegate *m_pDelegate;
     int m_nEventID;
     int m_nPlaying = -1;
+    // The playing row asked to be current before the fill built it.
+    int m_nCurrentOwed = -1;
     int m_nMenuSongID = -1;
     int m_nMenuAlbumID = -1;
     int m_nMenuArtistID = -1;

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 #include "network/CoverQueue.h"
@@ -14,7 +16,9 @@
 #include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "util/DeviceSession.h"
 #include "util/DialogRunner.h"
+#include "util/PageState.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/DelegateUtil.h"
 #include "widget/formBottom/IconTracks.h"
@@ -60,6 +64,8 @@ public:
 
     QList<int> requested;
     std::function<void(const QModelIndex &)> onRequest;
+    // What building one row costs, as a real view's rows do.
+    int buildUs = 0;
 
     // Fetches each row's cover (and, with counts, sends a command) the way
     // a page does, and writes the answer back into the row.
@@ -79,6 +85,10 @@ public:
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int) override
     {
+        QElapsedTimer cost;
+        cost.start();
+        while (cost.nsecsElapsed() < buildUs * 1000LL) {
+        }
         if (node.GetString("skip") == "1")
             return {};
         QStandardItem *item = new QStandardItem;
@@ -156,6 +166,12 @@ private slots:
     void builtInImageForTheRatio();
     void screenOfCoversStaysCached();
     void elidedTextOfAnyLength();
+    void rowsBuiltInSlices_data();
+    void rowsBuiltInSlices();
+    void readersOfEveryRowSeeTheWholeList();
+    void nextPageWaitsForTheFill();
+    void fillLeftBehindStops_data();
+    void fillLeftBehindStops();
 };
 
 void TestItemViewBase::numberingAcrossAppendsAndClears()
@@ -970,6 +986,174 @@ void TestItemViewBase::elidedTextOfAnyLength()
         for (int width : {0, 40, 200, 900})
             QCOMPARE(DelegateUtil::ElidedText(metrics, text, width), metrics.elidedText(text, Qt::ElideRight, width));
     }
+}
+
+// A slow row, 60 us: a few hundred rows take longer than a slice.
+const int kSlowRowUs = 60;
+
+void TestItemViewBase::rowsBuiltInSlices_data()
+{
+    QTest::addColumn<bool>("scan");
+    QTest::newRow("covers by the scan") << true;
+    QTest::newRow("a request per row") << false;
+}
+
+// A long list goes in over several turns, the screen's rows first; once in,
+// it is the list a fill in one turn gave.
+void TestItemViewBase::rowsBuiltInSlices()
+{
+    QFETCH(bool, scan);
+    const int rows = 3000;
+    Probe view(scan);
+    view.buildUs = kSlowRowUs;
+    view.resize(300, 100); // about 10 rows on screen
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy done(&view, &ItemViewBase::SigFillDone);
+    QList<CJsonNode> list = Nodes(rows);
+    list[1500].Add("skip", "1");
+    view.SetNodeList(list, 3);
+
+    const int first = view.GetModel()->rowCount();
+    QVERIFY2(first >= 10 && first < rows / 2, qPrintable(QString::number(first)));
+    QCOMPARE(view.GetNodeList().size(), rows);
+    QCOMPARE(view.PendingRows(), rows - first);
+    QCOMPARE(view.GetPageType(), 3);
+    if (scan) {
+        // The rows on screen are asked for at once, the others not at all.
+        QVERIFY(view.requested.size() >= 10 && view.requested.size() <= 12);
+        QCOMPARE(view.requested.first(), 0);
+    } else {
+        QCOMPARE(view.requested.size(), first);
+    }
+    QCOMPARE(done.count(), 0);
+
+    int turns = 1;
+    while (view.PendingRows() > 0 && turns < rows) {
+        QCoreApplication::processEvents();
+        ++turns;
+    }
+    QVERIFY2(turns > 2, qPrintable(QString::number(turns)));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(view.GetModel()->rowCount(), rows - 1);
+    QList<int> expected;
+    for (int i = 0; i < rows; ++i) {
+        if (i != 1500)
+            expected << i;
+    }
+    QCOMPARE(RowIndexes(view.GetModel()), expected);
+    QCOMPARE(view.GetModel()->item(2998)->data(kId).toInt(), 3000);
+    if (scan)
+        QVERIFY(*std::max_element(view.requested.begin(), view.requested.end()) <= 11);
+    else
+        QCOMPARE(view.requested.size(), rows - 1);
+
+    // A short list is whole before the call returns.
+    view.ClearNodeList();
+    view.SetNodeList(Nodes(5), 0);
+    QCOMPARE(view.GetModel()->rowCount(), 5);
+    QCOMPARE(view.PendingRows(), 0);
+    QCOMPARE(done.count(), 2);
+}
+
+// What reads every row (the select map, a new page behind the list) sees the
+// whole list, however far its fill has come.
+void TestItemViewBase::readersOfEveryRowSeeTheWholeList()
+{
+    Probe view(true);
+    view.buildUs = kSlowRowUs;
+    view.SetNodeList(Nodes(2000, 100), 0);
+    QVERIFY(view.PendingRows() > 0);
+    view.SelectAll();
+    QCOMPARE(view.PendingRows(), 0);
+    QCOMPARE(view.GetSelectMap().size(), 2000);
+    QCOMPARE(view.GetSelectMap().value(1999), 2099);
+    QCOMPARE(view.GetModel()->item(1999)->data(kSel).toBool(), true);
+
+    // The next page goes behind the rows still owed, numbered on.
+    view.ClearNodeList();
+    view.SetNodeList(Nodes(2000), 0);
+    view.SetNodeList(Nodes(2, 5000), 0);
+    QTRY_COMPARE(view.PendingRows(), 0);
+    QCOMPARE(view.GetModel()->rowCount(), 2002);
+    QCOMPARE(view.GetModel()->item(2000)->data(kRow).toInt(), 2000);
+    QCOMPARE(view.GetModel()->item(2001)->data(kId).toInt(), 5001);
+
+    // A list cleared while its fill runs gets none of the old rows.
+    view.ClearNodeList();
+    view.SetNodeList(Nodes(2000), 0);
+    view.ClearNodeList();
+    view.SetNodeList(Nodes(3, 7000), 0);
+    QTest::qWait(50);
+    QCOMPARE(RowIndexes(view.GetModel()), (QList<int>{0, 1, 2}));
+    QCOMPARE(view.GetModel()->item(2)->data(kId).toInt(), 7002);
+}
+
+// A scroll to the end of the rows built so far is no end of the list: the
+// next page is asked once the fill is over, if the view is still there.
+void TestItemViewBase::nextPageWaitsForTheFill()
+{
+    Probe view(true);
+    view.buildUs = kSlowRowUs;
+    view.resize(300, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy append(&view, &ItemViewBase::SigAppendList);
+    view.SetNodeList(Nodes(2000), 0);
+    QVERIFY(view.PendingRows() > 0);
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    view.GetListView()->doItemsLayout();
+    bar->setValue(bar->maximum());
+    QCOMPARE(append.count(), 0);
+    QTRY_COMPARE(view.PendingRows(), 0);
+    // The rows that came in moved the end away.
+    QCOMPARE(append.count(), 0);
+    bar->setValue(bar->maximum());
+    QCOMPARE(append.count(), 1);
+
+    // Still at the end when the fill is over (the nodes it still owed made
+    // no rows): asked then.
+    view.ClearNodeList();
+    QList<CJsonNode> list = Nodes(2000);
+    for (int i = 50; i < list.size(); ++i)
+        list[i].Add("skip", "1");
+    view.SetNodeList(list, 0);
+    QVERIFY(view.PendingRows() > 0);
+    view.GetListView()->doItemsLayout();
+    bar->setValue(bar->maximum());
+    QCOMPARE(append.count(), 1);
+    QTRY_COMPARE(view.PendingRows(), 0);
+    QCOMPARE(append.count(), 2);
+}
+
+void TestItemViewBase::fillLeftBehindStops_data()
+{
+    QTest::addColumn<bool>("sessionEnds");
+    QTest::newRow("the page leaves") << false;
+    QTest::newRow("the device session ends") << true;
+}
+
+// A fill left behind builds no more rows, and keeps no nodes it never showed.
+void TestItemViewBase::fillLeftBehindStops()
+{
+    QFETCH(bool, sessionEnds);
+    QWidget page;
+    Probe *view = new Probe(true);
+    view->setParent(&page);
+    view->buildUs = kSlowRowUs;
+    QSignalSpy done(view, &ItemViewBase::SigFillDone);
+    view->SetNodeList(Nodes(3000), 0);
+    const int built = view->GetModel()->rowCount();
+    QVERIFY(built < 3000);
+    if (sessionEnds)
+        DeviceSession::Advance();
+    else
+        PageState::SetLeft(&page);
+    QTest::qWait(100);
+    QCOMPARE(view->GetModel()->rowCount(), built);
+    QCOMPARE(view->PendingRows(), 0);
+    QCOMPARE(view->GetNodeList().size(), built);
+    QCOMPARE(done.count(), 0);
 }
 
 QTEST_MAIN(TestItemViewBase)
