@@ -21,10 +21,11 @@
 // thread (the old path) as the baseline.
 //
 //   bench_covers big-scroll
-// A scroll by pages past 1,000 rows whose covers are 16 MB JPEG scans, a
-// page every 50 ms: the peak resident memory during it (above where it
-// started) and the time from the last page until the stopped screen is
-// filled. Run it on two builds for a before and after.
+// A scroll by pages past 1,000 rows whose covers are JPEG scans of about
+// 20 MB, a page every 100 ms: the peak resident memory during it (above
+// where it started) and the time from the last page until the stopped
+// screen is filled (-1: not within 120 s, or given up past 6 GB resident).
+// Run it on two builds for a before and after.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -41,6 +42,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 
 #include "BenchUtil.h"
@@ -399,7 +401,7 @@ int BigScroll()
     QListView *list = view.GetListView();
     QScrollBar *bar = list->verticalScrollBar();
     QTimer timer;
-    timer.setInterval(50);
+    timer.setInterval(100);
     QElapsedTimer clock;
     QObject::connect(&timer, &QTimer::timeout, [&]() {
         bar->setValue(qMin(bar->maximum(), bar->value() + bar->pageStep()));
@@ -414,7 +416,19 @@ int BigScroll()
     int first = rows - 1;
     while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(first - 1, 0))))
         --first;
-    const bool filled = WaitCovered(view, first, rows - first, 300000);
+    // The machine is shared: an unbounded queue is not followed past 6 GB.
+    QTimer guard;
+    guard.setInterval(100);
+    QObject::connect(&guard, &QTimer::timeout, [&]() {
+        if (BenchUtil::StatusKb("VmRSS") > startKb + 6L * 1024 * 1024) {
+            BenchUtil::Print("covers_bigscroll_final_ms", -1);
+            BenchUtil::Print("covers_bigscroll_peak_mb", (BenchUtil::StatusKb("VmHWM") - startKb) / 1024.0);
+            BenchUtil::Print("covers_bigscroll_fetched", device.ImageRequestCount());
+            std::_Exit(0);
+        }
+    });
+    guard.start();
+    const bool filled = WaitCovered(view, first, rows - first, 120000);
     const double finalMs = clock.nsecsElapsed() / 1e6;
     const long peakKb = BenchUtil::StatusKb("VmHWM");
     BenchUtil::Print("covers_bigscroll_cover_mb", cover.size() / 1048576.0);

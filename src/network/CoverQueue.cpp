@@ -2,7 +2,6 @@
 
 #include "network/CoverStore.h"
 #include "network/ReplyGuard.h"
-#include "network/TCPClient.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
 
@@ -65,12 +64,12 @@ quint64 CoverQueue::TurnOf(const Job *job, quint64 order)
     return order | kOffScreen;
 }
 
-void CoverQueue::Add(TCPClient *client, const QString &url, const QString &path, int nIndex, int mode, int timeout,
+void CoverQueue::Add(const Asker &asker, const QString &url, const QString &path, int nIndex, int mode, int timeout,
                      const CoverOrigin &origin)
 {
     // A row is on screen when it is asked; a view that asks for rows off
     // screen as well says which are not before the next turn (Show).
-    const Waiter waiter{client, client, m_Epochs.value(client), nIndex, mode, origin, true};
+    const Waiter waiter{asker.key, asker.key, asker, m_Epochs.value(asker.key), nIndex, mode, origin, true};
     const QString key = url + '\n' + path;
     if (Job *job = m_Jobs.value(key)) {
         job->waiters << waiter;
@@ -208,11 +207,11 @@ std::function<void()> CoverQueue::AskAgain(const Job *job, const Waiter &waiter)
         if (!queue || !waiter.client || queue->m_Epochs.value(waiter.key) != waiter.epoch)
             return;
         CoverOrigin::Scope scope(waiter.origin);
-        waiter.client->RequestCoverArt(url, waiter.nIndex, waiter.mode);
+        waiter.asker.askAgain(url, waiter.nIndex, waiter.mode);
     };
 }
 
-void CoverQueue::Abort(const TCPClient *client)
+void CoverQueue::Abort(const QObject *client)
 {
     ++m_Epochs[client];
     QList<Job *> emptied;
@@ -237,7 +236,7 @@ void CoverQueue::Abort(const TCPClient *client)
         Schedule();
 }
 
-void CoverQueue::Forget(const TCPClient *client)
+void CoverQueue::Forget(const QObject *client)
 {
     Abort(client);
     m_Epochs.remove(client);
@@ -255,7 +254,7 @@ bool CoverQueue::IsIdle() const
     return true;
 }
 
-int CoverQueue::Pending(const TCPClient *client) const
+int CoverQueue::Pending(const QObject *client) const
 {
     int count = 0;
     for (const Job *job : m_Jobs)
@@ -269,7 +268,7 @@ bool CoverQueue::Answers(const Waiter &waiter) const
 {
     // A client of an ended session or of a page that left is answered no
     // more, nor a view that is gone.
-    return waiter.client && waiter.client->CanSend() && m_Epochs.value(waiter.key) == waiter.epoch
+    return waiter.client && waiter.asker.canSend() && m_Epochs.value(waiter.key) == waiter.epoch
            && waiter.origin.IsAlive();
 }
 
@@ -309,20 +308,19 @@ void CoverQueue::Pump()
 
 void CoverQueue::Start(Job *job)
 {
-    // The manager with fewer connections to the device: the parked covers
-    // keep theirs, the visible ones take the other's.
+    // The first manager while it has a connection to spare for the device;
+    // the second when the parked covers hold the first one's.
     int onFirst = 0;
-    int onSecond = 0;
     for (const Job *other : qAsConst(m_OnWire))
-        if (other->device == job->device)
-            ++(other->manager == 0 ? onFirst : onSecond);
-    job->manager = onSecond < onFirst ? 1 : 0;
+        if (other->device == job->device && other->manager == 0)
+            ++onFirst;
+    job->manager = onFirst < kMaxInFlight ? 0 : 1;
     QNetworkRequest request(QUrl::fromUserInput(job->url));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     job->reply = m_pManagers[job->manager]->get(request);
     m_OnWire << job;
 
-    ReplyGuard::Guard(job->reply, job->timeout, TCPClient::kMaxImageBytes);
+    ReplyGuard::Guard(job->reply, job->timeout, CoverStore::kMaxImageBytes);
     connect(job->reply, &QNetworkReply::finished, this, [this, job]() { Finished(job); });
 }
 
@@ -375,7 +373,7 @@ void CoverQueue::Finished(Job *job)
     QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
     QByteArray data = failed ? QByteArray() : reply->readAll();
     reply->deleteLater();
-    if (data.size() > TCPClient::kMaxImageBytes) {
+    if (data.size() > CoverStore::kMaxImageBytes) {
         failed = true;
         errorText = "reply too large";
         data.clear();
@@ -436,6 +434,6 @@ void CoverQueue::Stored(const QString &key, quint64 id, int outcome)
             continue;
         }
         CoverOrigin::DeliveryScope delivery(&waiter.origin);
-        emit waiter.client->SigRespCoverArt(path, waiter.nIndex, waiter.mode);
+        waiter.asker.answer(path, waiter.nIndex, waiter.mode);
     }
 }

@@ -14,7 +14,6 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class TCPClient;
 
 // Fetches row covers in the background, so that no cover waits behind
 // another and no query waits behind the covers: up to kMaxInFlight
@@ -59,12 +58,23 @@ public:
         std::function<void()> again;
     };
 
+    // Who asks (a client): its object, which an abort names; whether it is
+    // still answered; how it is answered, and how it asks again for a row
+    // handed back. Only called while the object lives.
+    struct Asker
+    {
+        QObject *key = nullptr;
+        std::function<bool()> canSend;
+        std::function<void(const QString &path, int nIndex, int mode)> answer;
+        std::function<void(const QString &url, int nIndex, int mode)> askAgain;
+    };
+
     // nullptr without an application object.
     static CoverQueue *Instance();
     // The queue when one was made and is still there, else nullptr.
     static CoverQueue *Existing();
 
-    void Add(TCPClient *client, const QString &url, const QString &path, int nIndex, int mode, int timeout,
+    void Add(const Asker &asker, const QString &url, const QString &path, int nIndex, int mode, int timeout,
              const CoverOrigin &origin);
     // Rows first to last of owner's list are on screen now (none when last
     // < first). Its other waiting rows are dropped and returned; with
@@ -74,18 +84,19 @@ public:
     QList<Dropped> Show(const QObject *owner, int first, int last, bool keepRest);
     // Drops every waiting and in-flight cover of the client; none of them
     // is answered any more.
-    void Abort(const TCPClient *client);
-    int Pending(const TCPClient *client) const;
+    void Abort(const QObject *client);
+    int Pending(const QObject *client) const;
     // Nothing on the wire and nothing waiting that is still answered.
     bool IsIdle() const;
     // Abort for a client that goes away.
-    void Forget(const TCPClient *client);
+    void Forget(const QObject *client);
 
 private:
     struct Waiter
     {
-        QPointer<TCPClient> client;
-        const TCPClient *key;
+        QPointer<QObject> client;
+        const QObject *key;
+        Asker asker;
         int epoch;
         int nIndex;
         int mode;
@@ -107,7 +118,7 @@ private:
         int manager = 0;
         // On the wire for a view that hid: takes no place of the visible ones.
         bool parked = false;
-        QList<const TCPClient *> parkedFor;
+        QList<const QObject *> parkedFor;
         bool decoding = false; // off the wire, its file not written yet
     };
 
@@ -132,10 +143,10 @@ private:
     // Two, so that the parked covers never hold the connections the visible
     // ones need (a manager opens six per device).
     QNetworkAccessManager *m_pManagers[2];
-    QHash<QString, Job *> m_Jobs;           // waiting and in flight, by url and path
-    QMap<quint64, Job *> m_Waiting;         // by turn
-    QList<Job *> m_OnWire;                  // the parked ones included
-    QHash<const TCPClient *, int> m_Epochs; // bumped by each Abort
+    QHash<QString, Job *> m_Jobs;         // waiting and in flight, by url and path
+    QMap<quint64, Job *> m_Waiting;       // by turn
+    QList<Job *> m_OnWire;                // the parked ones included
+    QHash<const QObject *, int> m_Epochs; // bumped by each Abort
     quint64 m_nOrder = 0;
     quint64 m_nJobs = 0;
     bool m_bScheduled = false;

@@ -21,6 +21,9 @@ class QObject;
 class CoverStore
 {
 public:
+    // Deliberate bound: the largest image body accepted.
+    static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
+
     enum Outcome
     {
         Stored,

@@ -35,6 +35,8 @@
 #include <malloc.h>
 #endif
 
+static_assert(TCPClient::kMaxImageBytes == CoverStore::kMaxImageBytes, "one bound for every image body");
+
 namespace {
 
 bool IsWebUrl(const QUrl &url)
@@ -404,7 +406,12 @@ void TCPClient::RequestCoverArt(QString fullPath, int nIndex, int mode)
     CoverQueue *queue = CoverQueue::Instance();
     if (!queue)
         return;
-    queue->Add(this, fullPath, path, nIndex, mode, m_ImageTimeout, CoverOrigin::Active());
+    CoverQueue::Asker asker;
+    asker.key = this;
+    asker.canSend = [this]() { return CanSend(); };
+    asker.answer = [this](const QString &file, int index, int how) { emit SigRespCoverArt(file, index, how); };
+    asker.askAgain = [this](const QString &url, int index, int how) { RequestCoverArt(url, index, how); };
+    queue->Add(asker, fullPath, path, nIndex, mode, m_ImageTimeout, CoverOrigin::Active());
 }
 
 void TCPClient::AbortCovers()
