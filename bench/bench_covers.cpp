@@ -19,6 +19,13 @@
 // device may hold them): the largest GUI gap and the time until all are
 // shown, decoded on the workers against the same decoded on the window's
 // thread (the old path) as the baseline.
+//
+//   bench_covers big-scroll
+// A scroll by pages past 1,000 rows whose covers are JPEG scans of about
+// 20 MB, a page every 100 ms: the peak resident memory during it (above
+// where it started) and the time from the last page until the stopped
+// screen is filled (-1: not within 120 s, or given up past 6 GB resident).
+// Run it on two builds for a before and after.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -35,6 +42,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 
 #include "BenchUtil.h"
@@ -131,12 +139,12 @@ bool Covered(IconTracks &view, int first, int count)
     return true;
 }
 
-bool WaitCovered(IconTracks &view, int first, int count)
+bool WaitCovered(IconTracks &view, int first, int count, int limitMs = 60000)
 {
     QElapsedTimer clock;
     clock.start();
     while (!Covered(view, first, count)) {
-        if (clock.elapsed() > 60000)
+        if (clock.elapsed() > limitMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     }
@@ -339,6 +347,98 @@ LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJso
     return out;
 }
 
+// A JPEG scan of about 16 MB: fine grain at high quality.
+QByteArray ScanCover()
+{
+    const int edge = 4800;
+    QImage image(edge, edge, QImage::Format_RGB32);
+    quint32 seed = 3;
+    for (int y = 0; y < edge; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < edge; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            const int grain = (seed >> 24) & 0x3f;
+            line[x] = qRgb((x / 16 + grain) & 0xff, (y / 16 + grain) & 0xff, ((x + y) / 32 + grain) & 0xff);
+        }
+    }
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 97);
+    return data;
+}
+
+int BigScroll()
+{
+    TestDevice device;
+    if (!device.IsListening())
+        return 1;
+    const QByteArray cover = ScanCover();
+    const int rows = 1000;
+    for (int i = 0; i < rows; ++i)
+        device.SetImage(QString("Album/%1").arg(i), cover);
+    CJsonNode reply;
+    QString errMsg;
+    BaseManager::ParseReply(QString::fromUtf8(BenchUtil::ResultReply(rows)), reply, errMsg);
+    const QList<CJsonNode> nodes = BaseManager::NodeList(reply);
+
+    IconTracks view;
+    TCPClient client;
+    ShowGrid(view, client);
+    QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
+        const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
+        client.RequestCoverArt(device.ImageAddr("Album/" + index.data(IconTracks::iIconTracksRole_ID).toString()), row,
+                               mode);
+    });
+    view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
+    QCoreApplication::processEvents();
+    // The peak from here on.
+    QFile clear("/proc/self/clear_refs");
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    clear.close();
+    const long startKb = BenchUtil::StatusKb("VmRSS");
+
+    QListView *list = view.GetListView();
+    QScrollBar *bar = list->verticalScrollBar();
+    QTimer timer;
+    timer.setInterval(100);
+    QElapsedTimer clock;
+    QObject::connect(&timer, &QTimer::timeout, [&]() {
+        bar->setValue(qMin(bar->maximum(), bar->value() + bar->pageStep()));
+        if (bar->value() >= bar->maximum()) {
+            timer.stop();
+            clock.start();
+        }
+    });
+    timer.start();
+    while (timer.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    int first = rows - 1;
+    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(first - 1, 0))))
+        --first;
+    // The machine is shared: an unbounded queue is not followed past 6 GB.
+    QTimer guard;
+    guard.setInterval(100);
+    QObject::connect(&guard, &QTimer::timeout, [&]() {
+        if (BenchUtil::StatusKb("VmRSS") > startKb + 6L * 1024 * 1024) {
+            BenchUtil::Print("covers_bigscroll_final_ms", -1);
+            BenchUtil::Print("covers_bigscroll_peak_mb", (BenchUtil::StatusKb("VmHWM") - startKb) / 1024.0);
+            BenchUtil::Print("covers_bigscroll_fetched", device.ImageRequestCount());
+            std::_Exit(0);
+        }
+    });
+    guard.start();
+    const bool filled = WaitCovered(view, first, rows - first, 120000);
+    const double finalMs = clock.nsecsElapsed() / 1e6;
+    const long peakKb = BenchUtil::StatusKb("VmHWM");
+    BenchUtil::Print("covers_bigscroll_cover_mb", cover.size() / 1048576.0);
+    BenchUtil::Print("covers_bigscroll_final_ms", filled ? finalMs : -1);
+    BenchUtil::Print("covers_bigscroll_peak_mb", (peakKb - startKb) / 1024.0);
+    BenchUtil::Print("covers_bigscroll_fetched", device.ImageRequestCount());
+    return filled ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -348,6 +448,8 @@ int main(int argc, char *argv[])
     QTemporaryDir temp(QDir::tempPath() + "/ryn-bench-XXXXXX");
     qputenv("TMPDIR", QFile::encodeName(temp.path()));
     QApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "big-scroll")
+        return BigScroll();
     const int delay = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
 
     TestDevice device;

@@ -43,12 +43,14 @@ int main(int argc, char *argv[])
     delete window;
     delete translator;
     delete settings;
-    delete app;
-    // A decode still running on a worker is not waited for, and the static
-    // objects it may use (the image plugins) are not torn down under it.
+    // From here no worker posts into the application. One still running is
+    // not waited for, and neither the application nor the static objects it
+    // may use (the image plugins) are torn down under it.
+    WorkerPool::Close();
     if (WorkerPool::Busy()) {
         std::fflush(nullptr);
         std::_Exit(result);
     }
+    delete app;
     return result;
 }

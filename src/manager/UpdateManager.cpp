@@ -1,4 +1,5 @@
 #include "manager/UpdateManager.h"
+#include "network/ReplyGuard.h"
 #include "util/log.h"
 
 #include <QDir>
@@ -49,13 +50,13 @@ UpdateManager::UpdateManager(QObject *parent)
     m_DownTimer->setSingleShot(true);
     connect(m_InfoTimer, &QTimer::timeout, this, [this]() {
         if (m_InfoReply) {
-            m_InfoReply->setProperty("rynTimedOut", true);
+            ReplyGuard::Set(m_InfoReply, ReplyGuard::TimedOut);
             m_InfoReply->abort();
         }
     });
     connect(m_DownTimer, &QTimer::timeout, this, [this]() {
         if (m_DownReply) {
-            m_DownReply->setProperty("rynTimedOut", true);
+            ReplyGuard::Set(m_DownReply, ReplyGuard::TimedOut);
             m_DownReply->abort();
         }
     });
@@ -124,7 +125,7 @@ bool UpdateManager::PastAnnounced(qint64 bytes) const
 
 QString UpdateManager::FailureText(QNetworkReply *reply)
 {
-    if (reply->property("rynTimedOut").toBool())
+    if (ReplyGuard::Has(reply, ReplyGuard::TimedOut))
         return QString("The server did not answer for %1 seconds.").arg(reply->property("rynTimeout").toInt() / 1000.0);
     if (reply->error() != QNetworkReply::NoError)
         return reply->errorString();
@@ -259,7 +260,7 @@ void UpdateManager::slot_down_readyRead()
     const QByteArray data = m_DownReply->readAll();
     // Never more than the record announced reaches the disk.
     if (PastAnnounced(m_DownFile->size() + data.size())) {
-        m_DownReply->setProperty("rynTooLarge", true);
+        ReplyGuard::Set(m_DownReply, ReplyGuard::TooLarge);
         m_DownReply->abort();
         return;
     }
@@ -270,7 +271,7 @@ void UpdateManager::slot_down_progress(qlonglong bytesRead, qlonglong totalBytes
 {
     if (m_DownReply && PastAnnounced(totalBytes)) {
         // The server says in advance that it sends more than announced.
-        m_DownReply->setProperty("rynTooLarge", true);
+        ReplyGuard::Set(m_DownReply, ReplyGuard::TooLarge);
         m_DownReply->abort();
         return;
     }
@@ -292,17 +293,17 @@ void UpdateManager::slot_down_replyFinished()
     if (error.isEmpty() && file) {
         const QByteArray rest = reply->readAll();
         if (PastAnnounced(file->size() + rest.size()))
-            reply->setProperty("rynTooLarge", true);
+            ReplyGuard::Set(reply, ReplyGuard::TooLarge);
         else
             file->write(rest);
     }
     // With no size in the record no download passes the page's size check:
     // one cut at the bound is dropped and handed on as finished, for that
     // check to refuse.
-    const bool unannounced = m_UpdateInfo.win_file_size <= 0 && reply->property("rynTooLarge").toBool();
+    const bool unannounced = m_UpdateInfo.win_file_size <= 0 && ReplyGuard::Has(reply, ReplyGuard::TooLarge);
     if (unannounced)
         error.clear();
-    else if (reply->property("rynTooLarge").toBool())
+    else if (ReplyGuard::Has(reply, ReplyGuard::TooLarge))
         error = QString("The download is larger than the announced %1 bytes.").arg(m_UpdateInfo.win_file_size);
     else if (!error.isEmpty())
         error = "The download failed: " + error;

@@ -1,7 +1,8 @@
 #include "network/CoverQueue.h"
 
 #include "network/CoverStore.h"
-#include "network/TCPClient.h"
+#include "network/ReplyGuard.h"
+#include "util/UtilQuillmer.h"
 #include "util/log.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ CoverQueue *CoverQueue::Existing()
 
 CoverQueue::CoverQueue(QObject *parent)
     : QObject(parent)
-    , m_pManager(new QNetworkAccessManager(this))
+    , m_pManagers{new QNetworkAccessManager(this), new QNetworkAccessManager(this)}
 {
 }
 
@@ -63,12 +64,12 @@ quint64 CoverQueue::TurnOf(const Job *job, quint64 order)
     return order | kOffScreen;
 }
 
-void CoverQueue::Add(TCPClient *client, const QString &url, const QString &path, int nIndex, int mode, int timeout,
+void CoverQueue::Add(const Asker &asker, const QString &url, const QString &path, int nIndex, int mode, int timeout,
                      const CoverOrigin &origin)
 {
     // A row is on screen when it is asked; a view that asks for rows off
     // screen as well says which are not before the next turn (Show).
-    const Waiter waiter{client, client, m_Epochs.value(client), nIndex, mode, origin, true};
+    const Waiter waiter{asker.key, asker.key, asker, m_Epochs.value(asker.key), nIndex, mode, origin, true};
     const QString key = url + '\n' + path;
     if (Job *job = m_Jobs.value(key)) {
         job->waiters << waiter;
@@ -88,6 +89,7 @@ void CoverQueue::Add(TCPClient *client, const QString &url, const QString &path,
     job->waiters << waiter;
     job->turn = ++m_nOrder;
     job->id = ++m_nJobs;
+    job->generation = UtilQuillmer::CoverArtGeneration();
     m_Jobs.insert(key, job);
     m_Waiting.insert(job->turn, job);
     Schedule();
@@ -128,24 +130,72 @@ QList<CoverQueue::Dropped> CoverQueue::Show(const QObject *owner, int first, int
         job->turn = TurnOf(job, job->turn & ~kOffScreen);
         m_Waiting.insert(job->turn, job);
     }
-    // A view that shows nothing gives up its covers on the wire too: one
-    // that no one else waits for leaves the wire as soon as another cover
-    // of the device waits for its place.
-    if (last < first && !keepRest) {
-        for (Job *job : qAsConst(m_Jobs)) {
-            if (!job->reply)
+    // Fetched ones waiting for a decoder or decoding: a row off screen gives
+    // its body up (one no one waits for is never decoded), a running decode
+    // still finishes into the cache.
+    for (Job *job : qAsConst(m_Jobs)) {
+        if (!job->decoding)
+            continue;
+        for (int w = job->waiters.size() - 1; w >= 0; --w) {
+            Waiter &waiter = job->waiters[w];
+            if (waiter.origin.IsNull() || waiter.origin.Owner() != owner)
                 continue;
+            const int row = waiter.origin.Row();
+            waiter.onScreen = row >= first && row <= last;
+            if (!waiter.onScreen && !keepRest) {
+                dropped.append({row, AskAgain(job, waiter)});
+                job->waiters.removeAt(w);
+            }
+        }
+    }
+    // A view that shows nothing hands back its covers on the wire too; they
+    // are finished and stored apart, without a place of the visible ones.
+    if (last < first && !keepRest) {
+        for (Job *job : qAsConst(m_OnWire)) {
+            bool mine = false;
             for (int w = job->waiters.size() - 1; w >= 0; --w) {
                 const Waiter &waiter = job->waiters.at(w);
                 if (waiter.origin.IsNull() || waiter.origin.Owner() != owner)
                     continue;
                 dropped.append({waiter.origin.Row(), AskAgain(job, waiter)});
+                if (!job->parkedFor.contains(waiter.key))
+                    job->parkedFor << waiter.key;
                 job->waiters.removeAt(w);
+                mine = true;
+            }
+            if (mine && job->waiters.isEmpty())
+                Park(job);
+        }
+    }
+    CoverStore::Prune();
+    Schedule();
+    return dropped;
+}
+
+void CoverQueue::Park(Job *job)
+{
+    if (job->parked)
+        return;
+    job->parked = true;
+    // No more parked than a device's places: the oldest leaves the wire.
+    if (OnWire(job->device, true) > kMaxInFlight) {
+        for (Job *old : qAsConst(m_OnWire)) {
+            if (old->parked && old->device == job->device && old != job) {
+                Remove(old);
+                Stop(old);
+                break;
             }
         }
     }
-    Schedule();
-    return dropped;
+}
+
+int CoverQueue::OnWire(const QString &device, bool parked) const
+{
+    int count = 0;
+    for (const Job *job : m_OnWire)
+        if (job->device == device && job->parked == parked)
+            ++count;
+    return count;
 }
 
 std::function<void()> CoverQueue::AskAgain(const Job *job, const Waiter &waiter) const
@@ -157,11 +207,11 @@ std::function<void()> CoverQueue::AskAgain(const Job *job, const Waiter &waiter)
         if (!queue || !waiter.client || queue->m_Epochs.value(waiter.key) != waiter.epoch)
             return;
         CoverOrigin::Scope scope(waiter.origin);
-        waiter.client->RequestCoverArt(url, waiter.nIndex, waiter.mode);
+        waiter.asker.askAgain(url, waiter.nIndex, waiter.mode);
     };
 }
 
-void CoverQueue::Abort(const TCPClient *client)
+void CoverQueue::Abort(const QObject *client)
 {
     ++m_Epochs[client];
     QList<Job *> emptied;
@@ -169,7 +219,10 @@ void CoverQueue::Abort(const TCPClient *client)
         for (int w = job->waiters.size() - 1; w >= 0; --w)
             if (job->waiters.at(w).key == client)
                 job->waiters.removeAt(w);
-        if (job->waiters.isEmpty())
+        job->parkedFor.removeAll(client);
+        // A fetched one stays until its decoder decides: a running decode
+        // finishes into the cache, a waiting body is dropped unstarted.
+        if (job->waiters.isEmpty() && !job->decoding && (!job->parked || job->parkedFor.isEmpty()))
             emptied << job;
     }
     bool freed = false;
@@ -178,11 +231,12 @@ void CoverQueue::Abort(const TCPClient *client)
         Remove(job);
         Stop(job);
     }
+    CoverStore::Prune();
     if (freed)
         Schedule();
 }
 
-void CoverQueue::Forget(const TCPClient *client)
+void CoverQueue::Forget(const QObject *client)
 {
     Abort(client);
     m_Epochs.remove(client);
@@ -200,7 +254,7 @@ bool CoverQueue::IsIdle() const
     return true;
 }
 
-int CoverQueue::Pending(const TCPClient *client) const
+int CoverQueue::Pending(const QObject *client) const
 {
     int count = 0;
     for (const Job *job : m_Jobs)
@@ -214,7 +268,7 @@ bool CoverQueue::Answers(const Waiter &waiter) const
 {
     // A client of an ended session or of a page that left is answered no
     // more, nor a view that is gone.
-    return waiter.client && waiter.client->CanSend() && m_Epochs.value(waiter.key) == waiter.epoch
+    return waiter.client && waiter.asker.canSend() && m_Epochs.value(waiter.key) == waiter.epoch
            && waiter.origin.IsAlive();
 }
 
@@ -230,12 +284,9 @@ void CoverQueue::Pump()
 {
     m_bScheduled = false;
     // Nothing here leaves the queue: no view is asked and no event loop runs.
-    // Covers on the wire that no one waits for any more give their place
-    // to one that is waited for; unneeded, they are left to finish.
-    QMultiHash<QString, Job *> unwanted;
-    for (Job *job : qAsConst(m_Jobs))
-        if (job->reply && job->waiters.isEmpty())
-            unwanted.insert(job->device, job);
+    // Bodies in memory stay bounded: those on the wire and those waiting
+    // for a decoder.
+    const int bodies = kMaxInFlight + kMaxFetched;
     for (auto it = m_Waiting.begin(); it != m_Waiting.end();) {
         Job *job = it.value();
         for (int w = job->waiters.size() - 1; w >= 0; --w)
@@ -245,12 +296,8 @@ void CoverQueue::Pump()
             it = m_Waiting.erase(it);
             m_Jobs.remove(job->key);
             delete job;
-        } else if (m_InFlight.value(job->device) < kMaxInFlight || unwanted.contains(job->device)) {
-            if (m_InFlight.value(job->device) >= kMaxInFlight) {
-                Job *idle = unwanted.take(job->device);
-                Remove(idle);
-                Stop(idle);
-            }
+        } else if (CoverStore::Waiting(this) < kMaxFetched && CoverStore::Waiting(this) + m_OnWire.size() < bodies
+                   && OnWire(job->device, false) < kMaxInFlight) {
             it = m_Waiting.erase(it);
             Start(job);
         } else {
@@ -261,12 +308,19 @@ void CoverQueue::Pump()
 
 void CoverQueue::Start(Job *job)
 {
+    // The first manager while it has a connection to spare for the device;
+    // the second when the parked covers hold the first one's.
+    int onFirst = 0;
+    for (const Job *other : qAsConst(m_OnWire))
+        if (other->device == job->device && other->manager == 0)
+            ++onFirst;
+    job->manager = onFirst < kMaxInFlight ? 0 : 1;
     QNetworkRequest request(QUrl::fromUserInput(job->url));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    job->reply = m_pManager->get(request);
-    ++m_InFlight[job->device];
+    job->reply = m_pManagers[job->manager]->get(request);
+    m_OnWire << job;
 
-    TCPClient::GuardReply(job->reply, job->timeout, TCPClient::kMaxImageBytes);
+    ReplyGuard::Guard(job->reply, job->timeout, CoverStore::kMaxImageBytes);
     connect(job->reply, &QNetworkReply::finished, this, [this, job]() { Finished(job); });
 }
 
@@ -280,7 +334,7 @@ void CoverQueue::Remove(Job *job)
 void CoverQueue::Stop(Job *job)
 {
     if (job->reply) {
-        --m_InFlight[job->device];
+        m_OnWire.removeOne(job);
         job->reply->disconnect(this);
         job->reply->abort();
         job->reply->deleteLater();
@@ -288,31 +342,57 @@ void CoverQueue::Stop(Job *job)
     delete job;
 }
 
+qint64 CoverQueue::RankOf(const QString &key, quint64 id) const
+{
+    const Job *job = m_Jobs.value(key);
+    if (!job || job->id != id)
+        return -1;
+    int tier = -1;
+    for (const Waiter &waiter : job->waiters) {
+        if (!Answers(waiter) || !waiter.origin.IsCurrent())
+            continue;
+        const int mine = waiter.origin.IsNull() ? 0 : waiter.onScreen ? 1 : 2;
+        tier = tier < 0 ? mine : qMin(tier, mine);
+    }
+    // Finished for a view that hid: stored last, for its way back.
+    if (tier < 0 && job->parked && !job->parkedFor.isEmpty())
+        tier = 3;
+    if (tier < 0)
+        return -1;
+    // Within a tier in the order asked; after any body a caller waits for.
+    return CoverStore::kWaitedFor + 1 + (qint64(tier) << 40) + qint64(job->id);
+}
+
 void CoverQueue::Finished(Job *job)
 {
-    --m_InFlight[job->device];
+    m_OnWire.removeOne(job);
     QNetworkReply *reply = job->reply;
     job->reply = nullptr;
 
     bool failed = reply->error() != QNetworkReply::NoError;
-    QString errorText = failed ? TCPClient::ErrorText(reply) : QString();
+    QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
     QByteArray data = failed ? QByteArray() : reply->readAll();
     reply->deleteLater();
-    if (data.size() > TCPClient::kMaxImageBytes) {
+    if (data.size() > CoverStore::kMaxImageBytes) {
         failed = true;
         errorText = "reply too large";
         data.clear();
     }
-    // Kept while it decodes, so that a row asking for it meanwhile joins it
-    // rather than fetch it again.
-    job->decoding = !failed;
-
-    // The next request goes out before this one is decoded and stored.
-    Pump();
     if (!failed) {
+        // Kept while it decodes, so that a row asking for it meanwhile joins
+        // it rather than fetch it again.
+        job->decoding = true;
         const QString key = job->key;
         const quint64 id = job->id;
-        CoverStore::Start(data, job->path, this, [this, key, id](bool stored) { Stored(key, id, stored); });
+        CoverStore::Request request;
+        request.data = data;
+        request.path = job->path;
+        request.generation = job->generation;
+        request.rank = [this, key, id]() { return RankOf(key, id); };
+        CoverStore::Start(request, this,
+                          [this, key, id](CoverStore::Outcome outcome) { Stored(key, id, int(outcome)); });
+        // The next request goes out before this one is decoded and stored.
+        Schedule();
         return;
     }
 
@@ -321,16 +401,18 @@ void CoverQueue::Finished(Job *job)
     m_Jobs.remove(job->key);
     const QList<Waiter> waiters = job->waiters;
     delete job;
+    Schedule();
     // A failure on the wire is asked again at the row's next scan.
     for (const Waiter &waiter : waiters)
         if (Answers(waiter))
             waiter.origin.Missed();
 }
 
-void CoverQueue::Stored(const QString &key, quint64 id, bool stored)
+void CoverQueue::Stored(const QString &key, quint64 id, int outcome)
 {
+    // A body left the decoders' queue: the wire may take the next one.
+    Schedule();
     Job *job = m_Jobs.value(key);
-    // Every asker gave it up meanwhile.
     if (!job || job->id != id)
         return;
     m_Jobs.remove(key);
@@ -338,7 +420,7 @@ void CoverQueue::Stored(const QString &key, quint64 id, bool stored)
     const QString path = job->path;
     delete job;
     // A body that is no image would only fail again.
-    if (!stored)
+    if (outcome == CoverStore::NotStored || outcome == CoverStore::Dropped)
         return;
 
     // Each answer may run a page's slot, which may wait, free clients or ask
@@ -346,7 +428,12 @@ void CoverQueue::Stored(const QString &key, quint64 id, bool stored)
     for (const Waiter &waiter : waiters) {
         if (!Answers(waiter) || !waiter.origin.IsCurrent())
             continue;
+        // Fetched for a cache that has moved on: asked again of the new one.
+        if (outcome == CoverStore::Stale) {
+            waiter.origin.Missed();
+            continue;
+        }
         CoverOrigin::DeliveryScope delivery(&waiter.origin);
-        emit waiter.client->SigRespCoverArt(path, waiter.nIndex, waiter.mode);
+        waiter.asker.answer(path, waiter.nIndex, waiter.mode);
     }
 }

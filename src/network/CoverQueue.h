@@ -14,7 +14,6 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class TCPClient;
 
 // Fetches row covers in the background, so that no cover waits behind
 // another and no query waits behind the covers: up to kMaxInFlight
@@ -33,14 +32,23 @@ class TCPClient;
 // starts requests once per turn of the event loop, after the rows asked in
 // that turn are all in.
 //
-// A fetched cover is decoded and stored on a worker (CoverStore) while the
-// next request takes its place on the wire; its askers, those who join it
-// meanwhile included, are answered once the file is there.
+// A fetched cover waits for a decoder (CoverStore) while the next request
+// takes its place on the wire, but only up to kMaxFetched bodies: no fetch
+// starts while that many wait. A body is decoded when a decoder is free in
+// the order of its askers: one outside any list (the play bar) first, then
+// rows on screen, then rows kept off screen; one whose askers all left is
+// dropped unstarted. A decode that runs when its askers leave finishes into
+// the cache and answers whoever asks next; its askers, those who join it
+// meanwhile included, are answered once the file is there. A cover on the
+// wire when its view hides is finished and stored too, apart: it leaves its
+// place on the wire to the visible covers.
 class CoverQueue : public QObject
 {
     Q_OBJECT
 public:
     static const int kMaxInFlight = 6;
+    // Fetched bodies waiting for a decoder, at most: a screen's worth.
+    static const int kMaxFetched = 6;
 
     // A row's cover dropped before its turn, with the call that asks for
     // it again (the cover only, through the same client).
@@ -50,12 +58,23 @@ public:
         std::function<void()> again;
     };
 
+    // Who asks (a client): its object, which an abort names; whether it is
+    // still answered; how it is answered, and how it asks again for a row
+    // handed back. Only called while the object lives.
+    struct Asker
+    {
+        QObject *key = nullptr;
+        std::function<bool()> canSend;
+        std::function<void(const QString &path, int nIndex, int mode)> answer;
+        std::function<void(const QString &url, int nIndex, int mode)> askAgain;
+    };
+
     // nullptr without an application object.
     static CoverQueue *Instance();
     // The queue when one was made and is still there, else nullptr.
     static CoverQueue *Existing();
 
-    void Add(TCPClient *client, const QString &url, const QString &path, int nIndex, int mode, int timeout,
+    void Add(const Asker &asker, const QString &url, const QString &path, int nIndex, int mode, int timeout,
              const CoverOrigin &origin);
     // Rows first to last of owner's list are on screen now (none when last
     // < first). Its other waiting rows are dropped and returned; with
@@ -65,18 +84,19 @@ public:
     QList<Dropped> Show(const QObject *owner, int first, int last, bool keepRest);
     // Drops every waiting and in-flight cover of the client; none of them
     // is answered any more.
-    void Abort(const TCPClient *client);
-    int Pending(const TCPClient *client) const;
+    void Abort(const QObject *client);
+    int Pending(const QObject *client) const;
     // Nothing on the wire and nothing waiting that is still answered.
     bool IsIdle() const;
     // Abort for a client that goes away.
-    void Forget(const TCPClient *client);
+    void Forget(const QObject *client);
 
 private:
     struct Waiter
     {
-        QPointer<TCPClient> client;
-        const TCPClient *key;
+        QPointer<QObject> client;
+        const QObject *key;
+        Asker asker;
         int epoch;
         int nIndex;
         int mode;
@@ -93,7 +113,12 @@ private:
         quint64 turn = 0; // place among the waiting ones
         quint64 id = 0;
         QList<Waiter> waiters;
+        int generation = 0; // of the cache it is fetched for
         QNetworkReply *reply = nullptr;
+        int manager = 0;
+        // On the wire for a view that hid: takes no place of the visible ones.
+        bool parked = false;
+        QList<const QObject *> parkedFor;
         bool decoding = false; // off the wire, its file not written yet
     };
 
@@ -104,7 +129,10 @@ private:
     void Pump();
     void Start(Job *job);
     void Finished(Job *job);
-    void Stored(const QString &key, quint64 id, bool stored);
+    void Stored(const QString &key, quint64 id, int outcome);
+    qint64 RankOf(const QString &key, quint64 id) const;
+    void Park(Job *job);
+    int OnWire(const QString &device, bool parked) const;
     void Stop(Job *job);
     void Remove(Job *job);
     // The place of a waiting job: those with a row on screen first.
@@ -112,11 +140,13 @@ private:
     bool Answers(const Waiter &waiter) const;
     std::function<void()> AskAgain(const Job *job, const Waiter &waiter) const;
 
-    QNetworkAccessManager *m_pManager;
-    QHash<QString, Job *> m_Jobs;           // waiting and in flight, by url and path
-    QMap<quint64, Job *> m_Waiting;         // by turn
-    QHash<QString, int> m_InFlight;         // by device (host:port)
-    QHash<const TCPClient *, int> m_Epochs; // bumped by each Abort
+    // Two, so that the parked covers never hold the connections the visible
+    // ones need (a manager opens six per device).
+    QNetworkAccessManager *m_pManagers[2];
+    QHash<QString, Job *> m_Jobs;         // waiting and in flight, by url and path
+    QMap<quint64, Job *> m_Waiting;       // by turn
+    QList<Job *> m_OnWire;                // the parked ones included
+    QHash<const QObject *, int> m_Epochs; // bumped by each Abort
     quint64 m_nOrder = 0;
     quint64 m_nJobs = 0;
     bool m_bScheduled = false;

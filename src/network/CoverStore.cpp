@@ -1,14 +1,23 @@
 #include "network/CoverStore.h"
 
-#include "network/TCPClient.h"
+#include "network/CoverImage.h"
+#include "util/UtilQuillmer.h"
 #include "util/WorkerPool.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QList>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
 #include <QPointer>
+#include <QTemporaryFile>
+#include <QThreadPool>
 
 #include <atomic>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -16,7 +25,25 @@ QMutex g_HookLock;
 std::function<void()> g_BeforeDecode;
 std::atomic<bool> g_Inline{false};
 
-bool Store(const QByteArray &data, const QString &path)
+// Window's thread only.
+struct Pending
+{
+    CoverStore::Request request;
+    QPointer<QObject> receiver;
+    const QObject *key;
+    std::function<void(CoverStore::Outcome)> done;
+};
+QList<Pending> g_Pending; // in the order started
+int g_Running = 0;
+
+qint64 RankOf(const Pending &pending)
+{
+    if (!pending.receiver)
+        return -1;
+    return pending.request.rank ? pending.request.rank() : CoverStore::kWaitedFor;
+}
+
+QString Decode(const QByteArray &data, const QString &path)
 {
     std::function<void()> hook;
     {
@@ -25,38 +52,141 @@ bool Store(const QByteArray &data, const QString &path)
     }
     if (hook)
         hook();
-    return TCPClient::StoreImageData(data, path);
+    return CoverStore::WriteTemporary(data, QFileInfo(path).absolutePath());
 }
 
-// Lives on the window's thread and is never deleted, so a worker always has
-// somewhere to post its result, whatever became of the receiver meanwhile.
-QObject *Inbox()
+// The temporary file becomes the cover only if its asker is still there
+// and its name was not removed since it was fetched.
+CoverStore::Outcome Commit(const QString &temp, const QString &path, int generation, bool asked)
 {
-    static QObject *inbox = new QObject;
-    return inbox;
+    if (temp.isEmpty())
+        return CoverStore::NotStored;
+    if (!asked || UtilQuillmer::CoverArtRemovedSince(generation, QFileInfo(path).fileName())) {
+        QFile::remove(temp);
+        return CoverStore::Stale;
+    }
+    // The rename replaces whatever sits at the name, a link included,
+    // instead of following it.
+#ifdef Q_OS_UNIX
+    const bool renamed = std::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) == 0;
+#else
+    QFile::remove(path);
+    const bool renamed = QFile::rename(temp, path);
+#endif
+    if (!renamed) {
+        QFile::remove(temp);
+        return CoverStore::NotStored;
+    }
+    return CoverStore::Stored;
+}
+
+void Dispatch();
+
+void Run(Pending pending)
+{
+    ++g_Running;
+    auto temp = std::make_shared<QString>();
+    const QByteArray data = pending.request.data;
+    const QString path = pending.request.path;
+    pending.request.data.clear();
+    WorkerPool::Start(
+        WorkerPool::Covers, [data, path, temp]() { *temp = Decode(data, path); }, nullptr,
+        [pending, temp]() {
+            --g_Running;
+            const CoverStore::Outcome outcome =
+                Commit(*temp, pending.request.path, pending.request.generation, !pending.receiver.isNull());
+            Dispatch();
+            if (pending.receiver)
+                pending.done(outcome);
+        });
+}
+
+// Starts the best ranked bodies while decoders are free; the unwanted ones
+// are dropped, their askers told after the walk.
+void Dispatch()
+{
+    QList<Pending> dropped;
+    const int decoders = qMax(1, WorkerPool::Pool(WorkerPool::Covers)->maxThreadCount());
+    while (g_Running < decoders && !g_Pending.isEmpty()) {
+        int best = -1;
+        qint64 bestRank = 0;
+        for (int i = 0; i < g_Pending.size();) {
+            const qint64 rank = RankOf(g_Pending.at(i));
+            if (rank < 0) {
+                dropped << g_Pending.takeAt(i);
+                continue;
+            }
+            if (best < 0 || rank < bestRank) {
+                best = i;
+                bestRank = rank;
+            }
+            ++i;
+        }
+        if (best >= 0)
+            Run(g_Pending.takeAt(best));
+    }
+    for (const Pending &pending : qAsConst(dropped))
+        if (pending.receiver)
+            pending.done(CoverStore::Dropped);
 }
 
 } // namespace
 
-void CoverStore::Start(const QByteArray &data, const QString &path, QObject *receiver, std::function<void(bool)> done)
+void CoverStore::Start(Request request, QObject *receiver, std::function<void(Outcome)> done)
 {
+    if (request.generation < 0)
+        request.generation = UtilQuillmer::CoverArtGeneration();
     if (g_Inline) {
-        done(Store(data, path));
+        const QString temp = Decode(request.data, request.path);
+        done(Commit(temp, request.path, request.generation, true));
         return;
     }
-    // The pointer is only read back on the window's thread.
-    QPointer<QObject> guard(receiver);
-    QObject *inbox = Inbox();
-    WorkerPool::Start(WorkerPool::Covers, [data, path, guard, done, inbox]() {
-        const bool stored = Store(data, path);
-        QMetaObject::invokeMethod(
-            inbox,
-            [guard, done, stored]() {
-                if (guard)
-                    done(stored);
-            },
-            Qt::QueuedConnection);
-    });
+    g_Pending.append({std::move(request), receiver, receiver, std::move(done)});
+    Dispatch();
+}
+
+int CoverStore::Waiting(const QObject *receiver)
+{
+    int count = 0;
+    for (const Pending &pending : qAsConst(g_Pending))
+        if (pending.key == receiver)
+            ++count;
+    return count;
+}
+
+void CoverStore::Prune()
+{
+    QList<Pending> dropped;
+    for (int i = 0; i < g_Pending.size();) {
+        if (RankOf(g_Pending.at(i)) < 0)
+            dropped << g_Pending.takeAt(i);
+        else
+            ++i;
+    }
+    for (const Pending &pending : qAsConst(dropped))
+        if (pending.receiver)
+            pending.done(Dropped);
+}
+
+// Written to a new file of our own beside the target (created exclusively,
+// owner only) and renamed over the name once complete and wanted: a write
+// cut short (a full disk) leaves no broken file that reads as cached later.
+// No sync: a cover lost in a crash is fetched again, while a sync per cover
+// stalls the window.
+QString CoverStore::WriteTemporary(const QByteArray &data, const QString &dir)
+{
+    const QImage image = CoverImage::Decode(data);
+    if (image.isNull())
+        return QString();
+    QTemporaryFile file(dir + "/.cover-XXXXXX");
+    file.setAutoRemove(true);
+    if (!file.open())
+        return QString();
+    if (!image.save(&file, "jpg", -1) || !file.flush())
+        return QString();
+    file.close();
+    file.setAutoRemove(false);
+    return file.fileName();
 }
 
 void CoverStore::SetBeforeDecode(std::function<void()> hook)

@@ -6,20 +6,58 @@
 
 #include <functional>
 
+class QImage;
 class QObject;
 
-// Turns the bytes of a fetched cover into its file in the cover-art cache on
-// the covers' worker pool: the walk, the decode, the scaling and the write
-// never run on the window's thread, which only hears whether the file is
-// there. A decode that never ends holds neither the window nor quitting
-// (the pool is never waited for).
+// Turns the bytes of a fetched cover into its file in the cover-art cache.
+// The walk, the decode, the scaling and the write of a temporary file run on
+// the covers' worker pool; whether that file becomes the cover is decided
+// on the window's thread: only while its asker (receiver) lives and nothing
+// removed its name from the cache since it was fetched (the cache's
+// generation), else the file is removed. Bodies wait here for a free
+// decoder, the best ranked first, so a held body costs memory only until a
+// decoder takes it or no one wants it any more. A decode that never ends
+// holds neither the window nor quitting (the pool is never waited for).
 class CoverStore
 {
 public:
-    // Decodes data and stores it as the JPEG cache file at path on a worker,
-    // then calls done(stored) on the thread of receiver, which must be the
-    // calling one; nothing is called when receiver is gone by then.
-    static void Start(const QByteArray &data, const QString &path, QObject *receiver, std::function<void(bool)> done);
+    // Deliberate bound: the largest image body accepted.
+    static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
+
+    enum Outcome
+    {
+        Stored,
+        NotStored, // no image within the bounds, or the write failed
+        Dropped,   // not decoded: no one wanted it when a decoder was free
+        Stale      // the cache moved on meanwhile: nothing was stored
+    };
+    // Asked on the window's thread when a decoder is free: the lowest goes
+    // first (ties in the order started), a negative one is dropped unstarted.
+    using Rank = std::function<qint64()>;
+    // The rank of a body that a caller waits for: before any other.
+    static const qint64 kWaitedFor = 0;
+
+    struct Request
+    {
+        QByteArray data;
+        QString path;
+        // The cache generation the body was fetched for; -1: now.
+        int generation = -1;
+        Rank rank; // empty: kWaitedFor
+    };
+
+    // Decodes and stores request's body, then calls done on the window's
+    // thread; nothing is called when receiver is gone by then.
+    static void Start(Request request, QObject *receiver, std::function<void(Outcome)> done);
+    // Bodies of receiver waiting for a decoder.
+    static int Waiting(const QObject *receiver);
+    // Asks the ranks of the waiting bodies again and drops the unwanted now.
+    static void Prune();
+
+    // Decodes data and writes it as a JPEG temporary file in dir: its name,
+    // or empty when the data is no image within bounds or the write failed.
+    // Runs on the calling thread.
+    static QString WriteTemporary(const QByteArray &data, const QString &dir);
 
     // Test seam: runs on the thread that decodes, before each decode.
     static void SetBeforeDecode(std::function<void()> hook);

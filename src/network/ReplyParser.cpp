@@ -1,25 +1,21 @@
 #include "network/ReplyParser.h"
 
-#include "util/NestedLoop.h"
 #include "util/WorkerPool.h"
+#include "util/log.h"
 
-#include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 namespace {
 
 // What the worker and the waiting loop share. The worker owns the result
-// until it sets done; from then on only the window's thread touches it.
+// until its hand-back sets done on the window's thread.
 struct Job
 {
     QByteArray data;
     ReplyParser::Result result;
-    QMutex mutex;
-    QEventLoop *loop = nullptr; // cleared by the waiter before the loop goes
     bool done = false;
 };
 
@@ -30,8 +26,18 @@ QList<const ReplyParser::Result *> &Handed()
     return handed;
 }
 
+QMutex g_HookLock;
+std::function<void()> g_BeforeParse;
+
 void Run(Job &job)
 {
+    std::function<void()> hook;
+    {
+        QMutexLocker lock(&g_HookLock);
+        hook = g_BeforeParse;
+    }
+    if (hook)
+        hook();
     ReplyParser::Result &result = job.result;
     if (ReplyParser::ParsedCost(job.data, ReplyParser::kMaxParsedBytes) > ReplyParser::kMaxParsedBytes) {
         result.outcome = ReplyParser::TooManyValues;
@@ -92,34 +98,18 @@ ReplyParser::Result ReplyParser::Parse(const QByteArray &data, QObject *owner)
 {
     auto job = std::make_shared<Job>();
     job->data = data;
-    QPointer<QObject> self(owner);
-    QEventLoop loop;
-    QObject::connect(owner, &QObject::destroyed, &loop, &QEventLoop::quit);
-    job->loop = &loop;
-    WorkerPool::Start(WorkerPool::Replies, [job]() {
-        Run(*job);
-        QMutexLocker lock(&job->mutex);
-        job->done = true;
-        if (job->loop)
-            QMetaObject::invokeMethod(job->loop, "quit", Qt::QueuedConnection);
-    });
-    {
-        NestedLoop nested;
-        while (self) {
-            {
-                QMutexLocker lock(&job->mutex);
-                if (job->done)
-                    break;
-            }
-            loop.exec();
-        }
+    WorkerPool::Start(
+        WorkerPool::Replies, [job]() { Run(*job); }, nullptr, [job]() { job->done = true; });
+    switch (WorkerPool::Wait(owner, [job]() { return job->done; })) {
+    case WorkerPool::Done:
+        break;
+    case WorkerPool::OwnerGone:
+        return Result();
+    case WorkerPool::Stopped: {
+        Result quit;
+        quit.outcome = Quit;
+        return quit;
     }
-    {
-        // A late quit is posted under the lock or not at all, and goes with the loop.
-        QMutexLocker lock(&job->mutex);
-        job->loop = nullptr;
-        if (!job->done || !self)
-            return Result();
     }
     // The worker is done with the job: its result is the window thread's now.
     return std::move(job->result);
@@ -141,12 +131,26 @@ bool ReplyParser::Take(const QString &json, CJsonNode &node, QByteArray &error)
     const QList<const Result *> &handed = Handed();
     for (int i = handed.size() - 1; i >= 0; --i) {
         const Result &result = *handed[i];
-        // The handlers get the emitted text itself, which shares its characters.
-        if (!json.isEmpty() && json.constData() == result.text.constData() && json.size() == result.text.size()) {
+        if (json.isEmpty() || json.size() != result.text.size())
+            continue;
+        // The handlers get the emitted text itself, which shares its
+        // characters; a deep copy of it is found too (and told), never
+        // parsed again on the window's thread.
+        const bool same = json.constData() == result.text.constData();
+        if (same || json == result.text) {
+            if (!same)
+                WriteLog(LOG_WARNING, __FILE__, "ReplyParser::Take", __LINE__,
+                         "a handler got a copy of the reply's text (%d bytes)", int(json.size()));
             node = result.node;
             error = result.error;
             return true;
         }
     }
     return false;
+}
+
+void ReplyParser::SetBeforeParse(std::function<void()> hook)
+{
+    QMutexLocker lock(&g_HookLock);
+    g_BeforeParse = std::move(hook);
 }

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 #include "util/CJsonNode.h"
 
 class QObject;
@@ -31,7 +33,8 @@ public:
         Parsed,
         Invalid,       // no JSON: error holds the parse error
         TooManyValues, // refused unparsed, past kMaxParsedBytes
-        Gone           // the owner was destroyed during the wait
+        Gone,          // the owner was destroyed during the wait
+        Quit           // the program quits: the wait was dropped
     };
     struct Result
     {
@@ -42,8 +45,12 @@ public:
     };
 
     // Parses data on the worker and turns a nested event loop until it is
-    // done. With Gone, owner is destroyed and nothing of it may be touched.
+    // done (WorkerPool::Wait). With Gone, owner is destroyed and nothing of
+    // it may be touched; with Quit the program quits and nothing came.
     static Result Parse(const QByteArray &data, QObject *owner);
+
+    // Test seam: runs on the worker before each parse.
+    static void SetBeforeParse(std::function<void()> hook);
 
     // What the values of data would take parsed, counted up to a little past max.
     static qint64 ParsedCost(const QByteArray &data, qint64 max);
@@ -61,9 +68,9 @@ public:
         const Result &m_Result;
     };
 
-    // True when json is the very text of a reply being handed (not an equal
-    // one): node is then its parsed node, or null with error set when it
-    // did not parse.
+    // True when json is the text of a reply being handed (the very text, or
+    // a copy of it, which is logged): node is then its parsed node, or null
+    // with error set when it did not parse.
     static bool Take(const QString &json, CJsonNode &node, QByteArray &error);
 };
 

@@ -8,8 +8,10 @@
 #include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
 #include "network/CoverStore.h"
+#include "network/ReplyGuard.h"
 #include "network/ReplyParser.h"
 #include "util/UtilQuillmer.h"
+#include "util/WorkerPool.h"
 #include "util/log.h"
 
 #include <QHostAddress>
@@ -34,11 +36,9 @@
 #include <malloc.h>
 #endif
 
-namespace {
+static_assert(TCPClient::kMaxImageBytes == CoverStore::kMaxImageBytes, "one bound for every image body");
 
-// A request ends this many silence time-outs after it started, even while
-// bytes still come.
-const int kDeadlineFactor = 3;
+namespace {
 
 bool IsWebUrl(const QUrl &url)
 {
@@ -57,8 +57,6 @@ QString TooLargeText()
 }
 
 #define CLIENT_LOG(func, fmt, ...) WriteLog(LOG_CRITICAL, __FILE__, func, __LINE__, fmt, ##__VA_ARGS__)
-
-const char *kAborted = "rynAborted";
 
 void GiveMemoryBack()
 {
@@ -114,14 +112,13 @@ void TCPClient::JoinCurrentSession()
 void TCPClient::AbortAll()
 {
     ++m_nAborts;
-    for (QEventLoop *loop : qAsConst(m_StoreWaits))
-        loop->quit();
+    WorkerPool::Wake();
     // Each waiting request wakes up, sees the mark and returns in silence.
     const QList<QNetworkReply *> replies = m_CommandReplies + m_ImageReplies;
     for (QNetworkReply *reply : replies) {
         if (!reply)
             continue;
-        reply->setProperty(kAborted, true);
+        ReplyGuard::Set(reply, ReplyGuard::Aborted);
         // A finished one is being parsed: the mark alone drops its answer.
         if (!reply->isFinished())
             reply->abort();
@@ -168,57 +165,13 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
         QEventLoop loop;
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
-        GuardReply(reply, timeout, maxBytes);
+        ReplyGuard::Guard(reply, timeout, maxBytes);
         NestedLoop nested;
         loop.exec();
     }
     if (!self || !guard)
         return WaitGone;
     return WaitFinished;
-}
-
-void TCPClient::GuardReply(QNetworkReply *reply, int timeout, qint64 maxBytes)
-{
-    const auto giveUp = [reply](const char *why) {
-        reply->setProperty(why, true);
-        reply->abort();
-    };
-    connect(reply, &QNetworkReply::downloadProgress, reply, [giveUp, maxBytes](qint64 got, qint64 total) {
-        if (maxBytes > 0 && (got > maxBytes || total > maxBytes))
-            giveUp("rynTooLarge");
-    });
-    if (timeout <= 0)
-        return;
-    // The time-out counts silence, so a long transfer that keeps moving
-    // lives on, up to the deadline below.
-    QTimer *silence = new QTimer(reply);
-    silence->setSingleShot(true);
-    connect(silence, &QTimer::timeout, reply, [giveUp]() { giveUp("rynTimedOut"); });
-    const auto moved = [reply, silence, timeout]() {
-        if (!reply->isFinished())
-            silence->start(timeout);
-    };
-    connect(reply, &QNetworkReply::uploadProgress, silence, moved);
-    connect(reply, &QNetworkReply::downloadProgress, silence, moved);
-    // Silence alone is not enough: a peer that sends a byte now and then
-    // would keep the request alive for ever. Past the deadline it ends as a
-    // time-out however much is still coming.
-    QTimer *deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    connect(deadline, &QTimer::timeout, reply, [giveUp]() { giveUp("rynTimedOut"); });
-    for (QTimer *timer : {silence, deadline})
-        connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
-    silence->start(timeout);
-    deadline->start(int(qMin<qint64>(qint64(timeout) * kDeadlineFactor, INT_MAX)));
-}
-
-QString TCPClient::ErrorText(QNetworkReply *reply)
-{
-    if (reply->property("rynTimedOut").toBool())
-        return QString("timed out");
-    if (reply->property("rynTooLarge").toBool())
-        return QString("reply too large");
-    return reply->errorString();
 }
 
 void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
@@ -263,7 +216,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
             m_CommandReplies.removeAll(reply);
         return;
     }
-    if (reply->property(kAborted).toBool()) {
+    if (ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
         m_CommandReplies.removeAll(reply);
         delete reply;
         return;
@@ -272,9 +225,9 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
 
     const int index = nIndex < 0 ? -1 : nIndex;
     bool failed = reply->error() != QNetworkReply::NoError;
-    QString errorText = failed ? ErrorText(reply) : QString();
+    QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
     // The network is fine then: the user is told what went wrong.
-    bool tooLarge = failed && reply->property("rynTooLarge").toBool();
+    bool tooLarge = failed && ReplyGuard::Has(reply, ReplyGuard::TooLarge);
     QByteArray data;
     if (!failed) {
         received->append(reply->readAll());
@@ -295,13 +248,18 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
         parsed = ReplyParser::Parse(data, this);
         if (parsed.outcome == ReplyParser::Gone)
             return;
+        if (parsed.outcome == ReplyParser::Quit) {
+            m_CommandReplies.removeAll(reply);
+            delete reply;
+            return;
+        }
         if (parsed.outcome == ReplyParser::TooManyValues) {
             failed = tooLarge = true;
             errorText = "reply has too many values";
         }
     }
     m_CommandReplies.removeAll(reply);
-    const bool aborted = reply->property(kAborted).toBool();
+    const bool aborted = ReplyGuard::Has(reply, ReplyGuard::Aborted);
     delete reply;
     if (aborted)
         return;
@@ -370,13 +328,13 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         return false;
     }
 
-    if (reply->property(kAborted).toBool()) {
+    if (ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
         delete reply;
         ReleaseImageSlot(slot);
         return false;
     }
     bool failed = reply->error() != QNetworkReply::NoError;
-    QString errorText = failed ? ErrorText(reply) : QString();
+    QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
     QByteArray data = failed ? QByteArray() : reply->readAll();
     delete reply;
     ReleaseImageSlot(slot);
@@ -398,78 +356,30 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
 
 bool TCPClient::StoreInBackground(const QByteArray &data, const QString &path, const char *func, bool *gone)
 {
-    QPointer<TCPClient> self(this);
-    QEventLoop loop;
+    // The wait's own asker: a decode that ends after the wait gave up is
+    // not stored (a search closed meanwhile reuses the name).
+    QObject asker;
     bool done = false;
-    bool stored = false;
-    CoverStore::Start(data, path, &loop, [&](bool ok) {
+    CoverStore::Outcome outcome = CoverStore::NotStored;
+    CoverStore::Request request;
+    request.data = data;
+    request.path = path;
+    CoverStore::Start(request, &asker, [&](CoverStore::Outcome result) {
         done = true;
-        stored = ok;
-        loop.quit();
+        outcome = result;
     });
-    if (!done) {
-        // The decode runs on a worker while this waits like any request: it
-        // gives up at the image time-out, at an abort and with the client.
-        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-        QTimer limit;
-        limit.setSingleShot(true);
-        connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-        if (m_ImageTimeout > 0)
-            limit.start(m_ImageTimeout);
-        const int aborts = m_nAborts;
-        m_StoreWaits << &loop;
-        {
-            NestedLoop nested;
-            loop.exec();
-        }
-        if (!self) {
-            *gone = true;
-            return false;
-        }
-        m_StoreWaits.removeOne(&loop);
-        if (aborts != m_nAborts)
-            return false;
-        if (!done && m_ImageTimeout > 0 && !limit.isActive())
-            CLIENT_LOG(func, "decode timed out fileName [%s]", path.toUtf8().constData());
+    // The decode runs on a worker while this waits like any request: it
+    // gives up at the image time-out, at an abort and with the client.
+    const int aborts = m_nAborts;
+    const WorkerPool::WaitResult waited = WorkerPool::Wait(
+        this, [&done]() { return done; }, m_ImageTimeout, [this, aborts]() { return aborts != m_nAborts; });
+    if (waited == WorkerPool::OwnerGone) {
+        *gone = true;
+        return false;
     }
-    return done && stored;
-}
-
-bool TCPClient::StoreImageData(const QByteArray &data, const QString &path)
-{
-    const QImage image = CoverImage::Decode(data);
-    if (image.isNull())
-        return false;
-    return StoreImage(image, path);
-}
-
-// Written to a new file of our own beside the target (created exclusively,
-// owner only) and renamed over the name once complete: a write cut short (a
-// full disk) leaves no broken file that reads as cached later, and the
-// rename replaces whatever sits at the name, a link included, instead of
-// following it. No sync: a cover lost in a crash is fetched again, while a
-// sync per cover stalls the window.
-bool TCPClient::StoreImage(const QImage &image, const QString &path)
-{
-    const QFileInfo target(path);
-    QTemporaryFile file(target.absolutePath() + "/.cover-XXXXXX");
-    file.setAutoRemove(true);
-    if (!file.open())
-        return false;
-    if (!image.save(&file, "jpg", -1) || !file.flush())
-        return false;
-    file.close();
-    const QString temp = file.fileName();
-#ifdef Q_OS_UNIX
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(path).constData()) != 0)
-        return false;
-#else
-    QFile::remove(path);
-    if (!QFile::rename(temp, path))
-        return false;
-#endif
-    file.setAutoRemove(false);
-    return true;
+    if (waited == WorkerPool::Stopped && aborts == m_nAborts && m_ImageTimeout > 0)
+        CLIENT_LOG(func, "decode timed out fileName [%s]", path.toUtf8().constData());
+    return done && outcome == CoverStore::Stored;
 }
 
 bool TCPClient::CoverArtPath(const QString &fullPath, QString &path)
@@ -521,7 +431,12 @@ void TCPClient::RequestCoverArt(QString fullPath, int nIndex, int mode)
     CoverQueue *queue = CoverQueue::Instance();
     if (!queue)
         return;
-    queue->Add(this, fullPath, path, nIndex, mode, m_ImageTimeout, CoverOrigin::Active());
+    CoverQueue::Asker asker;
+    asker.key = this;
+    asker.canSend = [this]() { return CanSend(); };
+    asker.answer = [this](const QString &file, int index, int how) { emit SigRespCoverArt(file, index, how); };
+    asker.askAgain = [this](const QString &url, int index, int how) { RequestCoverArt(url, index, how); };
+    queue->Add(asker, fullPath, path, nIndex, mode, m_ImageTimeout, CoverOrigin::Active());
 }
 
 void TCPClient::AbortCovers()

@@ -58,11 +58,6 @@ public:
     // Row covers of this client not answered yet.
     int PendingCovers() const;
 
-    // Decodes image bytes and stores them as the JPEG cache file at path;
-    // true when stored. Runs on the calling thread: the program calls it on
-    // a worker only (CoverStore).
-    static bool StoreImageData(const QByteArray &data, const QString &path);
-
     // Longest silence on the wire before a request is given up; a request
     // that keeps trickling is given up at a few times this after its start.
     void SetCommandTimeout(int msec) { m_CommandTimeout = msec; }
@@ -71,12 +66,6 @@ public:
     int ImageTimeout() const { return m_ImageTimeout; }
     // Largest command reply accepted; a longer one fails as too large.
     void SetCommandMaxBytes(qint64 bytes) { m_CommandMaxBytes = bytes; }
-
-    // Gives reply up as timed out after timeout ms of silence, or a few
-    // times that after now however much still comes, and as too large past
-    // maxBytes (0: no bound); ErrorText tells which, or the network error.
-    static void GuardReply(QNetworkReply *reply, int timeout, qint64 maxBytes);
-    static QString ErrorText(QNetworkReply *reply);
 
     // Deliberate bound: the largest image body accepted.
     static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
@@ -107,7 +96,6 @@ private:
     WaitResult Wait(QNetworkReply *reply, int timeout, qint64 maxBytes);
     // Fetches url and stores it as JPEG at path; true when stored.
     bool FetchImage(const QString &url, const QString &path, const char *func, bool *gone);
-    static bool StoreImage(const QImage &image, const QString &path);
     // Decodes and stores data at path on a worker while this waits; true
     // when stored.
     bool StoreInBackground(const QByteArray &data, const QString &path, const char *func, bool *gone);
@@ -121,8 +109,6 @@ private:
     QNetworkAccessManager *m_pManager;
     QList<QNetworkReply *> m_CommandReplies;
     QList<QNetworkReply *> m_ImageReplies;
-    // Waits for a fetched image's decode, woken by AbortAll.
-    QList<QEventLoop *> m_StoreWaits;
     int m_nAborts = 0;
     QString m_Addr;
     // The device session of the owner the client was made under, or the one

@@ -20,6 +20,11 @@ public:
     static QString GetCoverArtFileName(QString fullPath);
     static void RemoveCoverArtByName(QString name);
     static void RemoveCoverArtByPrefix(QString prefix);
+    // Each removal above moves the cache on. A cover fetched at generation
+    // g may become fileName only while nothing since g removed that name
+    // (window's thread only, like the removals).
+    static int CoverArtGeneration();
+    static bool CoverArtRemovedSince(int generation, const QString &fileName);
 
     // --- formatting, icons, labels, busy overlay ---
     // "mm:ss" up to 3599 seconds, "hh:mm:ss" from there (hours wrap after 23);

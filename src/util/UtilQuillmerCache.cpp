@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QStandardPaths>
 
 #ifdef Q_OS_UNIX
@@ -84,7 +85,53 @@ void RemoveEntry(const QString &dir, const QFileInfo &entry)
     QFile::remove(dir + "/" + entry.fileName());
 }
 
+// What each removal took, newest last; only the recent ones are kept, an
+// older generation counts as removed.
+struct Removal
+{
+    enum Kind
+    {
+        All,
+        Containing,
+        Prefix
+    };
+    int generation;
+    Kind kind;
+    QString text;
+};
+const int kKeptRemovals = 256;
+int g_Generation = 0;
+QList<Removal> g_Removals;
+
+void Moved(Removal::Kind kind, const QString &text)
+{
+    g_Removals.append({++g_Generation, kind, text});
+    if (g_Removals.size() > kKeptRemovals)
+        g_Removals.removeFirst();
+}
+
 } // namespace
+
+int UtilQuillmer::CoverArtGeneration()
+{
+    return g_Generation;
+}
+
+bool UtilQuillmer::CoverArtRemovedSince(int generation, const QString &fileName)
+{
+    if (generation == g_Generation)
+        return false;
+    if (g_Removals.isEmpty() || generation < g_Removals.first().generation - 1)
+        return true;
+    for (const Removal &removal : qAsConst(g_Removals)) {
+        if (removal.generation <= generation)
+            continue;
+        if (removal.kind == Removal::All || (removal.kind == Removal::Containing && fileName.contains(removal.text))
+            || (removal.kind == Removal::Prefix && fileName.startsWith(removal.text, Qt::CaseInsensitive)))
+            return true;
+    }
+    return false;
+}
 
 QString UtilQuillmer::GetCoverArtDir()
 {
@@ -120,6 +167,7 @@ void UtilQuillmer::MakeCoverArtDir()
 
 void UtilQuillmer::RemoveCoverArtDir()
 {
+    Moved(Removal::All, QString());
     const QString dir = GetCoverArtDir();
     QFileInfo info(dir);
     if (info.isSymLink()) {
@@ -160,6 +208,7 @@ QString UtilQuillmer::GetCoverArtFileName(QString fullPath)
 
 void UtilQuillmer::RemoveCoverArtByName(QString name)
 {
+    Moved(Removal::Containing, name);
     const QString dir = GetCoverArtDir();
     if (QFileInfo(dir).isSymLink())
         return;
@@ -172,6 +221,7 @@ void UtilQuillmer::RemoveCoverArtByName(QString name)
 
 void UtilQuillmer::RemoveCoverArtByPrefix(QString prefix)
 {
+    Moved(Removal::Prefix, prefix);
     const QString dir = GetCoverArtDir();
     if (QFileInfo(dir).isSymLink())
         return;

@@ -1,7 +1,16 @@
 #include "util/WorkerPool.h"
 
+#include "util/NestedLoop.h"
+
+#include <QEventLoop>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QPointer>
 #include <QRunnable>
 #include <QThreadPool>
+#include <QTimer>
 
 namespace {
 
@@ -27,6 +36,20 @@ QThreadPool *MakePool(int threads)
     return pool;
 }
 
+// Lives on the window's thread and is never deleted, so a worker always has
+// somewhere to post its result.
+QObject *Inbox()
+{
+    static QObject *inbox = new QObject;
+    return inbox;
+}
+
+// Held by a worker while it posts, so that Close ends the posting for good.
+QMutex g_CloseLock;
+bool g_Closed = false;
+
+QList<QEventLoop *> g_Waits;
+
 } // namespace
 
 QThreadPool *WorkerPool::Pool(Kind kind)
@@ -36,9 +59,79 @@ QThreadPool *WorkerPool::Pool(Kind kind)
     return kind == Covers ? covers : replies;
 }
 
-void WorkerPool::Start(Kind kind, std::function<void()> task)
+void WorkerPool::Start(Kind kind, std::function<void()> work, QObject *receiver, std::function<void()> done)
 {
-    Pool(kind)->start(new Task(std::move(task)));
+    // The pointer is only read back on the window's thread.
+    const bool guarded = receiver != nullptr;
+    QPointer<QObject> guard(receiver);
+    QObject *inbox = Inbox();
+    Pool(kind)->start(new Task([work, guarded, guard, done, inbox]() {
+        work();
+        QMutexLocker lock(&g_CloseLock);
+        if (g_Closed)
+            return;
+        QMetaObject::invokeMethod(
+            inbox,
+            [guarded, guard, done]() {
+                if (!guarded || guard)
+                    done();
+                Wake();
+            },
+            Qt::QueuedConnection);
+    }));
+}
+
+WorkerPool::WaitResult WorkerPool::Wait(QObject *owner, const std::function<bool()> &finished, int timeoutMs,
+                                        const std::function<bool()> &stop)
+{
+    if (finished())
+        return Done;
+    QPointer<QObject> self(owner);
+    QEventLoop loop;
+    if (owner)
+        QObject::connect(owner, &QObject::destroyed, &loop, &QEventLoop::quit);
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (timeoutMs > 0)
+        limit.start(timeoutMs);
+    g_Waits << &loop;
+    WaitResult result = Stopped;
+    {
+        NestedLoop nested;
+        for (;;) {
+            if (owner && !self) {
+                result = OwnerGone;
+                break;
+            }
+            if (finished()) {
+                result = Done;
+                break;
+            }
+            if ((stop && stop()) || (timeoutMs > 0 && !limit.isActive()))
+                break;
+            // A quit ends every loop and lets no new one run: this one
+            // returns at once from then on, so the wait ends rather than spin.
+            if (loop.exec() < 0)
+                break;
+        }
+    }
+    g_Waits.removeOne(&loop);
+    return result;
+}
+
+void WorkerPool::Wake()
+{
+    for (QEventLoop *loop : qAsConst(g_Waits))
+        loop->quit();
+}
+
+void WorkerPool::Close()
+{
+    Pool(Covers)->clear();
+    Pool(Replies)->clear();
+    QMutexLocker lock(&g_CloseLock);
+    g_Closed = true;
 }
 
 bool WorkerPool::Busy()

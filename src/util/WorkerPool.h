@@ -3,14 +3,21 @@
 
 #include <functional>
 
+class QObject;
 class QThreadPool;
 
 // The program's own worker threads for what comes from outside: covers are
 // decoded and large replies parsed here, never on the window's thread. Each
 // kind of work has a small pool of its own, so a slow cover never holds up a
-// reply. A task hands its result back with a queued call on an object of the
-// window's thread that outlives it (never on the receiver itself, which the
-// window's thread may delete meanwhile); the receiver is checked there.
+// reply. This is the only way onto them:
+// - Start runs work on a worker and hands back with done on the window's
+//   thread, through an object of that thread that outlives both (never the
+//   receiver itself, which the window's thread may delete meanwhile); done
+//   runs only while receiver lives. work touches nothing but what it was
+//   given: no widget, no QObject of the window's thread, no cache name.
+// - Wait turns a nested event loop until a hand-back makes the caller's
+//   condition true; it gives up when its owner goes, at its time-out, when
+//   the caller says so and at once when the program quits.
 // The pools are never destroyed: quitting does not wait for a running task.
 class WorkerPool
 {
@@ -21,8 +28,26 @@ public:
         Replies
     };
 
-    static void Start(Kind kind, std::function<void()> task);
-    // The pool itself, for a test that waits for its tasks.
+    // receiver nullptr: done always runs.
+    static void Start(Kind kind, std::function<void()> work, QObject *receiver, std::function<void()> done);
+
+    enum WaitResult
+    {
+        Done,      // finished() holds
+        OwnerGone, // owner was destroyed: nothing of it may be touched
+        Stopped    // timed out, stop() held, or the program quits
+    };
+    // finished and stop are checked at the start and after every hand-back
+    // and Wake; timeoutMs 0: no time-out.
+    static WaitResult Wait(QObject *owner, const std::function<bool()> &finished, int timeoutMs = 0,
+                           const std::function<bool()> &stop = std::function<bool()>());
+    // Makes every waiting loop check its conditions again.
+    static void Wake();
+
+    // Quitting: nothing waiting is started and no hand-back is posted any
+    // more; Busy then tells whether a task still runs.
+    static void Close();
+    // The pool itself, for a test that waits for its tasks or narrows it.
     static QThreadPool *Pool(Kind kind);
     // Whether a task of any pool is still running or waiting.
     static bool Busy();

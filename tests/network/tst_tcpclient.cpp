@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QProcess>
 #include <QBuffer>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -13,9 +14,11 @@
 #include <sys/socket.h>
 
 #include "manager/BaseManager.h"
+#include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
 #include "network/CoverStore.h"
 #include "network/ObserverClient.h"
+#include "network/ReplyParser.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
@@ -71,6 +74,7 @@ private slots:
     void largeReplyHandedParsed_data();
     void largeReplyHandedParsed();
     void sessionEndDuringParseDropsTheAnswer();
+    void quitDropsTheParseWait();
     void parsedSizeBound_data();
     void parsedSizeBound();
     void nestedFromReplySlot();
@@ -117,6 +121,13 @@ private slots:
     void waitingCoverGivesUpAnEndlessDecode();
     void storingNeverSyncs_data();
     void storingNeverSyncs();
+    void lateDecodeKeepsToItsCache_data();
+    void lateDecodeKeepsToItsCache();
+    void decodeQueueBounded();
+    void stoppedScreenDecodedFirst();
+    void runningDecodeAnswersTheNextAsker_data();
+    void runningDecodeAnswersTheNextAsker();
+    void hiddenViewsCoversFinished();
 
 private:
     QString CommandMessages() const;
@@ -305,35 +316,25 @@ QByteArray RowsReply(const QByteArray &who, int rows)
     return out + "]}";
 }
 
-// Holds the reply worker until released, so that a parse waits for it.
-class HeldWorker
+// Holds every parse on the worker until released: the reply is in and
+// parsing once entered is available.
+struct ParseGate
 {
-public:
-    HeldWorker()
+    QSemaphore entered;
+    QSemaphore release;
+    ParseGate()
     {
-        WorkerPool::Start(WorkerPool::Replies, [this]() {
-            m_Started.release();
-            m_Release.acquire();
+        ReplyParser::SetBeforeParse([this]() {
+            entered.release();
+            release.tryAcquire(1, 20000);
         });
-        m_Started.acquire();
     }
-    ~HeldWorker()
+    ~ParseGate()
     {
-        Release();
+        ReplyParser::SetBeforeParse(nullptr);
+        release.release(100);
         WorkerPool::Pool(WorkerPool::Replies)->waitForDone();
     }
-    void Release()
-    {
-        if (!m_bReleased)
-            m_Release.release();
-        m_bReleased = true;
-    }
-    bool IsReleased() const { return m_bReleased; }
-
-private:
-    QSemaphore m_Started;
-    QSemaphore m_Release;
-    bool m_bReleased = false;
 };
 
 } // namespace
@@ -391,32 +392,35 @@ void TestTCPClient::nestedWhileWaiting()
 
 void TestTCPClient::largeReplyParsedWhileTheLoopTurns()
 {
-    // The worker is held: the answer must wait for it, and the event loop
-    // keeps turning meanwhile.
+    // The parse is held once it began: the answer waits for it, and the
+    // event loop keeps turning meanwhile.
     TestDevice device;
     device.SetReply("Rows", RowsReply("rows", 20000));
     TCPClient client;
     client.SetAddr(device.Addr());
-    HeldWorker held;
+    ParseGate gate;
+    bool released = false;
     int turns = 0;
+    int turnsAtParse = -1;
     QTimer ticker;
     ticker.setInterval(0);
-    connect(&ticker, &QTimer::timeout, this, [&turns]() { ++turns; });
-    ticker.start();
-    int turnsAtRequest = -1;
-    // Time for the reply to come in; the answer would be there long before.
-    connect(&device, &TestDevice::SigRequest, this, [&](QString) {
-        turnsAtRequest = turns;
-        QTimer::singleShot(300, this, [&held]() { held.Release(); });
+    connect(&ticker, &QTimer::timeout, this, [&]() {
+        if (turnsAtParse < 0 && gate.entered.available())
+            turnsAtParse = turns;
+        ++turns;
+        if (turnsAtParse >= 0 && turns - turnsAtParse == 20 && !released) {
+            released = true;
+            gate.release.release();
+        }
     });
+    ticker.start();
     QList<bool> releasedAtAnswer;
-    connect(&client, &TCPClient::SigRespInfo, this, [&](QString) { releasedAtAnswer << held.IsReleased(); });
+    connect(&client, &TCPClient::SigRespInfo, this, [&](QString) { releasedAtAnswer << released; });
 
     client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
 
     QCOMPARE(releasedAtAnswer, QList<bool>() << true);
-    QVERIFY(turnsAtRequest >= 0);
-    QVERIFY2(turns - turnsAtRequest > 1, qPrintable(QString::number(turns - turnsAtRequest)));
+    QVERIFY(turns - turnsAtParse >= 20);
 }
 
 void TestTCPClient::largeReplyHandedParsed_data()
@@ -467,24 +471,67 @@ void TestTCPClient::largeReplyHandedParsed()
 
 void TestTCPClient::sessionEndDuringParseDropsTheAnswer()
 {
+    // The session ends while the reply parses, not while it is on the wire.
     TestDevice device;
     device.SetReply("Rows", RowsReply("rows", 20000));
     TCPClient client;
     client.SetAddr(device.Addr());
     QSignalSpy info(&client, &TCPClient::SigRespInfo);
     QSignalSpy error(&client, &TCPClient::SigRespError);
-    HeldWorker held;
-    // The session ends once the reply is in and waits for the worker.
-    connect(&device, &TestDevice::SigRequest, this, [&held]() {
-        QTimer::singleShot(300, [&held]() {
+    ParseGate gate;
+    bool ended = false;
+    QTimer poll;
+    poll.setInterval(1);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        if (!ended && gate.entered.available()) {
+            ended = true;
             TCPClient::EndSession();
-            held.Release();
-        });
+            gate.release.release();
+        }
     });
+    poll.start();
     client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
-    QVERIFY(held.IsReleased());
+    QVERIFY(ended);
     QCOMPARE(info.count(), 0);
     QCOMPARE(error.count(), 0);
+}
+
+void TestTCPClient::quitDropsTheParseWait()
+{
+    // A quit while a large reply parses ends the wait at once: the parse is
+    // never waited for, and the answer is dropped. Run in a child process,
+    // as a quit leaves this one's event loops ended.
+    if (qEnvironmentVariableIsSet("RYN_QUIT_CHILD")) {
+        TestDevice device;
+        device.SetReply("Rows", RowsReply("rows", 20000));
+        TCPClient client;
+        client.SetAddr(device.Addr());
+        QSignalSpy info(&client, &TCPClient::SigRespInfo);
+        ParseGate gate;
+        QTimer poll;
+        poll.setInterval(1);
+        connect(&poll, &QTimer::timeout, this, [&]() {
+            if (gate.entered.available())
+                QCoreApplication::exit(0);
+        });
+        poll.start();
+        client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
+        // Still held: the wait ended without it.
+        QCOMPARE(int(gate.entered.available()), 1);
+        QCOMPARE(info.count(), 0);
+        gate.release.release();
+        std::printf("wait dropped\n");
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RYN_QUIT_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"quitDropsTheParseWait"});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(out.contains("wait dropped"), out.constData());
 }
 
 void TestTCPClient::parsedSizeBound_data()
@@ -686,7 +733,7 @@ static qint64 ResidentKb()
 
 void TestTCPClient::memoryGivenBackAfterLargeReply()
 {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     QSKIP("the sanitizer keeps freed memory on purpose");
 #endif
     // A reply of many small rows parses into many small values; once they
@@ -1379,8 +1426,11 @@ void TestTCPClient::windowTurnsWhileACoverDecodes()
     int turns = 0;
     QTimer tick;
     tick.setInterval(0);
+    // Counted from the join of the second row, so that it surely joins a
+    // running decode.
+    bool counting = false;
     connect(&tick, &QTimer::timeout, this, [&]() {
-        if (entered.available() && ++turns == enough)
+        if ((counting || (waiting && entered.available())) && ++turns == enough)
             release.release();
     });
     tick.start();
@@ -1396,6 +1446,8 @@ void TestTCPClient::windowTurnsWhileACoverDecodes()
         QTRY_VERIFY(entered.available());
         // Asked again while it decodes: joins it, fetched once.
         client.RequestCoverArt(url, 5, 1);
+        QCOMPARE(rows.count(), 0);
+        counting = true;
         QTRY_COMPARE(rows.count(), 2);
         QCOMPARE(rows.at(1).at(1).toInt(), 5);
     }
@@ -1533,6 +1585,232 @@ void TestTCPClient::storingNeverSyncs()
     QCOMPARE(QFileInfo(stored).permissions() & others, QFile::Permissions());
     QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files | QDir::Hidden | QDir::System),
              QStringList{QFileInfo(stored).fileName()});
+}
+
+namespace {
+
+// Holds every decode until released; counts those that began.
+struct DecodeGate
+{
+    QSemaphore entered;
+    QSemaphore release;
+    DecodeGate()
+    {
+        CoverStore::SetBeforeDecode([this]() {
+            entered.release();
+            release.tryAcquire(1, 20000);
+        });
+    }
+    ~DecodeGate()
+    {
+        CoverStore::SetBeforeDecode(nullptr);
+        release.release(1000);
+        TestUtil::CoversSettled();
+    }
+};
+
+// A row of owner's list, as a view asks for it.
+void AskRow(TCPClient &client, QObject *owner, const QString &url, int row)
+{
+    CoverOrigin::Scope scope(CoverOrigin(owner, row, {}));
+    client.RequestCoverArt(url, row, 0);
+}
+
+QStringList CacheFiles()
+{
+    return QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+void TestTCPClient::lateDecodeKeepsToItsCache_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("cache wiped") << "wipe";
+    QTest::newRow("device switched") << "switch";
+    QTest::newRow("cover replaced") << "replace";
+    QTest::newRow("search closed") << "search";
+}
+
+void TestTCPClient::lateDecodeKeepsToItsCache()
+{
+    // What changes the cache while a cover decodes decides for it: the late
+    // result reaches no cache name and leaves no temporary file behind.
+    QFETCH(QString, change);
+    TestDevice device;
+    auto client = std::make_unique<TCPClient>();
+    DecodeGate gate;
+    const QString url = device.ImageAddr("Album/1");
+    if (change == "search") {
+        // The dialog goes while its result decodes.
+        QTimer poll;
+        poll.setInterval(1);
+        connect(&poll, &QTimer::timeout, this, [&]() {
+            if (client && gate.entered.available())
+                client.reset();
+        });
+        poll.start();
+        client->RequestSearchCoverArt(url, 0);
+        QVERIFY(!client);
+    } else {
+        QSignalSpy rows(client.get(), QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+        client->RequestCoverArt(url, 0, 0);
+        QTRY_VERIFY(gate.entered.available());
+        if (change == "switch")
+            TCPClient::EndSession();
+        if (change == "replace") {
+            UtilQuillmer::RemoveCoverArtByName("Album_1");
+        } else {
+            UtilQuillmer::RemoveCoverArtDir();
+            UtilQuillmer::MakeCoverArtDir();
+        }
+        gate.release.release();
+        QVERIFY(TestUtil::CoversSettled());
+        QCOMPARE(rows.count(), 0);
+    }
+    gate.release.release();
+    QVERIFY(TestUtil::CoversSettled());
+    QTest::qWait(50);
+    QCOMPARE(CacheFiles(), QStringList());
+}
+
+void TestTCPClient::decodeQueueBounded()
+{
+    // While both decoders are held, fetched bodies wait for them only up to
+    // a screen's worth, and no fetch starts past that; released, every
+    // cover is answered, each fetched once.
+    TestDevice device;
+    TCPClient client;
+    DecodeGate gate;
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    const int covers = 40;
+    for (int i = 0; i < covers; ++i)
+        client.RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(i)), i, 0);
+    QTRY_COMPARE(int(gate.entered.available()), 2);
+    QTest::qWait(500);
+    const int limit = 2 + CoverQueue::kMaxInFlight + CoverQueue::kMaxFetched;
+    QVERIFY2(device.ImageRequestCount() <= limit, qPrintable(QString::number(device.ImageRequestCount())));
+    gate.release.release(1000);
+    QTRY_COMPARE_WITH_TIMEOUT(rows.count(), covers, 20000);
+    QCOMPARE(device.ImageRequestCount(), covers);
+}
+
+void TestTCPClient::stoppedScreenDecodedFirst()
+{
+    // A scroll leaves fetched rows behind: those no view waits for any more
+    // are never decoded, and the play bar's cover and then the screen where
+    // the scroll stopped go first.
+    TestDevice device;
+    TCPClient client;
+    QObject view;
+    // One decoder, so that the order of the answers is the order of the decodes.
+    QThreadPool *pool = WorkerPool::Pool(WorkerPool::Covers);
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    const auto restore = qScopeGuard([pool, threads]() { pool->setMaxThreadCount(threads); });
+    DecodeGate gate;
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    for (int row = 0; row < 12; ++row)
+        AskRow(client, &view, device.ImageAddr(QString("Album/%1").arg(row)), row);
+    QTRY_COMPARE(int(gate.entered.available()), 1);
+    QTRY_VERIFY(device.ImageRequestCount() >= 7);
+    QTest::qWait(200);
+
+    CoverQueue::Instance()->Show(&view, 100, 103, false);
+    for (int row = 100; row < 104; ++row)
+        AskRow(client, &view, device.ImageAddr(QString("Album/%1").arg(row)), row);
+    client.RequestCoverArt(device.ImageAddr("Album/bar"), -1, -1);
+    QTRY_COMPARE(device.ImagePaths().count("/Album/bar"), 1);
+    QTRY_COMPARE(device.ImagePaths().count("/Album/103"), 1);
+    QTest::qWait(200);
+    gate.release.release(1000);
+    QVERIFY(TestUtil::CoversSettled());
+
+    QList<int> order;
+    for (const QList<QVariant> &answer : rows)
+        order << answer[1].toInt();
+    // The decode that ran at the scroll finishes first, for no one.
+    QCOMPARE(order, (QList<int>{-1, 100, 101, 102, 103}));
+    QCOMPARE(int(gate.entered.available()), 1 + 5);
+}
+
+void TestTCPClient::runningDecodeAnswersTheNextAsker_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("abort") << "abort";
+    QTest::newRow("client deleted") << "delete";
+    QTest::newRow("session ended") << "end";
+}
+
+void TestTCPClient::runningDecodeAnswersTheNextAsker()
+{
+    // A decode that runs when its asker leaves finishes into the cache, and
+    // whoever asks next is answered without a second download.
+    QFETCH(QString, leave);
+    TestDevice device;
+    auto first = std::make_unique<TCPClient>();
+    DecodeGate gate;
+    const QString url = device.ImageAddr("Album/1");
+    first->RequestCoverArt(url, 0, 0);
+    QTRY_VERIFY(gate.entered.available());
+    if (leave == "abort")
+        first->AbortCovers();
+    else if (leave == "delete")
+        first.reset();
+    else
+        TCPClient::EndSession();
+
+    TCPClient next;
+    QSignalSpy rows(&next, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    next.RequestCoverArt(url, 4, 0);
+    QTest::qWait(100);
+    gate.release.release();
+    QTRY_COMPARE(rows.count(), 1);
+    QCOMPARE(rows[0][1].toInt(), 4);
+    QVERIFY(QFileInfo(rows[0][0].toString()).isFile());
+    QCOMPARE(device.ImageRequestCount(), 1);
+}
+
+void TestTCPClient::hiddenViewsCoversFinished()
+{
+    // A view hides while its covers are on the wire: they are finished and
+    // stored, and its rows asked again after Back cost no second download.
+    // A hidden view's stalled covers leave the visible one its places.
+    TestDevice device;
+    for (int id = 0; id < 3; ++id)
+        device.SetImageDelay(300, QString("/Album/%1").arg(id));
+    for (int id = 6; id < 9; ++id)
+        device.SetImageDelay(60000, QString("/Album/%1").arg(id));
+    TCPClient client;
+    client.SetImageTimeout(60000);
+    QObject grid;
+    QObject stalled;
+    QObject page;
+    for (int row = 0; row < 3; ++row) {
+        AskRow(client, &grid, device.ImageAddr(QString("Album/%1").arg(row)), row);
+        AskRow(client, &stalled, device.ImageAddr(QString("Album/%1").arg(row + 6)), row);
+    }
+    QTRY_COMPARE(device.OpenImageRequests(), 6);
+    const QList<CoverQueue::Dropped> again = CoverQueue::Instance()->Show(&grid, 0, -1, false);
+    CoverQueue::Instance()->Show(&stalled, 0, -1, false);
+
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    for (int row = 0; row < 6; ++row)
+        AskRow(client, &page, device.ImageAddr(QString("Album/%1").arg(row + 20)), row);
+    QTRY_COMPARE_WITH_TIMEOUT(rows.count(), 6, 10000);
+    for (int id = 0; id < 3; ++id)
+        QTRY_VERIFY(QFileInfo(UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(id)).isFile());
+
+    // Back: the grid's rows are answered from the cache.
+    rows.clear();
+    QCOMPARE(again.size(), 3);
+    for (const CoverQueue::Dropped &dropped : again)
+        dropped.again();
+    QCOMPARE(rows.count(), 3);
+    for (int id = 0; id < 3; ++id)
+        QCOMPARE(device.ImagePaths().count(QString("/Album/%1").arg(id)), 1);
+    client.AbortCovers();
+    QVERIFY(TestUtil::CoversSettled());
 }
 
 QTEST_MAIN(TestTCPClient)

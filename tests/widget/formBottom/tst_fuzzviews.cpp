@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
+#include "support/DialogStandIn.h"
 #include "support/FuzzInput.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
@@ -191,9 +192,15 @@ void TestFuzzViews::queue()
 {
     // The queue asks the device for its pages itself; the device answers
     // pages of random shape, with indexes, totals and stamps of any kind.
+    // The device's answers draw from an input of their own, so that the
+    // steps stay the same whenever a reply comes (or fails on a slow run),
+    // and a failure's message box is answered by the stand-in.
     TestDevice device;
     FuzzInput in(0x9e9e);
-    device.SetHandler("Play", "List", [&in](const CJsonNode &) {
+    FuzzInput replies(0x9e9f);
+    DialogStandIn standIn;
+    device.SetHandler("Play", "List", [&replies](const CJsonNode &) {
+        FuzzInput &in = replies;
         QByteArray reply = in.Reply();
         reply.chop(1);
         return reply + ",\"Index\":" + in.Scalar() + ",\"TS\":" + in.Scalar() + ",\"Total\":" + in.Scalar() + "}";

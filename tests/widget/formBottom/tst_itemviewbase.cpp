@@ -670,9 +670,9 @@ void TestItemViewBase::hiddenViewFreesTheWire_data()
 
 void TestItemViewBase::hiddenViewFreesTheWire()
 {
-    // The covers of the first view never come; once it is hidden the next
-    // view's covers take the device's places at once, and one cover that a
-    // view still on screen waits for stays on the wire.
+    // The covers of the first view never come; once it is hidden they stay
+    // on the wire apart and the next view's covers take the device's places
+    // at once; one cover that a view still on screen waits for keeps its.
     QFETCH(bool, shared);
     TestDevice device;
     for (int id = 1; id <= 10; ++id)
@@ -707,11 +707,12 @@ void TestItemViewBase::hiddenViewFreesTheWire()
         QTRY_COMPARE(next.Cover(row), UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(101 + row));
     QCOMPARE(otherClient.PendingCovers(), shared ? 1 : 0);
 
-    // Shown again, its rows are asked again; the one still on the wire is
-    // joined, not fetched twice.
+    // Shown again, its rows are asked again: those that never went out are
+    // fetched now, those still on the wire are joined, none fetched twice.
     first.show();
-    QTRY_COMPARE(device.ImagePaths().count("/Album/2"), 2);
-    QCOMPARE(device.ImagePaths().count("/Album/1"), shared ? 1 : 2);
+    QTRY_COMPARE(device.ImagePaths().count("/Album/10"), 1);
+    for (int id = 1; id <= 10; ++id)
+        QCOMPARE(device.ImagePaths().count(QString("/Album/%1").arg(id)), 1);
     client.AbortCovers();
     otherClient.AbortCovers();
     QVERIFY(TestUtil::CoversSettled());
