@@ -73,6 +73,8 @@ private:
     void UpdatePlayTime();
     void UpdatePlayButton();
     void SetRepeatMode(QString mode);
+    // The repeat mode, or the record state of what can be recorded.
+    void ShowRandomButton();
     void ClearPlayInfo();
     void ClearPlayTime();
     void SetVolumeText(int value);
