@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -29,12 +30,20 @@ namespace {
 
 const char kMac[] = "00:11:22:33:44:55";
 
+// Turns the loop for a few ms, sleeping while it has nothing to do.
+void Turn()
+{
+    QEventLoop loop;
+    QTimer::singleShot(3, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 bool WaitFor(const std::function<bool()> &done, int ms = 10000)
 {
     QElapsedTimer wait;
     wait.start();
     while (!done() && wait.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Turn();
     return done();
 }
 
@@ -43,7 +52,7 @@ void Settle(int ms = 300)
     QElapsedTimer wait;
     wait.start();
     while (wait.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        Turn();
 }
 
 // The page on top once it shows rows.
@@ -111,7 +120,9 @@ int main(int argc, char *argv[])
 
     QList<double> musicDB;
     QList<double> album;
-    for (int i = 0; i < 5; ++i) {
+    // RYN_BENCH_OPENS=n opens more, for a profile.
+    const int opens = qMax(5, qEnvironmentVariableIntValue("RYN_BENCH_OPENS"));
+    for (int i = 0; i < opens; ++i) {
         QWidget *before = window.GetStack()->currentWidget();
         probe.Start();
         window.SlotMenuAction(iSideMenu_MusicDB);
