@@ -85,8 +85,9 @@ int Flood(int events)
     probe.Start();
     clock.start();
     pusher.start();
+    // Sleeps while there is nothing to do: the CPU figure is the window's work.
     while (received < events && clock.elapsed() < 120000)
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double behindMs = (clock.nsecsElapsed() - lastPushNs) / 1e6;
     const double gap = probe.Stop();
     const double cpu = BenchUtil::ThreadCpuMs() - cpu0;

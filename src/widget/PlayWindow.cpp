@@ -1,5 +1,6 @@
 #include "widget/PlayWindow.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -327,24 +328,24 @@ void PlayWindow::DoNowPlay(CJsonNode node)
     if (library) {
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Bot);
-        m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
+        RequestCover();
     } else if (input) {
         m_pFormTitle->SetTitle(m_Top);
         m_CoverArt = UtilQuillmer::GetCoverArtIcon(iSideMenu_Input, m_Src);
-        m_pFormCoverArt->SetCoverArt(m_CoverArt);
+        ShowOwnCover(m_CoverArt);
     } else if (radio) {
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Src);
         m_CoverArt = UtilQuillmer::GetCoverArtIcon(iSideMenu_FmRadio, QString());
-        m_pFormCoverArt->SetCoverArt(m_CoverArt);
+        ShowOwnCover(m_CoverArt);
     } else if (service) {
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Bot);
-        m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
+        RequestCover();
     } else if (m_Src.compare("UPNP", Qt::CaseInsensitive) == 0) {
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Src);
-        m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
+        RequestCover();
     } else {
         const QString line(36, '=');
         LogWarning("%s", line.toUtf8().constData());
@@ -450,7 +451,7 @@ void PlayWindow::ClearPlayInfo()
 {
     m_pFormTitle->SetTitle(" ");
     m_pFormTitle->SetSubtitle(" ");
-    m_pFormCoverArt->SetCoverArt(" ");
+    ShowOwnCover(" ");
     // The idle bar that follows hides the other buttons.
     m_BtnStop->show();
 }
@@ -612,7 +613,24 @@ void PlayWindow::SlotCoverArtUpdate(QString fileName)
     // only the cover of what plays now is shown.
     if (fileName != UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(m_CoverArt))
         return;
+    m_ShownCover = m_CoverArt;
+    m_ShownCoverFile = fileName;
     m_pFormCoverArt->SetCoverArt(fileName);
+}
+
+void PlayWindow::RequestCover()
+{
+    // A device repeats its state many times a second, and each lookup checks
+    // the cached file again.
+    if (!m_ShownCover.isEmpty() && m_ShownCover == m_CoverArt && QFileInfo::exists(m_ShownCoverFile))
+        return;
+    m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
+}
+
+void PlayWindow::ShowOwnCover(const QString &path)
+{
+    m_ShownCover.clear();
+    m_pFormCoverArt->SetCoverArt(path);
 }
 
 void PlayWindow::SlotQueueList(CJsonNode node)
