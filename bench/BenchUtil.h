@@ -102,6 +102,8 @@ public:
     void Start()
     {
         m_Longest = 0;
+        m_LongestBusy = 0;
+        m_LastCpu = ThreadCpuMs();
         m_Clock.start();
         m_Last = 0;
         m_Ticker.start();
@@ -113,18 +115,26 @@ public:
         m_Ticker.stop();
         return m_Longest / 1e6;
     }
+    // The most CPU the thread spent within one gap, in ms: on a loaded
+    // machine a gap may be the thread waiting for a core, not working.
+    double LongestBusy() const { return m_LongestBusy; }
 
 private:
     void Tick()
     {
         const qint64 now = m_Clock.nsecsElapsed();
+        const double cpu = ThreadCpuMs();
         m_Longest = qMax(m_Longest, now - m_Last);
+        m_LongestBusy = qMax(m_LongestBusy, cpu - m_LastCpu);
         m_Last = now;
+        m_LastCpu = cpu;
     }
     QTimer m_Ticker;
     QElapsedTimer m_Clock;
     qint64 m_Last = 0;
     qint64 m_Longest = 0;
+    double m_LastCpu = 0;
+    double m_LongestBusy = 0;
 };
 
 // A music-database "Result" reply of rows tracks, as the device sends it.

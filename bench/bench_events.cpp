@@ -93,6 +93,7 @@ int Flood(int events)
     const double cpu = BenchUtil::ThreadCpuMs() - cpu0;
 
     BenchUtil::Print("flood_longest_gap_ms", gap);
+    BenchUtil::Print("flood_longest_busy_ms", probe.LongestBusy());
     BenchUtil::Print("flood_window_cpu_ms", cpu);
     BenchUtil::Print("flood_behind_ms", pushed == events ? behindMs : -1);
     BenchUtil::Print("flood_lost", events - received);

@@ -117,9 +117,12 @@ int main(int argc, char *argv[])
     }
     Settle();
     BenchUtil::Print("page_connect_gap_ms", probe.Stop());
+    BenchUtil::Print("page_connect_busy_ms", probe.LongestBusy());
 
     QList<double> musicDB;
     QList<double> album;
+    QList<double> musicDBBusy;
+    QList<double> albumBusy;
     // RYN_BENCH_OPENS=n opens more, for a profile.
     const int opens = qMax(5, qEnvironmentVariableIntValue("RYN_BENCH_OPENS"));
     for (int i = 0; i < opens; ++i) {
@@ -131,6 +134,7 @@ int main(int argc, char *argv[])
             return 1;
         Settle();
         musicDB << probe.Stop();
+        musicDBBusy << probe.LongestBusy();
 
         probe.Start();
         emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(page->GetIconTracks()->GetModel()->index(0, 0));
@@ -140,8 +144,11 @@ int main(int argc, char *argv[])
         }
         Settle();
         album << probe.Stop();
+        albumBusy << probe.LongestBusy();
     }
     BenchUtil::Print("page_musicdb_gap_ms", Median(musicDB));
     BenchUtil::Print("page_album_gap_ms", Median(album));
+    BenchUtil::Print("page_musicdb_busy_ms", Median(musicDBBusy));
+    BenchUtil::Print("page_album_busy_ms", Median(albumBusy));
     return 0;
 }

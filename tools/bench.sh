@@ -101,6 +101,7 @@ ratio('10,000 events: client+dispatcher vs bare Jansson', 'events_client_dispatc
 value('  events lost', 'events_lost', 0)
 value('  events out of order', 'events_out_of_order', 0)
 value('5,000 NowPlaying events in 1 s: longest GUI gap', 'flood_longest_gap_ms', 100, 'ms')
+value('  most CPU within one gap', 'flood_longest_busy_ms', unit='ms')
 value('  window thread CPU', 'flood_window_cpu_ms', 1000, 'ms')
 value('  bar behind the last event by', 'flood_behind_ms', unit='ms')
 value('  events lost', 'flood_lost', 0)
@@ -108,6 +109,9 @@ value('  events out of order', 'flood_out_of_order', 0)
 value('Page open, connect to Music DB: longest GUI gap', 'page_connect_gap_ms', 60, 'ms')
 value('Page open, Music DB from the side menu: longest GUI gap', 'page_musicdb_gap_ms', 60, 'ms')
 value('Page open, album page from its tile: longest GUI gap', 'page_album_gap_ms', 60, 'ms')
+value('  most CPU within one gap: connect', 'page_connect_busy_ms', unit='ms')
+value('  most CPU within one gap: Music DB', 'page_musicdb_busy_ms', unit='ms')
+value('  most CPU within one gap: album page', 'page_album_busy_ms', unit='ms')
 ratio('Start-up to first shown window vs hello world', 'startup_ryn_ms', 'startup_hello_ms')
 
 # A figure beside its baseline with a limit on the figure itself.
