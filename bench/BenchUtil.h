@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <time.h>
 
 namespace BenchUtil {
 
@@ -77,6 +78,63 @@ public:
 private:
     const char *m_pName;
     bool m_bSeen = false;
+};
+
+// CPU time of the calling thread in ms.
+inline double ThreadCpuMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The longest time the event loop did not come round to a probe that asks
+// every few ms: how long the window was frozen.
+class LoopProbe : public QObject
+{
+public:
+    explicit LoopProbe(int intervalMs = 5)
+    {
+        m_Ticker.setInterval(intervalMs);
+        m_Ticker.setTimerType(Qt::PreciseTimer);
+        connect(&m_Ticker, &QTimer::timeout, this, [this]() { Tick(); });
+    }
+    void Start()
+    {
+        m_Longest = 0;
+        m_LongestBusy = 0;
+        m_LastCpu = ThreadCpuMs();
+        m_Clock.start();
+        m_Last = 0;
+        m_Ticker.start();
+    }
+    // The longest gap in ms.
+    double Stop()
+    {
+        Tick();
+        m_Ticker.stop();
+        return m_Longest / 1e6;
+    }
+    // The most CPU the thread spent within one gap, in ms: on a loaded
+    // machine a gap may be the thread waiting for a core, not working.
+    double LongestBusy() const { return m_LongestBusy; }
+
+private:
+    void Tick()
+    {
+        const qint64 now = m_Clock.nsecsElapsed();
+        const double cpu = ThreadCpuMs();
+        m_Longest = qMax(m_Longest, now - m_Last);
+        m_LongestBusy = qMax(m_LongestBusy, cpu - m_LastCpu);
+        m_Last = now;
+        m_LastCpu = cpu;
+    }
+    QTimer m_Ticker;
+    QElapsedTimer m_Clock;
+    qint64 m_Last = 0;
+    qint64 m_Longest = 0;
+    double m_LastCpu = 0;
+    double m_LongestBusy = 0;
 };
 
 // A music-database "Result" reply of rows tracks, as the device sends it.

@@ -1,7 +1,11 @@
 // 10,000 framed events pushed by the test device through the event client
 // and the dispatcher, against a bare Jansson parse of the same bodies.
-#include <QCoreApplication>
+// "bench_events flood 5000": that many NowPlaying events in one second into
+// the play bar: the longest freeze of the window, its CPU, how far behind
+// the bar is after the last one, and that none is lost or reordered.
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QWindow>
 
 #include <jansson.h>
 
@@ -9,10 +13,103 @@
 #include "manager/ObserverManager.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
+#include "widget/PlayWindow.h"
+
+namespace {
+
+bool WaitForEvents(TestDevice &device)
+{
+    QElapsedTimer wait;
+    wait.start();
+    while (!device.HasEventConnection() && wait.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return device.HasEventConnection();
+}
+
+int Flood(int events)
+{
+    TestDevice device;
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    ObserverManager manager;
+    PlayWindow bar;
+    bar.SetAddr(device.Addr());
+    QObject::connect(&manager, &ObserverManager::SigEventNowPlay, &bar, &PlayWindow::SlotEventNowPlay);
+    int received = 0;
+    bool ordered = true;
+    QObject::connect(&manager, &ObserverManager::SigEventNowPlay, [&](CJsonNode node) {
+        ordered = ordered && node.GetInt("PlayTime") == received * 200;
+        ++received;
+    });
+    bar.resize(1280, 98);
+    bar.show();
+    for (int i = 0; i < 100 && !(bar.windowHandle() && bar.windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    manager.Connect(device.Addr());
+    if (!WaitForEvents(device)) {
+        std::fprintf(stderr, "no event connection\n");
+        return 1;
+    }
+
+    // A device reporting the same track over and over, the time moving on.
+    const QByteArray cover = device.ImageAddr("Album/1").toUtf8();
+    QList<QByteArray> framed;
+    for (int i = 0; i < events; ++i)
+        framed << TestDevice::FrameEvent(
+            "{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Top line\","
+            "\"Bot\":\"Bottom line\",\"Duration\":300000,\"PlayTime\":"
+            + QByteArray::number(i * 200)
+            + ",\"Volume\":10,\"Next\":true,\"Prev\":true,\"PlayPause\":true,\"Seek\":true,\"Repeat\":"
+              "\"RM_NORMAL\",\"TS\":77,\"CoverArt\":\""
+            + cover + "\"}");
+
+    // Pushed on schedule over one second, however late the loop comes round.
+    BenchUtil::LoopProbe probe;
+    QElapsedTimer clock;
+    int pushed = 0;
+    qint64 lastPushNs = 0;
+    QTimer pusher;
+    pusher.setInterval(2);
+    QObject::connect(&pusher, &QTimer::timeout, [&]() {
+        const int due = int(qMin<qint64>(events, (clock.nsecsElapsed() / 1000000 + 1) * events / 1000));
+        QByteArray chunk;
+        for (; pushed < due; ++pushed)
+            chunk += framed.at(pushed);
+        if (!chunk.isEmpty())
+            device.PushRaw(chunk);
+        if (pushed == events) {
+            pusher.stop();
+            lastPushNs = clock.nsecsElapsed();
+        }
+    });
+    const double cpu0 = BenchUtil::ThreadCpuMs();
+    probe.Start();
+    clock.start();
+    pusher.start();
+    // Sleeps while there is nothing to do: the CPU figure is the window's work.
+    while (received < events && clock.elapsed() < 120000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double behindMs = (clock.nsecsElapsed() - lastPushNs) / 1e6;
+    const double gap = probe.Stop();
+    const double cpu = BenchUtil::ThreadCpuMs() - cpu0;
+
+    BenchUtil::Print("flood_longest_gap_ms", gap);
+    BenchUtil::Print("flood_longest_busy_ms", probe.LongestBusy());
+    BenchUtil::Print("flood_window_cpu_ms", cpu);
+    BenchUtil::Print("flood_behind_ms", pushed == events ? behindMs : -1);
+    BenchUtil::Print("flood_lost", events - received);
+    BenchUtil::Print("flood_out_of_order", ordered ? 0 : 1);
+    return received == events && ordered ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     TestUtil::IsolateStandardPaths();
+    if (argc > 1 && QByteArray(argv[1]) == "flood") {
+        QApplication app(argc, argv);
+        return Flood(argc > 2 ? atoi(argv[2]) : 5000);
+    }
     QCoreApplication app(argc, argv);
     const int events = argc > 1 ? atoi(argv[1]) : 10000;
     const int perWrite = 100;
@@ -45,11 +142,7 @@ int main(int argc, char *argv[])
         ++received;
     });
     manager.Connect(device.Addr());
-    QElapsedTimer wait;
-    wait.start();
-    while (!device.HasEventConnection() && wait.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    if (!device.HasEventConnection()) {
+    if (!WaitForEvents(device)) {
         std::fprintf(stderr, "no event connection\n");
         return 1;
     }

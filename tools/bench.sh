@@ -18,7 +18,7 @@ if [ -z "$BENCH_DIR" ]; then
         cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     fi
     cmake --build "$BUILD" --parallel 4 --target bench_json bench_views bench_scroll bench_roundtrip \
-        bench_events bench_startup bench_hello bench_covers bench_replies >/dev/null
+        bench_events bench_startup bench_hello bench_covers bench_replies bench_pages >/dev/null
 fi
 OUT=$(mktemp)
 ERR=$(mktemp)
@@ -38,6 +38,8 @@ round() {
     "$B/bench_scroll" || return 1
     "$B/bench_roundtrip" 100 || return 1
     "$B/bench_events" 10000 || return 1
+    "$B/bench_events" flood 5000 || return 1
+    "$B/bench_pages" || return 1
     for delay in 0 20 100; do "$B/bench_covers" "$delay" || return 1; done
     for rows in 31006 100000; do
         for how in sliced oneturn; do "$B/bench_replies" all "$rows" "$how" || return 1; done
@@ -100,6 +102,19 @@ ratio('Command vs image GET round trip', 'roundtrip_command_ms', 'roundtrip_imag
 ratio('Command socket option once set vs descriptor scan', 'nodelay_settled_us', 'nodelay_scan_us', 0.2, unit='us')
 ratio('10,000 events: client+dispatcher vs bare Jansson', 'events_client_dispatch_ms', 'events_bare_jansson_ms', 3.0)
 value('  events lost', 'events_lost', 0)
+value('  events out of order', 'events_out_of_order', 0)
+value('5,000 NowPlaying events in 1 s: longest GUI gap', 'flood_longest_gap_ms', 100, 'ms')
+value('  most CPU within one gap', 'flood_longest_busy_ms', unit='ms')
+value('  window thread CPU', 'flood_window_cpu_ms', 1000, 'ms')
+value('  bar behind the last event by', 'flood_behind_ms', unit='ms')
+value('  events lost', 'flood_lost', 0)
+value('  events out of order', 'flood_out_of_order', 0)
+value('Page open, connect to Music DB: longest GUI gap', 'page_connect_gap_ms', 60, 'ms')
+value('Page open, Music DB from the side menu: longest GUI gap', 'page_musicdb_gap_ms', 60, 'ms')
+value('Page open, album page from its tile: longest GUI gap', 'page_album_gap_ms', 60, 'ms')
+value('  most CPU within one gap: connect', 'page_connect_busy_ms', unit='ms')
+value('  most CPU within one gap: Music DB', 'page_musicdb_busy_ms', unit='ms')
+value('  most CPU within one gap: album page', 'page_album_busy_ms', unit='ms')
 ratio('Start-up to first shown window vs hello world', 'startup_ryn_ms', 'startup_hello_ms')
 
 # A figure beside its baseline with a limit on the figure itself.

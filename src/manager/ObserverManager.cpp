@@ -1,5 +1,6 @@
 #include "manager/ObserverManager.h"
 #include "network/ObserverClient.h"
+#include "network/ReplyParser.h"
 #include "util/log.h"
 
 ObserverManager::ObserverManager(QObject *parent)
@@ -42,8 +43,10 @@ void ObserverManager::LogNotSupported(const char *func, int line, const QString 
 void ObserverManager::SlotRespObserverInfo(QStringList jsonValueList)
 {
     for (const QString &json : qAsConst(jsonValueList)) {
+        // A large event comes parsed from the reply worker.
         CJsonNode node(CJsonNode::Object);
-        if (!node.SetContent(json)) {
+        QByteArray error;
+        if (ReplyParser::Take(json, node, error) ? node.IsNull() : !node.SetContent(json)) {
             LogCritical("invalid json ..............");
             continue;
         }

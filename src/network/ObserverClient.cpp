@@ -1,6 +1,8 @@
 #include "network/ObserverClient.h"
+#include "network/ReplyParser.h"
 #include "util/log.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTcpSocket>
@@ -25,6 +27,8 @@ ObserverClient::ObserverClient(QObject *parent)
     , m_bConnecting(false)
     , m_bLost(false)
     , m_bDeliveryQueued(false)
+    , m_bParsing(false)
+    , m_nStream(0)
 {
     connect(m_pSocket, &QTcpSocket::connected, this, &ObserverClient::SlotConnect);
     connect(m_pSocket, &QTcpSocket::disconnected, this, &ObserverClient::SlotDisconnect);
@@ -46,6 +50,7 @@ ObserverClient::~ObserverClient()
 void ObserverClient::Connect(QString addr, QByteArray body)
 {
     ++m_nAttempt;
+    ++m_nStream;
     m_nBodyLen = body.size();
     m_Buffer.clear();
     m_Pending.clear();
@@ -121,6 +126,7 @@ void ObserverClient::SlotConnect()
 void ObserverClient::SlotDisconnect()
 {
     // Events of a session that has ended are news to nobody.
+    ++m_nStream;
     m_Buffer.clear();
     m_Pending.clear();
     if (m_bConnecting) {
@@ -175,20 +181,60 @@ void ObserverClient::ScheduleDelivery()
 void ObserverClient::DeliverNext()
 {
     m_bDeliveryQueued = false;
+    // The event being parsed goes first; its delivery goes on after it.
+    if (m_bParsing)
+        return;
     QPointer<ObserverClient> self(this);
+    // A turn of bounded length: a burst read at once is hundreds of events,
+    // and the window paints and takes input only between turns.
+    QElapsedTimer turn;
+    turn.start();
     while (!m_Pending.empty()) {
-        const PendingEvent &next = m_Pending.front();
-        const QString event = BodyText(next.bytes.constData() + next.start, next.length);
+        if (turn.elapsed() >= kTurnMs) {
+            ScheduleDelivery();
+            return;
+        }
+        const PendingEvent next = std::move(m_Pending.front());
         m_Pending.pop_front();
+        const char *body = next.bytes.constData() + next.start;
+        const int length = int(qstrnlen(body, uint(next.length)));
+        if (length >= ReplyParser::kWorkerBytes) {
+            if (!DeliverLarge(next.bytes.mid(next.start, length)))
+                return;
+            turn.restart();
+            continue;
+        }
         // A delivery stays queued while this one is handed on, so the rest
         // are delivered even while this one's receiver waits in a nested
-        // loop; events start in the order they came. One queued call serves
-        // a whole batch, so a burst costs no event-loop pass per event.
+        // loop; events start in the order they came.
         ScheduleDelivery();
-        emit SigConnect(QStringList{event});
+        emit SigConnect(QStringList{BodyText(body, length)});
         if (!self)
             return;
     }
+}
+
+bool ObserverClient::DeliverLarge(const QByteArray &body)
+{
+    const int stream = m_nStream;
+    m_bParsing = true;
+    ReplyParser::Result parsed = ReplyParser::Parse(body, this);
+    if (parsed.outcome == ReplyParser::Gone)
+        return false;
+    m_bParsing = false;
+    if (stream != m_nStream)
+        return true;
+    if (parsed.outcome == ReplyParser::TooManyValues) {
+        LogCritical("event refused: too many values");
+        return true;
+    }
+    QPointer<ObserverClient> self(this);
+    {
+        const ReplyParser::Handing handing(parsed);
+        ScheduleDelivery();
+        emit SigConnect(QStringList{parsed.text});
+    }
+    return !self.isNull();
 }
 
 static bool IsSpace(char c)

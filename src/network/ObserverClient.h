@@ -16,6 +16,10 @@ class ObserverClient : public QObject
 {
     Q_OBJECT
 public:
+    // Events are handed on in turns of about this many ms, the loop coming
+    // round between them.
+    static const int kTurnMs = 10;
+
     explicit ObserverClient(QObject *parent = nullptr);
     ~ObserverClient() override;
 
@@ -61,6 +65,9 @@ private:
     void Fail();
     void ScheduleDelivery();
     void DeliverNext();
+    // Parses a large body on the reply worker and hands it on; false when
+    // this client was destroyed meanwhile.
+    bool DeliverLarge(const QByteArray &body);
 
     QString m_strHost;
     int m_nPort;
@@ -74,6 +81,10 @@ private:
     std::deque<PendingEvent> m_Pending;
     QVector<EventSpan> m_Spans;
     bool m_bDeliveryQueued;
+    // A large event is being parsed: the events behind it wait.
+    bool m_bParsing;
+    // Moves on whenever a stream ends, so that an event parsed meanwhile is dropped.
+    int m_nStream;
 };
 
 #endif // OBSERVERCLIENT_H

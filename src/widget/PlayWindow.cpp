@@ -1,5 +1,6 @@
 #include "widget/PlayWindow.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -19,6 +20,7 @@
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
+#include "util/WidgetLook.h"
 #include "util/log.h"
 #include "widget/SideMenuId.h"
 #include "widget/formTop/FormCoverArt.h"
@@ -291,69 +293,61 @@ void PlayWindow::SlotEventNowPlay(CJsonNode node)
 
 void PlayWindow::DoNowPlay(CJsonNode node)
 {
-    for (QPushButton *button : {m_BtnNext, m_BtnPlay, m_BtnPrev, m_BtnRandom}) {
-        button->setEnabled(true);
-        button->show();
-    }
-    m_Slider->setEnabled(true);
-    m_BtnStop->setEnabled(true);
-
     ParsePlayInfo(node);
+    const bool library = InList(m_Src, LibrarySources());
+    const bool streamed = InList(m_Src, StreamedInputSources());
+    const bool input = streamed || InList(m_Src, WiredInputSources());
+    const bool radio = InList(m_Src, RadioSources());
+    const bool service = InList(m_Src, ServiceSources());
+
+    // Each control is set once, to what this event makes it: a device
+    // repeats its state many times a second, and a control shown and hidden
+    // again, or given its style sheet again, costs a relayout or a repolish.
+    m_BtnNext->setEnabled(m_bNext);
+    m_BtnNext->setVisible(m_bNext);
+    m_BtnPrev->setEnabled(m_bPrev);
+    m_BtnPrev->setVisible(m_bPrev);
+    m_BtnPlay->setEnabled(m_bPlayPause);
+    m_BtnPlay->setVisible(m_bPlayPause && !streamed);
+    m_BtnRandom->setEnabled(true);
+    m_BtnRandom->setVisible(!streamed);
+    m_BtnStop->setEnabled(true);
+    if (library || input || radio || service)
+        m_BtnStop->show();
+    else if (m_bRecordable && m_bRecord)
+        m_BtnStop->hide();
+    m_Slider->setEnabled(m_bSeek);
+    const bool timed = !radio && !service;
+    m_LabelTotalTime->setVisible(timed);
+    m_Slider->setVisible(timed);
+
     SetVolumeText(m_Volume);
     m_bPause = m_PlayState.compare("Play", Qt::CaseInsensitive) != 0;
     UpdatePlayTime();
     UpdatePlayButton();
+    ShowRandomButton();
 
-    if (m_bRecordable) {
-        m_BtnRandom->setToolTip(tr("Record"));
-        if (m_bRecord) {
-            m_BtnRandom->setStyleSheet(StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png"));
-            m_BtnStop->hide();
-        } else {
-            m_BtnRandom->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png",
-                                                                  "internets-btn28-record-h.png")
-                                       + StyleSheetUtil::FocusImage("QPushButton", "internets-btn28-record-h.png"));
-        }
-    } else {
-        SetRepeatMode(m_Repeat);
-    }
-
-    m_LabelTotalTime->show();
-    m_Slider->show();
-
-    if (InList(m_Src, LibrarySources())) {
-        m_BtnStop->show();
+    if (library) {
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Bot);
-        m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
-    } else if (InList(m_Src, WiredInputSources()) || InList(m_Src, StreamedInputSources())) {
-        if (InList(m_Src, StreamedInputSources())) {
-            m_BtnPlay->hide();
-            m_BtnRandom->hide();
-        }
-        m_BtnStop->show();
+        RequestCover();
+    } else if (input) {
         m_pFormTitle->SetTitle(m_Top);
         m_CoverArt = UtilQuillmer::GetCoverArtIcon(iSideMenu_Input, m_Src);
-        m_pFormCoverArt->SetCoverArt(m_CoverArt);
-    } else if (InList(m_Src, RadioSources())) {
-        m_BtnStop->show();
-        m_LabelTotalTime->hide();
-        m_Slider->hide();
+        ShowOwnCover(m_CoverArt);
+    } else if (radio) {
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Src);
         m_CoverArt = UtilQuillmer::GetCoverArtIcon(iSideMenu_FmRadio, QString());
-        m_pFormCoverArt->SetCoverArt(m_CoverArt);
-    } else if (InList(m_Src, ServiceSources())) {
-        m_BtnStop->show();
-        m_LabelTotalTime->hide();
-        m_Slider->hide();
+        ShowOwnCover(m_CoverArt);
+    } else if (service) {
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Bot);
-        m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
+        RequestCover();
     } else if (m_Src.compare("UPNP", Qt::CaseInsensitive) == 0) {
         m_pFormTitle->SetTitle(m_Top);
         m_pFormTitle->SetSubtitle(m_Src);
-        m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
+        RequestCover();
     } else {
         const QString line(36, '=');
         LogWarning("%s", line.toUtf8().constData());
@@ -373,14 +367,6 @@ void PlayWindow::ParsePlayInfo(CJsonNode node)
     m_bRecordable = node.GetBool("Recordable");
     m_bSeek = node.GetBool("Seek");
 
-    m_BtnNext->setEnabled(m_bNext);
-    m_BtnNext->setVisible(m_bNext);
-    m_BtnPlay->setEnabled(m_bPlayPause);
-    m_BtnPlay->setVisible(m_bPlayPause);
-    m_BtnPrev->setEnabled(m_bPrev);
-    m_BtnPrev->setVisible(m_bPrev);
-    m_Slider->setEnabled(m_bSeek);
-
     m_Duration = node.GetInt("Duration");
     m_PlayTime = node.GetInt("PlayTime");
     m_TimeStamp = node.GetInt64("TS");
@@ -395,8 +381,9 @@ void PlayWindow::ParsePlayInfo(CJsonNode node)
     m_Src = node.GetString("Src");
     m_Top = node.GetString("Top");
 
-    if (!m_Repeat.isEmpty())
-        SetRepeatMode(m_Repeat);
+    // A text the device vocabulary does not know keeps the mode shown, so
+    // that the button never loses its image.
+    m_nRepeatMode = RepeatModeFromText(m_Repeat, m_nRepeatMode);
 
     emit SigSetPlayInfo(m_Node, false);
 }
@@ -405,8 +392,8 @@ void PlayWindow::UpdatePlayTime()
 {
     m_Slider->setRange(0, qMax(0, m_Duration));
     m_Slider->setValue(m_PlayTime);
-    m_LabelTotalTime->setText(MsecToString(m_Duration));
-    m_LabelCurTime->setText(MsecToString(m_PlayTime));
+    WidgetLook::SetText(m_LabelTotalTime, MsecToString(m_Duration));
+    WidgetLook::SetText(m_LabelCurTime, MsecToString(m_PlayTime));
 }
 
 void PlayWindow::StopTimer()
@@ -420,7 +407,7 @@ void PlayWindow::StopTimer()
 
 void PlayWindow::UpdatePlayButton()
 {
-    m_BtnPlay->setStyleSheet(ImageButtonSheet(m_bPause ? "btm-btn40-play" : "btm-btn40-pause"));
+    WidgetLook::SetStyleSheet(m_BtnPlay, ImageButtonSheet(m_bPause ? "btm-btn40-play" : "btm-btn40-pause"));
     StopTimer();
     if (!m_bPause) {
         m_pTimer = new QTimer(this);
@@ -439,22 +426,35 @@ void PlayWindow::SlotPlayTimeSliderUpdate()
 
 void PlayWindow::SetRepeatMode(QString mode)
 {
-    // A text the device vocabulary does not know keeps the mode shown, so
-    // that the button never loses its image.
     m_nRepeatMode = RepeatModeFromText(mode, m_nRepeatMode);
-    const QString hover = ResourceName(RepeatModeImage(m_nRepeatMode, true));
-    m_BtnRandom->setStyleSheet(
-        StyleSheetUtil::HoverImage("QPushButton", ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
-        + StyleSheetUtil::FocusImage("QPushButton", hover));
-    m_BtnRandom->setToolTip(tr("Repeat mode"));
+    ShowRandomButton();
+}
+
+void PlayWindow::ShowRandomButton()
+{
+    if (!m_bRecordable) {
+        const QString hover = ResourceName(RepeatModeImage(m_nRepeatMode, true));
+        WidgetLook::SetStyleSheet(
+            m_BtnRandom,
+            StyleSheetUtil::HoverImage("QPushButton", ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
+                + StyleSheetUtil::FocusImage("QPushButton", hover));
+        WidgetLook::SetToolTip(m_BtnRandom, tr("Repeat mode"));
+        return;
+    }
+    WidgetLook::SetToolTip(m_BtnRandom, tr("Record"));
+    WidgetLook::SetStyleSheet(
+        m_BtnRandom, m_bRecord ? StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png")
+                               : StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png",
+                                                            "internets-btn28-record-h.png")
+                                     + StyleSheetUtil::FocusImage("QPushButton", "internets-btn28-record-h.png"));
 }
 
 void PlayWindow::ClearPlayInfo()
 {
     m_pFormTitle->SetTitle(" ");
     m_pFormTitle->SetSubtitle(" ");
-    m_pFormCoverArt->SetCoverArt(" ");
-    m_BtnPlay->show();
+    ShowOwnCover(" ");
+    // The idle bar that follows hides the other buttons.
     m_BtnStop->show();
 }
 
@@ -467,7 +467,7 @@ void PlayWindow::ClearPlayTime()
 
 void PlayWindow::SetVolumeText(int value)
 {
-    m_LabelVolume->setText(QString::number(value));
+    WidgetLook::SetText(m_LabelVolume, QString::number(value));
 }
 
 void PlayWindow::SlotBtnPlay()
@@ -499,10 +499,10 @@ void PlayWindow::SlotBtnRandom()
         return;
     }
     if (m_bRecord) {
-        m_LabelCurTime->setStyleSheet(TimeSheet("rgb(255, 255, 255)"));
+        WidgetLook::SetStyleSheet(m_LabelCurTime, TimeSheet("rgb(255, 255, 255)"));
         m_pMgr->RequestPlay(iPlayType_Stop);
     } else {
-        m_LabelCurTime->setStyleSheet(TimeSheet("rgb(255, 0, 0)"));
+        WidgetLook::SetStyleSheet(m_LabelCurTime, TimeSheet("rgb(255, 0, 0)"));
         m_pMgr->RequestRecord();
     }
 }
@@ -615,7 +615,24 @@ void PlayWindow::SlotCoverArtUpdate(QString fileName)
     // only the cover of what plays now is shown.
     if (fileName != UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(m_CoverArt))
         return;
+    m_ShownCover = m_CoverArt;
+    m_ShownCoverFile = fileName;
     m_pFormCoverArt->SetCoverArt(fileName);
+}
+
+void PlayWindow::RequestCover()
+{
+    // A device repeats its state many times a second, and each lookup checks
+    // the cached file again.
+    if (!m_ShownCover.isEmpty() && m_ShownCover == m_CoverArt && QFileInfo::exists(m_ShownCoverFile))
+        return;
+    m_pMgr->RequestCoverArt(m_CoverArt, -1, -1);
+}
+
+void PlayWindow::ShowOwnCover(const QString &path)
+{
+    m_ShownCover.clear();
+    m_pFormCoverArt->SetCoverArt(path);
 }
 
 void PlayWindow::SlotQueueList(CJsonNode node)

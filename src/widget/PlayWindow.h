@@ -73,6 +73,12 @@ private:
     void UpdatePlayTime();
     void UpdatePlayButton();
     void SetRepeatMode(QString mode);
+    // The repeat mode, or the record state of what can be recorded.
+    void ShowRandomButton();
+    // The cover of the track from the cache or the device, unless it is shown.
+    void RequestCover();
+    // A cover of our own (an input's or the radio's, or none).
+    void ShowOwnCover(const QString &path);
     void ClearPlayInfo();
     void ClearPlayTime();
     void SetVolumeText(int value);
@@ -102,6 +108,10 @@ private:
 
     QString m_Bot;
     QString m_CoverArt;
+    // The cover of m_CoverArt shown from the cache, and its file: the same
+    // cover again is not looked up again.
+    QString m_ShownCover;
+    QString m_ShownCoverFile;
     QString m_PlayState;
     QString m_Repeat;
     QString m_Src;

@@ -25,6 +25,7 @@
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
 #include "util/ValueScope.h"
+#include "util/WidgetLook.h"
 #include "util/log.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/PlaylistWindow.h"
@@ -428,7 +429,8 @@ void QueuelistWindow::SetMqa(const QString &mqa)
         image = ":/resource/mqa_blue.png";
     else if (mqa.contains("Green", Qt::CaseInsensitive))
         image = ":/resource/mqa_green.png";
-    m_LabelMqa->setStyleSheet(image.isEmpty() ? QString("QLabel\n{\n\tborder-image: none;\n}")
+    WidgetLook::SetStyleSheet(m_LabelMqa, image.isEmpty()
+                                              ? QString("QLabel\n{\n\tborder-image: none;\n}")
                                               : "QLabel\n{\n\t" + StyleSheetUtil::BorderImage(image) + "\n}");
 }
 

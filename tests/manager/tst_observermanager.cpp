@@ -3,6 +3,7 @@
 
 #include "manager/ObserverManager.h"
 #include "network/ObserverClient.h"
+#include "network/ReplyParser.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
 
@@ -147,6 +148,12 @@ void TestObserverManager::streams_data()
         << QStringList{"Dev", "Progress"} << 2;
     QTest::newRow("garbage") << W{"garbage\r\n\r\n{}"} << QStringList{} << 0;
     QTest::newRow("garbage, then an event") << W{"xyz" + dev} << QStringList{"Dev"} << 1;
+    // Parsed on the reply worker, in its place among the others.
+    const QByteArray pad(ReplyParser::kWorkerBytes, 'x');
+    const QByteArray large = TestDevice::FrameEvent("{\"Cmd0\":\"NowPlaying\",\"Pad\":\"" + pad + "\"}");
+    QTest::newRow("large among small") << W{dev + large + now} << QStringList{"Dev", "NowPlay", "NowPlay"} << 3;
+    QTest::newRow("large, no JSON") << W{TestDevice::FrameEvent("{\"Cmd0\":\"Dev\"," + pad), dev} << QStringList{"Dev"}
+                                    << 2;
     QTest::newRow("event, then garbage") << W{dev + "junk", now} << QStringList{"Dev", "NowPlay"} << 2;
 }
 

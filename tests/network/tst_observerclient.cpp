@@ -3,6 +3,9 @@
 #include <QTcpSocket>
 
 #include "network/ObserverClient.h"
+#include "network/ReplyParser.h"
+#include "util/NestedLoop.h"
+#include "util/WorkerPool.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
 
@@ -35,6 +38,9 @@ private slots:
     void framing();
     void eventsArriveWhileReceiverWaits();
     void streamLargerThanOneReadArrivesWhole();
+    void burstHandedOnInBoundedTurns();
+    void largeEventsParsedOnTheWorkerInOrder();
+    void largeEventOfAnEndedSessionIsDropped();
 };
 
 void TestObserverClient::handshakeBytes()
@@ -216,6 +222,124 @@ void TestObserverClient::streamLargerThanOneReadArrivesWhole()
     device.PushRaw(stream);
     QTRY_COMPARE_WITH_TIMEOUT(got.size(), sent.size(), 20000);
     QCOMPARE(got, sent);
+}
+
+void TestObserverClient::burstHandedOnInBoundedTurns()
+{
+    // Two hundred events read at once, each costing its receiver 2 ms: the
+    // loop comes round between turns of bounded length (it paints and takes
+    // input there), and every event arrives once, in order.
+    TestDevice device;
+    ObserverClient client;
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+
+    const int count = 200;
+    QList<int> order;
+    int beforeTurn = -1;
+    QObject marker;
+    connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) {
+        for (const QString &event : list) {
+            CJsonNode node;
+            QVERIFY(node.SetContent(event));
+            if (order.isEmpty())
+                QMetaObject::invokeMethod(
+                    &marker, [&]() { beforeTurn = order.size(); }, Qt::QueuedConnection);
+            order << node.GetInt("n");
+            QThread::msleep(2);
+        }
+    });
+    QByteArray burst;
+    for (int i = 0; i < count; ++i)
+        burst += TestDevice::FrameEvent("{\"n\":" + QByteArray::number(i) + "}");
+    device.PushRaw(burst);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), count, 10000);
+    QTRY_VERIFY(beforeTurn >= 0);
+    // The turn the marker was posted in and the one queued before it.
+    QVERIFY2(beforeTurn > 0 && beforeTurn <= 2 * (ObserverClient::kTurnMs / 2 + 1),
+             qPrintable(QString::number(beforeTurn)));
+    for (int i = 0; i < count; ++i)
+        QCOMPARE(order.value(i), i);
+}
+
+namespace {
+
+// An event of at least the worker's size: {"n":n,"pad":"xxx..."}.
+QByteArray LargeEvent(int n)
+{
+    return "{\"n\":" + QByteArray::number(n) + ",\"pad\":\"" + QByteArray(ReplyParser::kWorkerBytes, 'x') + "\"}";
+}
+
+} // namespace
+
+void TestObserverClient::largeEventsParsedOnTheWorkerInOrder()
+{
+    // Large events are parsed on the reply worker while the loop turns, and
+    // reach the receiver with their node, as large replies do; the small ones
+    // around them wait their turn, so all start in the order they came, also
+    // when they arrive during the parse.
+    TestDevice device;
+    ObserverClient client;
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+
+    QStringList trace;
+    connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) {
+        for (const QString &event : list) {
+            CJsonNode node;
+            QByteArray error;
+            const bool handed = ReplyParser::Take(event, node, error);
+            if (!handed)
+                QVERIFY(node.SetContent(event));
+            trace << QString("%1%2").arg(node.GetInt("n")).arg(handed ? " parsed on the worker" : "");
+            if (trace.size() == 1)
+                device.PushRaw(TestDevice::FrameEvent(LargeEvent(5)) + TestDevice::FrameEvent("{\"n\":6}"));
+        }
+    });
+    device.PushRaw(TestDevice::FrameEvent("{\"n\":0}") + TestDevice::FrameEvent(LargeEvent(1))
+                   + TestDevice::FrameEvent("{\"n\":2}") + TestDevice::FrameEvent(LargeEvent(3))
+                   + TestDevice::FrameEvent("{\"n\":4}"));
+    QTRY_COMPARE_WITH_TIMEOUT(trace.size(), 7, 10000);
+    QCOMPARE(trace, (QStringList{"0", "1 parsed on the worker", "2", "3 parsed on the worker", "4",
+                                 "5 parsed on the worker", "6"}));
+}
+
+void TestObserverClient::largeEventOfAnEndedSessionIsDropped()
+{
+    // The connection ends while a large event is parsed: neither it nor the
+    // events behind it are news to anybody, and the next session's are.
+    TestDevice device;
+    ObserverClient client;
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+    QStringList seen;
+    connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) { seen << list; });
+    QSignalSpy gone(&client, &ObserverClient::SigDisconnect);
+
+    // Many values, so that the parse lasts a while; the connection closes
+    // while the loop turns in its wait.
+    QByteArray big = LargeEvent(1);
+    big.insert(big.indexOf("\"pad\""), "\"list\":[" + QByteArray("[1,2],").repeated(150000) + "0],");
+    QTimer poll;
+    poll.setInterval(1);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        if (NestedLoop::Depth() > 0 && WorkerPool::Busy()) {
+            poll.stop();
+            client.Close();
+        }
+    });
+    poll.start();
+    device.PushRaw(TestDevice::FrameEvent(big) + TestDevice::FrameEvent("{\"n\":2}"));
+    QVERIFY(gone.wait(5000));
+    QVERIFY(!poll.isActive());
+    QTRY_VERIFY(!WorkerPool::Busy());
+    QTest::qWait(50);
+    QCOMPARE(seen, QStringList());
+
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+    device.PushEvent("{\"n\":3}");
+    QTRY_COMPARE(seen, QStringList{"{\"n\":3}"});
 }
 
 QTEST_MAIN(TestObserverClient)

@@ -19,10 +19,13 @@
 #include "dialog/ProgressDialog.h"
 #include "manager/AppManager.h"
 #include "manager/DeviceManager.h"
+#include "manager/ObserverManager.h"
 #include "manager/SSDPManager.h"
+#include "network/ObserverClient.h"
 #include "network/TCPClient.h"
 #include "network/UDPClient.h"
 #include "support/DialogStandIn.h"
+#include "support/LookChanges.h"
 #include "support/TestDevice.h"
 #include "support/TestDiscovery.h"
 #include "support/TestUtil.h"
@@ -105,6 +108,7 @@ private slots:
     void powerOnToAwakeDevice();
     void pickWhilePoweringOn();
     void progress();
+    void sameEventsChangeNothing();
 
 private:
     // Connects window to device the way a user does: announce, pick the row.
@@ -1084,6 +1088,55 @@ void TestMainWindow::progress()
     device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":10}");
     QTRY_COMPARE(window.GetEventID(), 10);
     QCOMPARE(dialog->windowTitle(), QString("Again"));
+}
+
+// Every widget an event reaches, the play bar, the "Now play" page and the
+// progress box, leaves its look alone when the event repeats what it shows:
+// a style sheet set again repolishes the widget and all below it, which a
+// device repeating its state many times a second turns into a frozen window.
+void TestMainWindow::sameEventsChangeNothing()
+{
+    TestDevice device;
+    device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC);
+    MainWindow window;
+    window.show();
+    QVERIFY(ConnectTo(window, device, disc));
+    int handled = 0;
+    connect(window.GetObserverManager()->GetObserverClient(), &ObserverClient::SigConnect, this,
+            [&handled]() { ++handled; });
+    CJsonNode info(CJsonNode::Object);
+    info.Add("Src", "Music DB");
+    window.SlotSetPlayInfo(info, true);
+    QVERIFY(window.GetQueuelistWindow());
+
+    const QByteArray events[] = {
+        "{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song\",\"Bot\":"
+        "\"Artist\",\"Duration\":200000,\"PlayTime\":1000,\"Volume\":12,\"PlayPause\":true,\"Next\":true,"
+        "\"Repeat\":\"RM_R_ALL\",\"ID\":\"3\",\"Album\":\"Blue\",\"MQA\":\"Blue\",\"Format\":\"FLAC\","
+        "\"Total\":9,\"CurrPlay\":2}",
+        "{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Pause\",\"Src\":\"FM Radio\",\"Top\":\"98.1\","
+        "\"Recordable\":true,\"Record\":true,\"Repeat\":\"RM_NORMAL\"}",
+        "{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Bluetooth\",\"Top\":\"Phone\"}",
+        "{\"Cmd0\":\"Progress\",\"Cmd1\":\"RipINFO\",\"Title\":\"Ripping\",\"Disp\":\"Track 2\","
+        "\"CurrSec\":65,\"TotalSec\":3600,\"Count\":2,\"Total\":10,\"Back\":true,\"Stop\":true,"
+        "\"Skip\":false,\"TaskID\":31}",
+        "{\"Cmd0\":\"Progress\",\"Cmd1\":\"end\",\"Title\":\"Done\",\"msg\":\"Ripped\"}",
+    };
+    for (const QByteArray &event : events) {
+        device.PushEvent(event);
+        QTRY_COMPARE(handled, 1);
+        QVERIFY(TestUtil::CoversSettled());
+        QTest::qWait(50);
+        const LookChanges changes;
+        device.PushEvent(event);
+        QTRY_COMPARE(handled, 2);
+        QVERIFY(TestUtil::CoversSettled());
+        QTest::qWait(50);
+        QVERIFY2(changes.Seen().isEmpty(), qPrintable(event + ": " + changes.Seen().join(' ')));
+        handled = 0;
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

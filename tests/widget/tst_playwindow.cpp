@@ -7,6 +7,7 @@
 
 #include "dialog/VolumeDialog.h"
 #include "support/DialogStandIn.h"
+#include "support/LookChanges.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
 #include "util/UtilQuillmer.h"
@@ -42,6 +43,8 @@ private slots:
     void cleanup();
 
     void idleAtStart();
+    void sameEventChangesNothing_data();
+    void sameEventChangesNothing();
     void layoutBySource_data();
     void layoutBySource();
     void playState_data();
@@ -110,6 +113,32 @@ void TestPlayWindow::idleAtStart()
     QCOMPARE(m_Window->findChild<QLabel *>("labelCurTime")->text(), QString("00:00:00"));
     QCOMPARE(m_Window->GetVolume(), -1);
     QVERIFY(!m_Window->IsTicking());
+}
+
+void TestPlayWindow::sameEventChangesNothing_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::newRow("music db") << Playing("Music DB");
+    QTest::newRow("paused, repeat one") << Playing("Music DB", ",\"Repeat\":\"RM_R_ONE\"").replace("Play\"", "Pause\"");
+    QTest::newRow("streamed input") << Playing("Bluetooth");
+    QTest::newRow("fm, recording") << Playing("FM Radio",
+                                              ",\"Recordable\":true,\"Record\":true,\"Repeat\":\"RM_NORMAL\"");
+    QTest::newRow("fm, recordable") << Playing("FM Radio", ",\"Recordable\":true,\"Repeat\":\"RM_NORMAL\"");
+    QTest::newRow("service") << Playing("TIDAL");
+    QTest::newRow("no transport") << QString("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"UPNP\"}");
+    QTest::newRow("stop") << QString("{\"PlayState\":\"STOP\",\"Volume\":22}");
+}
+
+// A device repeats its state many times a second: an event that says what
+// the bar shows already sets no style sheet, tool tip or visibility again
+// (each style sheet set repolishes the widget and all below it).
+void TestPlayWindow::sameEventChangesNothing()
+{
+    QFETCH(QString, json);
+    m_Window->SlotEventNowPlay(Event(json));
+    const LookChanges changes;
+    m_Window->SlotEventNowPlay(Event(json));
+    QCOMPARE(changes.Seen(), QStringList());
 }
 
 void TestPlayWindow::layoutBySource_data()

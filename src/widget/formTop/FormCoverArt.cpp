@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "util/StyleSheetUtil.h"
+#include "util/WidgetLook.h"
 
 namespace {
 const char *const kDefaultCover = ":/resource/playlist-img160-albumart-h.png";
@@ -98,7 +99,7 @@ void FormCoverArt::SetupUi()
 void FormCoverArt::SetCoverArt(QString path)
 {
     m_strCoverArt = StyleSheetUtil::SafeImagePath(path, kDefaultCover);
-    setStyleSheet(QString("QFrame { border-image: url(\"%1\"); }").arg(m_strCoverArt));
+    WidgetLook::SetStyleSheet(this, QString("QFrame { border-image: url(\"%1\"); }").arg(m_strCoverArt));
 }
 
 bool FormCoverArt::eventFilter(QObject *object, QEvent *event)
