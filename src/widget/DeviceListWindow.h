@@ -33,12 +33,13 @@ public slots:
     void SlotSelectDevice(QString mac, QString addr, QString val, QString dev);
     void SlotSelectCancel(QString mac, QString addr, QString val, QString dev);
 
+public:
+    // Shortest time between two rebuilds of the list.
+    static const int kRebuildMs = 250;
+
 private:
     void SetupUi();
     void Rebuild();
-
-    // Shortest time between two rebuilds of the list.
-    static const int kRebuildMs = 250;
 
     ListDevice *m_pListDevice = nullptr;
     QLabel *m_LabelTitle = nullptr;

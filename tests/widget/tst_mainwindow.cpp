@@ -1103,6 +1103,9 @@ void TestMainWindow::sameEventsChangeNothing()
     MainWindow window;
     window.show();
     QVERIFY(ConnectTo(window, device, disc));
+    // The device page's last rebuild after the pick runs on discovery's own
+    // clock, not on an event: let it pass before looks are counted.
+    QTest::qWait(3 * DeviceListWindow::kRebuildMs);
     int handled = 0;
     connect(window.GetObserverManager()->GetObserverClient(), &ObserverClient::SigConnect, this,
             [&handled]() { ++handled; });
