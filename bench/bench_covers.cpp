@@ -293,25 +293,31 @@ ScrollFigures FastScroll(TestDevice &device, const QList<CJsonNode> &nodes)
     return out;
 }
 
-QByteArray LargeCover()
+// Smooth shading over grain, one value in every channel from a small
+// random generator, saved as a JPEG of the given quality.
+QByteArray GrainyJpeg(int edge, quint32 seed, int shift, int mask, int step, bool grainInBlue, int quality)
 {
-    // Smooth shading with a little grain: a photo's JPEG of a few MB.
-    const int edge = 6000;
     QImage image(edge, edge, QImage::Format_RGB32);
-    quint32 seed = 7;
     for (int y = 0; y < edge; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < edge; ++x) {
             seed = seed * 1103515245u + 12345u;
-            const int grain = (seed >> 28) & 0x7;
-            line[x] = qRgb((x / 24 + grain) & 0xff, (y / 24 + grain) & 0xff, ((x + y) / 48) & 0xff);
+            const int grain = (seed >> shift) & mask;
+            line[x] = qRgb((x / step + grain) & 0xff, (y / step + grain) & 0xff,
+                           ((x + y) / (2 * step) + (grainInBlue ? grain : 0)) & 0xff);
         }
     }
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 85);
+    image.save(&buffer, "JPG", quality);
     return data;
+}
+
+// Smooth shading with a little grain: a photo's JPEG of a few MB.
+QByteArray LargeCover()
+{
+    return GrainyJpeg(6000, 7, 28, 0x7, 24, false, 85);
 }
 
 struct LargeFigures
@@ -350,22 +356,7 @@ LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJso
 // A JPEG scan of about 16 MB: fine grain at high quality.
 QByteArray ScanCover()
 {
-    const int edge = 4800;
-    QImage image(edge, edge, QImage::Format_RGB32);
-    quint32 seed = 3;
-    for (int y = 0; y < edge; ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < edge; ++x) {
-            seed = seed * 1103515245u + 12345u;
-            const int grain = (seed >> 24) & 0x3f;
-            line[x] = qRgb((x / 16 + grain) & 0xff, (y / 16 + grain) & 0xff, ((x + y) / 32 + grain) & 0xff);
-        }
-    }
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 97);
-    return data;
+    return GrainyJpeg(4800, 3, 24, 0x3f, 16, true, 97);
 }
 
 int BigScroll()
