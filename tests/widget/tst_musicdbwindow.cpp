@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include <algorithm>
 #include <functional>
 
 #include "dialog/BrowserDialog.h"
@@ -1544,8 +1545,9 @@ void TestMusicDBWindow::loadCountAndColumns()
     QVERIFY(!artists->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));
 }
 
-// Scrolling a long genre list down and back: each row's cover and count
-// are asked once; going back over answered rows sends nothing to the device.
+// Scrolling a long genre list down and back: each row that comes on screen
+// has its cover and its count asked once; going back over answered rows
+// sends nothing to the device.
 void TestMusicDBWindow::scrollAsksEachRowOnce()
 {
     MusicDBWindow *page = OpenLongGenreList();
@@ -1553,30 +1555,45 @@ void TestMusicDBWindow::scrollAsksEachRowOnce()
 
     QScrollBar *bar = page->GetIconTracks()->GetListView()->verticalScrollBar();
     const int end = qMin(bar->maximum(), 4000);
-    for (int value = 0; value < end; value += 60)
+    // A row that scrolls off before its cover goes out has the cover dropped
+    // (asked again when it is back), so each step lets the queue settle.
+    const auto scrollTo = [bar](int value) {
         bar->setValue(value);
-    bar->setValue(end);
-    auto counts = [this]() {
-        QStringList out;
+        return TestUtil::CoversSettled();
+    };
+    for (int value = 0; value < end; value += 60)
+        QVERIFY(scrollTo(value));
+    QVERIFY(scrollTo(end));
+    // The genre of each count asked, and of each cover fetched.
+    const auto counted = [this]() {
+        static const QRegularExpression genre("Song\\.GenreID = (\\d+)");
+        QStringList ids;
         for (const QString &sql : Sqls()) {
             if (sql.contains("DISTINCT"))
-                out << sql;
+                ids << genre.match(sql).captured(1);
         }
-        return out;
+        std::sort(ids.begin(), ids.end());
+        return ids;
     };
-    QVERIFY(TestUtil::CoversSettled());
+    const auto covered = [this]() {
+        QStringList ids;
+        for (const QString &path : m_Device->ImagePaths())
+            ids << path.section('/', 2);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    // The last step's counts may still be on their way to the device.
+    QTRY_COMPARE(counted(), covered());
     const QStringList images = m_Device->ImagePaths();
-    const QStringList asked = counts();
+    const QStringList asked = counted();
     QVERIFY2(images.size() > 40, qPrintable(QString::number(images.size())));
     QCOMPARE(QSet<QString>(images.begin(), images.end()).size(), images.size());
     QCOMPARE(QSet<QString>(asked.begin(), asked.end()).size(), asked.size());
-    QCOMPARE(asked.size(), images.size());
 
     const int sent = m_Device->Bodies().size();
     for (int value = end; value >= 0; value -= 60)
-        bar->setValue(value);
-    bar->setValue(0);
-    QVERIFY(TestUtil::CoversSettled());
+        QVERIFY(scrollTo(value));
+    QVERIFY(scrollTo(0));
     QCOMPARE(m_Device->Bodies().size(), sent);
     QCOMPARE(m_Device->ImagePaths(), images);
 }

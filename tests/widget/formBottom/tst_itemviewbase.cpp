@@ -300,6 +300,9 @@ void TestItemViewBase::scrollWhileRequestWaitsDoesNotNest()
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.SetNodeList(Nodes(2000), 0);
+    // All rows in first: on a loaded machine the slices after the first are
+    // still owed and the scroll would reach the end of those built.
+    QTRY_COMPARE(view.GetModel()->rowCount(), 2000);
     QScrollBar *bar = view.GetListView()->verticalScrollBar();
     view.requested.clear();
 
