@@ -49,10 +49,6 @@ MusicDBWindow::MusicDBWindow(QWidget *parent, const QString &addr, const int &ev
     , m_pManager(new MusicDBManager(this))
     , m_nEventID(eventID)
 {
-    m_pInfoHome = new InfoHome(this);
-    m_pInfoTracks = new InfoTracks(this);
-    m_pIconTracks = new IconTracks(this);
-    m_pTableTracks = new TableTracks(this);
     m_ShowCategory.fill(false, 8);
     m_ShowTrack.fill(false, 15);
 
@@ -110,6 +106,13 @@ void MusicDBWindow::SetupUi()
 
     m_VerticalLayout->addWidget(m_FrameTop);
     m_VerticalLayout->addWidget(m_FrameBottom);
+
+    // Made in the frames that show them: a pane with a style sheet of its
+    // own moved there later has its whole subtree styled again.
+    m_pInfoHome = new InfoHome(m_FrameTop);
+    m_pInfoTracks = new InfoTracks(m_FrameTop);
+    m_pIconTracks = new IconTracks(m_FrameBottom);
+    m_pTableTracks = new TableTracks(m_FrameBottom);
 
     // Nothing is shown until a page setter has chosen the header and view.
     m_pInfoHome->hide();

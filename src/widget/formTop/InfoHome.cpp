@@ -83,9 +83,6 @@ QGridLayout *FormGrid(QFrame *frame, const char *name, const QMargins &margins)
 InfoHome::InfoHome(QWidget *parent)
     : QWidget(parent)
 {
-    m_pFormPlay = new FormPlay(this);
-    m_pFormClassify = new FormClassify(this);
-    m_pFormSort = new FormSort(this);
     m_Menu = new QMenu(this);
     SetupUi();
 
@@ -195,6 +192,9 @@ void InfoHome::SetupUi()
 
     QFrame *playFrame = Panel(frame, "frameFormPlay", true);
     m_FramePlay = playFrame;
+    // The forms are made in their frames: one moved there later would have
+    // its style sheet's whole subtree styled again.
+    m_pFormPlay = new FormPlay(playFrame);
     FormGrid(playFrame, "gridLayoutFormPlay", QMargins(10, 0, 10, 0))->addWidget(m_pFormPlay, 0, 0);
     top->addWidget(playFrame);
     top->addItem(new QSpacerItem(10, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -222,8 +222,25 @@ void InfoHome::SetupUi()
     FormGrid(menuFrame, "gridLayout_2", QMargins(0, 0, 0, 0))->addWidget(m_BtnMenu, 0, 0);
     top->addWidget(menuFrame);
     grid->addWidget(frame, 0, 0);
-    // Tab follows the screen: the top row (made after the bottom row's
-    // forms) before the bottom row.
+    grid->addItem(new QSpacerItem(20, 37, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);
+
+    QFrame *frame2 = Panel(this, "frame_2");
+    frame2->setFixedHeight(55);
+    QHBoxLayout *bottom = new QHBoxLayout(frame2);
+    bottom->setObjectName("horizontalLayout_8");
+    bottom->setSpacing(0);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    QFrame *classifyFrame = Panel(frame2, "frameFormClassify", true);
+    m_pFormClassify = new FormClassify(classifyFrame);
+    FormGrid(classifyFrame, "gridLayoutFormClassify", QMargins(0, 0, 0, 0))->addWidget(m_pFormClassify, 0, 0);
+    bottom->addWidget(classifyFrame);
+    bottom->addItem(new QSpacerItem(509, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    QFrame *sortFrame = Panel(frame2, "frameFormSort", true);
+    m_pFormSort = new FormSort(sortFrame);
+    FormGrid(sortFrame, "gridLayoutFormSort", QMargins(0, 0, 0, 0))->addWidget(m_pFormSort, 0, 0);
+    bottom->addWidget(sortFrame);
+    grid->addWidget(frame2, 2, 0);
+    // Tab follows the screen: the top row before the bottom row.
     QWidget *last = m_BtnMenu;
     for (QWidget *form : {static_cast<QWidget *>(m_pFormClassify), static_cast<QWidget *>(m_pFormSort)}) {
         QList<QWidget *> stops;
@@ -236,23 +253,6 @@ void InfoHome::SetupUi()
             last = stop;
         }
     }
-
-    grid->addItem(new QSpacerItem(20, 37, QSizePolicy::Minimum, QSizePolicy::Fixed), 1, 0);
-
-    QFrame *frame2 = Panel(this, "frame_2");
-    frame2->setFixedHeight(55);
-    QHBoxLayout *bottom = new QHBoxLayout(frame2);
-    bottom->setObjectName("horizontalLayout_8");
-    bottom->setSpacing(0);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    QFrame *classifyFrame = Panel(frame2, "frameFormClassify", true);
-    FormGrid(classifyFrame, "gridLayoutFormClassify", QMargins(0, 0, 0, 0))->addWidget(m_pFormClassify, 0, 0);
-    bottom->addWidget(classifyFrame);
-    bottom->addItem(new QSpacerItem(509, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    QFrame *sortFrame = Panel(frame2, "frameFormSort", true);
-    FormGrid(sortFrame, "gridLayoutFormSort", QMargins(0, 0, 0, 0))->addWidget(m_pFormSort, 0, 0);
-    bottom->addWidget(sortFrame);
-    grid->addWidget(frame2, 2, 0);
 }
 
 void InfoHome::SetTitle(QString title)

@@ -14,9 +14,6 @@
 
 InfoTracks::InfoTracks(QWidget *parent)
     : QWidget(parent)
-    , m_pFormCoverArt(new FormCoverArt(this))
-    , m_pFormPlay(new FormPlay(this))
-    , m_pFormSort(new FormSort(this))
 {
     SetupUi();
     m_LabelTitle->installEventFilter(this);
@@ -45,6 +42,9 @@ void InfoTracks::SetupUi()
 
     QFrame *cover = PaneBuilder::Frame(this, "frameFormCoverArt");
     cover->setFixedSize(160, 160);
+    // The forms are made in their frames: one moved there later would have
+    // its style sheet's whole subtree styled again.
+    m_pFormCoverArt = new FormCoverArt(cover);
     PaneBuilder::Grid(cover, "gridLayoutFormCoverArt")->addWidget(m_pFormCoverArt, 0, 0);
     grid->addWidget(cover, 0, 0);
 
@@ -70,10 +70,12 @@ void InfoTracks::SetupUi()
     row->setContentsMargins(20, 0, 0, 0);
     QFrame *play = PaneBuilder::Frame(controls, "frameFormPlay");
     play->setStyleSheet(QString());
+    m_pFormPlay = new FormPlay(play);
     PaneBuilder::Grid(play, "gridLayoutFormPlay")->addWidget(m_pFormPlay, 0, 0);
     row->addWidget(play);
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     QFrame *sort = PaneBuilder::Frame(controls, "frameFormSort");
+    m_pFormSort = new FormSort(sort);
     PaneBuilder::Grid(sort, "gridLayoutFormSort")->addWidget(m_pFormSort, 0, 0);
     row->addWidget(sort);
     column->addWidget(controls);

@@ -34,9 +34,9 @@ protected:
 private:
     void SetupUi();
 
-    FormCoverArt *m_pFormCoverArt;
-    FormPlay *m_pFormPlay;
-    FormSort *m_pFormSort;
+    FormCoverArt *m_pFormCoverArt = nullptr;
+    FormPlay *m_pFormPlay = nullptr;
+    FormSort *m_pFormSort = nullptr;
 
     WidgetMarqueeLabel *m_LabelTitle = nullptr;
     WidgetMarqueeLabel *m_LabelSubtitle = nullptr;
