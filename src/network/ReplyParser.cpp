@@ -38,6 +38,10 @@ void Run(Job &job)
     }
     if (hook)
         hook();
+    // A view of the network's own buffer (no storage of its own, so no
+    // terminating zero for the parser) is copied here, off the window's thread.
+    if (!job.data.isEmpty() && job.data.capacity() == 0)
+        job.data.detach();
     ReplyParser::Result &result = job.result;
     if (ReplyParser::ParsedCost(job.data, ReplyParser::kMaxParsedBytes) > ReplyParser::kMaxParsedBytes) {
         result.outcome = ReplyParser::TooManyValues;

@@ -25,6 +25,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QSharedPointer>
+#include <QVariant>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
@@ -35,6 +37,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+// The type Qt hands a reply's own download buffer as.
+Q_DECLARE_METATYPE(QSharedPointer<char>)
 
 static_assert(TCPClient::kMaxImageBytes == CoverStore::kMaxImageBytes, "one bound for every image body");
 
@@ -193,15 +198,23 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     // A command beside another one of this client may open a second connection.
     const bool overlapped = !m_CommandReplies.isEmpty();
+    // An answer of a told length is written by the network's thread straight
+    // into one buffer of that length: copied piece by piece on the window's
+    // thread, 20 MB took hundreds of milliseconds there.
+    const qint64 maxBytes = m_CommandMaxBytes;
+    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute,
+                         maxBytes > 0 && maxBytes < INT_MAX ? maxBytes : qint64(INT_MAX - 1));
     QNetworkReply *reply = m_pManager->post(request, body);
     m_CommandReplies << reply;
     // A row's count asked by a view's scan: a failure lets the scan ask again.
     const CoverOrigin origin = CoverOrigin::Active();
-    // The answer is taken in piece by piece as it comes: read whole at its
-    // end, tens of megabytes were first written in one turn of the window.
+    // Otherwise (no length told) the answer is taken in piece by piece as it
+    // comes: read whole at its end, tens of megabytes were first written in
+    // one turn of the window.
     auto received = std::make_shared<QByteArray>();
-    const qint64 maxBytes = m_CommandMaxBytes;
     connect(reply, &QIODevice::readyRead, reply, [reply, received, maxBytes]() {
+        if (reply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid())
+            return;
         if (received->isEmpty()) {
             const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
             if (length > 0 && (maxBytes <= 0 || length <= maxBytes) && length < INT_MAX)
@@ -228,10 +241,18 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
     // The network is fine then: the user is told what went wrong.
     bool tooLarge = failed && ReplyGuard::Has(reply, ReplyGuard::TooLarge);
+    QSharedPointer<char> buffer;
     QByteArray data;
     if (!failed) {
-        received->append(reply->readAll());
-        data = std::move(*received);
+        const QVariant direct = reply->attribute(QNetworkRequest::DownloadBufferAttribute);
+        if (direct.isValid()) {
+            buffer = direct.value<QSharedPointer<char>>();
+            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+            data = QByteArray::fromRawData(buffer.data(), int(qBound<qint64>(0, length, INT_MAX - 1)));
+        } else {
+            received->append(reply->readAll());
+            data = std::move(*received);
+        }
     }
     received->clear();
     if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes) {
