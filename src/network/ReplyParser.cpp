@@ -15,6 +15,9 @@ namespace {
 struct Job
 {
     QByteArray data;
+    // Where data's bytes live when data is a view of them: kept until the
+    // worker lets the job go, also when the asker stopped waiting first.
+    QSharedPointer<char> storage;
     ReplyParser::Result result;
     bool done = false;
 };
@@ -98,10 +101,11 @@ qint64 ReplyParser::ParsedCost(const QByteArray &data, qint64 max)
     return cost;
 }
 
-ReplyParser::Result ReplyParser::Parse(const QByteArray &data, QObject *owner)
+ReplyParser::Result ReplyParser::Parse(const QByteArray &data, QObject *owner, QSharedPointer<char> storage)
 {
     auto job = std::make_shared<Job>();
     job->data = data;
+    job->storage = storage;
     WorkerPool::Start(
         WorkerPool::Replies, [job]() { Run(*job); }, nullptr, [job]() { job->done = true; });
     switch (WorkerPool::Wait(owner, [job]() { return job->done; })) {

@@ -2,6 +2,7 @@
 #define REPLYPARSER_H
 
 #include <QByteArray>
+#include <QSharedPointer>
 #include <QString>
 
 #include <functional>
@@ -47,7 +48,9 @@ public:
     // Parses data on the worker and turns a nested event loop until it is
     // done (WorkerPool::Wait). With Gone, owner is destroyed and nothing of
     // it may be touched; with Quit the program quits and nothing came.
-    static Result Parse(const QByteArray &data, QObject *owner);
+    // storage: the buffer data is a view of (QByteArray::fromRawData), if it
+    // is one; the worker may still read it after the wait has given up.
+    static Result Parse(const QByteArray &data, QObject *owner, QSharedPointer<char> storage = {});
 
     // Test seam: runs on the worker before each parse.
     static void SetBeforeParse(std::function<void()> hook);

@@ -266,7 +266,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     const bool onWorker = !failed && data.size() >= ReplyParser::kWorkerBytes;
     if (onWorker) {
         // The reply stays listed while it is parsed, so that an abort meanwhile drops it.
-        parsed = ReplyParser::Parse(data, this);
+        parsed = ReplyParser::Parse(data, this, buffer);
         if (parsed.outcome == ReplyParser::Gone)
             return;
         if (parsed.outcome == ReplyParser::Quit) {
