@@ -46,42 +46,9 @@ QByteArray AlbumReply(int first, int rows)
     return out + "]}";
 }
 
-// The longest time between two turns of the event loop while it runs, by a
-// timer of the interval given.
-class GapMeter : public QObject
-{
-public:
-    explicit GapMeter(int interval = 0)
-    {
-        m_Ticker.setInterval(interval);
-        connect(&m_Ticker, &QTimer::timeout, this, [this]() { Tick(); });
-    }
-    void Start()
-    {
-        m_Longest = 0;
-        m_Clock.start();
-        m_Last = 0;
-        m_Ticker.start();
-    }
-    double Stop()
-    {
-        Tick();
-        m_Ticker.stop();
-        return m_Longest / 1e6;
-    }
-
-private:
-    void Tick()
-    {
-        const qint64 now = m_Clock.nsecsElapsed();
-        m_Longest = qMax(m_Longest, now - m_Last);
-        m_Last = now;
-    }
-    QTimer m_Ticker;
-    QElapsedTimer m_Clock;
-    qint64 m_Last = 0;
-    qint64 m_Longest = 0;
-};
+// The longest time between two turns of the event loop, by a timer of 0 ms
+// unless a figure asks for another interval.
+using GapMeter = BenchUtil::LoopProbe;
 
 // The rows as views of the reply: every copy of them copies the row's
 // object, as every copy of a node did before copies shared.
@@ -196,7 +163,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? argv[1] : "all";
-    GapMeter meter;
+    GapMeter meter(0);
 
     if (mode == "all") {
         const QStringList args = app.arguments().mid(2);
