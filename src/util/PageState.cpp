@@ -44,3 +44,9 @@ void PageState::Follow(QObject *object, QObject *opener)
     if (object && opener && object != opener)
         object->setProperty(kOpener, QVariant::fromValue(QPointer<QObject>(opener)));
 }
+
+void PageState::Unfollow(QObject *object)
+{
+    if (object)
+        object->setProperty(kOpener, QVariant());
+}

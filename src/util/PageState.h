@@ -19,6 +19,8 @@ public:
     static bool HasLeft(const QObject *object);
     // object leaves with opener from now on.
     static void Follow(QObject *object, QObject *opener);
+    // object leaves with its Qt parents alone again.
+    static void Unfollow(QObject *object);
 
 private:
     PageState() = delete;

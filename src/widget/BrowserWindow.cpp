@@ -175,7 +175,7 @@ void BrowserWindow::SetupUi()
 
 void BrowserWindow::ConnectSigToSlot()
 {
-    QObject *owner = parent();
+    QObject *owner = Opener();
     ConnectByName(this, "SigCopyHere(bool,QString,QString,int)", owner, "SlotCopyHere(bool,QString,QString,int)");
     ConnectByName(this, "SigBrowserPath(QString)", owner, "SlotBrowserPath(QString)");
 

@@ -2,20 +2,55 @@
 
 #include <QByteArray>
 #include <QMetaMethod>
+#include <QVariant>
 
 #include "util/DeviceSession.h"
+#include "util/PageState.h"
 #include "util/log.h"
 
-Page::Page(QWidget *parent)
-    : QWidget(parent)
+namespace {
+const char *kPlace = "rynPagePlace";
+
+// Where a page opened by opener is made: its window's page stack, if any.
+QWidget *PlaceFor(QWidget *opener)
 {
-    // Made under its opener, the page keeps the opener's session once the
-    // page stack becomes its parent.
-    DeviceSession::Bind(this, DeviceSession::Of(this));
-    if (Page *opener = qobject_cast<Page *>(parent)) {
-        connect(this, &Page::SigAddWidget, opener, &Page::SlotAddWidget);
-        connect(this, &Page::SigRemoveWidget, opener, &Page::SlotRemoveWidget);
+    if (!opener)
+        return nullptr;
+    const QPointer<QWidget> place = opener->window()->property(kPlace).value<QPointer<QWidget>>();
+    return place ? place.data() : opener;
+}
+} // namespace
+
+Page::Page(QWidget *opener)
+    : QWidget(PlaceFor(opener))
+    , m_pOpener(opener)
+{
+    DeviceSession::Bind(this, DeviceSession::Of(opener));
+    if (opener && parentWidget() != opener) {
+        // Not the opener's Qt child: it follows the opener as one would, and
+        // waits hidden for its push as setParent would leave it, even when
+        // made before the window shows.
+        hide();
+        setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+        PageState::Follow(this, opener);
+        m_OpenerGone = connect(opener, &QObject::destroyed, this, [this]() { delete this; });
     }
+    if (Page *page = qobject_cast<Page *>(opener)) {
+        connect(this, &Page::SigAddWidget, page, &Page::SlotAddWidget);
+        connect(this, &Page::SigRemoveWidget, page, &Page::SlotRemoveWidget);
+    }
+}
+
+void Page::SetPlace(QWidget *window, QWidget *place)
+{
+    if (window)
+        window->setProperty(kPlace, QVariant::fromValue(QPointer<QWidget>(place)));
+}
+
+void Page::LeaveOpener()
+{
+    disconnect(m_OpenerGone);
+    PageState::Unfollow(this);
 }
 
 void Page::SlotAddWidget(QWidget *widget, QString title)

@@ -1,19 +1,27 @@
 #ifndef PAGE_H
 #define PAGE_H
 
+#include <QMetaObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
 // The page contract, kept by this base rather than by each page: a page is
-// made with its opener as Qt parent and hands its push and pop requests to
-// it; an opener that is a page relays them on. The host at the top of the
-// chain (the main window) takes a page's requests over at its push
-// (TakeOver): the opener may leave the history before the page.
+// made by its opener and hands its push and pop requests to it; an opener
+// that is a page relays them on. The host at the top of the chain (the main
+// window) takes a page's requests over at its push (TakeOver): the opener
+// may leave the history before the page.
 //
-// The page is bound to the device session it is made in here, before
-// anything of the page's own is made, so every manager and client of the
-// page is of that session.
+// A page is made where it will show: in the page stack of its opener's
+// window when that window has one (SetPlace), so the push moves nothing and
+// re-styles nothing; else under its opener. Until its push it follows its
+// opener as a Qt child would: it is muted once the opener has left, and goes
+// with the opener.
+//
+// The page is bound to its opener's device session here, before anything of
+// the page's own is made, so every manager and client of the page is of
+// that session.
 class Page : public QWidget
 {
     Q_OBJECT
@@ -21,6 +29,12 @@ public:
     // The page's requests go to host from now on, no longer to its opener.
     template <class Host>
     static void TakeOver(Page *page, Host *host);
+
+    // Pages opened from inside window are made in place from now on.
+    static void SetPlace(QWidget *window, QWidget *place);
+
+    // The widget that made the page.
+    QWidget *Opener() const { return m_pOpener; }
 
     // Connects from's signal to to's slot when both exist (normalized
     // signatures without the SIGNAL/SLOT markers, e.g. "SigX(int)"), for a
@@ -38,16 +52,24 @@ public slots:
     void SlotRemoveWidget(QWidget *widget);
 
 protected:
-    explicit Page(QWidget *parent);
+    explicit Page(QWidget *opener);
+
+private:
+    // From the push on, the page no longer leaves nor goes with its opener.
+    void LeaveOpener();
+
+    QPointer<QWidget> m_pOpener;
+    QMetaObject::Connection m_OpenerGone;
 };
 
 template <class Host>
 void Page::TakeOver(Page *page, Host *host)
 {
-    if (QObject *opener = page->parent()) {
+    if (QObject *opener = page->Opener()) {
         QObject::disconnect(page, &Page::SigAddWidget, opener, nullptr);
         QObject::disconnect(page, &Page::SigRemoveWidget, opener, nullptr);
     }
+    page->LeaveOpener();
     QObject::connect(page, &Page::SigAddWidget, host, &Host::SlotAddWidget, Qt::UniqueConnection);
     QObject::connect(page, &Page::SigRemoveWidget, host, &Host::SlotRemoveWidget, Qt::UniqueConnection);
 }

@@ -9,6 +9,7 @@
 #include "util/DeviceSession.h"
 #include "util/PageState.h"
 #include "util/log.h"
+#include "widget/Page.h"
 #include "widget/TopWindow.h"
 
 PageHistory::PageHistory(QStackedWidget *stack, TopWindow *titles, QWidget *startPage,
@@ -21,6 +22,8 @@ PageHistory::PageHistory(QStackedWidget *stack, TopWindow *titles, QWidget *star
 {
     // The loop that will run the window is one level above its construction.
     m_nIdleLevel = QThread::currentThread()->loopLevel() + 1;
+    // Pages are made in the stack, so their push re-styles nothing.
+    Page::SetPlace(stack->window(), stack);
 
     // Pages that left the history while something waited go once it is over.
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
@@ -33,13 +36,22 @@ void PageHistory::Stop()
     disconnect(QAbstractEventDispatcher::instance(), nullptr, this, nullptr);
 }
 
+namespace {
+// The widget that made page.
+const QObject *Opener(const QWidget *page)
+{
+    const Page *made = qobject_cast<const Page *>(page);
+    return made ? made->Opener() : page->parent();
+}
+} // namespace
+
 bool PageHistory::Admit(QWidget *page, const QObject *from)
 {
     // Late answers of a page that has left, and pages made under one of an
     // ended session, push nothing.
     if (page == m_pStartPage
         || !(DeviceSession::Of(page) != DeviceSession::Current() || PageState::HasLeft(from)
-             || PageState::HasLeft(page->parent())))
+             || PageState::HasLeft(Opener(page))))
         return true;
     LogWarning("a push from a page or session that is over");
     if (m_pStack->indexOf(page) < 0)
@@ -52,8 +64,8 @@ void PageHistory::Push(QWidget *page, const QString &title)
     // A page that is already on the stack moves to the top rather than
     // standing twice.
     TakeOff(page);
-    // The stack becomes its parent: the page keeps the session it was made
-    // in, which its Page base bound already (a widget that is no Page: here).
+    // The page keeps the session it was made in, which its Page base bound
+    // already (a widget that is no Page: here, before the stack adopts it).
     if (page != m_pStartPage)
         DeviceSession::Bind(page, DeviceSession::Of(page));
 
@@ -148,6 +160,14 @@ void PageHistory::Retire(QWidget *page)
     PageState::SetLeft(page);
     for (TCPClient *client : page->findChildren<TCPClient *>())
         client->AbortAll();
+    // So are those of the pages it made that wait for their push in the
+    // stack: they have left with it.
+    for (QWidget *made : m_pStack->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (m_pStack->indexOf(made) < 0 && PageState::HasLeft(made)) {
+            for (TCPClient *client : made->findChildren<TCPClient *>())
+                client->AbortAll();
+        }
+    }
 
     if (!m_Retired.contains(page))
         m_Retired.append(page);

@@ -33,7 +33,7 @@ public:
     // Puts the page on top of the current one; the pages ahead of it go.
     // The page stays bound to the device session it was made in (bound by
     // its Page base where it is made; a widget that is no Page is bound here),
-    // though the stack becomes its parent.
+    // whatever parent the stack gives it.
     void Push(QWidget *page, const QString &title);
     // Takes the page off with its title; false when it is not there.
     bool TakeOff(QWidget *page);

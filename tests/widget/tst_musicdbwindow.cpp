@@ -405,7 +405,7 @@ void TestMusicDBWindow::drillDown()
             continue; // a disc list turned the same page
         QCOMPARE(m_Host->pages.size(), before + 1);
         QCOMPARE(m_Host->titles.last(), QString("Music DB"));
-        QCOMPARE(LastPushed()->parent(), page);
+        QCOMPARE(LastPushed()->Opener(), page);
         page = LastPushed();
     }
     QCOMPARE(page->GetKind(), kind);
@@ -1088,7 +1088,7 @@ void TestMusicDBWindow::addToPlaylist()
     PlaylistWindow *playlists = qobject_cast<PlaylistWindow *>(m_Host->pages.last());
     QVERIFY(playlists);
     QCOMPARE(m_Host->titles.last(), QString("Playlist"));
-    QCOMPARE(playlists->parent(), page);
+    QCOMPARE(playlists->Opener(), page);
     m_Device->ClearBodies();
     emit playlists->SigAddToPlaylist(2);
     QCOMPARE(Commands(), QStringList{expected});

@@ -1,8 +1,13 @@
 #include <QtTest>
 #include <QWidget>
 
+#include "network/TCPClient.h"
+#include "support/TestDevice.h"
+#include "support/TestPageHost.h"
 #include "support/TestUtil.h"
 #include "util/DeviceSession.h"
+#include "util/PageState.h"
+#include "util/UtilQuillmer.h"
 #include "widget/Page.h"
 
 // A page that declares nothing of the contract: the base keeps it.
@@ -54,6 +59,8 @@ private slots:
     void requestsClimbToTheHost();
     void missingSignalIsTold();
     void pageKeepsTheSessionItWasMadeIn();
+    void pageIsMadeInItsWindowsPlace();
+    void waitingPageLeavesWithItsOpener();
 };
 
 // A page made by a page hands its requests to its opener, which relays them;
@@ -108,6 +115,70 @@ void TestPage::pageKeepsTheSessionItWasMadeIn()
     QCOMPARE(DeviceSession::Of(page->own), made);
     QCOMPARE(DeviceSession::Of(page), made);
     QVERIFY(DeviceSession::Of(&stack) != made);
+}
+
+// In a window with a page stack a page is made in the stack, so its push
+// moves nothing; until then it leaves and goes with its opener as a Qt child
+// of the opener would, and from its push on it no longer does.
+void TestPage::pageIsMadeInItsWindowsPlace()
+{
+    Taker window;
+    QWidget *stack = new QWidget(&window);
+    QWidget *outside = new QWidget(&window);
+    Page::SetPlace(&window, stack);
+
+    PlainPage *opener = new PlainPage(outside);
+    QCOMPARE(opener->parentWidget(), stack);
+    QCOMPARE(opener->Opener(), outside);
+    QVERIFY(opener->isHidden());
+
+    PlainPage *waiting = new PlainPage(opener);
+    QPointer<PlainPage> gone(waiting);
+    QCOMPARE(waiting->parentWidget(), stack);
+    QVERIFY(!PageState::HasLeft(waiting));
+    PageState::SetLeft(opener);
+    QVERIFY(PageState::HasLeft(waiting));
+    QVERIFY(!PageState::HasLeft(stack));
+
+    PlainPage *pushed = new PlainPage(opener);
+    QPointer<PlainPage> kept(pushed);
+    Page::TakeOver(pushed, &window);
+    QVERIFY(!PageState::HasLeft(pushed));
+    QSignalSpy requests(opener, &Page::SigAddWidget);
+    emit pushed->SigAddWidget(pushed, "Pushed");
+    QCOMPARE(requests.size(), 0);
+    QCOMPARE(window.pushed.size(), 1);
+
+    delete opener;
+    QVERIFY(gone.isNull());
+    QVERIFY(!kept.isNull());
+    QCOMPARE(DeviceSession::Of(kept), DeviceSession::Of(outside));
+}
+
+// A page whose opener leaves the history before the page is pushed stops
+// what it has on the wire with it, and is refused at its push.
+void TestPage::waitingPageLeavesWithItsOpener()
+{
+    TestDevice device;
+    device.SetImageDelay(300);
+    TestPageHost host;
+    host.stackPages = true;
+    PlainPage *opener = new PlainPage(&host);
+    emit opener->SigAddWidget(opener, "Opener");
+    PlainPage *waiting = new PlainPage(opener);
+    QCOMPARE(waiting->parentWidget(), &host);
+    TCPClient *client = new TCPClient(waiting);
+    QSignalSpy answers(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    client->RequestCoverArt(device.ImageAddr("Album/1"), 0, 0);
+    QTRY_COMPARE(device.OpenImageRequests(), 1);
+
+    host.Retire(opener);
+    QCOMPARE(client->PendingCovers(), 0);
+    QVERIFY(!client->CanSend());
+    QTRY_COMPARE(device.OpenImageRequests(), 0);
+    QTest::qWait(100);
+    QCOMPARE(answers.count(), 0);
+    QVERIFY(!QFileInfo::exists(UtilQuillmer::GetCoverArtDir() + "/Album_1.jpg"));
 }
 
 QTEST_MAIN(TestPage)
