@@ -187,6 +187,7 @@ void ItemViewBase::ClearNodeList()
     m_bFillOpen = false;
     m_bAppendWanted = false;
     m_FillTimer->stop();
+    DeferFillLayout(false, false);
 }
 
 void ItemViewBase::ShowEmptyFrame(bool show)
@@ -259,9 +260,11 @@ void ItemViewBase::SettleFill()
         return;
     QPointer<ItemViewBase> self(this);
     if (PendingRows() > 0) {
+        DeferFillLayout(true);
         m_FillTimer->start();
     } else if (m_bFillOpen) {
         m_bFillOpen = false;
+        DeferFillLayout(false);
         emit SigFillDone();
         if (!self)
             return;
@@ -288,10 +291,24 @@ void ItemViewBase::ContinueFill()
         m_NodeList.erase(m_NodeList.begin() + m_nBuilt, m_NodeList.end());
         m_bFillOpen = false;
         m_bAppendWanted = false;
+        DeferFillLayout(false, false);
         return;
     }
     if (BuildRows(kSliceNs))
         SettleFill();
+}
+
+void ItemViewBase::DeferFillLayout(bool on, bool layOutAll)
+{
+    if (on == m_bFillLayoutDeferred)
+        return;
+    FocusListView *list = dynamic_cast<FocusListView *>(m_ListView);
+    if (!list)
+        return;
+    m_bFillLayoutDeferred = on;
+    list->SetAppendsDeferred(on);
+    if (!on && layOutAll)
+        list->doItemsLayout();
 }
 
 void ItemViewBase::FinishFill()

@@ -234,6 +234,10 @@ private:
     void ContinueFill();
     // After a build at the outermost level: the next slice, or the end.
     void SettleFill();
+    // While a fill goes on over several turns, a list view keeps the layout
+    // of the rows it shows and lays out the rest once, when the fill ends
+    // (layOutAll), rather than every row anew in each turn.
+    void DeferFillLayout(bool on, bool layOutAll = true);
     // The model rows on screen now; none while the view is not shown.
     bool VisibleRows(int &first, int &last) const;
     // Tells the cover queue which rows are on screen; it hands back the
@@ -251,6 +255,8 @@ private:
     bool m_bBuilding = false;
     // A fill is under way: SigFillDone is due.
     bool m_bFillOpen = false;
+    // The list view's layout waits for the end of the fill under way.
+    bool m_bFillLayoutDeferred = false;
     bool m_bAppendWanted = false;
     // The device session the fill was made in.
     int m_nFillSession = 0;

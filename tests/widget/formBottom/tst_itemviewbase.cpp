@@ -172,6 +172,7 @@ private slots:
     void nextPageWaitsForTheFill();
     void fillLeftBehindStops_data();
     void fillLeftBehindStops();
+    void scrolledListKeepsItsPlaceWhileAFillGoesOn();
 };
 
 void TestItemViewBase::numberingAcrossAppendsAndClears()
@@ -1158,6 +1159,42 @@ void TestItemViewBase::fillLeftBehindStops()
     QCOMPARE(view->PendingRows(), 0);
     QCOMPARE(view->GetNodeList().size(), built);
     QCOMPARE(done.count(), 0);
+}
+
+// Rows that go in over several turns below a list scrolled far down move
+// nothing on screen, turn after turn; once in, every row is laid out.
+void TestItemViewBase::scrolledListKeepsItsPlaceWhileAFillGoesOn()
+{
+    Probe view(true);
+    view.resize(300, 100);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QSignalSpy done(&view, &ItemViewBase::SigFillDone);
+    view.SetNodeList(Nodes(3000), 0);
+    QTRY_COMPARE(done.count(), 1);
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const int place = bar->value();
+    const QModelIndex top = view.GetListView()->indexAt(QPoint(5, 5));
+    QVERIFY(top.row() > 2900);
+
+    view.buildUs = kSlowRowUs;
+    view.SetNodeList(Nodes(3000, 5000), 0);
+    QVERIFY(view.PendingRows() > 0);
+    int turns = 0;
+    while (view.PendingRows() > 0 && turns < 6000) {
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value(), place);
+        QCOMPARE(view.GetListView()->indexAt(QPoint(5, 5)), top);
+        ++turns;
+    }
+    QVERIFY2(turns > 2, qPrintable(QString::number(turns)));
+    QCOMPARE(done.count(), 2);
+    QCOMPARE(bar->value(), place);
+    QListView *list = view.GetListView();
+    QVERIFY(list->visualRect(view.GetModel()->index(5999, 0)).isValid());
+    bar->setValue(bar->maximum());
+    QCOMPARE(list->indexAt(QPoint(5, list->viewport()->height() - 5)).row(), 5999);
 }
 
 QTEST_MAIN(TestItemViewBase)
