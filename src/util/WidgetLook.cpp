@@ -4,34 +4,34 @@
 #include <QLabel>
 #include <QWidget>
 
+namespace {
+// Sets value through set unless get already reads it.
+template <class Widget>
+bool Change(Widget *widget, QString (Widget::*get)() const, void (Widget::*set)(const QString &), const QString &value)
+{
+    if ((widget->*get)() == value)
+        return false;
+    (widget->*set)(value);
+    return true;
+}
+} // namespace
+
 bool WidgetLook::SetStyleSheet(QWidget *widget, const QString &sheet)
 {
-    if (widget->styleSheet() == sheet)
-        return false;
-    widget->setStyleSheet(sheet);
-    return true;
+    return Change(widget, &QWidget::styleSheet, &QWidget::setStyleSheet, sheet);
 }
 
 bool WidgetLook::SetToolTip(QWidget *widget, const QString &tip)
 {
-    if (widget->toolTip() == tip)
-        return false;
-    widget->setToolTip(tip);
-    return true;
+    return Change(widget, &QWidget::toolTip, &QWidget::setToolTip, tip);
 }
 
 bool WidgetLook::SetText(QLabel *label, const QString &text)
 {
-    if (label->text() == text)
-        return false;
-    label->setText(text);
-    return true;
+    return Change(label, &QLabel::text, &QLabel::setText, text);
 }
 
 bool WidgetLook::SetText(QAbstractButton *button, const QString &text)
 {
-    if (button->text() == text)
-        return false;
-    button->setText(text);
-    return true;
+    return Change(button, &QAbstractButton::text, &QAbstractButton::setText, text);
 }
