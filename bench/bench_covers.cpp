@@ -359,6 +359,17 @@ QByteArray ScanCover()
     return GrainyJpeg(4800, 3, 24, 0x3f, 16, true, 97);
 }
 
+// Serves cover for each of rows albums; their rows, as a listing gives them.
+QList<CJsonNode> ServeAlbums(TestDevice &device, const QByteArray &cover, int rows)
+{
+    for (int i = 0; i < rows; ++i)
+        device.SetImage(QString("Album/%1").arg(i), cover);
+    CJsonNode reply;
+    QString errMsg;
+    BaseManager::ParseReply(QString::fromUtf8(BenchUtil::ResultReply(rows)), reply, errMsg);
+    return BaseManager::NodeList(reply);
+}
+
 int BigScroll()
 {
     TestDevice device;
@@ -366,12 +377,7 @@ int BigScroll()
         return 1;
     const QByteArray cover = ScanCover();
     const int rows = 1000;
-    for (int i = 0; i < rows; ++i)
-        device.SetImage(QString("Album/%1").arg(i), cover);
-    CJsonNode reply;
-    QString errMsg;
-    BaseManager::ParseReply(QString::fromUtf8(BenchUtil::ResultReply(rows)), reply, errMsg);
-    const QList<CJsonNode> nodes = BaseManager::NodeList(reply);
+    const QList<CJsonNode> nodes = ServeAlbums(device, cover, rows);
 
     IconTracks view;
     TCPClient client;
@@ -448,25 +454,14 @@ int main(int argc, char *argv[])
         return 1;
     device.SetImageDelay(delay);
     const QByteArray cover = CoverImage();
-    const int rows = 200;
-    for (int i = 0; i < rows; ++i)
-        device.SetImage(QString("Album/%1").arg(i), cover);
-
-    CJsonNode reply;
-    QString errMsg;
-    BaseManager::ParseReply(QString::fromUtf8(BenchUtil::ResultReply(rows)), reply, errMsg);
-    const QList<CJsonNode> nodes = BaseManager::NodeList(reply);
+    const QList<CJsonNode> nodes = ServeAlbums(device, cover, 200);
 
     const Figures before = Run(device, true, nodes);
     const Figures after = Run(device, false, nodes);
     if (before.gapMs < 0 || after.gapMs < 0)
         return 1;
 
-    const int many = 5000;
-    for (int i = rows; i < many; ++i)
-        device.SetImage(QString("Album/%1").arg(i), cover);
-    BaseManager::ParseReply(QString::fromUtf8(BenchUtil::ResultReply(many)), reply, errMsg);
-    const ScrollFigures scroll = FastScroll(device, BaseManager::NodeList(reply));
+    const ScrollFigures scroll = FastScroll(device, ServeAlbums(device, cover, 5000));
     if (scroll.finalMs < 0)
         return 1;
     LargeFigures inlineLarge;

@@ -158,15 +158,16 @@ void PageHistory::Retire(QWidget *page)
 
     // Muted from now on; what it still waits for is given up.
     PageState::SetLeft(page);
-    for (TCPClient *client : page->findChildren<TCPClient *>())
-        client->AbortAll();
+    const auto abortAll = [](QWidget *owner) {
+        for (TCPClient *client : owner->findChildren<TCPClient *>())
+            client->AbortAll();
+    };
+    abortAll(page);
     // So are those of the pages it made that wait for their push in the
     // stack: they have left with it.
     for (QWidget *made : m_pStack->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (m_pStack->indexOf(made) < 0 && PageState::HasLeft(made)) {
-            for (TCPClient *client : made->findChildren<TCPClient *>())
-                client->AbortAll();
-        }
+        if (m_pStack->indexOf(made) < 0 && PageState::HasLeft(made))
+            abortAll(made);
     }
 
     if (!m_Retired.contains(page))

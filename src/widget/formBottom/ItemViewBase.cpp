@@ -187,7 +187,7 @@ void ItemViewBase::ClearNodeList()
     m_bFillOpen = false;
     m_bAppendWanted = false;
     m_FillTimer->stop();
-    DeferFillLayout(false, false);
+    DeferFillLayout(false);
 }
 
 void ItemViewBase::ShowEmptyFrame(bool show)
@@ -264,14 +264,16 @@ void ItemViewBase::SettleFill()
         m_FillTimer->start();
     } else if (m_bFillOpen) {
         m_bFillOpen = false;
-        DeferFillLayout(false);
+        // Rows held back from the layout, or a scroll that reached the end
+        // while rows were owed: the whole list is laid out before anything
+        // reads it.
+        if (DeferFillLayout(false) || m_bAppendWanted)
+            m_View->doItemsLayout();
         emit SigFillDone();
         if (!self)
             return;
         if (m_bAppendWanted) {
-            // The scroll that reached the end while rows were owed.
             m_bAppendWanted = false;
-            m_View->doItemsLayout();
             SlotScrollValueChanged(m_ScrollBar->value());
             if (!self)
                 return;
@@ -291,24 +293,21 @@ void ItemViewBase::ContinueFill()
         m_NodeList.erase(m_NodeList.begin() + m_nBuilt, m_NodeList.end());
         m_bFillOpen = false;
         m_bAppendWanted = false;
-        DeferFillLayout(false, false);
+        DeferFillLayout(false);
         return;
     }
     if (BuildRows(kSliceNs))
         SettleFill();
 }
 
-void ItemViewBase::DeferFillLayout(bool on, bool layOutAll)
+bool ItemViewBase::DeferFillLayout(bool on)
 {
-    if (on == m_bFillLayoutDeferred)
-        return;
     FocusListView *list = dynamic_cast<FocusListView *>(m_ListView);
-    if (!list)
-        return;
+    if (!list || on == m_bFillLayoutDeferred)
+        return false;
     m_bFillLayoutDeferred = on;
     list->SetAppendsDeferred(on);
-    if (!on && layOutAll)
-        list->doItemsLayout();
+    return !on;
 }
 
 void ItemViewBase::FinishFill()

@@ -235,9 +235,10 @@ private:
     // After a build at the outermost level: the next slice, or the end.
     void SettleFill();
     // While a fill goes on over several turns, a list view keeps the layout
-    // of the rows it shows and lays out the rest once, when the fill ends
-    // (layOutAll), rather than every row anew in each turn.
-    void DeferFillLayout(bool on, bool layOutAll = true);
+    // of the rows it shows and lays out the rest once, when the fill ends,
+    // rather than every row anew in each turn. True when it turns the
+    // deferral off: the rows held back still want their layout.
+    bool DeferFillLayout(bool on);
     // The model rows on screen now; none while the view is not shown.
     bool VisibleRows(int &first, int &last) const;
     // Tells the cover queue which rows are on screen; it hands back the
