@@ -9,6 +9,7 @@
 #include "dialog/BrowserDialog.h"
 #include "dialog/CommonDialog.h"
 #include "manager/BrowserManager.h"
+#include "util/MenuFill.h"
 #include "util/DeviceTypes.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
@@ -223,11 +224,7 @@ void BrowserWidget::SlotSelectMenu(QModelIndex modelIndex, QPoint point)
     if (m_nMode == kCoverArtMode && (type & iFolderType_Mask_Song))
         m_MenuMap.insert(MENU_SELECT_COVERART, tr("Select coverart"));
 
-    m_Menu->clear();
-    for (auto it = m_MenuMap.constBegin(); it != m_MenuMap.constEnd(); ++it) {
-        QAction *action = m_Menu->addAction(UtilQuillmer::GetMenuIcon(it.value()), it.value());
-        action->setData(it.key());
-    }
+    MenuFill::Fill(m_Menu, m_MenuMap);
     // A row without entries has nothing to offer: no empty menu.
     if (!m_MenuMap.isEmpty())
         m_Menu->popup(m_pListBrowser->GetListView()->viewport()->mapToGlobal(point));

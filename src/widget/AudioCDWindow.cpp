@@ -11,6 +11,7 @@
 #include "dialog/TrackInfoDialog.h"
 #include "manager/AudioCDManager.h"
 #include "manager/MusicDBTypes.h"
+#include "util/MenuFill.h"
 #include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 #include "util/StyleSheetUtil.h"
@@ -423,13 +424,7 @@ void AudioCDWindow::SlotTopMenuAction(int menuID)
 void AudioCDWindow::SlotSelectMenu(QModelIndex modelIndex, QPoint point)
 {
     m_MenuIndex = modelIndex;
-    m_Menu->clear();
-    for (auto it = m_RowMenuMap.cbegin(); it != m_RowMenuMap.cend(); ++it) {
-        // Owned by the menu, so that the next clear() frees them.
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), m_Menu);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
+    MenuFill::Fill(m_Menu, m_RowMenuMap);
     if (m_Menu->isEmpty())
         return;
     m_Menu->popup(m_pListTracks->GetListView()->viewport()->mapToGlobal(point));

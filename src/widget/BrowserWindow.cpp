@@ -19,6 +19,7 @@
 #include "dialog/TrackInfoDialog.h"
 #include "manager/BrowserManager.h"
 #include "manager/MusicDBTypes.h"
+#include "util/MenuFill.h"
 #include "util/DeviceTypes.h"
 #include "util/DialogRunner.h"
 #include "util/Loading.h"
@@ -897,13 +898,7 @@ void BrowserWindow::SlotSelectMenu(QModelIndex modelIndex, QPoint point)
     m_ModelIndex = modelIndex;
     SetOptionMenu(modelIndex.data(ListBrowserRole::Type).toInt());
 
-    m_Menu->clear();
-    for (auto it = m_OptionMenuMap.constBegin(); it != m_OptionMenuMap.constEnd(); ++it) {
-        // Owned by the menu, so that the next clear() frees them.
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), m_Menu);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
+    MenuFill::Fill(m_Menu, m_OptionMenuMap);
     m_Menu->popup(m_pListBrowser->GetListView()->viewport()->mapToGlobal(point));
 }
 

@@ -15,6 +15,7 @@
 #include "dialog/WebEngineViewDialog.h"
 #include "manager/AirableManager.h"
 #include "manager/QobuzManager.h"
+#include "util/MenuFill.h"
 #include "util/DeviceTypes.h"
 #include "util/DialogRunner.h"
 #include "util/Loading.h"
@@ -970,12 +971,7 @@ void IServiceWindow::SlotSelectMenu(QModelIndex modelIndex, QPoint point)
         SetOptionMenu(type, actName);
     }
 
-    m_Menu->clear();
-    for (auto it = m_OptionMenuMap.cbegin(); it != m_OptionMenuMap.cend(); ++it) {
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), m_Menu);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
+    MenuFill::Fill(m_Menu, m_OptionMenuMap);
     // A row with nothing to offer opens no empty box.
     if (m_Menu->isEmpty())
         return;

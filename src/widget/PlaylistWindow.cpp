@@ -11,6 +11,7 @@
 #include "dialog/InputNameDialog.h"
 #include "manager/MusicDBTypes.h"
 #include "manager/PlaylistManager.h"
+#include "util/MenuFill.h"
 #include "util/DialogRunner.h"
 #include "util/SettingIO.h"
 #include "util/StyleSheetUtil.h"
@@ -551,14 +552,9 @@ void PlaylistWindow::SlotSelectMenu(const QModelIndex &index, QPoint point)
         add(iOptionMenu_GoToArtist, tr("Go to artist"));
     }
 
-    m_Menu->clear();
+    MenuFill::Fill(m_Menu, m_OptionMenuMap);
     if (m_OptionMenuMap.isEmpty())
         return;
-    for (auto it = m_OptionMenuMap.constBegin(); it != m_OptionMenuMap.constEnd(); ++it) {
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), this);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
     m_Menu->popup(m_pListTracks->GetListView()->viewport()->mapToGlobal(point));
 }
 

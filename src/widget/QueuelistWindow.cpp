@@ -21,6 +21,7 @@
 #include "manager/PlayTypes.h"
 #include "manager/PlaylistManager.h"
 #include "manager/QueuelistManager.h"
+#include "util/MenuFill.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -521,17 +522,7 @@ void QueuelistWindow::SlotRespError(QString errMsg)
 void QueuelistWindow::SlotRespTrackInfo(CJsonNode node)
 {
     Q_UNUSED(node)
-    const QList<QAction *> old = m_Menu->actions();
-    m_Menu->clear();
-    for (QAction *action : old)
-        action->deleteLater();
-
-    const QMap<int, QString> entries{{iQueueMenu_MakePlaylist, tr("Make a new playlist")}};
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), this);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
+    MenuFill::Fill(m_Menu, {{iQueueMenu_MakePlaylist, tr("Make a new playlist")}});
 }
 
 void QueuelistWindow::SlotCoverArtUpdate(QString fileName, int nIndex, int mode)

@@ -11,6 +11,7 @@
 
 #include "manager/MusicDBTypes.h"
 #include "manager/SearchManager.h"
+#include "util/MenuFill.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
@@ -158,12 +159,7 @@ void SearchWindow::SlotSelectPlay(int id, int playType)
 void SearchWindow::SlotSelectMenu(const QModelIndex &index, QPoint point)
 {
     m_ModelIndex = index;
-    m_Menu->clear();
-    for (auto it = m_TrackMenuMap.constBegin(); it != m_TrackMenuMap.constEnd(); ++it) {
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), this);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
+    MenuFill::Fill(m_Menu, m_TrackMenuMap);
     m_Menu->popup(m_pTrack->GetListView()->viewport()->mapToGlobal(point));
 }
 

@@ -22,6 +22,7 @@
 #include "dialog/setup/TimeManualDialog.h"
 #include "dialog/setup/WiredLanSetupDialog.h"
 #include "manager/SetupManager.h"
+#include "util/MenuFill.h"
 #include "util/DeviceTypes.h"
 #include "util/DialogRunner.h"
 #include "util/Loading.h"
@@ -287,17 +288,12 @@ void SetupWindow::SetMenuMap(QStringList keys, QStringList values)
 
 void SetupWindow::ShowMenu(QPoint point)
 {
-    const QList<QAction *> old = m_Menu->actions();
-    m_Menu->clear();
-    for (QAction *action : old)
-        action->deleteLater();
+    MenuFill::Clear(m_Menu);
     for (auto it = m_MenuMap.constBegin(); it != m_MenuMap.constEnd(); ++it) {
         // The device's text is shown as it is: "&" is no shortcut mark here.
         QString shown = it.value();
         shown.replace('&', "&&");
-        QAction *action = new QAction(shown, m_Menu);
-        action->setData(it.key());
-        m_Menu->addAction(action);
+        MenuFill::Add(m_Menu, shown, it.key(), MenuFill::NoIcons);
     }
     if (m_MenuMap.isEmpty())
         return;

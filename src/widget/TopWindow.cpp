@@ -16,6 +16,7 @@
 #include <QWidgetAction>
 
 #include "dialog/CommonDialog.h"
+#include "util/MenuFill.h"
 #include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
@@ -223,19 +224,13 @@ void TopWindow::ClearSideMenu()
 
 void TopWindow::SetDeviceMenu(QMap<QString, QString> devices)
 {
-    for (auto it = devices.constBegin(); it != devices.constEnd(); ++it) {
-        QAction *action = new QAction(it.value(), this);
-        action->setData(it.key());
-        m_DeviceMenu->addAction(action);
-    }
+    for (auto it = devices.constBegin(); it != devices.constEnd(); ++it)
+        MenuFill::Add(m_DeviceMenu, it.value(), it.key(), MenuFill::NoIcons);
 }
 
 void TopWindow::ClearDeviceMenu()
 {
-    const QList<QAction *> actions = m_DeviceMenu->actions();
-    m_DeviceMenu->clear();
-    // The actions have the bar as parent, so the menu's clear() leaves them.
-    qDeleteAll(actions);
+    MenuFill::Clear(m_DeviceMenu);
 }
 
 void TopWindow::SetDeviceName(QString name)

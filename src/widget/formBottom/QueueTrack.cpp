@@ -15,6 +15,7 @@
 #include "manager/BaseManager.h"
 #include "manager/PlayTypes.h"
 #include "manager/QueuelistManager.h"
+#include "util/MenuFill.h"
 #include "util/DialogRunner.h"
 #include "util/Loading.h"
 #include "util/UtilQuillmer.h"
@@ -293,18 +294,9 @@ void QueueTrack::SlotRespTrackInfo(CJsonNode node)
 
 void QueueTrack::OpenMenu(const QMap<int, QString> &entries)
 {
-    const QList<QAction *> old = m_Menu->actions();
-    m_Menu->clear();
-    // The actions belong to this widget; the ones of the last menu go now.
-    for (QAction *action : old)
-        action->deleteLater();
+    MenuFill::Fill(m_Menu, entries);
     if (entries.isEmpty())
         return;
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), this);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
     m_Menu->popup(m_ListView->viewport()->mapToGlobal(m_MenuPoint));
 }
 

@@ -10,6 +10,7 @@
 #include <QTableView>
 
 #include "manager/MusicDBTypes.h"
+#include "util/MenuFill.h"
 #include "util/SettingIO.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -391,12 +392,7 @@ void TableTracks::PopupMenu(const QModelIndex &index)
     m_MenuIndex = index;
     const QRect cell = m_TableView->visualRect(index);
     const QPoint point = m_TableView->viewport()->mapToGlobal(cell.center()) + QPoint(30, 0);
-    m_Menu->clear();
-    for (auto it = m_MenuMap.cbegin(); it != m_MenuMap.cend(); ++it) {
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), m_Menu);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
+    MenuFill::Fill(m_Menu, m_MenuMap);
     m_Menu->popup(point);
 }
 

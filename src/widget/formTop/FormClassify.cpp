@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "util/MenuFill.h"
 #include "util/StyleSheetUtil.h"
 
 namespace {
@@ -150,9 +151,7 @@ void FormClassify::FillMenu(QMenu *menu, const QList<CJsonNode> &list)
         int id = 0;
         if (!ToIntId(node.GetString("id"), &id))
             continue;
-        QAction *action = new QAction(node.GetString("name"), menu);
-        action->setData(QString::number(id));
-        menu->addAction(action);
+        MenuFill::Add(menu, node.GetString("name"), QString::number(id), MenuFill::NoIcons);
     }
 }
 
@@ -178,23 +177,23 @@ void FormClassify::SetMostPlayedMenu(QList<CJsonNode> list)
 }
 void FormClassify::ClearArtistMenu()
 {
-    m_MenuArtist->clear();
+    MenuFill::Clear(m_MenuArtist);
 }
 void FormClassify::ClearGenreMenu()
 {
-    m_MenuGenre->clear();
+    MenuFill::Clear(m_MenuGenre);
 }
 void FormClassify::ClearComposerMenu()
 {
-    m_MenuComposer->clear();
+    MenuFill::Clear(m_MenuComposer);
 }
 void FormClassify::ClearFormatMenu()
 {
-    m_MenuFormat->clear();
+    MenuFill::Clear(m_MenuFormat);
 }
 void FormClassify::ClearMostPlayedMenu()
 {
-    m_MenuMostPlayed->clear();
+    MenuFill::Clear(m_MenuMostPlayed);
 }
 
 bool FormClassify::ActionId(QAction *action, QString *id)

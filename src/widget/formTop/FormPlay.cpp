@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "util/MenuFill.h"
 #include "util/ClickKeys.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -135,16 +136,12 @@ void FormPlay::SetRating(int rating)
 
 void FormPlay::SetMenu(QMap<int, QString> map)
 {
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        QAction *action = new QAction(UtilQuillmer::GetMenuIcon(it.value()), it.value(), m_Menu);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
+    MenuFill::Add(m_Menu, map);
 }
 
 void FormPlay::ClearMenu()
 {
-    m_Menu->clear();
+    MenuFill::Clear(m_Menu);
 }
 
 void FormPlay::ChooseRating(int rating)

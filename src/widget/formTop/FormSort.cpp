@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "dialog/ResizeDialog.h"
+#include "util/MenuFill.h"
 #include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
@@ -102,16 +103,12 @@ void FormSort::ShowResize(bool show)
 
 void FormSort::SetMenu(QMap<int, QString> map)
 {
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        QAction *action = new QAction(it.value(), m_Menu);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
+    MenuFill::Add(m_Menu, map, MenuFill::NoIcons);
 }
 
 void FormSort::ClearMenu()
 {
-    m_Menu->clear();
+    MenuFill::Clear(m_Menu);
 }
 
 void FormSort::SetMenuTitle(QString title)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "util/MenuFill.h"
 #include "util/ClickKeys.h"
 #include "util/StyleSheetUtil.h"
 #include "util/WidgetMarqueeLabel.h"
@@ -310,16 +311,12 @@ void InfoHome::SetGenreCnt(QString count)
 
 void InfoHome::SetCategoryMenu(QMap<int, QString> map)
 {
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        QAction *action = new QAction(it.value(), m_Menu);
-        action->setData(it.key());
-        m_Menu->addAction(action);
-    }
+    MenuFill::Add(m_Menu, map, MenuFill::NoIcons);
 }
 
 void InfoHome::ClearCategoryMenu()
 {
-    m_Menu->clear();
+    MenuFill::Clear(m_Menu);
 }
 
 void InfoHome::SlotMenu()
