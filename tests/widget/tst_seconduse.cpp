@@ -10,6 +10,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
+
+#include <memory>
 
 #include "manager/DeviceManager.h"
 #include "manager/SSDPManager.h"
@@ -24,6 +27,7 @@
 #include "util/DeviceTypes.h"
 #include "util/SettingIO.h"
 #include "util/UrlOpener.h"
+#include "widget/BrowserWindow.h"
 #include "widget/DeviceListWindow.h"
 #include "widget/MainWindow.h"
 #include "widget/PlayWindow.h"
@@ -137,6 +141,8 @@ void TestSecondUse::initTestCase()
     TestDiscovery::ListenOnLoopback();
     UpdateWindow::SetManagerSetup([](UpdateManager *manager) { manager->SetUpdateHost("127.0.0.1:9"); });
     UrlOpener::SetOpener([](const QUrl &) { return true; });
+    // The browser's reload after a change waits for nothing here.
+    BrowserWindow::SetReloadDelay(0);
 }
 
 void TestSecondUse::init()
@@ -158,9 +164,10 @@ void TestSecondUse::init()
     const int drive = iFolderType_Mask_Hdd | iFolderType_Mask_Sub | iFolderType_Mask_Dev | iFolderType_Mask_Root;
     const int dir = iFolderType_Mask_Dir | iFolderType_Mask_Sub | iFolderType_Mask_FileMgr;
     const int song = iFolderType_Mask_Song | iFolderType_Mask_Play_Option | iFolderType_Mask_FileMgr;
-    m_Device->SetReply(
-        "Browser", "Root",
-        QString("{\"success\":true,\"Result\":[%1,%2]}").arg(BrowserItem("HDD1", drive), BrowserItem("USB1", drive)).toUtf8());
+    m_Device->SetReply("Browser", "Root",
+                       QString("{\"success\":true,\"Result\":[%1,%2]}")
+                           .arg(BrowserItem("HDD1", drive), BrowserItem("USB1", drive))
+                           .toUtf8());
     m_Device->SetReply("Browser", "Folder",
                        QString("{\"success\":true,\"Result\":[%1,%2]}")
                            .arg(BrowserItem("Music", dir), BrowserItem("a.flac", song))
@@ -181,18 +188,25 @@ void TestSecondUse::init()
                        R"("Date":"2024-05-01 20:30","Duration":65}]})");
     m_Device->SetReply("Dab", "List",
                        R"({"success":true,"Result":[{"Right":"One","Left":"12B"},{"Right":"Two","Left":"11D"}]})");
-    m_Device->SetReply(
-        "Setup", "Group",
-        R"({"success":true,"msg":"","Result":[)"
-        R"({"ID":"AUD_FILTER","Type":1,"Keys":["a","b"],"Values":["Slow","Fast"]},)"
-        R"({"ID":"NET_WIRED_LAN_SETUP","Type":16,"Forms":[{"Title":"DHCP"},{"Title":"Static",)"
-        R"("Inputs":[{"Type":6,"Key":"IP","Value":"10.0.0.2"}]}]},)"
-        R"({"ID":"TM_MANUAL","Type":8,"Form":{"Title":"Time"}}]})");
+    m_Device->SetReply("Setup", "Group",
+                       R"({"success":true,"msg":"","Result":[)"
+                       R"({"ID":"AUD_FILTER","Type":1,"Keys":["a","b"],"Values":["Slow","Fast"]},)"
+                       R"({"ID":"NET_WIRED_LAN_SETUP","Type":16,"Forms":[{"Title":"DHCP"},{"Title":"Static",)"
+                       R"("Inputs":[{"Type":6,"Key":"IP","Value":"10.0.0.2"}]}]},)"
+                       R"({"ID":"TM_MANUAL","Type":8,"Form":{"Title":"Time"}}]})");
     m_Device->SetHandler("Play", "List", [](const CJsonNode &) {
         return QByteArray("{\"success\":true,\"Src\":\"Music DB\",\"TS\":1,\"Index\":0,\"Total\":2,\"Result\":["
                           "{\"Song\":\"1\",\"Top\":\"Song 1\",\"Bot\":\"Artist\",\"Duration\":\"60\"},"
                           "{\"Song\":\"2\",\"Top\":\"Song 2\",\"Bot\":\"Artist\",\"Duration\":\"60\"}]}");
     });
+    // A service's page: stations with their own entries.
+    m_Device->SetReply("Airable", "Auth", "{\"success\":true,\"msg\":\"\"}");
+    m_Device->SetReply("Airable", "Url",
+                       R"({"success":true,"Name":"Page","Next":"","Result":[)"
+                       R"({"Type":144,"Top":"Radio 1","Url":"r/1","Bot1":"News","ID":12,)"
+                       R"("Acts":[{"Name":"Add to my radios","Url":"fav/add?id=1"}]},)"
+                       R"({"Type":144,"Top":"Radio 2","Url":"r/2","Bot1":"Talk","ID":13,)"
+                       R"("Acts":[{"Name":"Info","Url":"i"}]}]})");
     m_DB = new TestMusicDB;
     m_DB->Serve(*m_Device);
     m_Disc = new TestDiscovery(m_Device->Host(), m_Device->Addr(), MAC);
@@ -261,9 +275,9 @@ QWidget *TestSecondUse::Open(const QString &page)
     }
     QWidget *before = Current();
     static const QMap<QString, int> side{
-        {"music db", iSideMenu_MusicDB}, {"audio cd", iSideMenu_AudioCD},   {"playlist", iSideMenu_Playlist},
+        {"music db", iSideMenu_MusicDB}, {"audio cd", iSideMenu_AudioCD},          {"playlist", iSideMenu_Playlist},
         {"browser", iSideMenu_Browser},  {"internet service", iSideMenu_IService}, {"input", iSideMenu_Input},
-        {"fm radio", iSideMenu_FmRadio}, {"dab radio", iSideMenu_DabRadio}, {"setup", iSideMenu_Setup},
+        {"fm radio", iSideMenu_FmRadio}, {"dab radio", iSideMenu_DabRadio},        {"setup", iSideMenu_Setup},
         {"update", iSideMenu_Update}};
     if (side.contains(page)) {
         m_Window->SlotMenuAction(side.value(page));
@@ -312,7 +326,10 @@ static QString Grown(const QMap<QString, int> &before, const QMap<QString, int> 
         names << name;
     for (const QString &name : names)
         if (now.value(name) != before.value(name))
-            grown << QString("%1 %2%3").arg(name).arg(now.value(name) > before.value(name) ? "+" : "").arg(now.value(name) - before.value(name));
+            grown << QString("%1 %2%3")
+                         .arg(name)
+                         .arg(now.value(name) > before.value(name) ? "+" : "")
+                         .arg(now.value(name) - before.value(name));
     grown.sort();
     return grown.join(", ");
 }
@@ -402,7 +419,9 @@ int TestSecondUse::UseRows(QPointer<QWidget> &page, const QString &pageName)
         if (v >= views().size())
             return opened;
         for (int row = 0; row < kRowsPerList; ++row) {
-            const auto open = [&page, views, v, row]() -> QMenu * {
+            // A table's menu is a click on one of its cells, found once.
+            auto menuColumn = std::make_shared<int>(-1);
+            const auto open = [this, &page, views, v, row, menuColumn]() -> QMenu * {
                 const QList<QAbstractItemView *> now = views();
                 if (v >= now.size() || row >= now.at(v)->model()->rowCount())
                     return nullptr;
@@ -410,15 +429,32 @@ int TestSecondUse::UseRows(QPointer<QWidget> &page, const QString &pageName)
                 const QModelIndex index = view->model()->index(row, 0);
                 const QPoint at = view->visualRect(index).center();
                 QAbstractItemDelegate *delegate = view->itemDelegate();
-                const int signal = !delegate ? -1 : delegate->metaObject()->indexOfSignal(
-                    QMetaObject::normalizedSignature("SigSelectMenu(QModelIndex,QPoint)"));
-                if (signal >= 0)
+                const int signal = !delegate ? -1
+                                             : delegate->metaObject()->indexOfSignal(
+                                                 QMetaObject::normalizedSignature("SigSelectMenu(QModelIndex,QPoint)"));
+                if (signal >= 0) {
                     delegate->metaObject()->method(signal).invoke(delegate, Qt::DirectConnection,
-                                                                   Q_ARG(QModelIndex, index), Q_ARG(QPoint, at));
-                else if (view->contextMenuPolicy() == Qt::CustomContextMenu)
+                                                                  Q_ARG(QModelIndex, index), Q_ARG(QPoint, at));
+                } else if (view->contextMenuPolicy() == Qt::CustomContextMenu) {
                     emit view->customContextMenuRequested(at);
-                else
+                } else if (QTableView *table = qobject_cast<QTableView *>(view)) {
+                    if (*menuColumn >= 0) {
+                        emit table->clicked(index.sibling(row, *menuColumn));
+                    } else {
+                        QWidget *shownPage = page;
+                        for (int c = table->model()->columnCount() - 1; c >= 0 && !ShownMenu(); --c) {
+                            if (table->isColumnHidden(c))
+                                continue;
+                            emit table->clicked(index.sibling(row, c));
+                            if (ShownMenu())
+                                *menuColumn = c;
+                            else if (!BackTo(shownPage))
+                                return nullptr;
+                        }
+                    }
+                } else {
                     return nullptr;
+                }
                 QMenu *menu = ShownMenu();
                 return menu && !Entries(menu).isEmpty() ? menu : nullptr;
             };
@@ -458,13 +494,14 @@ void TestSecondUse::sweep_data()
         QStringList routes;
     } pages[] = {
         {"music db", {"buttons", "rows"}},
-        {"music db > first", {"buttons"}},
+        {"music db > first", {"buttons", "rows"}},
         {"audio cd", {"buttons", "rows"}},
         {"playlist", {"buttons"}},
         {"playlist > first", {"buttons", "rows"}},
         {"browser", {"buttons"}},
         {"browser > first", {"buttons", "rows"}},
         {"internet service", {}},
+        {"internet service > first", {"rows"}},
         {"input", {}},
         {"fm radio", {"buttons"}},
         {"dab radio", {"buttons"}},
