@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QWidgetAction>
 
 #include <memory>
 
@@ -24,6 +25,7 @@
 #include "support/TestDiscovery.h"
 #include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
+#include "util/AppRestarter.h"
 #include "util/DeviceTypes.h"
 #include "util/SettingIO.h"
 #include "util/UrlOpener.h"
@@ -122,7 +124,7 @@ private:
     // Opens every menu of the route on page and picks each of its entries in
     // turn, opening the menu again for each; returns how many menus opened.
     int Use(QPointer<QWidget> &page, const QString &pageName, const QString &route);
-    int UseButtons(QPointer<QWidget> &page, const QString &pageName);
+    int UseButtons(QPointer<QWidget> &page, const QString &pageName, bool bar);
     int UseRows(QPointer<QWidget> &page, const QString &pageName);
     // Picks each entry of the menu open() opens, open() again before each.
     int UseMenu(QPointer<QWidget> &page, const QString &pageName, const std::function<QMenu *()> &open);
@@ -141,6 +143,8 @@ void TestSecondUse::initTestCase()
     TestDiscovery::ListenOnLoopback();
     UpdateWindow::SetManagerSetup([](UpdateManager *manager) { manager->SetUpdateHost("127.0.0.1:9"); });
     UrlOpener::SetOpener([](const QUrl &) { return true; });
+    // An accepted language box starts no program, so this one does not quit.
+    AppRestarter::SetLauncher([](const QString &, const QStringList &) { return false; });
     // The browser's reload after a change waits for nothing here.
     BrowserWindow::SetReloadDelay(0);
 }
@@ -355,7 +359,12 @@ int TestSecondUse::UseMenu(QPointer<QWidget> &page, const QString &pageName, con
             break;
         QAction *entry = entries.at(i);
         menu->hide();
-        entry->trigger();
+        // An entry that is a button (the side menu's) is clicked.
+        QWidgetAction *widget = qobject_cast<QWidgetAction *>(entry);
+        if (QAbstractButton *button = widget ? qobject_cast<QAbstractButton *>(widget->defaultWidget()) : nullptr)
+            button->click();
+        else
+            entry->trigger();
     }
     if (!BackTo(page))
         page = Open(pageName);
@@ -364,27 +373,24 @@ int TestSecondUse::UseMenu(QPointer<QWidget> &page, const QString &pageName, con
 
 // A press on each menu button fills its menu (the header's menus, the sort
 // and the category menus, the filters).
-int TestSecondUse::UseButtons(QPointer<QWidget> &page, const QString &pageName)
+int TestSecondUse::UseButtons(QPointer<QWidget> &page, const QString &pageName, bool bar)
 {
-    int opened = 0;
-    for (int b = 0;; ++b) {
-        if (!page)
-            return opened;
-        QList<QPushButton *> buttons;
-        for (QPushButton *button : page->findChildren<QPushButton *>())
+    // The buttons with a menu under the page, or on the top bar.
+    const auto buttons = [this, &page, bar]() {
+        QList<QPushButton *> shown;
+        QWidget *root = bar ? m_Window->GetTopWindow() : page.data();
+        if (!root)
+            return shown;
+        for (QPushButton *button : root->findChildren<QPushButton *>())
             if (button->menu() && button->isVisible())
-                buttons << button;
-        if (b >= buttons.size())
-            return opened;
-        const QString name = buttons.at(b)->objectName();
-        opened += UseMenu(page, pageName, [&page, b]() -> QMenu * {
-            QList<QPushButton *> now;
-            if (!page)
-                return nullptr;
-            for (QPushButton *button : page->findChildren<QPushButton *>())
-                if (button->menu() && button->isVisible())
-                    now << button;
-            if (b >= now.size())
+                shown << button;
+        return shown;
+    };
+    int opened = 0;
+    for (int b = 0; page && b < buttons().size(); ++b) {
+        opened += UseMenu(page, pageName, [&page, buttons, b]() -> QMenu * {
+            const QList<QPushButton *> now = buttons();
+            if (!page || b >= now.size())
                 return nullptr;
             QPushButton *button = now.at(b);
             // What the button's press does before its menu shows: its form fills it.
@@ -396,8 +402,8 @@ int TestSecondUse::UseButtons(QPointer<QWidget> &page, const QString &pageName)
             }
             return Entries(button->menu()).isEmpty() ? nullptr : button->menu();
         });
-        Q_UNUSED(name)
     }
+    return opened;
 }
 
 // The menu of each row (its menu icon) and the context menu of each view.
@@ -475,8 +481,8 @@ int TestSecondUse::UseRows(QPointer<QWidget> &page, const QString &pageName)
 
 int TestSecondUse::Use(QPointer<QWidget> &page, const QString &pageName, const QString &route)
 {
-    if (route == "buttons")
-        return UseButtons(page, pageName);
+    if (route == "buttons" || route == "bar")
+        return UseButtons(page, pageName, route == "bar");
     if (route == "rows")
         return UseRows(page, pageName);
     return 0;
@@ -485,7 +491,8 @@ int TestSecondUse::Use(QPointer<QWidget> &page, const QString &pageName, const Q
 void TestSecondUse::sweep_data()
 {
     QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("route"); // buttons, rows; empty: the page itself
+    // buttons, rows, bar (the top bar's menus, over the page); empty: the page itself
+    QTest::addColumn<QString>("route");
 
     // Each page the window shows, with the ways it has to open a menu.
     const struct
@@ -493,7 +500,7 @@ void TestSecondUse::sweep_data()
         QString page;
         QStringList routes;
     } pages[] = {
-        {"music db", {"buttons", "rows"}},
+        {"music db", {"buttons", "rows", "bar"}},
         {"music db > first", {"buttons", "rows"}},
         {"audio cd", {"buttons", "rows"}},
         {"playlist", {"buttons"}},
