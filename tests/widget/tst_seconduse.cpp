@@ -514,7 +514,7 @@ void TestSecondUse::sweep_data()
         {"dab radio", {"buttons"}},
         {"setup", {"rows"}},
         {"update", {}},
-        {"now play", {"rows"}},
+        {"now play", {"buttons", "rows"}},
         {"search", {"rows"}},
     };
     for (const auto &entry : pages) {
