@@ -179,6 +179,21 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
     return WaitFinished;
 }
 
+// A command's answer on its way from the wire to its handlers.
+struct TCPClient::Answer
+{
+    bool failed = false;
+    // The network is fine then: the user is told what went wrong.
+    bool tooLarge = false;
+    QString errorText;
+    // The body; a view of buffer when the network's thread wrote it there.
+    QByteArray data;
+    QSharedPointer<char> buffer;
+    // Parsed on the reply worker (a large answer), not by its handlers.
+    bool onWorker = false;
+    ReplyParser::Result parsed;
+};
+
 void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
 {
     static const char *func = "TCPClient::RequestCommand";
@@ -208,9 +223,22 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     m_CommandReplies << reply;
     // A row's count asked by a view's scan: a failure lets the scan ask again.
     const CoverOrigin origin = CoverOrigin::Active();
+
+    Answer answer;
+    if (!ReadAnswer(reply, answer))
+        return;
+    CommandSocketOption::SetNoDelayTo(this, url, overlapped || m_CommandReplies.size() > 1);
+    if (!ParseAnswer(reply, answer))
+        return;
+    HandOver(reply, answer, origin, nCmdID, nIndex < 0 ? -1 : nIndex);
+}
+
+bool TCPClient::ReadAnswer(QNetworkReply *reply, Answer &answer)
+{
     // Otherwise (no length told) the answer is taken in piece by piece as it
     // comes: read whole at its end, tens of megabytes were first written in
     // one turn of the window.
+    const qint64 maxBytes = m_CommandMaxBytes;
     auto received = std::make_shared<QByteArray>();
     connect(reply, &QIODevice::readyRead, reply, [reply, received, maxBytes]() {
         if (reply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid())
@@ -227,85 +255,92 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     if (Wait(reply, m_CommandTimeout, m_CommandMaxBytes) == WaitGone) {
         if (self)
             m_CommandReplies.removeAll(reply);
-        return;
+        return false;
     }
     if (ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
         m_CommandReplies.removeAll(reply);
         delete reply;
-        return;
+        return false;
     }
-    CommandSocketOption::SetNoDelayTo(this, url, overlapped || m_CommandReplies.size() > 1);
 
-    const int index = nIndex < 0 ? -1 : nIndex;
-    bool failed = reply->error() != QNetworkReply::NoError;
-    QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
-    // The network is fine then: the user is told what went wrong.
-    bool tooLarge = failed && ReplyGuard::Has(reply, ReplyGuard::TooLarge);
-    QSharedPointer<char> buffer;
-    QByteArray data;
-    if (!failed) {
+    answer.failed = reply->error() != QNetworkReply::NoError;
+    answer.errorText = answer.failed ? ReplyGuard::ErrorText(reply) : QString();
+    answer.tooLarge = answer.failed && ReplyGuard::Has(reply, ReplyGuard::TooLarge);
+    if (!answer.failed) {
         const QVariant direct = reply->attribute(QNetworkRequest::DownloadBufferAttribute);
         if (direct.isValid()) {
-            buffer = direct.value<QSharedPointer<char>>();
+            answer.buffer = direct.value<QSharedPointer<char>>();
             const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            data = QByteArray::fromRawData(buffer.data(), int(qBound<qint64>(0, length, INT_MAX - 1)));
+            answer.data = QByteArray::fromRawData(answer.buffer.data(), int(qBound<qint64>(0, length, INT_MAX - 1)));
         } else {
             received->append(reply->readAll());
-            data = std::move(*received);
+            answer.data = std::move(*received);
         }
     }
     received->clear();
-    if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes) {
+    if (m_CommandMaxBytes > 0 && answer.data.size() > m_CommandMaxBytes) {
         // Arrived faster than the progress check could stop it.
-        failed = tooLarge = true;
-        errorText = "reply too large";
-        data.clear();
+        answer.failed = answer.tooLarge = true;
+        answer.errorText = "reply too large";
+        answer.data.clear();
     }
+    return true;
+}
 
-    ReplyParser::Result parsed;
-    const bool onWorker = !failed && data.size() >= ReplyParser::kWorkerBytes;
-    if (onWorker) {
-        // The reply stays listed while it is parsed, so that an abort meanwhile drops it.
-        parsed = ReplyParser::Parse(data, this, buffer);
-        if (parsed.outcome == ReplyParser::Gone)
-            return;
-        if (parsed.outcome == ReplyParser::Quit) {
-            m_CommandReplies.removeAll(reply);
-            delete reply;
-            return;
-        }
-        if (parsed.outcome == ReplyParser::TooManyValues) {
-            failed = tooLarge = true;
-            errorText = "reply has too many values";
-        }
+bool TCPClient::ParseAnswer(QNetworkReply *reply, Answer &answer)
+{
+    answer.onWorker = !answer.failed && answer.data.size() >= ReplyParser::kWorkerBytes;
+    if (!answer.onWorker)
+        return true;
+    // The reply stays listed while it is parsed, so that an abort meanwhile drops it.
+    answer.parsed = ReplyParser::Parse(answer.data, this, answer.buffer);
+    switch (answer.parsed.outcome) {
+    case ReplyParser::Gone:
+        return false;
+    case ReplyParser::Quit:
+        m_CommandReplies.removeAll(reply);
+        delete reply;
+        return false;
+    case ReplyParser::TooManyValues:
+        answer.failed = answer.tooLarge = true;
+        answer.errorText = "reply has too many values";
+        break;
+    case ReplyParser::Parsed:
+    case ReplyParser::Invalid:
+        break;
     }
+    return true;
+}
+
+void TCPClient::HandOver(QNetworkReply *reply, Answer &answer, const CoverOrigin &origin, int nCmdID, int index)
+{
     m_CommandReplies.removeAll(reply);
     const bool aborted = ReplyGuard::Has(reply, ReplyGuard::Aborted);
     delete reply;
     if (aborted)
         return;
 
-    if (failed) {
-        CLIENT_LOG(func, "Network Error : [%s]", errorText.toUtf8().constData());
+    if (answer.failed) {
+        CLIENT_LOG("TCPClient::RequestCommand", "Network Error : [%s]", answer.errorText.toUtf8().constData());
         origin.Missed();
-        emit SigRespError(tooLarge ? TooLargeText() : NetworkErrorText(), nCmdID, index);
+        emit SigRespError(answer.tooLarge ? TooLargeText() : NetworkErrorText(), nCmdID, index);
         return;
     }
-    const bool large = data.size() >= kLargeReplyBytes;
-    if (onWorker) {
-        data.clear();
+    const bool large = answer.data.size() >= kLargeReplyBytes;
+    if (answer.onWorker) {
+        answer.data.clear();
         {
-            const ReplyParser::Handing handing(parsed);
-            emit SigRespInfo(parsed.text, nCmdID, index);
+            const ReplyParser::Handing handing(answer.parsed);
+            emit SigRespInfo(answer.parsed.text, nCmdID, index);
         }
-        parsed = ReplyParser::Result();
+        answer.parsed = ReplyParser::Result();
     } else {
-        emit SigRespInfo(QString::fromUtf8(data), nCmdID, index);
+        emit SigRespInfo(QString::fromUtf8(answer.data), nCmdID, index);
     }
     if (large) {
         // Its millions of small parsed values are freed by now, but the
         // allocator would keep their pages for ever.
-        data.clear();
+        answer.data.clear();
         GiveMemoryBack();
     }
 }

@@ -8,6 +8,7 @@
 
 #include "network/ReplyParser.h"
 
+class CoverOrigin;
 class QEventLoop;
 class QImage;
 class QNetworkAccessManager;
@@ -94,6 +95,15 @@ private:
         WaitGone
     };
     WaitResult Wait(QNetworkReply *reply, int timeout, qint64 maxBytes);
+    // The three steps of a command after it is sent; a false one has dropped
+    // the reply (or the client is gone) and nothing more is done.
+    struct Answer;
+    // Waits for the whole answer and takes its body.
+    bool ReadAnswer(QNetworkReply *reply, Answer &answer);
+    // Parses a large body on the reply worker while the window turns.
+    bool ParseAnswer(QNetworkReply *reply, Answer &answer);
+    // Lets the reply go and hands the answer or the failure to the handlers.
+    void HandOver(QNetworkReply *reply, Answer &answer, const CoverOrigin &origin, int nCmdID, int index);
     // Fetches url and stores it as JPEG at path; true when stored.
     bool FetchImage(const QString &url, const QString &path, const char *func, bool *gone);
     // Decodes and stores data at path on a worker while this waits; true
