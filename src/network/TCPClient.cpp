@@ -8,6 +8,7 @@
 #include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
 #include "network/CoverStore.h"
+#include "network/ReplyBody.h"
 #include "network/ReplyGuard.h"
 #include "network/ReplyParser.h"
 #include "util/UtilQuillmer.h"
@@ -38,10 +39,9 @@
 #include <malloc.h>
 #endif
 
-// The type Qt hands a reply's own download buffer as.
-Q_DECLARE_METATYPE(QSharedPointer<char>)
-
-static_assert(TCPClient::kMaxImageBytes == CoverStore::kMaxImageBytes, "one bound for every image body");
+static_assert(TCPClient::kMaxCommandBytes / 205 * 2200 <= ReplyParser::kMaxParsedBytes,
+              "a listing of album rows (about 205 bytes of text, 2.2 KB parsed) as long as the byte bound "
+              "lets through passes the parsed-value bound too");
 
 namespace {
 
@@ -176,7 +176,9 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
     }
     if (!self || !guard)
         return WaitGone;
-    return WaitFinished;
+    // Every loop ends when the program quits, the reply's own or not: its
+    // buffer may still be written by the network's thread.
+    return reply->isFinished() ? WaitFinished : WaitQuit;
 }
 
 // A command's answer on its way from the wire to its handlers.
@@ -216,11 +218,10 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     // An answer of a told length is written by the network's thread straight
     // into one buffer of that length: copied piece by piece on the window's
     // thread, 20 MB took hundreds of milliseconds there.
-    const qint64 maxBytes = m_CommandMaxBytes;
-    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute,
-                         maxBytes > 0 && maxBytes < INT_MAX ? maxBytes : qint64(INT_MAX - 1));
+    ReplyBody::Prepare(request, m_CommandMaxBytes);
     QNetworkReply *reply = m_pManager->post(request, body);
     m_CommandReplies << reply;
+    ReplyBody::Read(reply, m_CommandMaxBytes);
     // A row's count asked by a view's scan: a failure lets the scan ask again.
     const CoverOrigin origin = CoverOrigin::Active();
 
@@ -235,29 +236,14 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
 
 bool TCPClient::ReadAnswer(QNetworkReply *reply, Answer &answer)
 {
-    // Otherwise (no length told) the answer is taken in piece by piece as it
-    // comes: read whole at its end, tens of megabytes were first written in
-    // one turn of the window.
-    const qint64 maxBytes = m_CommandMaxBytes;
-    auto received = std::make_shared<QByteArray>();
-    connect(reply, &QIODevice::readyRead, reply, [reply, received, maxBytes]() {
-        if (reply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid())
-            return;
-        if (received->isEmpty()) {
-            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            if (length > 0 && (maxBytes <= 0 || length <= maxBytes) && length < INT_MAX)
-                received->reserve(int(length));
-        }
-        received->append(reply->readAll());
-    });
-
     QPointer<TCPClient> self(this);
-    if (Wait(reply, m_CommandTimeout, m_CommandMaxBytes) == WaitGone) {
+    const WaitResult waited = Wait(reply, m_CommandTimeout, m_CommandMaxBytes);
+    if (waited == WaitGone) {
         if (self)
             m_CommandReplies.removeAll(reply);
         return false;
     }
-    if (ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
+    if (waited == WaitQuit || ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
         m_CommandReplies.removeAll(reply);
         delete reply;
         return false;
@@ -266,24 +252,16 @@ bool TCPClient::ReadAnswer(QNetworkReply *reply, Answer &answer)
     answer.failed = reply->error() != QNetworkReply::NoError;
     answer.errorText = answer.failed ? ReplyGuard::ErrorText(reply) : QString();
     answer.tooLarge = answer.failed && ReplyGuard::Has(reply, ReplyGuard::TooLarge);
-    if (!answer.failed) {
-        const QVariant direct = reply->attribute(QNetworkRequest::DownloadBufferAttribute);
-        if (direct.isValid()) {
-            answer.buffer = direct.value<QSharedPointer<char>>();
-            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            answer.data = QByteArray::fromRawData(answer.buffer.data(), int(qBound<qint64>(0, length, INT_MAX - 1)));
-        } else {
-            received->append(reply->readAll());
-            answer.data = std::move(*received);
-        }
-    }
-    received->clear();
-    if (m_CommandMaxBytes > 0 && answer.data.size() > m_CommandMaxBytes) {
-        // Arrived faster than the progress check could stop it.
+    if (answer.failed)
+        return true;
+    ReplyBody::Taken body = ReplyBody::Take(reply);
+    if (body.tooLarge) {
         answer.failed = answer.tooLarge = true;
         answer.errorText = "reply too large";
-        answer.data.clear();
+        return true;
     }
+    answer.data = std::move(body.data);
+    answer.buffer = std::move(body.storage);
     return true;
 }
 
@@ -339,9 +317,11 @@ void TCPClient::HandOver(QNetworkReply *reply, Answer &answer, const CoverOrigin
     }
     if (large) {
         // Its millions of small parsed values are freed by now, but the
-        // allocator would keep their pages for ever.
+        // allocator would keep their pages for ever. Handing them back takes
+        // up to a tenth of a second: on a worker, not the window's thread.
         answer.data.clear();
-        GiveMemoryBack();
+        answer.buffer.reset();
+        WorkerPool::Start(WorkerPool::Replies, GiveMemoryBack, nullptr, []() {});
     }
 }
 
@@ -373,32 +353,35 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
 
     QNetworkRequest request(target);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    ReplyBody::Prepare(request, CoverStore::kMaxImageBytes);
     QNetworkReply *reply = m_pManager->get(request);
     const int slot = TakeImageSlot(reply);
+    ReplyBody::Read(reply, CoverStore::kMaxImageBytes);
 
     QPointer<TCPClient> self(this);
-    if (Wait(reply, m_ImageTimeout, kMaxImageBytes) == WaitGone) {
+    const WaitResult waited = Wait(reply, m_ImageTimeout, CoverStore::kMaxImageBytes);
+    if (waited == WaitGone) {
         *gone = !self;
         if (self)
             ReleaseImageSlot(slot);
         return false;
     }
 
-    if (ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
+    if (waited == WaitQuit || ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
         delete reply;
         ReleaseImageSlot(slot);
         return false;
     }
     bool failed = reply->error() != QNetworkReply::NoError;
     QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
-    QByteArray data = failed ? QByteArray() : reply->readAll();
+    ReplyBody::Taken body;
+    if (!failed)
+        body = ReplyBody::Take(reply);
     delete reply;
     ReleaseImageSlot(slot);
-    if (data.size() > kMaxImageBytes) {
-        // Arrived faster than the progress check could stop it.
+    if (body.tooLarge) {
         failed = true;
         errorText = "reply too large";
-        data.clear();
     }
 
     if (failed) {
@@ -407,10 +390,10 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         return false;
     }
 
-    return StoreInBackground(data, path, func, gone);
+    return StoreInBackground(body, path, func, gone);
 }
 
-bool TCPClient::StoreInBackground(const QByteArray &data, const QString &path, const char *func, bool *gone)
+bool TCPClient::StoreInBackground(const ReplyBody::Taken &body, const QString &path, const char *func, bool *gone)
 {
     // The wait's own asker: a decode that ends after the wait gave up is
     // not stored (a search closed meanwhile reuses the name).
@@ -418,7 +401,8 @@ bool TCPClient::StoreInBackground(const QByteArray &data, const QString &path, c
     bool done = false;
     CoverStore::Outcome outcome = CoverStore::NotStored;
     CoverStore::Request request;
-    request.data = data;
+    request.data = body.data;
+    request.storage = body.storage;
     request.path = path;
     CoverStore::Start(request, &asker, [&](CoverStore::Outcome result) {
         done = true;
