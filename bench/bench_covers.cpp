@@ -18,7 +18,9 @@
 // With a delay of 0, last a screen of 6 large covers (6000x6000 JPEG, as a
 // device may hold them): the largest GUI gap and the time until all are
 // shown, decoded on the workers against the same decoded on the window's
-// thread (the old path) as the baseline.
+// thread (the old path) as the baseline; and the window thread's CPU per
+// cover for a screen of them against a screen of small covers, the device
+// answering from a thread of its own.
 //
 //   bench_covers big-scroll
 // A scroll by pages past 1,000 rows whose covers are JPEG scans of about
@@ -38,6 +40,7 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -326,7 +329,8 @@ struct LargeFigures
     double gapMs = -1;
 };
 
-LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJsonNode> &nodes)
+LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJsonNode> &nodes,
+                         const QString &kind = QString("Large"))
 {
     IconTracks view;
     TCPClient client;
@@ -334,7 +338,7 @@ LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJso
     QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
         const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
         if (row < 6)
-            client.RequestCoverArt(device.ImageAddr(QString("Large/%1").arg(row)), row, mode);
+            client.RequestCoverArt(device.ImageAddr(QString("%1/%2").arg(kind).arg(row)), row, mode);
     });
     CoverStore::SetInline(decodeInline);
     LargeFigures out;
@@ -351,6 +355,27 @@ LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJso
     out.shownMs = clock.nsecsElapsed() / 1e6;
     out.gapMs = gap;
     return out;
+}
+
+// The window thread's CPU per cover while a screen of 6 covers of body is
+// fetched, decoded on the workers and shown (-1: not shown). The device
+// answers from a thread of its own, so that its writes are not counted.
+double WindowCpuPerCover(const QString &kind, const QByteArray &body, const QList<CJsonNode> &nodes)
+{
+    TestDevice *device = new TestDevice;
+    for (int i = 0; i < 6; ++i)
+        device->SetImage(QString("%1/%2").arg(kind).arg(i), body);
+    QThread thread;
+    device->moveToThread(&thread);
+    thread.start();
+    const double before = BenchUtil::ThreadCpuMs();
+    const LargeFigures figures = LargeScreen(*device, false, nodes, kind);
+    const double cpu = BenchUtil::ThreadCpuMs() - before;
+    QMetaObject::invokeMethod(
+        device, [device]() { delete device; }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    return figures.gapMs < 0 ? -1 : cpu / 6;
 }
 
 // A JPEG scan of about 16 MB: fine grain at high quality.
@@ -474,6 +499,13 @@ int main(int argc, char *argv[])
         workerLarge = LargeScreen(device, false, nodes);
         if (inlineLarge.gapMs < 0 || workerLarge.gapMs < 0)
             return 1;
+        const double largeCpu = WindowCpuPerCover("CpuLarge", large, nodes);
+        const double smallCpu = WindowCpuPerCover("CpuSmall", cover, nodes);
+        if (largeCpu < 0 || smallCpu < 0)
+            return 1;
+        BenchUtil::Print("covers_large_window_cpu_ms", largeCpu);
+        BenchUtil::Print("covers_small_window_cpu_ms", smallCpu);
+        BenchUtil::Print("covers_large_bytes", large.size());
     }
     const QString d = QString::number(delay);
     BenchUtil::Print("covers_waiting_" + d + "_ms", before.fillMs);

@@ -2,12 +2,14 @@
 // turns of its event loop while a reply is asked, parsed and shown, against
 // the same reply parsed on the spot and its rows copied whole, as before
 // replies went to the worker and copies shared their rows.
-// Usage: bench_replies all [ROWS] [oneturn] [unbounded] | append | hostile |
+// Usage: bench_replies all [ROWS] [oneturn|bare] [unbounded] | append | hostile |
 //                      hostile_inline | heaviest | heaviest_text
 //   all      "All" over ROWS albums (31,006) into a grid until its last row is
 //            in: longest gap (5 ms probe), peak memory and what it added per
 //            row; oneturn builds every row in the turn of the answer, as
-//            before rows went in slices; unbounded lifts the reply's byte bound
+//            before rows went in slices; bare hands the rows, parsed
+//            beforehand, straight to the grid: the fill alone, no request;
+//            unbounded lifts the reply's byte bound
 //   append   ten pages of 1,000 albums appended to a grid of 30,000, and baseline
 //   hostile  8 MiB of empty objects: gap and peak memory (hostile_inline: baseline)
 //   heaviest the heaviest reply still accepted: peak memory
@@ -25,25 +27,16 @@
 #include "network/ReplyParser.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
+#include "support/TestMusicDB.h"
 #include "widget/formBottom/IconTracks.h"
 
 namespace {
 
+// The device's answer to the program's own album query: its ten columns,
+// every value as text.
 QByteArray AlbumReply(int first, int rows)
 {
-    QByteArray out = "{\"success\":true,\"msg\":\"\",\"Result\":[";
-    for (int i = first; i < first + rows; ++i) {
-        if (i > first)
-            out += ',';
-        const QByteArray n = QByteArray::number(i);
-        out += "{\"id\":" + n + ",\"title\":\"Album title number " + n + "\",\"subtitle\":\"Album artist "
-               + QByteArray::number(i % 900) + "\",\"count\":" + QByteArray::number(1 + i % 24)
-               + ",\"favorite\":" + QByteArray::number(i % 2) + ",\"rating\":" + QByteArray::number(i % 6)
-               + ",\"Genre\":\"Genre " + QByteArray::number(i % 40) + "\",\"Year\":" + QByteArray::number(1950 + i % 70)
-               + ",\"CoverArt\":\"/mnt/hdd/.cover/" + n + ".jpg\",\"AlbumArtistID\":" + QByteArray::number(i % 900)
-               + "}";
-    }
-    return out + "]}";
+    return TestMusicDB::AlbumListing(rows, first);
 }
 
 // The longest time between two turns of the event loop, by a timer of 0 ms
@@ -121,6 +114,23 @@ struct Page
         return meter.Stop();
     }
 
+    // The rows parsed beforehand and handed to the grid, the loop turned
+    // until it holds them all: the fill without the request.
+    double FillBare(const QByteArray &reply, int rowCount, GapMeter &meter)
+    {
+        CJsonNode node;
+        node.SetContent(QString::fromUtf8(reply));
+        const QList<CJsonNode> list = node.GetArray("Result").Elements();
+        meter.Start();
+        rows.append(list);
+        view.SetNodeList(list, IconTracks::iIconTracksType_MusicDB);
+        QElapsedTimer clock;
+        clock.start();
+        while (view.GetModel()->rowCount() < rowCount && clock.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return meter.Stop();
+    }
+
     // Asks for the reply and turns the event loop until the grid holds
     // rows rows, or the request failed. The device answers from a thread of
     // its own, as a device does from its own machine: writing 20 MB to the
@@ -169,6 +179,7 @@ int main(int argc, char *argv[])
         const QStringList args = app.arguments().mid(2);
         const int count = args.value(0).toInt() > 0 ? args.value(0).toInt() : 31006;
         const bool oneTurn = args.contains("oneturn");
+        const bool bare = args.contains("bare");
         const QByteArray reply = AlbumReply(0, count);
         Page page;
         page.oneTurn = oneTurn;
@@ -176,10 +187,14 @@ int main(int argc, char *argv[])
             page.client.SetCommandMaxBytes(0);
         GapMeter probe(5);
         const long before = BenchUtil::StatusKb("VmRSS");
-        const double gap = page.Fill(reply, count, probe);
+        const double gap = bare ? page.FillBare(reply, count, probe) : page.Fill(reply, count, probe);
         const int filled = page.view.GetModel()->rowCount();
         const long peak = BenchUtil::StatusKb("VmHWM");
-        const QString tag = QString("replies_all_%1k%2_").arg(count / 1000).arg(oneTurn ? "_oneturn" : "");
+        const QString tag = QString("replies_all_%1k%2_")
+                                .arg(count / 1000)
+                                .arg(oneTurn ? "_oneturn"
+                                     : bare  ? "_bare"
+                                             : "");
         BenchUtil::Print(tag + "rows", filled);
         if (filled != count) {
             std::fprintf(stderr, "filled %d of %d rows\n", filled, count);

@@ -42,7 +42,7 @@ round() {
     "$B/bench_pages" || return 1
     for delay in 0 20 100; do "$B/bench_covers" "$delay" || return 1; done
     for rows in 31006 100000; do
-        for how in sliced oneturn; do "$B/bench_replies" all "$rows" "$how" || return 1; done
+        for how in sliced oneturn bare; do "$B/bench_replies" all "$rows" "$how" || return 1; done
     done
     for mode in append hostile hostile_inline heaviest heaviest_text; do "$B/bench_replies" "$mode" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
@@ -142,11 +142,15 @@ for d in (0, 20, 100):
 against('6 large covers: largest GUI gap, worker vs window-thread decode', 'covers_large_worker_gap_ms',
         'covers_large_inline_gap_ms', 50)
 ratio('  all shown, worker vs window-thread decode', 'covers_large_worker_ms', 'covers_large_inline_ms')
+ratio('  window thread CPU per cover (%.0f MB) vs a small cover' % (v('covers_large_bytes') / 1e6),
+      'covers_large_window_cpu_ms', 'covers_small_window_cpu_ms')
 for n, label in (('31k', '31,006'), ('100k', '100,000')):
     against('"All" over %s albums: longest GUI gap vs rows built in one turn' % label, 'replies_all_%s_gap_ms' % n,
             'replies_all_%s_oneturn_gap_ms' % n, 100)
     ratio('  peak RSS vs rows built in one turn', 'replies_all_%s_peak_mb' % n, 'replies_all_%s_oneturn_peak_mb' % n,
           unit='MB')
+    against('  longest GUI gap vs the bare fill (rows handed to the grid, no request)', 'replies_all_%s_gap_ms' % n,
+            'replies_all_%s_bare_gap_ms' % n, 100)
 ratio('  memory added per row, 100,000 vs 31,006 albums', 'replies_all_100k_added_kb_per_row',
       'replies_all_31k_added_kb_per_row', 1.2, unit='KB')
 against('1,000 albums appended to 30,000: GUI gap vs on the spot, rows copied', 'replies_append_gap_ms',

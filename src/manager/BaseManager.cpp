@@ -151,8 +151,13 @@ BaseManager::ReplyState BaseManager::ParseReply(const QString &json, CJsonNode &
 QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key, int maxRows)
 {
     // Each row shares the reply's own element: a copy would build every
-    // row's object again, which cost more than the parse.
-    return node.GetArray(key).Elements(maxRows);
+    // row's object again, which cost more than the parse. A large reply's
+    // rows were listed on the worker with its parse.
+    const CJsonNode array = node.GetArray(key);
+    QList<CJsonNode> rows;
+    if (!ReplyParser::TakeRows(array, rows))
+        return array.Elements(maxRows);
+    return maxRows >= 0 && maxRows < rows.size() ? rows.mid(0, maxRows) : rows;
 }
 
 bool BaseManager::CheckReply(const QString &json, CJsonNode &node)

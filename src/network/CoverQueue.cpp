@@ -1,6 +1,7 @@
 #include "network/CoverQueue.h"
 
 #include "network/CoverStore.h"
+#include "network/ReplyBody.h"
 #include "network/ReplyGuard.h"
 #include "util/UtilQuillmer.h"
 #include "util/log.h"
@@ -317,7 +318,9 @@ void CoverQueue::Start(Job *job)
     job->manager = onFirst < kMaxInFlight ? 0 : 1;
     QNetworkRequest request(QUrl::fromUserInput(job->url));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    ReplyBody::Prepare(request, CoverStore::kMaxImageBytes);
     job->reply = m_pManagers[job->manager]->get(request);
+    ReplyBody::Read(job->reply, CoverStore::kMaxImageBytes);
     m_OnWire << job;
 
     ReplyGuard::Guard(job->reply, job->timeout, CoverStore::kMaxImageBytes);
@@ -371,12 +374,14 @@ void CoverQueue::Finished(Job *job)
 
     bool failed = reply->error() != QNetworkReply::NoError;
     QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
-    QByteArray data = failed ? QByteArray() : reply->readAll();
+    // Written by the network's thread: handed to the decoder uncopied.
+    ReplyBody::Taken body;
+    if (!failed)
+        body = ReplyBody::Take(reply);
     reply->deleteLater();
-    if (data.size() > CoverStore::kMaxImageBytes) {
+    if (body.tooLarge) {
         failed = true;
         errorText = "reply too large";
-        data.clear();
     }
     if (!failed) {
         // Kept while it decodes, so that a row asking for it meanwhile joins
@@ -385,7 +390,8 @@ void CoverQueue::Finished(Job *job)
         const QString key = job->key;
         const quint64 id = job->id;
         CoverStore::Request request;
-        request.data = data;
+        request.data = body.data;
+        request.storage = body.storage;
         request.path = job->path;
         request.generation = job->generation;
         request.rank = [this, key, id]() { return RankOf(key, id); };

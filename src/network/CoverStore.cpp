@@ -87,10 +87,12 @@ void Run(Pending pending)
     ++g_Running;
     auto temp = std::make_shared<QString>();
     const QByteArray data = pending.request.data;
+    const QSharedPointer<char> storage = pending.request.storage;
     const QString path = pending.request.path;
     pending.request.data.clear();
+    pending.request.storage.reset();
     WorkerPool::Start(
-        WorkerPool::Covers, [data, path, temp]() { *temp = Decode(data, path); }, nullptr,
+        WorkerPool::Covers, [data, storage, path, temp]() { *temp = Decode(data, path); }, nullptr,
         [pending, temp]() {
             --g_Running;
             const CoverStore::Outcome outcome =

@@ -2,6 +2,7 @@
 #define COVERSTORE_H
 
 #include <QByteArray>
+#include <QSharedPointer>
 #include <QString>
 
 #include <functional>
@@ -40,6 +41,8 @@ public:
     struct Request
     {
         QByteArray data;
+        // Where data's bytes live when it is a view of them (ReplyBody).
+        QSharedPointer<char> storage;
         QString path;
         // The cache generation the body was fetched for; -1: now.
         int generation = -1;

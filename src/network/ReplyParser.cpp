@@ -7,6 +7,7 @@
 #include <QMutexLocker>
 #include <QObject>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,22 @@ QList<const ReplyParser::Result *> &Handed()
 {
     static QList<const ReplyParser::Result *> handed;
     return handed;
+}
+
+// What one allocation of n bytes takes from glibc's malloc on a 64-bit
+// system: its header, rounded up to 16, at least 32.
+constexpr qint64 Chunk(qint64 n)
+{
+    return n + 8 <= 32 ? 32 : (n + 8 + 15) & ~qint64(15);
+}
+
+// The slots of a table of at least 8 that doubles whenever it is full, for n entries.
+qint64 Slots(qint64 n)
+{
+    qint64 count = 8;
+    while (count < n)
+        count *= 2;
+    return count;
 }
 
 QMutex g_HookLock;
@@ -52,6 +69,10 @@ void Run(Job &job)
         result.text = QString::fromUtf8(job.data);
         result.outcome =
             result.node.SetUtf8Content(job.data, &result.error) ? ReplyParser::Parsed : ReplyParser::Invalid;
+        // A listing's every row is listed here too: on the window's thread,
+        // 100,000 rows took tens of milliseconds in one turn.
+        result.rowsOf = result.node.GetArray("Result");
+        result.rows = result.rowsOf.Elements();
     }
     job.data.clear();
 }
@@ -60,40 +81,73 @@ void Run(Job &job)
 
 qint64 ReplyParser::ParsedCost(const QByteArray &data, qint64 max)
 {
-    // Bytes per value as Jansson and the allocator take them, a little
-    // above what they measure. Every value after the first of a container
-    // follows a comma, so the commas count the numbers, true, false and
-    // null (and the members) that the containers' own cost does not cover.
-    const qint64 kObject = 240, kArray = 144, kString = 96, kOther = 48;
+    // What Jansson 2.14 allocates for each value, as measured: an object
+    // takes 72 bytes and a hash table of 16 bytes a bucket (8 at first,
+    // doubled as its members pass them); each member 56 bytes with its key
+    // in the same block (its value apart); an array 40 bytes and 8 a slot
+    // (8 at first, doubled as it fills); a text 32 bytes and its bytes apart;
+    // a number 24; true, false and null nothing.
+    const qint64 kObject = Chunk(72), kMember = 56, kArray = Chunk(40), kString = Chunk(32), kNumber = Chunk(24);
+    // The open containers, innermost last, with their members or elements
+    // so far; past the parser's own depth limit the text fails anyway.
+    struct Open
+    {
+        bool object;
+        qint64 count;
+    };
+    const int kMaxDepth = 4096;
+    std::vector<Open> open;
+    bool expectKey = false;
+    bool inScalar = false;
+    // The text is held beside its values while they are made.
     qint64 cost = data.size();
-    bool inString = false;
     const char *p = data.constData();
     const char *end = p + data.size();
+    const auto element = [&open]() {
+        if (!open.empty() && !open.back().object)
+            ++open.back().count;
+    };
     for (; p < end; ++p) {
         const char c = *p;
-        if (inString) {
-            if (c == '\\')
-                ++p;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
-        switch (c) {
-        case '"':
-            inString = true;
-            cost += kString;
-            break;
-        case '{':
-            cost += kObject;
-            break;
-        case '[':
-            cost += kArray;
-            break;
-        case ',':
-            cost += kOther;
-            break;
-        default:
-            continue;
+        if (c == '"') {
+            const char *start = ++p;
+            while (p < end && *p != '"')
+                p += *p == '\\' ? 2 : 1;
+            const qint64 length = (p < end ? p : end) - start;
+            if (expectKey && !open.empty() && open.back().object) {
+                cost += Chunk(kMember + length + 1);
+                ++open.back().count;
+                expectKey = false;
+            } else {
+                cost += kString + Chunk(length + 1);
+                element();
+            }
+            inScalar = false;
+        } else if (c == '{' || c == '[') {
+            element();
+            cost += c == '{' ? kObject : kArray;
+            if (open.size() < size_t(kMaxDepth))
+                open.push_back({c == '{', 0});
+            expectKey = c == '{';
+            inScalar = false;
+        } else if (c == '}' || c == ']') {
+            if (!open.empty()) {
+                const Open closed = open.back();
+                open.pop_back();
+                cost += closed.object ? Chunk(16 * Slots(closed.count)) : Chunk(8 * Slots(closed.count));
+            }
+            inScalar = false;
+        } else if (c == ',') {
+            expectKey = !open.empty() && open.back().object;
+            inScalar = false;
+        } else if (c == ':' || c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            inScalar = false;
+        } else if (!inScalar) {
+            // A number, true, false or null begins.
+            inScalar = true;
+            if (c != 't' && c != 'f' && c != 'n')
+                cost += kNumber;
+            element();
         }
         if (cost > max)
             return cost;
@@ -151,6 +205,19 @@ bool ReplyParser::Take(const QString &json, CJsonNode &node, QByteArray &error)
                          "a handler got a copy of the reply's text (%d bytes)", int(json.size()));
             node = result.node;
             error = result.error;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ReplyParser::TakeRows(const CJsonNode &array, QList<CJsonNode> &rows)
+{
+    const QList<const Result *> &handed = Handed();
+    for (int i = handed.size() - 1; i >= 0; --i) {
+        const Result &result = *handed[i];
+        if (result.rowsOf.IsSharedWith(array) && array.HoldsElements(result.rows)) {
+            rows = result.rows;
             return true;
         }
     }

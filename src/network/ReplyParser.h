@@ -2,6 +2,7 @@
 #define REPLYPARSER_H
 
 #include <QByteArray>
+#include <QList>
 #include <QSharedPointer>
 #include <QString>
 
@@ -23,11 +24,13 @@ class ReplyParser
 public:
     // Replies of this size or more are parsed on the worker.
     static const int kWorkerBytes = 64 * 1024;
-    // Deliberate bound: the memory a reply's values may take once parsed,
-    // as the parser's own cost per value tells it before the parse (an
-    // empty object takes over 200 bytes, so 8 MiB of "{}," would take most
-    // of a gigabyte). The largest library listing takes a fifth of it.
-    static const qint64 kMaxParsedBytes = 256 * 1024 * 1024;
+    // Deliberate bound: the memory a reply may take once parsed, its text
+    // and what the parser allocates for its values, reckoned before the
+    // parse (ParsedCost). An empty object takes 224 bytes, so 8 MiB of "{},"
+    // would take 650 MB; an album row of the program's own query takes
+    // about 2 KB for its 205 bytes of text, so a listing as long as the byte
+    // bound lets through (about 163,000 albums) takes about 360 MB.
+    static const qint64 kMaxParsedBytes = 384 * 1024 * 1024;
 
     enum Outcome
     {
@@ -43,6 +46,10 @@ public:
         QString text;
         CJsonNode node;
         QByteArray error;
+        // The elements of node's "Result" array, listed on the worker with
+        // the parse (BaseManager::NodeList hands them out).
+        CJsonNode rowsOf;
+        QList<CJsonNode> rows;
     };
 
     // Parses data on the worker and turns a nested event loop until it is
@@ -55,7 +62,8 @@ public:
     // Test seam: runs on the worker before each parse.
     static void SetBeforeParse(std::function<void()> hook);
 
-    // What the values of data would take parsed, counted up to a little past max.
+    // What data would take parsed: its text and what the parser allocates
+    // for its values, as it allocates them; counted up to a little past max.
     static qint64 ParsedCost(const QByteArray &data, qint64 max);
 
     // Names result as the reply being handed to its handlers while it lives.
@@ -75,6 +83,9 @@ public:
     // a copy of it, which is logged): node is then its parsed node, or null
     // with error set when it did not parse.
     static bool Take(const QString &json, CJsonNode &node, QByteArray &error);
+    // True when array is the rows array of a reply being handed and still
+    // holds the rows listed with its parse: rows is then that list.
+    static bool TakeRows(const CJsonNode &array, QList<CJsonNode> &rows);
 };
 
 #endif // REPLYPARSER_H

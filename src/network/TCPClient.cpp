@@ -8,6 +8,7 @@
 #include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
 #include "network/CoverStore.h"
+#include "network/ReplyBody.h"
 #include "network/ReplyGuard.h"
 #include "network/ReplyParser.h"
 #include "util/UtilQuillmer.h"
@@ -38,10 +39,9 @@
 #include <malloc.h>
 #endif
 
-// The type Qt hands a reply's own download buffer as.
-Q_DECLARE_METATYPE(QSharedPointer<char>)
-
-static_assert(TCPClient::kMaxImageBytes == CoverStore::kMaxImageBytes, "one bound for every image body");
+static_assert(TCPClient::kMaxCommandBytes / 205 * 2200 <= ReplyParser::kMaxParsedBytes,
+              "a listing of album rows (about 205 bytes of text, 2.2 KB parsed) as long as the byte bound "
+              "lets through passes the parsed-value bound too");
 
 namespace {
 
@@ -176,8 +176,25 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
     }
     if (!self || !guard)
         return WaitGone;
-    return WaitFinished;
+    // Every loop ends when the program quits, the reply's own or not: its
+    // buffer may still be written by the network's thread.
+    return reply->isFinished() ? WaitFinished : WaitQuit;
 }
+
+// A command's answer on its way from the wire to its handlers.
+struct TCPClient::Answer
+{
+    bool failed = false;
+    // The network is fine then: the user is told what went wrong.
+    bool tooLarge = false;
+    QString errorText;
+    // The body; a view of buffer when the network's thread wrote it there.
+    QByteArray data;
+    QSharedPointer<char> buffer;
+    // Parsed on the reply worker (a large answer), not by its handlers.
+    bool onWorker = false;
+    ReplyParser::Result parsed;
+};
 
 void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
 {
@@ -201,112 +218,110 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     // An answer of a told length is written by the network's thread straight
     // into one buffer of that length: copied piece by piece on the window's
     // thread, 20 MB took hundreds of milliseconds there.
-    const qint64 maxBytes = m_CommandMaxBytes;
-    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute,
-                         maxBytes > 0 && maxBytes < INT_MAX ? maxBytes : qint64(INT_MAX - 1));
+    ReplyBody::Prepare(request, m_CommandMaxBytes);
     QNetworkReply *reply = m_pManager->post(request, body);
     m_CommandReplies << reply;
+    ReplyBody::Read(reply, m_CommandMaxBytes);
     // A row's count asked by a view's scan: a failure lets the scan ask again.
     const CoverOrigin origin = CoverOrigin::Active();
-    // Otherwise (no length told) the answer is taken in piece by piece as it
-    // comes: read whole at its end, tens of megabytes were first written in
-    // one turn of the window.
-    auto received = std::make_shared<QByteArray>();
-    connect(reply, &QIODevice::readyRead, reply, [reply, received, maxBytes]() {
-        if (reply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid())
-            return;
-        if (received->isEmpty()) {
-            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            if (length > 0 && (maxBytes <= 0 || length <= maxBytes) && length < INT_MAX)
-                received->reserve(int(length));
-        }
-        received->append(reply->readAll());
-    });
 
+    Answer answer;
+    if (!ReadAnswer(reply, answer))
+        return;
+    CommandSocketOption::SetNoDelayTo(this, url, overlapped || m_CommandReplies.size() > 1);
+    if (!ParseAnswer(reply, answer))
+        return;
+    HandOver(reply, answer, origin, nCmdID, nIndex < 0 ? -1 : nIndex);
+}
+
+bool TCPClient::ReadAnswer(QNetworkReply *reply, Answer &answer)
+{
     QPointer<TCPClient> self(this);
-    if (Wait(reply, m_CommandTimeout, m_CommandMaxBytes) == WaitGone) {
+    const WaitResult waited = Wait(reply, m_CommandTimeout, m_CommandMaxBytes);
+    if (waited == WaitGone) {
         if (self)
             m_CommandReplies.removeAll(reply);
-        return;
+        return false;
     }
-    if (ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
+    if (waited == WaitQuit || ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
         m_CommandReplies.removeAll(reply);
         delete reply;
-        return;
-    }
-    CommandSocketOption::SetNoDelayTo(this, url, overlapped || m_CommandReplies.size() > 1);
-
-    const int index = nIndex < 0 ? -1 : nIndex;
-    bool failed = reply->error() != QNetworkReply::NoError;
-    QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
-    // The network is fine then: the user is told what went wrong.
-    bool tooLarge = failed && ReplyGuard::Has(reply, ReplyGuard::TooLarge);
-    QSharedPointer<char> buffer;
-    QByteArray data;
-    if (!failed) {
-        const QVariant direct = reply->attribute(QNetworkRequest::DownloadBufferAttribute);
-        if (direct.isValid()) {
-            buffer = direct.value<QSharedPointer<char>>();
-            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            data = QByteArray::fromRawData(buffer.data(), int(qBound<qint64>(0, length, INT_MAX - 1)));
-        } else {
-            received->append(reply->readAll());
-            data = std::move(*received);
-        }
-    }
-    received->clear();
-    if (m_CommandMaxBytes > 0 && data.size() > m_CommandMaxBytes) {
-        // Arrived faster than the progress check could stop it.
-        failed = tooLarge = true;
-        errorText = "reply too large";
-        data.clear();
+        return false;
     }
 
-    ReplyParser::Result parsed;
-    const bool onWorker = !failed && data.size() >= ReplyParser::kWorkerBytes;
-    if (onWorker) {
-        // The reply stays listed while it is parsed, so that an abort meanwhile drops it.
-        parsed = ReplyParser::Parse(data, this, buffer);
-        if (parsed.outcome == ReplyParser::Gone)
-            return;
-        if (parsed.outcome == ReplyParser::Quit) {
-            m_CommandReplies.removeAll(reply);
-            delete reply;
-            return;
-        }
-        if (parsed.outcome == ReplyParser::TooManyValues) {
-            failed = tooLarge = true;
-            errorText = "reply has too many values";
-        }
+    answer.failed = reply->error() != QNetworkReply::NoError;
+    answer.errorText = answer.failed ? ReplyGuard::ErrorText(reply) : QString();
+    answer.tooLarge = answer.failed && ReplyGuard::Has(reply, ReplyGuard::TooLarge);
+    if (answer.failed)
+        return true;
+    ReplyBody::Taken body = ReplyBody::Take(reply);
+    if (body.tooLarge) {
+        answer.failed = answer.tooLarge = true;
+        answer.errorText = "reply too large";
+        return true;
     }
+    answer.data = std::move(body.data);
+    answer.buffer = std::move(body.storage);
+    return true;
+}
+
+bool TCPClient::ParseAnswer(QNetworkReply *reply, Answer &answer)
+{
+    answer.onWorker = !answer.failed && answer.data.size() >= ReplyParser::kWorkerBytes;
+    if (!answer.onWorker)
+        return true;
+    // The reply stays listed while it is parsed, so that an abort meanwhile drops it.
+    answer.parsed = ReplyParser::Parse(answer.data, this, answer.buffer);
+    switch (answer.parsed.outcome) {
+    case ReplyParser::Gone:
+        return false;
+    case ReplyParser::Quit:
+        m_CommandReplies.removeAll(reply);
+        delete reply;
+        return false;
+    case ReplyParser::TooManyValues:
+        answer.failed = answer.tooLarge = true;
+        answer.errorText = "reply has too many values";
+        break;
+    case ReplyParser::Parsed:
+    case ReplyParser::Invalid:
+        break;
+    }
+    return true;
+}
+
+void TCPClient::HandOver(QNetworkReply *reply, Answer &answer, const CoverOrigin &origin, int nCmdID, int index)
+{
     m_CommandReplies.removeAll(reply);
     const bool aborted = ReplyGuard::Has(reply, ReplyGuard::Aborted);
     delete reply;
     if (aborted)
         return;
 
-    if (failed) {
-        CLIENT_LOG(func, "Network Error : [%s]", errorText.toUtf8().constData());
+    if (answer.failed) {
+        CLIENT_LOG("TCPClient::RequestCommand", "Network Error : [%s]", answer.errorText.toUtf8().constData());
         origin.Missed();
-        emit SigRespError(tooLarge ? TooLargeText() : NetworkErrorText(), nCmdID, index);
+        emit SigRespError(answer.tooLarge ? TooLargeText() : NetworkErrorText(), nCmdID, index);
         return;
     }
-    const bool large = data.size() >= kLargeReplyBytes;
-    if (onWorker) {
-        data.clear();
+    const bool large = answer.data.size() >= kLargeReplyBytes;
+    if (answer.onWorker) {
+        answer.data.clear();
         {
-            const ReplyParser::Handing handing(parsed);
-            emit SigRespInfo(parsed.text, nCmdID, index);
+            const ReplyParser::Handing handing(answer.parsed);
+            emit SigRespInfo(answer.parsed.text, nCmdID, index);
         }
-        parsed = ReplyParser::Result();
+        answer.parsed = ReplyParser::Result();
     } else {
-        emit SigRespInfo(QString::fromUtf8(data), nCmdID, index);
+        emit SigRespInfo(QString::fromUtf8(answer.data), nCmdID, index);
     }
     if (large) {
         // Its millions of small parsed values are freed by now, but the
-        // allocator would keep their pages for ever.
-        data.clear();
-        GiveMemoryBack();
+        // allocator would keep their pages for ever. Handing them back takes
+        // up to a tenth of a second: on a worker, not the window's thread.
+        answer.data.clear();
+        answer.buffer.reset();
+        WorkerPool::Start(WorkerPool::Replies, GiveMemoryBack, nullptr, []() {});
     }
 }
 
@@ -338,32 +353,35 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
 
     QNetworkRequest request(target);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    ReplyBody::Prepare(request, CoverStore::kMaxImageBytes);
     QNetworkReply *reply = m_pManager->get(request);
     const int slot = TakeImageSlot(reply);
+    ReplyBody::Read(reply, CoverStore::kMaxImageBytes);
 
     QPointer<TCPClient> self(this);
-    if (Wait(reply, m_ImageTimeout, kMaxImageBytes) == WaitGone) {
+    const WaitResult waited = Wait(reply, m_ImageTimeout, CoverStore::kMaxImageBytes);
+    if (waited == WaitGone) {
         *gone = !self;
         if (self)
             ReleaseImageSlot(slot);
         return false;
     }
 
-    if (ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
+    if (waited == WaitQuit || ReplyGuard::Has(reply, ReplyGuard::Aborted)) {
         delete reply;
         ReleaseImageSlot(slot);
         return false;
     }
     bool failed = reply->error() != QNetworkReply::NoError;
     QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
-    QByteArray data = failed ? QByteArray() : reply->readAll();
+    ReplyBody::Taken body;
+    if (!failed)
+        body = ReplyBody::Take(reply);
     delete reply;
     ReleaseImageSlot(slot);
-    if (data.size() > kMaxImageBytes) {
-        // Arrived faster than the progress check could stop it.
+    if (body.tooLarge) {
         failed = true;
         errorText = "reply too large";
-        data.clear();
     }
 
     if (failed) {
@@ -372,10 +390,10 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         return false;
     }
 
-    return StoreInBackground(data, path, func, gone);
+    return StoreInBackground(body, path, func, gone);
 }
 
-bool TCPClient::StoreInBackground(const QByteArray &data, const QString &path, const char *func, bool *gone)
+bool TCPClient::StoreInBackground(const ReplyBody::Taken &body, const QString &path, const char *func, bool *gone)
 {
     // The wait's own asker: a decode that ends after the wait gave up is
     // not stored (a search closed meanwhile reuses the name).
@@ -383,7 +401,8 @@ bool TCPClient::StoreInBackground(const QByteArray &data, const QString &path, c
     bool done = false;
     CoverStore::Outcome outcome = CoverStore::NotStored;
     CoverStore::Request request;
-    request.data = data;
+    request.data = body.data;
+    request.storage = body.storage;
     request.path = path;
     CoverStore::Start(request, &asker, [&](CoverStore::Outcome result) {
         done = true;

@@ -6,8 +6,10 @@
 #include <QObject>
 #include <QString>
 
+#include "network/ReplyBody.h"
 #include "network/ReplyParser.h"
 
+class CoverOrigin;
 class QEventLoop;
 class QImage;
 class QNetworkAccessManager;
@@ -67,13 +69,12 @@ public:
     // Largest command reply accepted; a longer one fails as too large.
     void SetCommandMaxBytes(qint64 bytes) { m_CommandMaxBytes = bytes; }
 
-    // Deliberate bound: the largest image body accepted.
-    static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
-    // Deliberate bound: the largest command reply accepted by default. What
-    // a reply costs is bounded by the parsed-value bound; a listing row parses
-    // into ten times its text or more (an album row: about 200 bytes, 2.3 KB
-    // counted), so no listing that bound lets through is longer than this.
-    static const qint64 kMaxCommandBytes = ReplyParser::kMaxParsedBytes / 8;
+    // Deliberate bound: the largest command reply accepted by default (its
+    // bytes after inflating, whatever its framing). Image bodies have theirs
+    // in CoverStore::kMaxImageBytes. A listing this long of the program's
+    // own album query (about 163,000 albums) is let through by the
+    // parsed-value bound, ReplyParser::kMaxParsedBytes, too.
+    static const qint64 kMaxCommandBytes = 32 * 1024 * 1024;
     // After a reply of this size or more the heap it was parsed on is
     // handed back to the system.
     static const qint64 kLargeReplyBytes = 1024 * 1024;
@@ -91,14 +92,24 @@ private:
     enum WaitResult
     {
         WaitFinished,
-        WaitGone
+        WaitGone, // the client or the reply was destroyed
+        WaitQuit  // the program quits: the reply may still be running
     };
     WaitResult Wait(QNetworkReply *reply, int timeout, qint64 maxBytes);
+    // The three steps of a command after it is sent; a false one has dropped
+    // the reply (or the client is gone) and nothing more is done.
+    struct Answer;
+    // Waits for the whole answer and takes its body.
+    bool ReadAnswer(QNetworkReply *reply, Answer &answer);
+    // Parses a large body on the reply worker while the window turns.
+    bool ParseAnswer(QNetworkReply *reply, Answer &answer);
+    // Lets the reply go and hands the answer or the failure to the handlers.
+    void HandOver(QNetworkReply *reply, Answer &answer, const CoverOrigin &origin, int nCmdID, int index);
     // Fetches url and stores it as JPEG at path; true when stored.
     bool FetchImage(const QString &url, const QString &path, const char *func, bool *gone);
     // Decodes and stores data at path on a worker while this waits; true
     // when stored.
-    bool StoreInBackground(const QByteArray &data, const QString &path, const char *func, bool *gone);
+    bool StoreInBackground(const ReplyBody::Taken &body, const QString &path, const char *func, bool *gone);
     // The cache file name of a device image; false when the address is refused.
     bool CoverArtPath(const QString &fullPath, QString &path);
     int TakeImageSlot(QNetworkReply *reply);

@@ -355,6 +355,16 @@ QList<CJsonNode> CJsonNode::Elements(int maxCount) const
     return list;
 }
 
+bool CJsonNode::HoldsElements(const QList<CJsonNode> &list) const
+{
+    if (!m_pValue || !json_is_array(m_pValue) || int(json_array_size(m_pValue)) != list.size())
+        return false;
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).m_pValue != json_array_get(m_pValue, i))
+            return false;
+    return true;
+}
+
 static bool ScalarText(json_t *value, QString &out)
 {
     if (json_is_string(value))

@@ -21,6 +21,7 @@
 #include "network/ReplyParser.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
+#include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
 #include "util/CJsonNode.h"
 #include "util/DeviceSession.h"
@@ -31,8 +32,21 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <climits>
 #include <memory>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+// A sanitizer keeps freed memory and allocates its own way.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define RYN_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define RYN_SANITIZED
+#endif
+#endif
 
 // Every sync of this process to the disk is counted: storing a cover must
 // not stall the window on one.
@@ -77,6 +91,9 @@ private slots:
     void quitDropsTheParseWait();
     void parsedSizeBound_data();
     void parsedSizeBound();
+    void parsedCostIsWhatTheParserTakes_data();
+    void parsedCostIsWhatTheParserTakes();
+    void rowsListedWithTheParse();
     void nestedFromReplySlot();
     void concurrentConnections();
     void failures_data();
@@ -86,6 +103,10 @@ private slots:
     void replyBound_data();
     void replyBound();
     void memoryGivenBackAfterLargeReply();
+    void quitWhileAnAnswerArrives_data();
+    void quitWhileAnAnswerArrives();
+    void floodRefusedAsItComes_data();
+    void floodRefusedAsItComes();
     void addressChecks_data();
     void addressChecks();
     void ownerDeletedWhileWaiting();
@@ -534,6 +555,19 @@ void TestTCPClient::quitDropsTheParseWait()
     QVERIFY2(out.contains("wait dropped"), out.constData());
 }
 
+namespace {
+
+QByteArray EmptyObjects(qint64 count)
+{
+    QByteArray out = "[";
+    out.reserve(int(count * 3 + 2));
+    for (qint64 i = 0; i < count; ++i)
+        out += i ? ",{}" : "{}";
+    return out + "]";
+}
+
+} // namespace
+
 void TestTCPClient::parsedSizeBound_data()
 {
     QTest::addColumn<QByteArray>("reply");
@@ -550,7 +584,14 @@ void TestTCPClient::parsedSizeBound_data()
     QTest::newRow("8 MiB of numbers") << integers << true;
     // Brackets and quotes inside a text are no values.
     QTest::newRow("brackets inside a text") << "[\"" + QByteArray(4 * 1024 * 1024, '{') + "\\\"]\"]" << true;
-    QTest::newRow("a large listing") << RowsReply("rows", 100000) << true;
+    // The program's own album query: ten columns, every value as text.
+    QTest::newRow("100,000 albums") << TestMusicDB::AlbumListing(100000) << true;
+    // Rows of ids as long as the longest listing's, to count its rows by.
+    const QByteArray some = TestMusicDB::AlbumListing(1000, 160000);
+    const int longest = int(TCPClient::kMaxCommandBytes / (some.size() / 1000.0)) - 100;
+    QTest::newRow("albums as many as the byte bound lets through") << TestMusicDB::AlbumListing(longest) << true;
+    // Empty objects, 224 bytes each parsed, just past the bound.
+    QTest::newRow("values past the bound") << EmptyObjects(ReplyParser::kMaxParsedBytes / 224 + 1000) << false;
 }
 
 void TestTCPClient::parsedSizeBound()
@@ -569,6 +610,76 @@ void TestTCPClient::parsedSizeBound()
     QCOMPARE(CommandMessages(), accepted ? QString() : QString("Network Error : [reply has too many values]"));
     if (!accepted)
         QCOMPARE(error[0][0].toString(), QString("The device's answer is too large"));
+}
+
+void TestTCPClient::parsedCostIsWhatTheParserTakes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("the program's own album listing") << TestMusicDB::AlbumListing(20000);
+    QByteArray objects = "[", arrays = "[", numbers = "[", texts = "{";
+    for (int i = 0; i < 200000; ++i) {
+        objects += i ? ",{\"a\":null,\"b\":[1,2.5]}" : "{\"a\":null,\"b\":[1,2.5]}";
+        arrays += i ? ",[[]]" : "[[]]";
+        numbers += QByteArray(i ? "," : "") + QByteArray::number(i);
+        texts +=
+            QByteArray(i ? "," : "") + "\"key " + QByteArray::number(i) + "\" : \"" + QByteArray(i % 64, 'v') + "\"";
+    }
+    QTest::newRow("objects") << objects + "]";
+    QTest::newRow("arrays") << arrays + "]";
+    QTest::newRow("numbers") << numbers + "]";
+    QTest::newRow("one object of texts") << texts + "}";
+}
+
+void TestTCPClient::parsedCostIsWhatTheParserTakes()
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+    QSKIP("only glibc's own allocator is priced");
+#endif
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    QSKIP("only glibc's own allocator is priced");
+#endif
+#endif
+#ifdef __GLIBC__
+    // The estimate is what the parse allocates, and the text beside it.
+    QFETCH(QByteArray, text);
+    const qint64 cost = ReplyParser::ParsedCost(text, LLONG_MAX);
+    const struct mallinfo2 before = mallinfo2();
+    CJsonNode node;
+    QVERIFY(node.SetUtf8Content(text));
+    const struct mallinfo2 after = mallinfo2();
+    const qint64 taken = qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd);
+    QVERIFY2(cost >= taken && cost <= taken + text.size() + taken / 50,
+             qPrintable(QString("cost %1, taken %2, text %3").arg(cost).arg(taken).arg(text.size())));
+#endif
+}
+
+void TestTCPClient::rowsListedWithTheParse()
+{
+    // The rows of a large reply are listed on the worker with its parse:
+    // every handler gets that one list, not one built on the window's thread.
+    TestDevice device;
+    device.SetReply("Rows", TestMusicDB::AlbumListing(20000));
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QList<CJsonNode> first, second, changed;
+    connect(&client, &TCPClient::SigRespInfo, this, [&](QString json) {
+        CJsonNode node;
+        QString errMsg;
+        QCOMPARE(int(BaseManager::ParseReply(json, node, errMsg)), int(BaseManager::ReplyOk));
+        first = BaseManager::NodeList(node);
+        second = BaseManager::NodeList(node);
+        // A list that no longer holds the reply's rows is made anew.
+        node.GetArray("Result").RemoveArrayAt(0);
+        changed = BaseManager::NodeList(node);
+    });
+    client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
+    QCOMPARE(first.size(), 20000);
+    QCOMPARE(&first.at(0), &second.at(0));
+    QCOMPARE(first.at(0).GetString("id"), QString("1"));
+    QCOMPARE(changed.size(), 19999);
+    QCOMPARE(changed.at(0).GetString("id"), QString("2"));
+    QCOMPARE(BaseManager::NodeList(CJsonNode(), QString("Result"), 5).size(), 0);
 }
 
 void TestTCPClient::nestedFromReplySlot()
@@ -719,21 +830,23 @@ void TestTCPClient::replyBound()
     }
 }
 
-static qint64 ResidentKb()
+// A field of this process's status in KB, e.g. "VmRSS".
+static qint64 StatusKb(const char *field)
 {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly))
         return -1;
+    const QByteArray name = QByteArray(field) + ':';
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
 }
 
 void TestTCPClient::memoryGivenBackAfterLargeReply()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef RYN_SANITIZED
     QSKIP("the sanitizer keeps freed memory on purpose");
 #endif
     // A reply of many small rows parses into many small values; once they
@@ -758,11 +871,137 @@ void TestTCPClient::memoryGivenBackAfterLargeReply()
             shown << QString::number(i);
     });
     client.RequestCommand("{\"Cmd0\":\"Small\"}", 1, -1);
-    const qint64 before = ResidentKb();
+    const qint64 before = StatusKb("VmRSS");
     client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
     QVERIFY(parsed > 200000);
-    const qint64 grown = ResidentKb() - before;
+    // Handed back on the reply worker.
+    WorkerPool::Pool(WorkerPool::Replies)->waitForDone();
+    const qint64 grown = StatusKb("VmRSS") - before;
     QVERIFY2(grown < 16 * 1024, qPrintable(QString("%1 KB").arg(grown)));
+}
+
+void TestTCPClient::quitWhileAnAnswerArrives_data()
+{
+    QTest::addColumn<bool>("image");
+    QTest::newRow("command") << false;
+    QTest::newRow("image") << true;
+}
+
+void TestTCPClient::quitWhileAnAnswerArrives()
+{
+    // A quit after the first bytes of an answer ends the wait: nothing of
+    // the unfinished answer is read or handed on. Run in a child process,
+    // as a quit leaves this one's event loops ended.
+    QFETCH(bool, image);
+    if (qEnvironmentVariableIsSet("RYN_QUIT_CHILD")) {
+        TestDevice device;
+        device.SetReply("Etc", "{\"success\":true,\"msg\":\"an answer that comes byte by byte\"}");
+        device.SetFault(TestDevice::FaultTrickle);
+        device.SetImageFault(TestDevice::FaultTrickle);
+        device.SetTrickleInterval(20);
+        connect(&device, &TestDevice::SigTrickled, this, [](int sent) {
+            if (sent == 2)
+                QCoreApplication::exit(0);
+        });
+        TCPClient client;
+        client.SetAddr(device.Addr());
+        QSignalSpy info(&client, &TCPClient::SigRespInfo);
+        QSignalSpy error(&client, &TCPClient::SigRespError);
+        QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+        if (image)
+            client.RequestCoverArt(device.ImageAddr("Album/1"));
+        else
+            client.RequestCommand("{\"Cmd0\":\"Etc\"}", 1, -1);
+        std::printf("answers %d errors %d covers %d\n", info.count(), error.count(), cover.count());
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RYN_QUIT_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"quitWhileAnAnswerArrives:" + QString(QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished(30000));
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(out.contains("answers 0 errors 0 covers 0"), out.constData());
+}
+
+namespace {
+
+// Peak memory of this process from now on: the peak is set back to what
+// is resident now.
+qint64 ResetPeakKb()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (!refs.open(QIODevice::WriteOnly) || refs.write("5") != 1)
+        return -1;
+    refs.close();
+    return StatusKb("VmHWM");
+}
+
+} // namespace
+
+void TestTCPClient::floodRefusedAsItComes_data()
+{
+    QTest::addColumn<int>("framing");
+    QTest::addColumn<int>("kind");
+    const QList<QPair<const char *, int>> framings = {{"chunked", TestDevice::FramingChunked},
+                                                      {"gzip", TestDevice::FramingGzip}};
+    for (const auto &framing : framings) {
+        QTest::addRow("command, %s", framing.first) << framing.second << 0;
+        QTest::addRow("image, %s", framing.first) << framing.second << 1;
+        QTest::addRow("row cover, %s", framing.first) << framing.second << 2;
+    }
+}
+
+void TestTCPClient::floodRefusedAsItComes()
+{
+    // An answer written as fast as the program reads it, chunked or
+    // inflating from gzip, is refused as too large and never handed on; a
+    // chunked one as soon as its bytes pass the bound, with memory near it.
+    QFETCH(int, framing);
+    QFETCH(int, kind);
+    const qint64 flood = 256 * 1024 * 1024;
+    TestDevice device;
+    device.SetFlood(flood, TestDevice::Framing(framing));
+    device.SetFault(TestDevice::FaultFlood);
+    device.SetImageFault(TestDevice::FaultFlood);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    QSignalSpy rowCover(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    // What the device had sent when the answer was given up.
+    qint64 sent = -1;
+    connect(&client, &TCPClient::SigRespError, this, [&]() { sent = device.FloodSent(); });
+    const qint64 before = ResetPeakKb();
+    if (kind == 0) {
+        client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
+        QCOMPARE(error.count(), 1);
+        QCOMPARE(error[0][0].toString(), QString("The device's answer is too large"));
+    } else if (kind == 1) {
+        client.RequestCoverArt(device.ImageAddr("Album/1"));
+        sent = device.FloodSent();
+    } else {
+        client.RequestCoverArt(device.ImageAddr("Album/1"), 0, 0);
+        QVERIFY(Settled(client));
+        sent = device.FloodSent();
+    }
+    const qint64 peak = StatusKb("VmHWM");
+    QCOMPARE(info.count() + cover.count() + rowCover.count(), 0);
+    QVERIFY2(CommandMessages().contains("Network Error : [reply too large]"), qPrintable(CommandMessages()));
+    device.EndFloods();
+    if (framing == TestDevice::FramingChunked)
+        QVERIFY2(sent < flood / 2, qPrintable(QString::number(sent)));
+#ifndef RYN_SANITIZED
+    // Qt's network thread inflates a gzip answer whole before a byte of it
+    // is read here, so only a chunked one is held near the bound.
+    const qint64 bound = kind == 0 ? TCPClient::kMaxCommandBytes : CoverStore::kMaxImageBytes;
+    if (before > 0 && framing == TestDevice::FramingChunked)
+        QVERIFY2((peak - before) * 1024 < bound + 64 * 1024 * 1024, qPrintable(QString("%1 KB").arg(peak - before)));
+#endif
 }
 
 void TestTCPClient::addressChecks_data()
@@ -1017,7 +1256,7 @@ void TestTCPClient::coverArtNotStored()
     TestDevice device;
     device.SetImage("Image/text", "this is no image");
     device.SetImageFault(TestDevice::Fault(fault));
-    device.SetHugeBodySize(int(TCPClient::kMaxImageBytes) + 1024 * 1024);
+    device.SetHugeBodySize(int(CoverStore::kMaxImageBytes) + 1024 * 1024);
     TCPClient client;
     QSignalSpy spy(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
     QSignalSpy error(&client, &TCPClient::SigRespError);

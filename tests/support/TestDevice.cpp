@@ -5,6 +5,10 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #endif
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -65,6 +69,7 @@ TestDevice::TestDevice(QObject *parent)
 
 TestDevice::~TestDevice()
 {
+    EndFloods();
     // Sockets are children of the servers; close them before the event loop
     // can no longer deliver their signals.
     const QList<QTcpSocket *> sockets = m_Buffers.keys();
@@ -226,6 +231,130 @@ QByteArray TestDevice::HugeBody() const
     const QByteArray tail = "\"}";
     const int pad = qMax(0, m_HugeSize - head.size() - tail.size());
     return head + QByteArray(pad, 'x') + tail;
+}
+
+qint64 TestDevice::FloodSent() const
+{
+    return m_pFloodSent->load();
+}
+
+void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // The connection goes to a thread of its own, which writes as fast as
+    // the client reads: the client, not this thread, is what is timed.
+    const int fd = ::dup(int(socket->socketDescriptor()));
+    socket->abort();
+    if (fd < 0)
+        return;
+    const qint64 size = m_FloodSize;
+    const Framing framing = m_FloodFraming;
+    const std::shared_ptr<std::atomic<qint64>> sent = m_pFloodSent;
+    m_FloodSockets << fd;
+    m_Floods.emplace_back([fd, size, framing, contentType, sent]() {
+        const int flags = ::fcntl(fd, F_GETFL);
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        const auto write = [fd](const QByteArray &bytes) {
+            const char *p = bytes.constData();
+            qint64 left = bytes.size();
+            while (left > 0) {
+                const ssize_t n = ::send(fd, p, size_t(left), MSG_NOSIGNAL);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    return false;
+                p += n;
+                left -= n;
+            }
+            return true;
+        };
+        // The body: a JSON text of size bytes, made piece by piece.
+        const QByteArray open = "{\"success\":true,\"msg\":\"\",\"Pad\":\"", close = "\"}";
+        const qint64 kPiece = 1024 * 1024;
+        const auto piece = [&](qint64 at) {
+            const qint64 n = qMin(kPiece, size - at);
+            QByteArray out(int(n), 'x');
+            for (qint64 i = at; i < qMin<qint64>(open.size(), at + n); ++i)
+                out[int(i - at)] = open[int(i)];
+            for (qint64 i = qMax(at, size - close.size()); i < at + n; ++i)
+                out[int(i - at)] = close[int(i - (size - close.size()))];
+            return out;
+        };
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\n";
+        if (framing == FramingChunked) {
+            if (!write(head + "Transfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n"))
+                return;
+            for (qint64 at = 0; at < size; at += kPiece) {
+                const QByteArray bytes = piece(at);
+                if (!write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n"))
+                    return;
+                *sent += bytes.size();
+            }
+            write("0\r\n\r\n");
+            return;
+        }
+        // Gzip, with its length told. A full flush makes the output of each
+        // piece stand alone, so the pad's pieces, all alike, are compressed
+        // once and their output repeated.
+        z_stream stream = {};
+        if (deflateInit2(&stream, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+            return;
+        const auto deflated = [&stream](QByteArray bytes, int flush) {
+            QByteArray out;
+            QByteArray buffer(256 * 1024, Qt::Uninitialized);
+            stream.next_in = reinterpret_cast<Bytef *>(bytes.data());
+            stream.avail_in = uInt(bytes.size());
+            do {
+                stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
+                stream.avail_out = uInt(buffer.size());
+                deflate(&stream, flush);
+                out.append(buffer.constData(), buffer.size() - int(stream.avail_out));
+            } while (stream.avail_out == 0);
+            return out;
+        };
+        QByteArray body = QByteArray::fromHex("1f8b0800000000000003");
+        uLong crc = crc32(0, nullptr, 0);
+        QByteArray alike;
+        uLong alikeCrc = 0;
+        for (qint64 at = 0; at < size; at += kPiece) {
+            const bool last = at + kPiece >= size;
+            const bool pad = at >= open.size() && at + kPiece <= size - close.size() && !last;
+            if (pad && !alike.isEmpty()) {
+                body += alike;
+                crc = crc32_combine(crc, alikeCrc, kPiece);
+                continue;
+            }
+            QByteArray bytes = piece(at);
+            const QByteArray out = deflated(bytes, last ? Z_FINISH : Z_FULL_FLUSH);
+            const uLong pieceCrc = crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()));
+            crc = crc32_combine(crc, pieceCrc, bytes.size());
+            if (pad) {
+                alike = out;
+                alikeCrc = pieceCrc;
+            }
+            body += out;
+        }
+        deflateEnd(&stream);
+        for (const quint32 word : {quint32(crc), quint32(size)})
+            for (int shift = 0; shift < 32; shift += 8)
+                body += char((word >> shift) & 0xff);
+        const QByteArray length = "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        if (write(head + "Content-Encoding: gzip\r\n" + length + "Connection: keep-alive\r\n\r\n") && write(body))
+            *sent += size;
+    });
+}
+
+void TestDevice::EndFloods()
+{
+    for (const int fd : qAsConst(m_FloodSockets))
+        ::shutdown(fd, SHUT_RDWR);
+    for (std::thread &flood : m_Floods)
+        flood.join();
+    for (const int fd : qAsConst(m_FloodSockets))
+        ::close(fd);
+    m_Floods.clear();
+    m_FloodSockets.clear();
 }
 
 QByteArray TestDevice::ReplyFor(const CJsonNode &node)
@@ -392,7 +521,8 @@ void TestDevice::RespondSlowly(QTcpSocket *socket, const QByteArray &body, const
     // The timer belongs to the socket, so a closed connection stops it.
     QTimer *timer = new QTimer(socket);
     auto sent = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent]() {
+    QPointer<TestDevice> self(this);
+    QObject::connect(timer, &QTimer::timeout, socket, [self, socket, timer, body, sent]() {
         if (*sent >= body.size() || socket->state() != QAbstractSocket::ConnectedState) {
             timer->deleteLater();
             return;
@@ -400,6 +530,8 @@ void TestDevice::RespondSlowly(QTcpSocket *socket, const QByteArray &body, const
         socket->write(body.constData() + *sent, 1);
         socket->flush();
         ++*sent;
+        if (self)
+            emit self->SigTrickled(*sent);
     });
     timer->start(ms);
 }
@@ -452,7 +584,7 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
     case FaultTrickle: {
         const QByteArray body = parsed ? ReplyFor(node) : QByteArray();
         const int ms = m_TrickleMs;
-        answer = [target, body, ms]() { RespondSlowly(target, body, "application/json", ms); };
+        answer = [this, target, body, ms]() { RespondSlowly(target, body, "application/json", ms); };
         break;
     }
     case FaultNone: {
@@ -460,6 +592,9 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
         answer = [target, body]() { Respond(target, 200, body, "application/json"); };
         break;
     }
+    case FaultFlood:
+        answer = [this, target]() { Flood(target, "application/json"); };
+        break;
     }
 
     const int delay = m_Delays.contains(cmd0) ? m_Delays.value(cmd0) : m_Delays.value(QString());
@@ -589,6 +724,9 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
         return;
     case FaultTrickle:
         RespondSlowly(socket, MakeImage(target, "JPG"), "image/jpeg", m_TrickleMs);
+        return;
+    case FaultFlood:
+        Flood(socket, "image/jpeg");
         return;
     case FaultNone:
         break;

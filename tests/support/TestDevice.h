@@ -10,7 +10,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "util/CJsonNode.h"
 
@@ -57,7 +61,15 @@ public:
         FaultNotJson,   // 200 with a body that is no JSON
         FaultHttpError, // an HTTP error status (FaultStatus(), 500 by default)
         FaultHugeBody,  // 200 with a valid JSON reply of HugeBodySize() bytes
-        FaultTrickle    // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
+        FaultTrickle,   // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
+        FaultFlood      // 200 with a body of SetFlood's size and framing, written without pause
+    };
+    // How a flood's body is framed: chunked, or gzip with its length told
+    // (a JSON text either way, {"success":true,"msg":"","Pad":"xxx..."}).
+    enum Framing
+    {
+        FramingChunked,
+        FramingGzip
     };
 
     struct Request
@@ -118,6 +130,18 @@ public:
     int TrickleInterval() const { return m_TrickleMs; }
     // The body that FaultHugeBody sends: {"success":true,"msg":"","Pad":"xxx..."}.
     QByteArray HugeBody() const;
+    // The flood's body: bytes long before any compression. Each flooded
+    // connection is written by a thread of its own as fast as the client
+    // reads, so that the client, not the device, is what is timed.
+    void SetFlood(qint64 bytes, Framing framing)
+    {
+        m_FloodSize = bytes;
+        m_FloodFraming = framing;
+    }
+    // Body bytes the floods have written so far (a gzip body counts once sent).
+    qint64 FloodSent() const;
+    // Ends every flood (closing its connection) and waits for its thread.
+    void EndFloods();
 
     // --- event channel ---
     bool HasEventConnection() const;
@@ -150,6 +174,8 @@ signals:
     void SigObserved();            // an observe handshake was accepted
     void SigEventsClosed();        // an event socket ended (either side)
     void SigImageRequest(QString path);
+    // A trickled answer has sent this many bytes of its body so far.
+    void SigTrickled(int sent);
 
 private:
     struct Entry
@@ -169,7 +195,8 @@ private:
     QByteArray ReplyFor(const CJsonNode &node);
     static QString Key(const QString &cmd0, const QString &cmd1 = QString(), const QString &cmd2 = QString());
     static void Respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType);
-    static void RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms);
+    void RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms);
+    void Flood(QTcpSocket *socket, const QByteArray &contentType);
 
     QTcpServer *m_pCommandServer = nullptr;
     QTcpServer *m_pImageServer = nullptr;
@@ -195,6 +222,12 @@ private:
     QStringList m_ImagePaths;
     int m_ImagesOpen = 0;
     int m_MostImagesOpen = 0;
+
+    qint64 m_FloodSize = 64 * 1024 * 1024;
+    Framing m_FloodFraming = FramingChunked;
+    std::shared_ptr<std::atomic<qint64>> m_pFloodSent = std::make_shared<std::atomic<qint64>>(0);
+    std::vector<std::thread> m_Floods;
+    QList<int> m_FloodSockets;
 };
 
 #endif // TESTDEVICE_H

@@ -1,4 +1,7 @@
 #include "support/TestMusicDB.h"
+
+#include "manager/MusicDBTypes.h"
+#include "manager/SQLManager.h"
 #include "support/TestDevice.h"
 #include "util/CJsonNode.h"
 
@@ -249,4 +252,44 @@ CJsonNode TestMusicDB::Answer(const CJsonNode &command) const
 void TestMusicDB::Serve(TestDevice &device) const
 {
     device.SetHandler("Query", [this](const CJsonNode &request) { return ReplyText(request.GetString("Sql")); });
+}
+
+QByteArray TestMusicDB::AlbumListing(int rows, int first)
+{
+    // The columns as the program's own query selects them.
+    const TestMusicDB db;
+    const QString sql = SQLManager().GetQueryCategoryList(iCategory_Album, 0, true, QString(), QString(), QString(),
+                                                          QString(), -1, 0, 0, 0, 0);
+    const QStringList columns = db.Run(sql).columns;
+    QList<QByteArray> keys;
+    for (const QString &column : columns)
+        keys << "\"" + column.toUtf8() + "\":\"";
+    QByteArray out = "{\"success\":true,\"msg\":\"\",\"Result\":[";
+    out.reserve(rows * 240 + 64);
+    for (int i = 0; i < rows; ++i) {
+        out += i ? ",{" : "{";
+        for (int c = 0; c < columns.size(); ++c) {
+            const QString &column = columns.at(c);
+            QByteArray value;
+            if (column == "id")
+                value = QByteArray::number(first + i + 1);
+            else if (column == "title" || column == "Album")
+                value = "Album title " + QByteArray::number(first + i + 1);
+            else if (column == "subtitle" || column == "Artist" || column == "AlbumArtist")
+                value = "Artist " + QByteArray::number((first + i) % 900);
+            else if (column == "favorite")
+                value = QByteArray::number(i % 2);
+            else if (column == "rating")
+                value = QByteArray::number(i % 6);
+            else if (column == "count")
+                value = QByteArray::number(1 + i % 24);
+            else if (column == "Genre")
+                value = "Genre " + QByteArray::number(i % 40);
+            else
+                value = column.toUtf8() + " " + QByteArray::number(i);
+            out += (c ? "," : "") + keys.at(c) + value + "\"";
+        }
+        out += "}";
+    }
+    return out + "]}";
 }

@@ -66,6 +66,12 @@ public:
     // else with a null node (the caller decides).
     CJsonNode Answer(const CJsonNode &command) const;
 
+    // The device's answer to the program's own "All" query of the albums
+    // (SQLManager::GetQueryCategoryList) over a library of rows albums, ids
+    // from first + 1: the columns that query selects, every value as text,
+    // as its "As":true asks. For large listings in tests and benchmarks.
+    static QByteArray AlbumListing(int rows, int first = 0);
+
     // Makes the device answer every "Query" command from this database. The
     // database must outlive the device's use of it.
     void Serve(TestDevice &device) const;

@@ -775,16 +775,10 @@ void TestMusicDBWindow::allOfALargeLibrary()
 {
     WriteSetting("limit_count", -1);
     const int albums = 100000;
-    QByteArray reply = "{\"success\":true,\"msg\":\"\",\"Result\":[";
-    for (int i = 0; i < albums; ++i) {
-        const QByteArray n = QByteArray::number(i);
-        reply += (i ? ",{\"id\":\"" : "{\"id\":\"") + n + "\",\"title\":\"Album title number " + n
-                 + "\",\"subtitle\":\"Album artist " + QByteArray::number(i % 900) + "\",\"count\":\""
-                 + QByteArray::number(1 + i % 24)
-                 + "\",\"favorite\":\"0\",\"rating\":\"0\",\"CoverArt\":\"/mnt/hdd/.cover/" + n + ".jpg\"}";
-    }
-    reply += "]}";
-    QVERIFY(reply.size() > 12 * 1024 * 1024);
+    // The answer to the page's own query as a device sends it: every column
+    // the query selects, every value as text.
+    const QByteArray reply = TestMusicDB::AlbumListing(albums);
+    QVERIFY(reply.size() > 16 * 1024 * 1024);
     m_Device->ClearReplies();
     m_Device->SetReply("Query", reply);
     MusicDBWindow *page = OpenCategory(iCategory_Album);
@@ -792,7 +786,7 @@ void TestMusicDBWindow::allOfALargeLibrary()
     QCOMPARE(grid->GetNodeList().size(), albums);
     QTRY_COMPARE_WITH_TIMEOUT(grid->GetModel()->rowCount(), albums, 60000);
     QCOMPARE(grid->GetModel()->index(albums - 1, 0).data(IconTracks::iIconTracksRole_Title).toString(),
-             QString("Album title number 99999"));
+             QString("Album title 100000"));
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
