@@ -170,7 +170,7 @@ void TestQueuelistWindow::queueList()
 
     m_Page->SetQueueList(Parse(reply));
     QCOMPARE(m_Page->findChild<QPushButton *>("btnMenu")->isVisible(), menu);
-    QCOMPARE(m_Page->GetQueueTrack()->GetModel()->rowCount(), rows);
+    QCOMPARE(m_Page->GetQueueTrack()->BuiltRows()->rowCount(), rows);
     QCOMPARE(m_Page->GetTotalTime(), totalTime);
     QVERIFY(Bodies("").isEmpty());
 }
@@ -287,8 +287,8 @@ void TestQueuelistWindow::playInfo()
     QCOMPARE(m_Page->GetMenu()->actions().size(), trackID > 0 ? 1 : 0);
 
     QueueTrack *list = m_Page->GetQueueTrack();
-    for (int row = 0; row < list->GetModel()->rowCount(); ++row)
-        QCOMPARE(list->GetModel()->item(row)->data(QueueTrackRole::NowPlaying).toBool(), row == playingRow);
+    for (int row = 0; row < list->AllRows()->rowCount(); ++row)
+        QCOMPARE(list->BuiltRows()->item(row)->data(QueueTrackRole::NowPlaying).toBool(), row == playingRow);
     if (info.contains("FM Radio")) {
         QCOMPARE(m_Page->findChild<QPushButton *>("btnMenu")->isVisible(), !info.contains("Result"));
         QCOMPARE(m_Page->GetCoverArt(), QString(":/resource/radio-img160-channelicon-n.png"));
@@ -353,7 +353,7 @@ void TestQueuelistWindow::paging()
     QCOMPARE(Label(m_Page, "labelTotalCount"), QString("250"));
     // The time of every entry loaded, not of the last page alone.
     QCOMPARE(Label(m_Page, "labelTotalTime"), QString("03:20:00"));
-    QCOMPARE(m_Page->GetQueueTrack()->GetModel()->rowCount(), 200);
+    QCOMPARE(m_Page->GetQueueTrack()->BuiltRows()->rowCount(), 200);
 }
 
 void TestQueuelistWindow::selectPlay_data()
