@@ -559,7 +559,7 @@ void TestItemViewBase::coversLandOnTheFillThatAsked()
 void TestItemViewBase::rowsOffScreenWaitUnfetched()
 {
     TestDevice device;
-    device.SetImageDelay(1000);
+    device.HoldImages(true);
     device.SetReply("Query", "{\"success\":true,\"Result\":[{\"count\":\"3\"}]}");
     TCPClient client;
     client.SetAddr(device.Addr());
@@ -574,6 +574,7 @@ void TestItemViewBase::rowsOffScreenWaitUnfetched()
     // Scrolled on before their turn: those rows are not fetched.
     QScrollBar *bar = view.GetListView()->verticalScrollBar();
     bar->setValue(1000);
+    device.HoldImages(false);
     QVERIFY(TestUtil::CoversSettled());
     QStringList fetched = device.ImagePaths();
     for (int row = 6; row < 10; ++row)
