@@ -70,10 +70,13 @@ class QTimer;
  * at once, so counts read from it are right at once; the model holds the
  * rows built so far. What reads every row (SelectAll, ClearAll, a page's walk
  * over all rows) reads AllRows, which finishes the fill first; what acts
- * once the rows are in listens to SigFillDone. A new fill first builds the
- * rows the last one still owes, so a subclass sets what MakeRow reads (its
- * delegate's type or source) after FinishFill. A fill stops, its unbuilt nodes dropped, once its page has
- * left or its device session has ended; the paging signal waits for the fill.
+ * once the rows are in listens to SigFillDone. While a fill goes on, a list
+ * view lays out the rows that come in now and then rather than in each turn,
+ * and at once those that the current row, a key or the wheel goes to (see
+ * FocusListView). A new fill first builds the rows the last one still owes,
+ * so a subclass sets what MakeRow reads (its delegate's type or source) after
+ * FinishFill. A fill stops, its unbuilt nodes dropped, once its page has left
+ * or its device session has ended; the paging signal waits for the fill.
  *
  * The page writes late answers (cover paths, counts) through SetRowData, which
  * drops an answer for a row that no longer exists or that was cleared and

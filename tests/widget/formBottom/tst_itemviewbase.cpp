@@ -173,6 +173,8 @@ private slots:
     void fillLeftBehindStops_data();
     void fillLeftBehindStops();
     void scrolledListKeepsItsPlaceWhileAFillGoesOn();
+    void keysAndWheelReachEveryBuiltRow_data();
+    void keysAndWheelReachEveryBuiltRow();
 };
 
 void TestItemViewBase::numberingAcrossAppendsAndClears()
@@ -1205,6 +1207,82 @@ void TestItemViewBase::scrolledListKeepsItsPlaceWhileAFillGoesOn()
     QVERIFY(list->visualRect(view.BuiltRows()->index(5999, 0)).isValid());
     bar->setValue(bar->maximum());
     QCOMPARE(list->indexAt(QPoint(5, list->viewport()->height() - 5)).row(), 5999);
+}
+
+void TestItemViewBase::keysAndWheelReachEveryBuiltRow_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("key"); // 0: the wheel
+    for (bool grid : {false, true}) {
+        const char *view = grid ? "grid" : "list";
+        QTest::addRow("%s, Down", view) << grid << int(Qt::Key_Down);
+        QTest::addRow("%s, PageDown", view) << grid << int(Qt::Key_PageDown);
+        QTest::addRow("%s, End", view) << grid << int(Qt::Key_End);
+        QTest::addRow("%s, wheel", view) << grid << 0;
+    }
+}
+
+// While a fill goes on, a key or the wheel at the end of the rows laid out
+// goes on into the rows built since, and the current row is laid out and on
+// screen wherever it goes, during the fill and after it.
+void TestItemViewBase::keysAndWheelReachEveryBuiltRow()
+{
+    QFETCH(bool, grid);
+    QFETCH(int, key);
+    Probe view(true);
+    view.buildUs = kSlowRowUs;
+    view.resize(300, 100);
+    QListView *list = view.GetListView();
+    if (grid) {
+        // Seven columns, as an album grid lays out its tiles.
+        list->setViewMode(QListView::IconMode);
+        list->setGridSize(QSize(40, 10));
+    }
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QScrollBar *bar = list->verticalScrollBar();
+    QStandardItemModel *model = view.BuiltRows();
+    auto shown = [list](const QModelIndex &index) {
+        const QRect rect = list->visualRect(index);
+        return rect.isValid() && list->viewport()->rect().contains(rect);
+    };
+    QSignalSpy done(&view, &ItemViewBase::SigFillDone);
+    view.SetNodeList(Nodes(6000), 0);
+
+    int moves = 0;
+    while (view.PendingRows() > 0) {
+        // On the last row laid out, at the end of the scroll bar's range...
+        list->doItemsLayout();
+        const int last = model->rowCount() - 1;
+        list->setCurrentIndex(model->index(last, 0));
+        bar->setValue(bar->maximum());
+        QVERIFY(shown(list->currentIndex()));
+        // ...while the fill builds more rows behind it.
+        QVERIFY(QTest::qWaitFor([&] { return model->rowCount() > last + 1; }));
+        if (key == 0) {
+            const QPoint at(5, 5);
+            QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(list->viewport(), &wheel);
+            const int bottom = list->indexAt(QPoint(20, list->viewport()->height() - 5)).row();
+            QVERIFY2(bottom > last, qPrintable(QString("%1 after %2").arg(bottom).arg(last)));
+        } else {
+            QTest::keyClick(list, Qt::Key(key));
+            const int current = list->currentIndex().row();
+            if (key == Qt::Key_Down)
+                QVERIFY2(current > last, qPrintable(QString("%1 after %2").arg(current).arg(last)));
+            else if (key == Qt::Key_End)
+                QCOMPARE(current, model->rowCount() - 1);
+            else
+                QVERIFY2(current > last + 5, qPrintable(QString("%1 after %2").arg(current).arg(last)));
+            QVERIFY2(shown(list->currentIndex()), qPrintable(QString::number(current)));
+        }
+        ++moves;
+    }
+    QVERIFY2(moves >= 3, qPrintable(QString::number(moves)));
+    QCOMPARE(done.count(), 1);
+    if (key != 0)
+        QVERIFY(shown(list->currentIndex()));
 }
 
 QTEST_MAIN(TestItemViewBase)
