@@ -136,7 +136,7 @@ QByteArray CoverImage()
 bool Covered(IconTracks &view, int first, int count)
 {
     for (int row = first; row < first + count; ++row) {
-        if (view.GetModel()->item(row)->data(IconTracks::iIconTracksRole_CoverArt).toString().isEmpty())
+        if (view.BuiltRows()->item(row)->data(IconTracks::iIconTracksRole_CoverArt).toString().isEmpty())
             return false;
     }
     return true;
@@ -259,13 +259,13 @@ ScrollFigures FastScroll(TestDevice &device, const QList<CJsonNode> &nodes)
     QObject::connect(&device, &TestDevice::SigImageRequest, &view, [&](QString path) {
         ++out.fetched;
         const int row = path.section('/', -1).toInt();
-        const QModelIndex index = view.GetModel()->index(row, 0);
+        const QModelIndex index = view.BuiltRows()->index(row, 0);
         if (!list->viewport()->rect().intersects(list->visualRect(index)))
             ++out.offScreen;
     });
 
     view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
-    view.FinishFill();
+    view.AllRows();
     QCoreApplication::processEvents();
     GapProbe gaps;
     gaps.Start();
@@ -287,7 +287,7 @@ ScrollFigures FastScroll(TestDevice &device, const QList<CJsonNode> &nodes)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     // The rows of the final screen: from the first one that shows.
     int first = nodes.size() - 1;
-    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(first - 1, 0))))
+    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.BuiltRows()->index(first - 1, 0))))
         --first;
     if (!WaitCovered(view, first, nodes.size() - first))
         return out;
@@ -437,7 +437,7 @@ int BigScroll()
     while (timer.isActive())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     int first = rows - 1;
-    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(first - 1, 0))))
+    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.BuiltRows()->index(first - 1, 0))))
         --first;
     // The machine is shared: an unbounded queue is not followed past 6 GB.
     QTimer guard;

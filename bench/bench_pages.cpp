@@ -61,8 +61,8 @@ MusicDBWindow *ShownPage(MainWindow &window, QWidget *before)
     auto *page = qobject_cast<MusicDBWindow *>(window.GetStack()->currentWidget());
     if (!page || page == before)
         return nullptr;
-    const int rows = page->IsTableMode() ? page->GetTableTracks()->GetModel()->rowCount()
-                                         : page->GetIconTracks()->GetModel()->rowCount();
+    const int rows = page->IsTableMode() ? page->GetTableTracks()->BuiltRows()->rowCount()
+                                         : page->GetIconTracks()->BuiltRows()->rowCount();
     return rows > 0 ? page : nullptr;
 }
 
@@ -137,7 +137,7 @@ int main(int argc, char *argv[])
         musicDBBusy << probe.LongestBusy();
 
         probe.Start();
-        emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(page->GetIconTracks()->GetModel()->index(0, 0));
+        emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(page->GetIconTracks()->BuiltRows()->index(0, 0));
         if (!WaitFor([&]() { return ShownPage(window, page) != nullptr; })) {
             std::fprintf(stderr, "no album page\n");
             return 1;

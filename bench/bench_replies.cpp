@@ -58,9 +58,9 @@ QList<CJsonNode> CopyingRows(const CJsonNode &node)
 
 // Builds the rows the view still owes now, where the view fills in slices.
 template <typename View>
-auto FinishNow(View &view, int) -> decltype(view.FinishFill(), void())
+auto FinishNow(View &view, int) -> decltype(view.AllRows(), void())
 {
-    view.FinishFill();
+    view.AllRows();
 }
 template <typename View>
 void FinishNow(View &, long)
@@ -145,7 +145,7 @@ struct Page
         client.RequestCommand("{\"Cmd0\":\"Albums\"}", 1, -1);
         QElapsedTimer clock;
         clock.start();
-        while (!failed && view.GetModel()->rowCount() < rowCount && clock.elapsed() < 120000)
+        while (!failed && view.BuiltRows()->rowCount() < rowCount && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return meter.Stop();
     }
@@ -188,7 +188,7 @@ int main(int argc, char *argv[])
         GapMeter probe(5);
         const long before = BenchUtil::StatusKb("VmRSS");
         const double gap = bare ? page.FillBare(reply, count, probe) : page.Fill(reply, count, probe);
-        const int filled = page.view.GetModel()->rowCount();
+        const int filled = page.view.BuiltRows()->rowCount();
         const long peak = BenchUtil::StatusKb("VmHWM");
         const QString tag = QString("replies_all_%1k%2_")
                                 .arg(count / 1000)
@@ -215,7 +215,7 @@ int main(int argc, char *argv[])
             QList<double> gaps;
             for (int i = 0; i < 10; ++i)
                 gaps << page.Ask(AlbumReply(30000 + i * 1000, 1000), meter);
-            if (page.view.GetModel()->rowCount() != 40000)
+            if (page.view.BuiltRows()->rowCount() != 40000)
                 return 1;
             BenchUtil::Print(onTheSpot ? "replies_append_inline_gap_ms" : "replies_append_gap_ms", Median(gaps));
             if (!onTheSpot)

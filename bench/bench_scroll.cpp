@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     QObject::connect(&view, &IconTracks::SigReqCount, [&counts](const QModelIndex &index) { ++counts[index.row()]; });
     view.SetNodeList(BaseManager::NodeList(reply), IconTracks::iIconTracksType_MusicDB);
     // The scroll goes over every row, not those of the first slice.
-    view.FinishFill();
+    view.AllRows();
     QCoreApplication::processEvents();
 
     QScrollBar *bar = view.GetListView()->verticalScrollBar();

@@ -101,12 +101,12 @@ int main(int argc, char *argv[])
         IconTracks *view = new IconTracks;
         widget = view;
         fill = [view, &list]() { view->SetNodeList(list, IconTracks::iIconTracksType_MusicDB); };
-        count = [view]() { return view->GetModel()->rowCount(); };
+        count = [view]() { return view->BuiltRows()->rowCount(); };
     } else if (kind == "table") {
         TableTracks *view = new TableTracks;
         widget = view;
         fill = [view, &list]() { view->SetNodeList(list, 0); };
-        count = [view]() { return view->GetModel()->rowCount(); };
+        count = [view]() { return view->BuiltRows()->rowCount(); };
     } else if (kind == "bareicon") {
         QListView *view = new QListView;
         bareModel = new QStandardItemModel(view);

@@ -141,8 +141,9 @@ void SearchCoverArtResultDialog::SlotSearchCoverArt(int index, QString url)
 
 void SearchCoverArtResultDialog::SlotRespSearchCoverArt(QString filename, int index)
 {
-    // The index names the result; its tile is found by the result's number.
-    const QStandardItemModel *model = m_pGrid->GetModel();
+    // The index names the result; its tile is found by the result's number,
+    // among the rows built so far: only a built row asks for its image.
+    const QStandardItemModel *model = m_pGrid->BuiltRows();
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->index(row, 0).data(Qt::UserRole) == QVariant(index)) {
             m_pGrid->SetRowData(row, 0, Qt::UserRole + 1, filename);

@@ -1183,7 +1183,7 @@ void BrowserWindow::DoOptionMenuSearchCoverArt(QString path, int type)
     QString keyword;
     QString artist;
     // The row is found by its path; its title and second line preset the search.
-    QStandardItemModel *model = m_pListBrowser->GetModel();
+    QStandardItemModel *model = m_pListBrowser->AllRows();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         if (index.data(ListBrowserRole::Path).toString() == path) {

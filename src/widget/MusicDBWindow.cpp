@@ -830,9 +830,9 @@ MusicDBWindow::Row MusicDBWindow::ReadRow(const QModelIndex &index) const
     Row row;
     if (!index.isValid())
         return row;
-    if (index.model() == m_pTableTracks->GetModel())
+    if (index.model() == m_pTableTracks->BuiltRows())
         return ReadTableRow(index);
-    if (index.model() != m_pIconTracks->GetModel())
+    if (index.model() != m_pIconTracks->BuiltRows())
         return row;
     row.valid = true;
     row.id = index.data(IconTracks::iIconTracksRole_ID).toInt();
@@ -851,7 +851,7 @@ MusicDBWindow::Row MusicDBWindow::ReadRow(const QModelIndex &index) const
 MusicDBWindow::Row MusicDBWindow::ReadTableRow(const QModelIndex &index) const
 {
     Row row;
-    const QStandardItemModel *model = m_pTableTracks->GetModel();
+    const QStandardItemModel *model = m_pTableTracks->BuiltRows();
     if (!index.isValid() || index.model() != model)
         return row;
     const auto cell = [model, &index](int column) {
@@ -880,8 +880,8 @@ MusicDBWindow::Row MusicDBWindow::ReadTableRow(const QModelIndex &index) const
 QModelIndex MusicDBWindow::ShownIndex(int row) const
 {
     if (m_bTableMode)
-        return m_pTableTracks->GetModel()->index(row, TableTracks::iTableTracks_ID);
-    return m_pIconTracks->GetModel()->index(row, 0);
+        return m_pTableTracks->BuiltRows()->index(row, TableTracks::iTableTracks_ID);
+    return m_pIconTracks->BuiltRows()->index(row, 0);
 }
 
 QMap<int, int> MusicDBWindow::ShownSelectMap() const

@@ -196,8 +196,9 @@ void MusicDBWindow::SlotRespSetCoverArt(int id, int category)
 
 void MusicDBWindow::RefreshCoverOf(int id)
 {
-    // A row the fill has not built yet asks for its cover once it shows.
-    QStandardItemModel *model = m_bTableMode ? m_pTableTracks->GetModel() : m_pIconTracks->GetModel();
+    // Among the rows built so far: a row the fill has not built yet asks for
+    // its cover once it shows.
+    QStandardItemModel *model = m_bTableMode ? m_pTableTracks->BuiltRows() : m_pIconTracks->BuiltRows();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = ShownIndex(row);
         const Row values = ReadRow(index);

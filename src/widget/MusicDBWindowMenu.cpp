@@ -187,8 +187,8 @@ void MusicDBWindow::SlotTopMenuAction(int menuID)
         QMap<int, int> ids = m_SelectMap;
         if (ids.isEmpty() && m_nKind != iMusicDBMode_Category && m_nKind != iMusicDBMode_PickCategory) {
             ItemViewBase *view = m_bTableMode ? static_cast<ItemViewBase *>(m_pTableTracks) : m_pIconTracks;
-            view->FinishFill();
-            for (int row = 0; row < view->GetModel()->rowCount(); ++row) {
+            const int rows = view->AllRows()->rowCount();
+            for (int row = 0; row < rows; ++row) {
                 const Row r = ReadRow(ShownIndex(row));
                 ids.insert(r.rowIndex, r.id);
             }
@@ -268,8 +268,7 @@ void MusicDBWindow::PlayItemAction(const QString &action, int where)
         // numbers need not follow the rows); "[All]" is disc 0 and adds none.
         QList<int> discs;
         ItemViewBase *view = m_bTableMode ? static_cast<ItemViewBase *>(m_pTableTracks) : m_pIconTracks;
-        view->FinishFill();
-        const QStandardItemModel *model = view->GetModel();
+        const QStandardItemModel *model = view->AllRows();
         for (int row = 0; row < model->rowCount(); ++row) {
             const Row entry = ReadRow(ShownIndex(row));
             if (m_SelectMap.contains(entry.rowIndex) && entry.cdNumber > 0)
@@ -481,16 +480,14 @@ bool MusicDBWindow::UpdateRowValue(int id, int role, int column, int value)
 {
     // The row may be among those the fill still owes.
     if (m_bTableMode) {
-        m_pTableTracks->FinishFill();
-        QStandardItemModel *model = m_pTableTracks->GetModel();
+        QStandardItemModel *model = m_pTableTracks->AllRows();
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->data(model->index(row, TableTracks::iTableTracks_ID)) == QVariant(id))
                 return m_pTableTracks->SetRowData(row, column, Qt::EditRole, value);
         }
         return false;
     }
-    m_pIconTracks->FinishFill();
-    QStandardItemModel *model = m_pIconTracks->GetModel();
+    QStandardItemModel *model = m_pIconTracks->AllRows();
     for (int row = 0; row < model->rowCount(); ++row) {
         if (model->data(model->index(row, 0), IconTracks::iIconTracksRole_ID).toInt() == id)
             return m_pIconTracks->SetRowData(row, 0, role, value);

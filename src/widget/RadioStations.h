@@ -31,7 +31,9 @@ inline Pick PickAt(QStandardItemModel *model, int row)
 inline QList<Pick> Picks(IconService *grid, const QMap<int, bool> &rows)
 {
     QList<Pick> picks;
-    QStandardItemModel *model = grid->GetModel();
+    // Selected rows are built: a row is selected by a click, or all by
+    // SelectAll, which builds them first.
+    QStandardItemModel *model = grid->BuiltRows();
     for (auto it = rows.cbegin(); it != rows.cend(); ++it)
         if (it.key() >= 0 && it.key() < model->rowCount())
             picks << PickAt(model, it.key());
@@ -41,7 +43,7 @@ inline QList<Pick> Picks(IconService *grid, const QMap<int, bool> &rows)
 // The row that shows the station now, its old row first; -1 when it is gone.
 inline int RowOf(IconService *grid, const Pick &pick, const QMap<int, bool> &taken = {})
 {
-    QStandardItemModel *model = grid->GetModel();
+    QStandardItemModel *model = grid->AllRows();
     auto same = [&](int row) {
         const Pick now = PickAt(model, row);
         return !taken.contains(row) && now.name == pick.name && now.where == pick.where;

@@ -65,7 +65,7 @@ private:
     }
     static void ClickTile(BrowserWidget *page, int row);
     static void ClickRow(BrowserWidget *page, int row);
-    static QModelIndex Row(BrowserWidget *page, int row) { return page->GetListBrowser()->GetModel()->index(row, 0); }
+    static QModelIndex Row(BrowserWidget *page, int row) { return page->GetListBrowser()->BuiltRows()->index(row, 0); }
 
     TestDevice *m_Device = nullptr;
 };
@@ -101,7 +101,7 @@ void TestBrowserDialog::cleanup()
 
 void TestBrowserDialog::ClickTile(BrowserWidget *page, int row)
 {
-    const QModelIndex index = page->GetIconService()->GetModel()->index(row, 0);
+    const QModelIndex index = page->GetIconService()->BuiltRows()->index(row, 0);
     emit page->GetIconService()->GetDelegate()->SigSelectTitle(index.data(IconServiceRole::Type).toInt(),
                                                                index.data(IconServiceRole::Raw).toString());
 }
@@ -126,7 +126,7 @@ void TestBrowserDialog::pathsAccumulateAndPick()
 
     // Storage roots come as tiles; opening "a" lists a, then a/b, then a/b/c.
     BrowserWidget *page = Current(dialog);
-    QCOMPARE(page->GetIconService()->GetModel()->rowCount(), 2);
+    QCOMPARE(page->GetIconService()->BuiltRows()->rowCount(), 2);
     ClickTile(page, 0);
     page = Current(dialog);
     QCOMPARE(page->GetRoot(), QString("a"));
@@ -135,7 +135,7 @@ void TestBrowserDialog::pathsAccumulateAndPick()
     page = Current(dialog);
     QCOMPARE(page->GetRoot(), QString("a/b/c"));
     QCOMPARE(dialog.GetStack()->count(), 4);
-    QCOMPARE(page->GetListBrowser()->GetModel()->rowCount(), 2);
+    QCOMPARE(page->GetListBrowser()->BuiltRows()->rowCount(), 2);
     QVERIFY(m_Device->Bodies().contains(
         "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"a/b/c\",\"DirOnly\":false,\"Image\":false}"));
 
@@ -196,13 +196,13 @@ void TestBrowserDialog::rootsAsRows()
     dialog.SetBrowserMode(5, QString(), -1);
     dialog.Init();
     BrowserWidget *page = Current(dialog);
-    QCOMPARE(page->GetListBrowser()->GetModel()->rowCount(), 1);
-    QCOMPARE(page->GetIconService()->GetModel()->rowCount(), 0);
+    QCOMPARE(page->GetListBrowser()->BuiltRows()->rowCount(), 1);
+    QCOMPARE(page->GetIconService()->BuiltRows()->rowCount(), 0);
     QCOMPARE(page->GetFolderType(), kFolder);
     ClickRow(page, 0);
     page = Current(dialog);
-    QCOMPARE(page->GetIconService()->GetModel()->rowCount(), 1);
-    QCOMPARE(page->GetListBrowser()->GetModel()->rowCount(), 0);
+    QCOMPARE(page->GetIconService()->BuiltRows()->rowCount(), 1);
+    QCOMPARE(page->GetListBrowser()->BuiltRows()->rowCount(), 0);
     QCOMPARE(page->GetFolderType(), kRoot);
 }
 
@@ -423,7 +423,7 @@ void TestBrowserDialog::secondFolderWhileFirstLoads()
     ClickRow(a, 0);
     QVERIFY(clicked);
     QCOMPARE(Current(dialog)->GetRoot(), QString("a/x"));
-    QCOMPARE(Current(dialog)->GetListBrowser()->GetModel()->rowCount(), 1);
+    QCOMPARE(Current(dialog)->GetListBrowser()->BuiltRows()->rowCount(), 1);
 }
 
 QTEST_MAIN(TestBrowserDialog)

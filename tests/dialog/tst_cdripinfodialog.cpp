@@ -420,7 +420,7 @@ void TestCDRipInfoDialog::coverChoice()
         }
         if (auto *result = qobject_cast<SearchCoverArtResultDialog *>(d)) {
             if (pick)
-                result->SlotSelectCoverArt(result->GetGrid()->GetModel()->index(0, 0));
+                result->SlotSelectCoverArt(result->GetGrid()->BuiltRows()->index(0, 0));
             return pick ? 1 : 0;
         }
         return -1;

@@ -173,7 +173,7 @@ void TestCoverArtDialogs::searchPagesAndPick()
     QVERIFY(!overlay || overlay->startCount() == 0);
 
     IconCoverArt *grid = dialog.GetGrid();
-    QStandardItemModel *model = grid->GetModel();
+    QStandardItemModel *model = grid->BuiltRows();
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(dialog.GetNextUrl(), QString("page2"));
     // Every row's full image was fetched into "Search<row>.jpg".
@@ -229,7 +229,7 @@ void TestCoverArtDialogs::emptyAndFailedReplies()
     dialogs.Otherwise(DialogStandIn::Reject());
     dialog.Search("Bing", "ab", "");
     QVERIFY(opener.isEnabled());
-    QCOMPARE(dialog.GetGrid()->GetModel()->rowCount(), 0);
+    QCOMPARE(dialog.GetGrid()->BuiltRows()->rowCount(), 0);
     QCOMPARE(dialog.GetNextUrl(), QString());
     QCOMPARE(dialogs.seen, QStringList()); // nothing is shown for an error
     // Without a next page the end of the grid asks for nothing.
@@ -245,7 +245,7 @@ void TestCoverArtDialogs::pickBeforeDownload()
     device.SetReply("Etc", "CoverArt", "Search", Page("http://" + device.ImageAddr("Image/z"), 2, QString()));
     SearchCoverArtResultDialog dialog(nullptr, device.Addr());
     dialog.Search("Amazon", "", "ab");
-    QStandardItemModel *model = dialog.GetGrid()->GetModel();
+    QStandardItemModel *model = dialog.GetGrid()->BuiltRows();
     QCOMPARE(model->rowCount(), 2);
     QVERIFY(model->item(1)->data(Qt::UserRole + 1).toString().isEmpty());
     dialog.SlotSelectCoverArt(model->index(1, 0));
@@ -273,7 +273,7 @@ void TestCoverArtDialogs::moreResultsWhileImagesDownload()
     });
     dialog.Search("Google", "Blue Harbour", "");
     QCOMPARE(device.Bodies().size(), 1);
-    QCOMPARE(grid->GetModel()->rowCount(), 3);
+    QCOMPARE(grid->BuiltRows()->rowCount(), 3);
 
     emit grid->SigAppendList();
     QCOMPARE(device.Bodies().size(), 2);
@@ -281,7 +281,7 @@ void TestCoverArtDialogs::moreResultsWhileImagesDownload()
 
     // Every tile holds its own result's image, in result order, and picking
     // it hands over that result.
-    QStandardItemModel *model = grid->GetModel();
+    QStandardItemModel *model = grid->AllRows();
     QCOMPARE(model->rowCount(), 5);
     const QStringList images = {"a/0", "a/1", "a/2", "b/0", "b/1"};
     for (int row = 0; row < model->rowCount(); ++row) {

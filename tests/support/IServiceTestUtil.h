@@ -58,7 +58,7 @@ inline QString QItem(int type, const QString &id, const QString &top)
 inline QStringList Titles(IServiceWindow *page)
 {
     QStringList titles;
-    QStandardItemModel *model = page->GetListBrowser()->GetModel();
+    QStandardItemModel *model = page->GetListBrowser()->AllRows();
     for (int row = 0; row < model->rowCount(); ++row)
         titles << model->index(row, 0).data(ListBrowserRole::Title).toString();
     return titles;
@@ -97,11 +97,11 @@ inline bool Trigger(QMenu *menu, const QString &text)
 inline void Press(IServiceWindow *page, int row, bool menu = false)
 {
     ListBrowser *list = page->GetListBrowser();
-    const QModelIndex index = list->GetModel()->index(row, 0);
+    const QModelIndex index = list->BuiltRows()->index(row, 0);
     const QRect rect(0, 0, 1200, 50);
     const auto g = ListBrowserDelegate::Layout(rect, list->GetDelegate()->GetType(),
                                                index.data(ListBrowserRole::Type).toInt(), false);
-    DelegateTestUtil::Press(list->GetDelegate(), list->GetModel(), index, rect,
+    DelegateTestUtil::Press(list->GetDelegate(), list->BuiltRows(), index, rect,
                             menu ? g.menu.center() : g.title.center());
 }
 
@@ -110,7 +110,7 @@ inline void PressTile(IServiceWindow *grid, int row)
 {
     IconService *icons = grid->GetIconService();
     const QRect cell(0, 0, 170, 200);
-    DelegateTestUtil::Press(icons->GetDelegate(), icons->GetModel(), icons->GetModel()->index(row, 0), cell,
+    DelegateTestUtil::Press(icons->GetDelegate(), icons->BuiltRows(), icons->BuiltRows()->index(row, 0), cell,
                             IconServiceDelegate::Layout(cell, iIconService_IService).image.center());
 }
 

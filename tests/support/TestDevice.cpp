@@ -683,6 +683,11 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
     emit SigImageRequest(target);
     if (!alive)
         return;
+    if (m_bHoldImages) {
+        m_MostImagesOpen = qMax(m_MostImagesOpen, ++m_ImagesOpen);
+        m_HeldImages.append({alive, request});
+        return;
+    }
     const int delay = m_ImageDelays.value(target, m_ImageDelays.value(QString()));
     if (delay > 0) {
         m_MostImagesOpen = qMax(m_MostImagesOpen, ++m_ImagesOpen);
@@ -702,6 +707,20 @@ void TestDevice::SetImageDelay(int ms, const QString &path)
         m_ImageDelays.remove(path);
     else
         m_ImageDelays[path] = ms;
+}
+
+void TestDevice::HoldImages(bool hold)
+{
+    m_bHoldImages = hold;
+    if (hold)
+        return;
+    const QList<QPair<QPointer<QTcpSocket>, Request>> held = m_HeldImages;
+    m_HeldImages.clear();
+    for (const auto &image : held) {
+        --m_ImagesOpen;
+        if (image.first)
+            AnswerImage(image.first, image.second);
+    }
 }
 
 void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)

@@ -160,6 +160,9 @@ public:
     // Delays the answer to a GET of path ("/Album/1", as in ImagePaths()), or
     // to every GET when path is empty, by ms milliseconds; 0 removes it.
     void SetImageDelay(int ms, const QString &path = QString());
+    // Holds every image answer while hold is true; false answers those held
+    // and lets the next ones go at once.
+    void HoldImages(bool hold);
     int ImageRequestCount() const { return m_ImagePaths.size(); }
     QStringList ImagePaths() const { return m_ImagePaths; } // path and query of each GET
     void ClearImageRequests() { m_ImagePaths.clear(); }
@@ -219,6 +222,8 @@ private:
     QMap<QString, QPair<QByteArray, QByteArray>> m_Images;
     Fault m_ImageFault = FaultNone;
     QMap<QString, int> m_ImageDelays;
+    bool m_bHoldImages = false;
+    QList<QPair<QPointer<QTcpSocket>, Request>> m_HeldImages;
     QStringList m_ImagePaths;
     int m_ImagesOpen = 0;
     int m_MostImagesOpen = 0;

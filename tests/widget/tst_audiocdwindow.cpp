@@ -179,7 +179,7 @@ AudioCDWindow *TestAudioCDWindow::Open()
 QModelIndex TestAudioCDWindow::Row(AudioCDWindow *page, int row)
 {
     QStandardItemModel *model =
-        page->IsListMode() ? page->GetListTracks()->GetModel() : page->GetIconTracks()->GetModel();
+        page->IsListMode() ? page->GetListTracks()->BuiltRows() : page->GetIconTracks()->BuiltRows();
     return model->index(row, 0);
 }
 
@@ -210,7 +210,7 @@ void TestAudioCDWindow::opens()
     QVERIFY(!page->GetIconTracks()->isVisible());
 
     ListTracks *list = page->GetListTracks();
-    QCOMPARE(list->GetModel()->rowCount(), 4);
+    QCOMPARE(list->BuiltRows()->rowCount(), 4);
     QCOMPARE(Row(page, 1).data(ListTracksRole::Title).toString(), QString("Song 2"));
     QCOMPARE(Row(page, 1).data(ListTracksRole::Id).toInt(), 2);
 
@@ -289,7 +289,7 @@ void TestAudioCDWindow::emptyListKeepsPage()
     QVERIFY(page);
     m_pDevice->SetReply("AudioCd", "List", R"({"success":true,"SrrIndex":0,"Source":["X : Other"],"Result":[]})");
     page->RequestTrackList();
-    QCOMPARE(page->GetListTracks()->GetModel()->rowCount(), 4);
+    QCOMPARE(page->GetListTracks()->BuiltRows()->rowCount(), 4);
     QCOMPARE(Label(page->GetInfoTracks(), "labelTitle"), QString("Album B"));
     QCOMPARE(page->GetSources().size(), 2);
     QCOMPARE(m_pHost->findChild<Loading *>()->startCount(), 0);
@@ -317,8 +317,8 @@ void TestAudioCDWindow::viewBySize()
     QCOMPARE(page->GetListTracks()->isVisible(), listMode);
     QCOMPARE(page->GetIconTracks()->isVisible(), !listMode);
     QCOMPARE(page->GetInfoTracks()->GetFormSort()->GetResize(), stored.toInt() < 1 ? 50 : stored.toInt());
-    QCOMPARE(page->GetListTracks()->GetModel()->rowCount(), listMode ? 4 : 0);
-    QCOMPARE(page->GetIconTracks()->GetModel()->rowCount(), listMode ? 0 : 4);
+    QCOMPARE(page->GetListTracks()->BuiltRows()->rowCount(), listMode ? 4 : 0);
+    QCOMPARE(page->GetIconTracks()->BuiltRows()->rowCount(), listMode ? 0 : 4);
 
     // Sizes across the limit switch the view, refilled with the same tracks,
     // and are stored at once.
@@ -329,14 +329,14 @@ void TestAudioCDWindow::viewBySize()
     QCOMPARE(page->GetIconTracks()->isVisible(), listMode);
     ItemViewBase *shown = listMode ? static_cast<ItemViewBase *>(page->GetIconTracks())
                                    : static_cast<ItemViewBase *>(page->GetListTracks());
-    QCOMPARE(shown->GetModel()->rowCount(), 4);
+    QCOMPARE(shown->BuiltRows()->rowCount(), 4);
     SettingIO settings;
     QCOMPARE(settings.value("AudioCD/resize_track_value").toInt(), listMode ? 150 : 100);
 
     // The view that asked for a cover gets it, whichever is shown.
     if (listMode) {
         QTRY_COMPARE(
-            page->GetIconTracks()->GetModel()->index(3, 0).data(IconTracks::iIconTracksRole_CoverArt).toString(),
+            page->GetIconTracks()->BuiltRows()->index(3, 0).data(IconTracks::iIconTracksRole_CoverArt).toString(),
             UtilQuillmer::GetCoverArtDir() + "/Cd_4.jpg");
     }
     emit sort->SigResize(120);
@@ -551,7 +551,7 @@ void TestAudioCDWindow::otherSourceWhileCoverLoads()
     QVERIFY(choices.isEmpty()); // both choices were made
     QCOMPARE(Label(page->GetInfoTracks(), "labelTitle"), QString("Album A"));
     QCOMPARE(Label(page->GetInfoTracks(), "labelSubtitle"), QString("B"));
-    QCOMPARE(page->GetListTracks()->GetModel()->rowCount(), 2);
+    QCOMPARE(page->GetListTracks()->BuiltRows()->rowCount(), 2);
     QCOMPARE(page->GetInfoTracks()->GetCoverArt(), UtilQuillmer::GetCoverArtDir() + "/Cd_quickB.jpg");
 }
 
@@ -625,7 +625,7 @@ void TestAudioCDWindow::errors()
     m_pDialogs->seen.clear();
     QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_CDRipping));
     QCOMPARE(m_pDialogs->seen.size(), 1);
-    QCOMPARE(page->GetListTracks()->GetModel()->rowCount(), 4);
+    QCOMPARE(page->GetListTracks()->BuiltRows()->rowCount(), 4);
     QCOMPARE(m_pHost->findChild<Loading *>()->startCount(), 0);
     QVERIFY(m_pHost->isEnabled());
 }

@@ -227,7 +227,7 @@ BrowserWindow *TestBrowserWindow::Folder(const QString &path)
 
 QModelIndex TestBrowserWindow::Row(BrowserWindow *page, const QString &path)
 {
-    QStandardItemModel *model = page->GetListBrowser()->GetModel();
+    QStandardItemModel *model = page->GetListBrowser()->AllRows();
     for (int row = 0; row < model->rowCount(); ++row)
         if (model->item(row)->data(ListBrowserRole::Path).toString() == path)
             return model->index(row, 0);
@@ -237,7 +237,7 @@ QModelIndex TestBrowserWindow::Row(BrowserWindow *page, const QString &path)
 void TestBrowserWindow::ClickIcon(BrowserWindow *page, const QString &path)
 {
     IconService *grid = page->GetIconService();
-    QStandardItemModel *model = grid->GetModel();
+    QStandardItemModel *model = grid->AllRows();
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         if (index.data(IconServiceRole::Id).toString() != path)
@@ -257,7 +257,7 @@ void TestBrowserWindow::ClickList(BrowserWindow *page, const QString &path, bool
     ListBrowser *list = page->GetListBrowser();
     const QRect rect = list->GetListView()->visualRect(index);
     const auto g = ListBrowserDelegate::Layout(rect, 0x103, index.data(ListBrowserRole::Type).toInt(), false);
-    DelegateTestUtil::Press(list->GetDelegate(), list->GetModel(), index, rect,
+    DelegateTestUtil::Press(list->GetDelegate(), list->BuiltRows(), index, rect,
                             play ? g.play.center() : g.title.center());
 }
 
@@ -352,7 +352,7 @@ void TestBrowserWindow::navigateAndPlay()
              QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Root\",\"DirOnly\":false,\"Image\":false}"));
     QVERIFY(root->GetIconService()->isVisible());
     QVERIFY(!root->GetListBrowser()->isVisible());
-    QCOMPARE(root->GetIconService()->GetModel()->rowCount(), 6);
+    QCOMPARE(root->GetIconService()->BuiltRows()->rowCount(), 6);
     QVERIFY(root->GetFolderType() & iFolderType_Mask_Root);
 
     ClickIcon(root, "HDD1");
@@ -364,7 +364,7 @@ void TestBrowserWindow::navigateAndPlay()
              QString("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\",\"Path\":\"HDD1\",\"DirOnly\":false,\"Image\":false}"));
     QVERIFY(hdd->GetListBrowser()->isVisible());
     QVERIFY(!hdd->GetIconService()->isVisible());
-    QCOMPARE(hdd->GetListBrowser()->GetModel()->rowCount(), 4);
+    QCOMPARE(hdd->GetListBrowser()->BuiltRows()->rowCount(), 4);
 
     ClickList(hdd, "Music", false);
     BrowserWindow *music = Last();
@@ -938,7 +938,7 @@ void TestBrowserWindow::coverArt()
             keyword = search->GetKeyword() + "/" + search->GetArtist();
             search->SetSite(site);
         } else if (auto *result = qobject_cast<SearchCoverArtResultDialog *>(dialog)) {
-            result->SlotSelectCoverArt(result->GetGrid()->GetModel()->index(0, 0));
+            result->SlotSelectCoverArt(result->GetGrid()->BuiltRows()->index(0, 0));
         } else if (auto *browser = qobject_cast<BrowserDialog *>(dialog)) {
             browser->SlotSelectCoverart("HDD1/Art/cover.jpg");
         }

@@ -54,7 +54,7 @@ void TestInputWindow::showsInputs()
     QCOMPARE(page->GetInfoService()->findChild<QLabel *>("labelTitle")->text(), QString("Input"));
     IconService *grid = page->GetIconService();
     QCOMPARE(grid->GetDelegate()->GetType(), int(iIconService_Input));
-    QStandardItemModel *model = grid->GetModel();
+    QStandardItemModel *model = grid->BuiltRows();
     QCOMPARE(model->rowCount(), 3);
     const QStringList names{"COAXIAL", "Bluetooth", "Tape"};
     for (int row = 0; row < 3; ++row) {

@@ -121,7 +121,7 @@ void TestIServiceWindow::serviceGrid()
     QVERIFY(m_Grid->GetListBrowser()->isHidden());
     QVERIFY(m_Grid->GetInfoBrowser()->isHidden());
     QCOMPARE(m_Grid->GetInfoService()->findChild<QLabel *>("labelTitle")->text(), QString("Internet service"));
-    QStandardItemModel *model = m_Grid->GetIconService()->GetModel();
+    QStandardItemModel *model = m_Grid->GetIconService()->BuiltRows();
     QCOMPARE(model->rowCount(), 3);
     QCOMPARE(model->index(0, 0).data(IconServiceRole::Image).toString(), UtilQuillmer::GetServiceIcon(0x104, 1));
     QCOMPARE(model->index(1, 0).data(IconServiceRole::Image).toString(), UtilQuillmer::GetServiceIcon(0x104, 4));
@@ -711,7 +711,7 @@ void TestIServiceWindow::qobuzListView()
     // Following pages are appended and numbered on.
     emit page->GetListBrowser()->SigAppendList();
     QCOMPARE(Titles(page), (QStringList{"One", "One"}));
-    QCOMPARE(page->GetListBrowser()->GetModel()->index(1, 0).data(ListBrowserRole::RowIndex).toInt(), 1);
+    QCOMPARE(page->GetListBrowser()->BuiltRows()->index(1, 0).data(ListBrowserRole::RowIndex).toInt(), 1);
 }
 
 void TestIServiceWindow::qobuzTopMenu_data()
@@ -741,7 +741,7 @@ void TestIServiceWindow::qobuzTopMenu()
     m_Device->SetReply("Qobuz", List({QItem(type, "1", "One"), QItem(type, "2", "Two")}));
     IServiceWindow *page = OpenQobuzMenu(2, 0);
     if (select)
-        page->GetListBrowser()->SlotSelectCheck(page->GetListBrowser()->GetModel()->index(1, 0));
+        page->GetListBrowser()->SlotSelectCheck(page->GetListBrowser()->BuiltRows()->index(1, 0));
     emit Play(page)->SigMenu();
     QCOMPARE(MenuTexts(Play(page)->GetMenu()), entries);
 }
@@ -761,7 +761,7 @@ void TestIServiceWindow::qobuzMenuActions()
                                            "{\"Type\":4164,\"ID\":\"2\",\"Top\":\"Two\"}]}"));
     QCOMPARE(tracks->GetListBrowser()->GetSelectNodeMap().size(), 2);
 
-    tracks->GetListBrowser()->SlotSelectCheck(tracks->GetListBrowser()->GetModel()->index(0, 0));
+    tracks->GetListBrowser()->SlotSelectCheck(tracks->GetListBrowser()->BuiltRows()->index(0, 0));
     emit Play(tracks)->SigMenu();
     QVERIFY(Trigger(Play(tracks)->GetMenu(), "Delete to favorite"));
     QCOMPARE(m_Device->LastBody(), QString("{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Del\",\"Cmd2\":\"Favorite\",\"Type\":4164,"
@@ -823,7 +823,7 @@ void TestIServiceWindow::coverArtStaysLocal()
     const QString art = "http://" + m_Device->ImageAddr("Image/logo.jpg");
     IServiceWindow *page =
         OpenAirable(2, PageReply({Item(0x210, "Rec", "r/1", QString("\"ID\":\"4\",\"Art\":\"%1\"").arg(art))}));
-    QStandardItemModel *model = page->GetListBrowser()->GetModel();
+    QStandardItemModel *model = page->GetListBrowser()->BuiltRows();
     page->SlotReqCoverArt(art, 0);
     QTRY_VERIFY(model->index(0, 0).data(ListBrowserRole::Image).toString().startsWith(UtilQuillmer::GetCoverArtDir()));
     const QString file = model->index(0, 0).data(ListBrowserRole::Image).toString();

@@ -748,7 +748,7 @@ void TestMainWindow::announcementFlood()
     TestDiscovery disc(device.Host(), device.Addr(), MAC);
     MainWindow window;
     QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
-    QStandardItemModel *rows = window.GetDeviceListWindow()->GetListDevice()->GetModel();
+    QStandardItemModel *rows = window.GetDeviceListWindow()->GetListDevice()->BuiltRows();
     int rebuilds = 0;
     connect(rows, &QAbstractItemModel::rowsInserted, this, [&rebuilds](const QModelIndex &, int first, int) {
         if (first == 0)

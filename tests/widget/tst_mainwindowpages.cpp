@@ -386,7 +386,7 @@ void TestMainWindowPages::nowPlayTimeStamp()
     QCOMPARE(m_Window->GetStack()->currentWidget(), static_cast<QWidget *>(page));
     QCOMPARE(m_Window->GetTopWindow()->GetShownTitle(), QString("Now play"));
     QCOMPARE(page->GetTitle(), QString("Autumn Lines"));
-    QCOMPARE(page->GetQueueTrack()->GetModel()->rowCount(), 100);
+    QCOMPARE(page->GetQueueTrack()->BuiltRows()->rowCount(), 100);
 
     m_Device->ClearBodies();
     QScrollBar *scroll = page->GetQueueTrack()->GetListView()->verticalScrollBar();

@@ -61,11 +61,11 @@ QStringList ShownTitles(MusicDBWindow *page)
 {
     QStringList titles;
     if (page->IsTableMode()) {
-        QStandardItemModel *model = page->GetTableTracks()->GetModel();
+        QStandardItemModel *model = page->GetTableTracks()->AllRows();
         for (int row = 0; row < model->rowCount(); ++row)
             titles << model->index(row, TableTracks::iTableTracks_Title).data().toString();
     } else {
-        QStandardItemModel *model = page->GetIconTracks()->GetModel();
+        QStandardItemModel *model = page->GetIconTracks()->AllRows();
         for (int row = 0; row < model->rowCount(); ++row)
             titles << model->index(row, 0).data(IconTracks::iIconTracksRole_Title).toString();
     }
@@ -79,8 +79,8 @@ QModelIndex RowByTitle(MusicDBWindow *page, const QString &title)
     if (row < 0)
         return {};
     if (page->IsTableMode())
-        return page->GetTableTracks()->GetModel()->index(row, TableTracks::iTableTracks_Title);
-    return page->GetIconTracks()->GetModel()->index(row, 0);
+        return page->GetTableTracks()->BuiltRows()->index(row, TableTracks::iTableTracks_Title);
+    return page->GetIconTracks()->BuiltRows()->index(row, 0);
 }
 
 void Select(MusicDBWindow *page, const QStringList &titles)
@@ -278,7 +278,7 @@ void TestMusicDBWindow::freshSettings()
     for (int column = TableTracks::iTableTracks_Favorite; column <= TableTracks::iTableTracks_Replaygain; ++column)
         QVERIFY2(!tracks->GetTableTracks()->IsColumnVisible(column), qPrintable(QString::number(column)));
     QCOMPARE(
-        tracks->GetTableTracks()->GetModel()->headerData(TableTracks::iTableTracks_Title, Qt::Horizontal).toString(),
+        tracks->GetTableTracks()->BuiltRows()->headerData(TableTracks::iTableTracks_Title, Qt::Horizontal).toString(),
         QString("Title"));
 }
 
@@ -620,7 +620,7 @@ void TestMusicDBWindow::menus()
             page = LastPushed();
     }
     QCOMPARE(page->GetOptionMenuMap().keys(), rowMenu);
-    QCOMPARE(page->GetTableTracks()->GetModel()->rowCount() > 0 || !page->IsTableMode(), true);
+    QCOMPARE(page->GetTableTracks()->BuiltRows()->rowCount() > 0 || !page->IsTableMode(), true);
 
     FormPlay *play = page->GetKind() > iMusicDBMode_PickCategory || page->IsMultiDisc()
                          ? page->GetInfoTracks()->GetFormPlay()
@@ -784,8 +784,8 @@ void TestMusicDBWindow::allOfALargeLibrary()
     MusicDBWindow *page = OpenCategory(iCategory_Album);
     IconTracks *grid = page->GetIconTracks();
     QCOMPARE(grid->GetNodeList().size(), albums);
-    QTRY_COMPARE_WITH_TIMEOUT(grid->GetModel()->rowCount(), albums, 60000);
-    QCOMPARE(grid->GetModel()->index(albums - 1, 0).data(IconTracks::iIconTracksRole_Title).toString(),
+    QTRY_COMPARE_WITH_TIMEOUT(grid->BuiltRows()->rowCount(), albums, 60000);
+    QCOMPARE(grid->BuiltRows()->index(albums - 1, 0).data(IconTracks::iIconTracksRole_Title).toString(),
              QString("Album title 100000"));
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
@@ -824,7 +824,7 @@ void TestMusicDBWindow::viewSwitch()
     QVERIFY(!page->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Album));
     QVERIFY(page->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));
 
-    QStandardItemModel *grid = page->GetIconTracks()->GetModel();
+    QStandardItemModel *grid = page->GetIconTracks()->BuiltRows();
     QStandardItem *first = grid->item(0);
     emit page->GetInfoHome()->GetFormSort()->SigResize(200);
     QVERIFY(!page->IsTableMode());
@@ -978,9 +978,9 @@ void TestMusicDBWindow::lazyCoversAndCounts()
         counts += sql.contains("DISTINCT") ? 1 : 0;
     QCOMPARE(counts, images.size());
     QTRY_VERIFY(
-        !page->GetIconTracks()->GetModel()->item(0)->data(IconTracks::iIconTracksRole_CoverArt).toString().isEmpty());
+        !page->GetIconTracks()->BuiltRows()->item(0)->data(IconTracks::iIconTracksRole_CoverArt).toString().isEmpty());
     // Genre 1 of the library has two albums; the fake rows' own counts are replaced.
-    QCOMPARE(page->GetIconTracks()->GetModel()->item(0)->data(IconTracks::iIconTracksRole_Count).toInt(), 2);
+    QCOMPARE(page->GetIconTracks()->BuiltRows()->item(0)->data(IconTracks::iIconTracksRole_Count).toInt(), 2);
 }
 
 // The playlist page's pickers: an album picker opens a track picker; the
@@ -1483,7 +1483,7 @@ void TestMusicDBWindow::coverFromSearch()
             search->SetSite("Google");
         }
         if (auto *result = qobject_cast<SearchCoverArtResultDialog *>(dialog))
-            result->SlotSelectCoverArt(result->GetGrid()->GetModel()->index(0, 0));
+            result->SlotSelectCoverArt(result->GetGrid()->BuiltRows()->index(0, 0));
         return int(QDialog::Accepted);
     };
     m_Device->ClearImageRequests();

@@ -124,8 +124,8 @@ struct Fixture
     {
         PlaylistWindow *list = ListPage();
         IconTracks *icons = list->GetIconTracks();
-        for (int row = 0; row < icons->GetModel()->rowCount(); ++row) {
-            const QModelIndex index = icons->GetModel()->index(row, 0);
+        for (int row = 0; row < icons->AllRows()->rowCount(); ++row) {
+            const QModelIndex index = icons->BuiltRows()->index(row, 0);
             if (index.data(Qt::UserRole).toInt() == playlistID) {
                 emit icons->GetDelegate()->SigSelectTitle(index);
                 return qobject_cast<PlaylistWindow *>(holder.pushed.last().first);
@@ -153,8 +153,8 @@ ItemViewBase *View(PlaylistWindow *page)
 QList<int> Ids(ItemViewBase *view)
 {
     QList<int> ids;
-    for (int row = 0; row < view->GetModel()->rowCount(); ++row)
-        ids << view->GetModel()->item(row)->data(Qt::UserRole).toInt();
+    for (int row = 0; row < view->AllRows()->rowCount(); ++row)
+        ids << view->BuiltRows()->item(row)->data(Qt::UserRole).toInt();
     return ids;
 }
 
@@ -162,13 +162,13 @@ void Select(PlaylistWindow *page, const QList<int> &rows)
 {
     ItemViewBase *view = View(page);
     for (int row : rows)
-        view->SlotSelectCheck(view->GetModel()->index(row, 0));
+        view->SlotSelectCheck(view->BuiltRows()->index(row, 0));
 }
 
 // Opens the row menu of a list row and chooses the entry with menuID.
 bool ChooseRowEntry(PlaylistWindow *page, int row, int menuID)
 {
-    const QModelIndex index = page->GetListTracks()->GetModel()->index(row, 0);
+    const QModelIndex index = page->GetListTracks()->BuiltRows()->index(row, 0);
     page->SlotSelectMenu(index, QPoint(5, 5));
     page->GetRowMenu()->hide();
     for (QAction *action : page->GetRowMenu()->actions()) {
@@ -254,7 +254,7 @@ void TestPlaylistWindow::listPage()
     QVERIFY(page->GetInfoService()->isVisibleTo(page));
     QVERIFY(!page->GetInfoTracks()->isVisibleTo(page));
     QCOMPARE(Ids(page->GetIconTracks()), (QList<int>{5, 1, 4, 2}));
-    QCOMPARE(page->GetIconTracks()->GetModel()->item(1)->data(Qt::UserRole + 5).toString(), QString("Evening"));
+    QCOMPARE(page->GetIconTracks()->BuiltRows()->item(1)->data(Qt::UserRole + 5).toString(), QString("Evening"));
     QTRY_VERIFY(f.device.ImagePaths().contains("/Pls/5"));
 }
 
@@ -351,7 +351,7 @@ void TestPlaylistWindow::rowMenu()
     Fixture f;
     PlaylistWindow *page = mode == iPlaylistMode_Tracks ? f.TracksPage(1) : f.ListPage(mode);
     page->SlotResize(80);
-    page->SlotSelectMenu(page->GetListTracks()->GetModel()->index(row, 0), QPoint(5, 5));
+    page->SlotSelectMenu(page->GetListTracks()->BuiltRows()->index(row, 0), QPoint(5, 5));
     page->GetRowMenu()->hide();
     QCOMPARE(MenuIds(page->GetOptionMenuMap()), ids);
     QCOMPARE(page->GetRowMenu()->actions().size(), ids.size());
@@ -475,10 +475,10 @@ void TestPlaylistWindow::actions()
     f.device.ClearBodies();
     if (rowMenu) {
         page->SlotResize(80);
-        const int before = page->GetListTracks()->GetModel()->item(rows.first())->data(Qt::UserRole + 10).toInt();
+        const int before = page->GetListTracks()->BuiltRows()->item(rows.first())->data(Qt::UserRole + 10).toInt();
         QVERIFY(ChooseRowEntry(page, rows.first(), menuID));
         if (menuID == 29)
-            QCOMPARE(page->GetListTracks()->GetModel()->item(rows.first())->data(Qt::UserRole + 10).toInt(),
+            QCOMPARE(page->GetListTracks()->BuiltRows()->item(rows.first())->data(Qt::UserRole + 10).toInt(),
                      1 - before);
     } else {
         Select(page, rows);
@@ -498,7 +498,7 @@ void TestPlaylistWindow::playButtonsAndShuffle()
     Fixture f;
     PlaylistWindow *page = f.ListPage();
     f.device.ClearBodies();
-    emit page->GetIconTracks()->GetDelegate()->SigSelectPlay(page->GetIconTracks()->GetModel()->index(3, 0), 3);
+    emit page->GetIconTracks()->GetDelegate()->SigSelectPlay(page->GetIconTracks()->BuiltRows()->index(3, 0), 3);
     emit page->GetInfoService()->GetFormPlay()->SigPlayAll();
     emit page->GetInfoService()->GetFormPlay()->SigPlayRandom();
     QCOMPARE(f.device.Bodies(), (QStringList{"{\"IDs\":[2],\"Cmd0\":\"Playlist\",\"Cmd1\":\"Play\",\"Where\":3}",
@@ -541,7 +541,7 @@ void TestPlaylistWindow::pickHandsOver()
     f.device.ClearBodies();
     if (byTile) {
         emit page->GetIconTracks()->GetDelegate()->SigSelectTitle(
-            page->GetIconTracks()->GetModel()->index(rows.first(), 0));
+            page->GetIconTracks()->BuiltRows()->index(rows.first(), 0));
     } else {
         Select(page, rows);
         page->SlotTopMenuAction(14);
@@ -563,7 +563,7 @@ void TestPlaylistWindow::musicDBPages()
     PlaylistWindow *tracks = f.TracksPage(1);
     tracks->SlotResize(80);
     // The header of the album page takes the row's cover once it is in.
-    QTRY_VERIFY(!tracks->GetListTracks()->GetModel()->item(0)->data(Qt::UserRole + 1).toString().isEmpty());
+    QTRY_VERIFY(!tracks->GetListTracks()->BuiltRows()->item(0)->data(Qt::UserRole + 1).toString().isEmpty());
 
     // Go to album / artist of Mix Three (album 3, artist 3).
     QVERIFY(ChooseRowEntry(tracks, 0, 30));
@@ -574,7 +574,7 @@ void TestPlaylistWindow::musicDBPages()
     QCOMPARE(album->GetCategory(), int(iCategory_Album));
     QCOMPARE(NodeIds(album), (QList<int>{8, 9, 10}));
     QCOMPARE(album->GetInfoTracks()->GetCoverArt(),
-             tracks->GetListTracks()->GetModel()->item(0)->data(Qt::UserRole + 1).toString());
+             tracks->GetListTracks()->BuiltRows()->item(0)->data(Qt::UserRole + 1).toString());
     QVERIFY(ChooseRowEntry(tracks, 0, 31));
     MusicDBWindow *artist = f.LastPushed<MusicDBWindow>("Music DB");
     QVERIFY(artist && artist != album);
@@ -654,7 +654,7 @@ void TestPlaylistWindow::resize()
     QCOMPARE(page->IsListView(), listView);
     // On a page that shows, the layout shows the view it takes on the next turn.
     QTRY_COMPARE(View(page)->isVisibleTo(page), true);
-    QCOMPARE(View(page)->GetModel()->rowCount(), rows);
+    QCOMPARE(View(page)->BuiltRows()->rowCount(), rows);
     SettingIO settings;
     settings.beginGroup("Playlist");
     QCOMPARE(settings.value("resize_item_value").toInt(), itemKey);
@@ -678,8 +678,8 @@ void TestPlaylistWindow::switchShowsCurrentNames()
     page->SlotTopMenuAction(27);
     page->SlotResize(80);
     QStringList titles;
-    for (int row = 0; row < page->GetListTracks()->GetModel()->rowCount(); ++row)
-        titles << page->GetListTracks()->GetModel()->item(row)->data(Qt::UserRole + 2).toString();
+    for (int row = 0; row < page->GetListTracks()->AllRows()->rowCount(); ++row)
+        titles << page->GetListTracks()->BuiltRows()->item(row)->data(Qt::UserRole + 2).toString();
     QVERIFY2(!titles.contains("Evening"), qPrintable(titles.join(",")));
 }
 

@@ -64,6 +64,8 @@ private slots:
     void queueList();
     void playInfo_data();
     void playInfo();
+    void playingEntryOfALongQueueShown_data();
+    void playingEntryOfALongQueueShown();
     void coverArt();
     void paging();
     void selectPlay_data();
@@ -170,7 +172,7 @@ void TestQueuelistWindow::queueList()
 
     m_Page->SetQueueList(Parse(reply));
     QCOMPARE(m_Page->findChild<QPushButton *>("btnMenu")->isVisible(), menu);
-    QCOMPARE(m_Page->GetQueueTrack()->GetModel()->rowCount(), rows);
+    QCOMPARE(m_Page->GetQueueTrack()->BuiltRows()->rowCount(), rows);
     QCOMPARE(m_Page->GetTotalTime(), totalTime);
     QVERIFY(Bodies("").isEmpty());
 }
@@ -287,13 +289,47 @@ void TestQueuelistWindow::playInfo()
     QCOMPARE(m_Page->GetMenu()->actions().size(), trackID > 0 ? 1 : 0);
 
     QueueTrack *list = m_Page->GetQueueTrack();
-    for (int row = 0; row < list->GetModel()->rowCount(); ++row)
-        QCOMPARE(list->GetModel()->item(row)->data(QueueTrackRole::NowPlaying).toBool(), row == playingRow);
+    for (int row = 0; row < list->AllRows()->rowCount(); ++row)
+        QCOMPARE(list->BuiltRows()->item(row)->data(QueueTrackRole::NowPlaying).toBool(), row == playingRow);
     if (info.contains("FM Radio")) {
         QCOMPARE(m_Page->findChild<QPushButton *>("btnMenu")->isVisible(), !info.contains("Result"));
         QCOMPARE(m_Page->GetCoverArt(), QString(":/resource/radio-img160-channelicon-n.png"));
         QCOMPARE(m_Page->GetFormCoverArt()->GetCoverArt(), m_Page->GetCoverArt());
     }
+}
+
+void TestQueuelistWindow::playingEntryOfALongQueueShown_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("playing");
+    QTest::newRow("1,000 entries, the 900th playing") << 1000 << 899;
+    QTest::newRow("20,000 entries, the 19,000th playing") << 20000 << 18999;
+    QTest::newRow("20,000 entries, the last playing") << 20000 << 19999;
+}
+
+// A device that sends its whole queue at once, a late entry playing: the
+// list shows that entry, however many rows its fill still owes.
+void TestQueuelistWindow::playingEntryOfALongQueueShown()
+{
+    QFETCH(int, entries);
+    QFETCH(int, playing);
+    QVERIFY(QTest::qWaitForWindowExposed(m_Host));
+    QueueTrack *view = m_Page->GetQueueTrack();
+    QListView *list = view->GetListView();
+    auto shown = [list](int row) {
+        const QRect rect = list->visualRect(list->model()->index(row, 0));
+        return rect.isValid() && list->viewport()->rect().contains(rect);
+    };
+    m_Page->SetQueueList(Parse(QString("{\"Src\":\"TIDAL\",\"Index\":%1,\"Total\":%1,\"TS\":5,\"Result\":%2}")
+                                   .arg(entries)
+                                   .arg(Entries(0, entries))));
+    m_Page->SetPlayInfo(
+        Parse(QString("{\"Src\":\"TIDAL\",\"Album\":\"A\",\"CurrPlay\":%1,\"Total\":%2}").arg(playing).arg(entries)));
+    QTRY_VERIFY(shown(playing));
+    QTRY_COMPARE(view->PendingRows(), 0);
+    QVERIFY(shown(playing));
+    QCOMPARE(list->currentIndex().row(), playing);
+    QVERIFY(view->BuiltRows()->item(playing)->data(QueueTrackRole::NowPlaying).toBool());
 }
 
 void TestQueuelistWindow::coverArt()
@@ -353,7 +389,7 @@ void TestQueuelistWindow::paging()
     QCOMPARE(Label(m_Page, "labelTotalCount"), QString("250"));
     // The time of every entry loaded, not of the last page alone.
     QCOMPARE(Label(m_Page, "labelTotalTime"), QString("03:20:00"));
-    QCOMPARE(m_Page->GetQueueTrack()->GetModel()->rowCount(), 200);
+    QCOMPARE(m_Page->GetQueueTrack()->BuiltRows()->rowCount(), 200);
 }
 
 void TestQueuelistWindow::selectPlay_data()

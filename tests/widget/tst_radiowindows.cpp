@@ -51,8 +51,8 @@ QString Title(QWidget *page)
 QStringList Column(IconService *grid, int role)
 {
     QStringList out;
-    for (int row = 0; row < grid->GetModel()->rowCount(); ++row)
-        out << grid->GetModel()->index(row, 0).data(role).toString();
+    for (int row = 0; row < grid->AllRows()->rowCount(); ++row)
+        out << grid->BuiltRows()->index(row, 0).data(role).toString();
     return out;
 }
 
@@ -294,7 +294,7 @@ void TestRadioWindows::fmActions()
     if (menu == iTopMenu_Delete) {
         // The grid changes only when the device pushes the new list.
         QVERIFY(page->GetIconService()->GetSelectMap().isEmpty());
-        QCOMPARE(page->GetIconService()->GetModel()->rowCount(), 4);
+        QCOMPARE(page->GetIconService()->BuiltRows()->rowCount(), 4);
     }
 }
 

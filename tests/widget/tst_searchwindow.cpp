@@ -38,8 +38,8 @@ QString SearchBody(int category, const QString &keyword)
 QList<int> Ids(ItemViewBase *view)
 {
     QList<int> ids;
-    for (int row = 0; row < view->GetModel()->rowCount(); ++row)
-        ids << view->GetModel()->item(row)->data(Qt::UserRole).toInt();
+    for (int row = 0; row < view->AllRows()->rowCount(); ++row)
+        ids << view->BuiltRows()->item(row)->data(Qt::UserRole).toInt();
     return ids;
 }
 
@@ -201,7 +201,7 @@ void TestSearchWindow::coversFromImagePort()
     const QList<ItemViewBase *> views = {f.page->GetAlbumSection(), f.page->GetArtistSection(),
                                          f.page->GetTrackSection()};
     for (ItemViewBase *view : views)
-        QTRY_VERIFY(QFileInfo(view->GetModel()->item(0)->data(Qt::UserRole + 1).toString()).isFile());
+        QTRY_VERIFY(QFileInfo(view->BuiltRows()->item(0)->data(Qt::UserRole + 1).toString()).isFile());
     QStringList paths = f.device.ImagePaths();
     paths.sort();
     QCOMPARE(paths, (QStringList{"/Album/4", "/Artist/3", "/Song/7"}));
@@ -209,7 +209,7 @@ void TestSearchWindow::coversFromImagePort()
     f.page->SlotCoverArtUpdate("/tmp/other.jpg", 0, iCategory_Genre);
     f.page->SlotCoverArtUpdate("/tmp/other.jpg", 5, iCategory_Album);
     for (ItemViewBase *view : views)
-        QVERIFY(view->GetModel()->item(0)->data(Qt::UserRole + 1).toString() != "/tmp/other.jpg");
+        QVERIFY(view->BuiltRows()->item(0)->data(Qt::UserRole + 1).toString() != "/tmp/other.jpg");
 }
 
 void TestSearchWindow::queriesNotHeldBackByCovers()
@@ -223,11 +223,11 @@ void TestSearchWindow::queriesNotHeldBackByCovers()
     f.page->Search("Dawn");
     QCOMPARE(f.device.Bodies(), (QStringList{SearchBody(iCategory_Album, "Dawn"), SearchBody(iCategory_Artist, "Dawn"),
                                              SearchBody(iCategory_Track, "Dawn")}));
-    QCOMPARE(f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString(), QString());
+    QCOMPARE(f.page->GetAlbumSection()->BuiltRows()->item(0)->data(Qt::UserRole + 1).toString(), QString());
     QCOMPARE(Ids(f.page->GetTrackSection()), QList<int>{7});
     // And then they land.
     QTRY_VERIFY_WITH_TIMEOUT(
-        QFileInfo(f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString()).isFile(), 10000);
+        QFileInfo(f.page->GetAlbumSection()->BuiltRows()->item(0)->data(Qt::UserRole + 1).toString()).isFile(), 10000);
 }
 
 // The rows of a section that are on screen.
@@ -235,8 +235,8 @@ QList<int> OnScreen(ItemViewBase *view)
 {
     QList<int> rows;
     QListView *list = view->GetListView();
-    for (int row = 0; row < view->GetModel()->rowCount(); ++row)
-        if (list->viewport()->rect().intersects(list->visualRect(view->GetModel()->index(row, 0))))
+    for (int row = 0; row < view->AllRows()->rowCount(); ++row)
+        if (list->viewport()->rect().intersects(list->visualRect(view->BuiltRows()->index(row, 0))))
             rows << row;
     return rows;
 }
@@ -267,7 +267,7 @@ void TestSearchWindow::coversOnScreenFirst()
     QVERIFY(!shown.isEmpty() && shown.size() < 100);
     const auto covered = [tracks, &shown]() {
         for (int row : shown)
-            if (!QFileInfo(tracks->GetModel()->item(row)->data(Qt::UserRole + 1).toString()).isFile())
+            if (!QFileInfo(tracks->BuiltRows()->item(row)->data(Qt::UserRole + 1).toString()).isFile())
                 return false;
         return true;
     };
@@ -307,7 +307,7 @@ void TestSearchWindow::openAlbumAndArtist()
     Fixture f;
     f.page->Search("Dawn");
 
-    const QString cover = f.page->GetAlbumSection()->GetModel()->item(0)->data(Qt::UserRole + 1).toString();
+    const QString cover = f.page->GetAlbumSection()->BuiltRows()->item(0)->data(Qt::UserRole + 1).toString();
     QVERIFY(QFileInfo(cover).isFile());
     emit f.page->GetAlbumSection()->GetDelegate()->SigSelectTitle(4, cover);
     MusicDBWindow *album = f.LastPushed();
@@ -333,7 +333,7 @@ void TestSearchWindow::goToAlbumFromTrackMenu()
     f.page->show();
     f.page->Search("Done");
     SearchTrack *tracks = f.page->GetTrackSection();
-    const QModelIndex index = tracks->GetModel()->index(0, 0);
+    const QModelIndex index = tracks->BuiltRows()->index(0, 0);
     QTRY_VERIFY(!index.data(SearchTrack::iSearchRole_CoverArt).toString().isEmpty());
     const QString cover = index.data(SearchTrack::iSearchRole_CoverArt).toString();
     emit tracks->GetDelegate()->SigSelectMenu(index, QPoint(10, 10));
@@ -430,7 +430,7 @@ void TestSearchWindow::keysOpenAsAClick()
     ItemViewBase *views[] = {f.page->GetAlbumSection(), f.page->GetArtistSection(), f.page->GetTrackSection()};
     ItemViewBase *view = views[section];
     QListView *list = view->GetListView();
-    const QModelIndex first = view->GetModel()->index(0, 0);
+    const QModelIndex first = view->BuiltRows()->index(0, 0);
     const QRect rect = list->visualRect(first);
     const QPoint title = section == 2 ? SearchTrackDelegate::Layout(rect).hitAreas.first().center()
                                       : SearchCategoryDelegate::Layout(rect).title.center();

@@ -83,6 +83,6 @@ int main(int argc, char *argv[])
     folder->RequestFolder("HDD1/Albums", QString(), CJsonNode());
     // One song checked, as a selection shows.
     ListBrowser *list = folder->GetListBrowser();
-    list->SlotSelectCheck(list->GetModel()->index(2, 0));
+    list->SlotSelectCheck(list->BuiltRows()->index(2, 0));
     return Save(&host, prefix + "-folder.png") ? 0 : 1;
 }

@@ -319,6 +319,12 @@ void ItemViewBase::FinishFill()
         SettleFill();
 }
 
+QStandardItemModel *ItemViewBase::AllRows()
+{
+    FinishFill();
+    return m_Model;
+}
+
 bool ItemViewBase::AppendWaitsForFill()
 {
     if (PendingRows() <= 0)

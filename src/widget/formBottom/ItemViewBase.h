@@ -69,11 +69,14 @@ class QTimer;
  * whole there), the rest in the turns after. The node list holds every node
  * at once, so counts read from it are right at once; the model holds the
  * rows built so far. What reads every row (SelectAll, ClearAll, a page's walk
- * over all rows) calls FinishFill first; what acts once the rows are in
- * listens to SigFillDone. A new fill first builds the rows the last one still
- * owes, so a subclass sets what MakeRow reads (its delegate's type or source)
- * after FinishFill. A fill stops, its unbuilt nodes dropped, once its page has
- * left or its device session has ended; the paging signal waits for the fill.
+ * over all rows) reads AllRows, which finishes the fill first; what acts
+ * once the rows are in listens to SigFillDone. While a fill goes on, a list
+ * view lays out the rows that come in now and then rather than in each turn,
+ * and at once those that the current row, a key or the wheel goes to (see
+ * FocusListView). A new fill first builds the rows the last one still owes,
+ * so a subclass sets what MakeRow reads (its delegate's type or source) after
+ * FinishFill. A fill stops, its unbuilt nodes dropped, once its page has left
+ * or its device session has ended; the paging signal waits for the fill.
  *
  * The page writes late answers (cover paths, counts) through SetRowData, which
  * drops an answer for a row that no longer exists or that was cleared and
@@ -107,7 +110,13 @@ public:
     void ShowEmptyFrame(bool show);
 
     QListView *GetListView() const { return m_ListView; }
-    QStandardItemModel *GetModel() const { return m_Model; }
+    // The model, two ways in. While a fill goes on in slices the model holds
+    // the rows built so far only: what walks over every row (or counts them)
+    // takes AllRows, which builds the rows the fill still owes first; a
+    // reader of one row it knows is built (on screen, clicked, asked for)
+    // takes BuiltRows.
+    QStandardItemModel *AllRows();
+    QStandardItemModel *BuiltRows() const { return m_Model; }
 
     // Late answers for a row (cover path, count). Returns false and writes
     // nothing when the row is gone or belongs to a list cleared since its request.
@@ -119,8 +128,6 @@ public:
 
     // Nodes of the list not yet built into rows; 0 once the fill has ended.
     int PendingRows() const { return m_NodeList.size() - m_nBuilt; }
-    // Builds the rows the fill still owes now, in this turn.
-    void FinishFill();
 
 signals:
     void SigAppendList();
@@ -161,6 +168,9 @@ protected:
     void SetRequestColumn(int column) { m_nCoverColumn = column; }
     void ConnectScrollBar(bool withRelease);
     void SetKeepColumnsOnClear(bool keep) { m_bKeepColumns = keep; }
+    // Builds the rows the fill still owes now, in this turn (outside the
+    // view, AllRows is the way to every row).
+    void FinishFill();
 
     // The pattern's SetNodeList: hides the empty frame, appends the nodes as
     // rows numbered on from the node list, then scans (or requests each row).

@@ -50,7 +50,7 @@ QVariant Answer(FuzzInput &in)
 // land on a row's index field itself.
 void CheckConsistent(const ItemViewBase &view)
 {
-    QVERIFY2(view.GetModel()->rowCount() <= view.GetNodeList().size(), view.metaObject()->className());
+    QVERIFY2(view.BuiltRows()->rowCount() <= view.GetNodeList().size(), view.metaObject()->className());
 }
 
 // Everything a user and a page do with a view, in random order.
@@ -66,7 +66,7 @@ void Exercise(FuzzInput &in, ItemViewBase &view, const std::function<void(QList<
             break;
         case 2:
             view.ClearNodeList();
-            QCOMPARE(view.GetModel()->rowCount(), 0);
+            QCOMPARE(view.BuiltRows()->rowCount(), 0);
             QVERIFY(view.GetNodeList().isEmpty() && view.GetSelectMap().isEmpty());
             break;
         case 3:
@@ -76,7 +76,7 @@ void Exercise(FuzzInput &in, ItemViewBase &view, const std::function<void(QList<
             view.ClearAll();
             break;
         case 5: {
-            QStandardItemModel *model = view.GetModel();
+            QStandardItemModel *model = view.BuiltRows();
             const int rows = model->rowCount();
             view.SlotSelectCheck(model->index(in.Int(-2, rows + 2), in.Int(-1, model->columnCount())));
             const int row = in.Int(-2, rows + 2);
@@ -117,7 +117,7 @@ void AnswerRequests(FuzzInput &in, View &view, void (Owner::*signal)(Args...))
         if constexpr (std::is_same_v<std::decay_t<decltype(first)>, QModelIndex>)
             view.SetRowData(first, Qt::UserRole + in.Int(0, 12), Answer(in));
         else
-            view.SetRowData(in.Int(-1, view.GetModel()->rowCount()), 0, Qt::UserRole + in.Int(0, 12), Answer(in));
+            view.SetRowData(in.Int(-1, view.BuiltRows()->rowCount()), 0, Qt::UserRole + in.Int(0, 12), Answer(in));
     });
 }
 
@@ -223,7 +223,7 @@ void TestFuzzViews::queue()
             view.SetIndex(in.Int(-5, 500));
             break;
         case 3:
-            view.SetCurrentIndex(in.Int(-2, view.GetModel()->rowCount() + 2));
+            view.SetCurrentIndex(in.Int(-2, view.BuiltRows()->rowCount() + 2));
             break;
         case 4: {
             CJsonNode node;
@@ -258,7 +258,7 @@ void TestFuzzViews::otherViews()
         // Each fill replaces the rows before it.
         const QList<CJsonNode> heard = in.Rows(in.Int(0, 30));
         devices.SetNodeList(heard);
-        QCOMPARE(devices.GetModel()->rowCount(), heard.size());
+        QCOMPARE(devices.BuiltRows()->rowCount(), heard.size());
         const QList<CJsonNode> menu = in.Rows(in.Int(0, 30));
         setup.SetNodeList(menu);
         QCOMPARE(setup.GetModel()->rowCount(), menu.size());

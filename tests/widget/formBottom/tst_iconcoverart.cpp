@@ -46,7 +46,7 @@ void TestIconCoverArt::pagesNumberOn()
     view.SetNodeList(Results(2, 2), 0);
     QCOMPARE(requests.size(), 4);
     QCOMPARE(requests.at(3), qMakePair(3, QString("http://img/3.jpg")));
-    QStandardItemModel *model = view.GetModel();
+    QStandardItemModel *model = view.BuiltRows();
     for (int row = 0; row < 4; ++row) {
         const int index = model->item(row)->data(Qt::UserRole).toInt();
         QCOMPARE(index, row);

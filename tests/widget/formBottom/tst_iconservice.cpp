@@ -103,8 +103,8 @@ void TestIconService::roles()
     IconService grid;
     const QList<CJsonNode> list = JsonList({R"({"Type":1})", node});
     grid.SetNodeList(list, type);
-    QCOMPARE(grid.GetModel()->rowCount(), 2);
-    QStandardItem *item = grid.GetModel()->item(1);
+    QCOMPARE(grid.BuiltRows()->rowCount(), 2);
+    QStandardItem *item = grid.BuiltRows()->item(1);
     const QList<int> roles = {IconServiceRole::Id, IconServiceRole::Type, IconServiceRole::Image,
                               IconServiceRole::Title, IconServiceRole::Subtitle};
     for (int i = 0; i < roles.size(); ++i)
@@ -124,22 +124,22 @@ void TestIconService::replacesTheList()
                  iIconService_Browser),
              512 | 1024 | 2048);
     grid.SetNodeList(Stations(2), iIconService_FmRadio);
-    QCOMPARE(grid.GetModel()->rowCount(), 2);
-    QCOMPARE(grid.GetModel()->item(0)->data(IconServiceRole::RowIndex).toInt(), 0);
-    QCOMPARE(grid.GetModel()->item(1)->data(IconServiceRole::RowIndex).toInt(), 1);
+    QCOMPARE(grid.BuiltRows()->rowCount(), 2);
+    QCOMPARE(grid.BuiltRows()->item(0)->data(IconServiceRole::RowIndex).toInt(), 0);
+    QCOMPARE(grid.BuiltRows()->item(1)->data(IconServiceRole::RowIndex).toInt(), 1);
     QCOMPARE(grid.GetNodeList().size(), 2);
 
     // A type outside the kinds fills no tiles.
     grid.SetNodeList(Stations(2), 7);
-    QCOMPARE(grid.GetModel()->rowCount(), 0);
+    QCOMPARE(grid.BuiltRows()->rowCount(), 0);
 }
 
 void TestIconService::newListClearsSelection()
 {
     IconService grid;
     grid.SetNodeList(Stations(5), iIconService_FmRadio);
-    grid.SlotSelectCheck(grid.GetModel()->index(1, 0));
-    grid.SlotSelectCheck(grid.GetModel()->index(4, 0));
+    grid.SlotSelectCheck(grid.BuiltRows()->index(1, 0));
+    grid.SlotSelectCheck(grid.BuiltRows()->index(4, 0));
     QCOMPARE(grid.GetSelectMap(), (QMap<int, bool>{{1, true}, {4, true}}));
 
     // The device pushes the new station list after a delete: the old keys
@@ -147,7 +147,7 @@ void TestIconService::newListClearsSelection()
     grid.SetNodeList(Stations(3), iIconService_FmRadio);
     QVERIFY(grid.GetSelectMap().isEmpty());
     for (int row = 0; row < 3; ++row)
-        QCOMPARE(grid.GetModel()->item(row)->data(IconServiceRole::Select).toBool(), false);
+        QCOMPARE(grid.BuiltRows()->item(row)->data(IconServiceRole::Select).toBool(), false);
 }
 
 void TestIconService::selection_data()
@@ -175,7 +175,7 @@ void TestIconService::selection()
 
     IconService grid;
     grid.SetNodeList(JsonList({R"({"ID":99,"Path":"z","Right":"z","Top":"z"})", node}), type);
-    QStandardItemModel *model = grid.GetModel();
+    QStandardItemModel *model = grid.BuiltRows();
 
     // A press on the check corner goes through the delegate to the grid.
     QVERIFY(Press(grid.GetDelegate(), model, model->index(1, 0), kCell, QPoint(130, 10)));
@@ -263,8 +263,8 @@ void TestIconService::presses()
     QSignalSpy title1(d, qOverload<int>(&IconServiceDelegate::SigSelectTitle));
     QSignalSpy title2(d, qOverload<int, QString>(&IconServiceDelegate::SigSelectTitle));
 
-    const QModelIndex index = grid.GetModel()->index(1, 0);
-    QCOMPARE(Press(d, grid.GetModel(), index, kCell, pos), handled);
+    const QModelIndex index = grid.BuiltRows()->index(1, 0);
+    QCOMPARE(Press(d, grid.BuiltRows(), index, kCell, pos), handled);
     QCOMPARE(check.count() + play.count() + title1.count() + title2.count(), signal.isEmpty() ? 0 : 1);
     if (signal == "play") {
         QCOMPARE(play.first().at(0).toInt(), number);
@@ -286,13 +286,13 @@ void TestIconService::nonLeftPressGoesToBase()
     IconServiceDelegate *d = grid.GetDelegate();
     QSignalSpy check(d, &IconServiceDelegate::SigSelectCheck);
     QSignalSpy title(d, qOverload<int>(&IconServiceDelegate::SigSelectTitle));
-    QVERIFY(!Press(d, grid.GetModel(), grid.GetModel()->index(0, 0), kCell, QPoint(130, 10), Qt::RightButton));
-    Press(d, grid.GetModel(), grid.GetModel()->index(0, 0), kCell, QPoint(50, 50), Qt::RightButton);
+    QVERIFY(!Press(d, grid.BuiltRows(), grid.BuiltRows()->index(0, 0), kCell, QPoint(130, 10), Qt::RightButton));
+    Press(d, grid.BuiltRows(), grid.BuiltRows()->index(0, 0), kCell, QPoint(50, 50), Qt::RightButton);
     QCOMPARE(check.count() + title.count(), 0);
 
     // A tile whose node text is broken ignores a press on the image.
-    grid.GetModel()->item(0)->setData("{", IconServiceRole::Raw);
-    QVERIFY(!Press(d, grid.GetModel(), grid.GetModel()->index(0, 0), kCell, QPoint(50, 50)));
+    grid.BuiltRows()->item(0)->setData("{", IconServiceRole::Raw);
+    QVERIFY(!Press(d, grid.BuiltRows(), grid.BuiltRows()->index(0, 0), kCell, QPoint(50, 50)));
     QCOMPARE(title.count(), 0);
 }
 
@@ -318,7 +318,7 @@ void TestIconService::tickMark()
 
     IconService grid;
     grid.SetNodeList(JsonList({R"({"ID":4,"Type":1,"Right":"x","Top":"x"})"}), type);
-    QStandardItem *item = grid.GetModel()->item(0);
+    QStandardItem *item = grid.BuiltRows()->item(0);
     auto corner = [&](bool selected) {
         item->setData(selected, IconServiceRole::Select);
         QImage image(kCell.size(), QImage::Format_ARGB32);

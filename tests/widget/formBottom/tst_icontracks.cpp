@@ -76,7 +76,7 @@ void TestIconTracks::roles()
     QFETCH(QVariantList, expected);
     IconTracks view;
     view.SetNodeList({Node(kEntry), Node(kEntry)}, type);
-    QStandardItem *item = view.GetModel()->item(1);
+    QStandardItem *item = view.BuiltRows()->item(1);
     for (int n = 0; n < expected.size(); ++n)
         QCOMPARE(item->data(Qt::UserRole + n), expected.at(n));
     QCOMPARE(item->data(IconTracks::iIconTracksRole_Index).toInt(), 1);
@@ -88,11 +88,11 @@ void TestIconTracks::missingValues()
 {
     IconTracks view;
     view.SetNodeList({Node(R"({"id":"abc","CdNumber":1.5})"), Node(R"({"CdNumber":true})")}, 0x100);
-    QStandardItem *first = view.GetModel()->item(0);
+    QStandardItem *first = view.BuiltRows()->item(0);
     QCOMPARE(first->data(IconTracks::iIconTracksRole_ID).toInt(), 0);
     QCOMPARE(first->data(IconTracks::iIconTracksRole_CdNumber).toString(), QString("-1"));
     QCOMPARE(first->data(IconTracks::iIconTracksRole_Count).toString(), QString());
-    QCOMPARE(view.GetModel()->item(1)->data(IconTracks::iIconTracksRole_CdNumber).toString(), QString("true"));
+    QCOMPARE(view.BuiltRows()->item(1)->data(IconTracks::iIconTracksRole_CdNumber).toString(), QString("true"));
 }
 
 void TestIconTracks::configuration()

@@ -80,7 +80,7 @@ public:
                 client->RequestCommand("{\"Cmd0\":\"Query\",\"Cmd1\":\"Count\"}", 1, index.row());
         };
     }
-    QString Cover(int row) const { return GetModel()->item(row)->data(kCover).toString(); }
+    QString Cover(int row) const { return BuiltRows()->item(row)->data(kCover).toString(); }
 
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int) override
@@ -173,6 +173,8 @@ private slots:
     void fillLeftBehindStops_data();
     void fillLeftBehindStops();
     void scrolledListKeepsItsPlaceWhileAFillGoesOn();
+    void keysAndWheelReachEveryBuiltRow_data();
+    void keysAndWheelReachEveryBuiltRow();
 };
 
 void TestItemViewBase::numberingAcrossAppendsAndClears()
@@ -180,20 +182,20 @@ void TestItemViewBase::numberingAcrossAppendsAndClears()
     Probe view(false);
     view.SetNodeList(Nodes(3), 0);
     view.SetNodeList(Nodes(2, 10), 0);
-    QCOMPARE(RowIndexes(view.GetModel()), (QList<int>{0, 1, 2, 3, 4}));
+    QCOMPARE(RowIndexes(view.BuiltRows()), (QList<int>{0, 1, 2, 3, 4}));
     QCOMPARE(view.GetNodeList().size(), 5);
     QCOMPARE(view.GetNodeList().at(3).GetString("id"), QString("10"));
-    QCOMPARE(view.GetModel()->item(4)->data(kSel).toBool(), false);
+    QCOMPARE(view.BuiltRows()->item(4)->data(kSel).toBool(), false);
 
     view.SetNodeList({}, 7);
-    QCOMPARE(view.GetModel()->rowCount(), 5);
+    QCOMPARE(view.BuiltRows()->rowCount(), 5);
     QCOMPARE(view.GetPageType(), 7);
 
     view.ClearNodeList();
-    QCOMPARE(view.GetModel()->rowCount(), 0);
+    QCOMPARE(view.BuiltRows()->rowCount(), 0);
     QVERIFY(view.GetNodeList().isEmpty());
     view.SetNodeList(Nodes(2), 0);
-    QCOMPARE(RowIndexes(view.GetModel()), (QList<int>{0, 1}));
+    QCOMPARE(RowIndexes(view.BuiltRows()), (QList<int>{0, 1}));
 }
 
 void TestItemViewBase::skippedNodesStillCount()
@@ -202,14 +204,14 @@ void TestItemViewBase::skippedNodesStillCount()
     QList<CJsonNode> list = Nodes(3);
     list[1].Add("skip", "1");
     view.SetNodeList(list, 0);
-    QCOMPARE(RowIndexes(view.GetModel()), (QList<int>{0, 2}));
+    QCOMPARE(RowIndexes(view.BuiltRows()), (QList<int>{0, 2}));
 }
 
 void TestItemViewBase::selectMap()
 {
     Probe view(false);
     view.SetNodeList(Nodes(4, 100), 0);
-    QStandardItemModel *model = view.GetModel();
+    QStandardItemModel *model = view.BuiltRows();
 
     view.SlotSelectCheck(model->index(1, 0));
     QCOMPARE(view.GetSelectMap(), (QMap<int, int>{{1, 101}}));
@@ -303,7 +305,7 @@ void TestItemViewBase::scrollWhileRequestWaitsDoesNotNest()
     view.SetNodeList(Nodes(2000), 0);
     // All rows in first: on a loaded machine the slices after the first are
     // still owed and the scroll would reach the end of those built.
-    QTRY_COMPARE(view.GetModel()->rowCount(), 2000);
+    QTRY_COMPARE(view.BuiltRows()->rowCount(), 2000);
     QScrollBar *bar = view.GetListView()->verticalScrollBar();
     view.requested.clear();
 
@@ -434,9 +436,9 @@ void TestItemViewBase::lateAnswerForClearedRowIsDropped()
     };
     view.SetNodeList(Nodes(3), 0);
     // The old list stopped at the reload; the new list has its own covers.
-    QCOMPARE(view.GetModel()->rowCount(), 3);
-    QCOMPARE(view.GetModel()->item(0)->data(kId).toInt(), 50);
-    QCOMPARE(view.GetModel()->item(1)->data(kCover).toString(), QString("new1.jpg"));
+    QCOMPARE(view.BuiltRows()->rowCount(), 3);
+    QCOMPARE(view.BuiltRows()->item(0)->data(kId).toInt(), 50);
+    QCOMPARE(view.BuiltRows()->item(1)->data(kCover).toString(), QString("new1.jpg"));
     QCOMPARE(view.requested, (QList<int>{0, 1, 0, 1, 2}));
 
     // Rows that do not exist and indexes of other models are refused.
@@ -559,7 +561,7 @@ void TestItemViewBase::coversLandOnTheFillThatAsked()
 void TestItemViewBase::rowsOffScreenWaitUnfetched()
 {
     TestDevice device;
-    device.SetImageDelay(1000);
+    device.HoldImages(true);
     device.SetReply("Query", "{\"success\":true,\"Result\":[{\"count\":\"3\"}]}");
     TCPClient client;
     client.SetAddr(device.Addr());
@@ -574,6 +576,7 @@ void TestItemViewBase::rowsOffScreenWaitUnfetched()
     // Scrolled on before their turn: those rows are not fetched.
     QScrollBar *bar = view.GetListView()->verticalScrollBar();
     bar->setValue(1000);
+    device.HoldImages(false);
     QVERIFY(TestUtil::CoversSettled());
     QStringList fetched = device.ImagePaths();
     for (int row = 6; row < 10; ++row)
@@ -833,7 +836,7 @@ void TestItemViewBase::resizeAtEndWhileCoversWait()
     QTRY_VERIFY(appends > before);
     QVERIFY(TestUtil::CoversSettled(20000));
     // The screen it ends on has its covers.
-    const QModelIndex last = view.GetModel()->index(299, 0);
+    const QModelIndex last = view.BuiltRows()->index(299, 0);
     QVERIFY(view.GetListView()->viewport()->rect().intersects(view.GetListView()->visualRect(last)));
     QCOMPARE(last.data(IconTracks::iIconTracksRole_CoverArt).toString(),
              UtilQuillmer::GetCoverArtDir() + "/Album_300.jpg");
@@ -1019,7 +1022,7 @@ void TestItemViewBase::rowsBuiltInSlices()
     list[1500].Add("skip", "1");
     view.SetNodeList(list, 3);
 
-    const int first = view.GetModel()->rowCount();
+    const int first = view.BuiltRows()->rowCount();
     QVERIFY2(first >= 10 && first < rows / 2, qPrintable(QString::number(first)));
     QCOMPARE(view.GetNodeList().size(), rows);
     QCOMPARE(view.PendingRows(), rows - first);
@@ -1040,14 +1043,14 @@ void TestItemViewBase::rowsBuiltInSlices()
     }
     QVERIFY2(turns > 2, qPrintable(QString::number(turns)));
     QCOMPARE(done.count(), 1);
-    QCOMPARE(view.GetModel()->rowCount(), rows - 1);
+    QCOMPARE(view.BuiltRows()->rowCount(), rows - 1);
     QList<int> expected;
     for (int i = 0; i < rows; ++i) {
         if (i != 1500)
             expected << i;
     }
-    QCOMPARE(RowIndexes(view.GetModel()), expected);
-    QCOMPARE(view.GetModel()->item(2998)->data(kId).toInt(), 3000);
+    QCOMPARE(RowIndexes(view.BuiltRows()), expected);
+    QCOMPARE(view.BuiltRows()->item(2998)->data(kId).toInt(), 3000);
     if (scan)
         QVERIFY(*std::max_element(view.requested.begin(), view.requested.end()) <= 11);
     else
@@ -1056,7 +1059,7 @@ void TestItemViewBase::rowsBuiltInSlices()
     // A short list is whole before the call returns.
     view.ClearNodeList();
     view.SetNodeList(Nodes(5), 0);
-    QCOMPARE(view.GetModel()->rowCount(), 5);
+    QCOMPARE(view.BuiltRows()->rowCount(), 5);
     QCOMPARE(view.PendingRows(), 0);
     QCOMPARE(done.count(), 2);
 }
@@ -1073,16 +1076,25 @@ void TestItemViewBase::readersOfEveryRowSeeTheWholeList()
     QCOMPARE(view.PendingRows(), 0);
     QCOMPARE(view.GetSelectMap().size(), 2000);
     QCOMPARE(view.GetSelectMap().value(1999), 2099);
-    QCOMPARE(view.GetModel()->item(1999)->data(kSel).toBool(), true);
+    QCOMPARE(view.BuiltRows()->item(1999)->data(kSel).toBool(), true);
+
+    // A walk over every row finds them all, the fill's last one too.
+    view.ClearNodeList();
+    view.SetNodeList(Nodes(2000, 100), 0);
+    QVERIFY(view.PendingRows() > 0);
+    QStandardItemModel *all = view.AllRows();
+    QCOMPARE(view.PendingRows(), 0);
+    QCOMPARE(all->rowCount(), 2000);
+    QCOMPARE(all->item(1999)->data(kId).toInt(), 2099);
 
     // The next page goes behind the rows still owed, numbered on.
     view.ClearNodeList();
     view.SetNodeList(Nodes(2000), 0);
     view.SetNodeList(Nodes(2, 5000), 0);
     QTRY_COMPARE(view.PendingRows(), 0);
-    QCOMPARE(view.GetModel()->rowCount(), 2002);
-    QCOMPARE(view.GetModel()->item(2000)->data(kRow).toInt(), 2000);
-    QCOMPARE(view.GetModel()->item(2001)->data(kId).toInt(), 5001);
+    QCOMPARE(view.BuiltRows()->rowCount(), 2002);
+    QCOMPARE(view.BuiltRows()->item(2000)->data(kRow).toInt(), 2000);
+    QCOMPARE(view.BuiltRows()->item(2001)->data(kId).toInt(), 5001);
 
     // A list cleared while its fill runs gets none of the old rows.
     view.ClearNodeList();
@@ -1090,8 +1102,8 @@ void TestItemViewBase::readersOfEveryRowSeeTheWholeList()
     view.ClearNodeList();
     view.SetNodeList(Nodes(3, 7000), 0);
     QTest::qWait(50);
-    QCOMPARE(RowIndexes(view.GetModel()), (QList<int>{0, 1, 2}));
-    QCOMPARE(view.GetModel()->item(2)->data(kId).toInt(), 7002);
+    QCOMPARE(RowIndexes(view.BuiltRows()), (QList<int>{0, 1, 2}));
+    QCOMPARE(view.BuiltRows()->item(2)->data(kId).toInt(), 7002);
 }
 
 // A scroll to the end of the rows built so far is no end of the list: the
@@ -1148,14 +1160,14 @@ void TestItemViewBase::fillLeftBehindStops()
     view->buildUs = kSlowRowUs;
     QSignalSpy done(view, &ItemViewBase::SigFillDone);
     view->SetNodeList(Nodes(3000), 0);
-    const int built = view->GetModel()->rowCount();
+    const int built = view->BuiltRows()->rowCount();
     QVERIFY(built < 3000);
     if (sessionEnds)
         DeviceSession::Advance();
     else
         PageState::SetLeft(&page);
     QTest::qWait(100);
-    QCOMPARE(view->GetModel()->rowCount(), built);
+    QCOMPARE(view->BuiltRows()->rowCount(), built);
     QCOMPARE(view->PendingRows(), 0);
     QCOMPARE(view->GetNodeList().size(), built);
     QCOMPARE(done.count(), 0);
@@ -1192,9 +1204,85 @@ void TestItemViewBase::scrolledListKeepsItsPlaceWhileAFillGoesOn()
     QCOMPARE(done.count(), 2);
     QCOMPARE(bar->value(), place);
     QListView *list = view.GetListView();
-    QVERIFY(list->visualRect(view.GetModel()->index(5999, 0)).isValid());
+    QVERIFY(list->visualRect(view.BuiltRows()->index(5999, 0)).isValid());
     bar->setValue(bar->maximum());
     QCOMPARE(list->indexAt(QPoint(5, list->viewport()->height() - 5)).row(), 5999);
+}
+
+void TestItemViewBase::keysAndWheelReachEveryBuiltRow_data()
+{
+    QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("key"); // 0: the wheel
+    for (bool grid : {false, true}) {
+        const char *view = grid ? "grid" : "list";
+        QTest::addRow("%s, Down", view) << grid << int(Qt::Key_Down);
+        QTest::addRow("%s, PageDown", view) << grid << int(Qt::Key_PageDown);
+        QTest::addRow("%s, End", view) << grid << int(Qt::Key_End);
+        QTest::addRow("%s, wheel", view) << grid << 0;
+    }
+}
+
+// While a fill goes on, a key or the wheel at the end of the rows laid out
+// goes on into the rows built since, and the current row is laid out and on
+// screen wherever it goes, during the fill and after it.
+void TestItemViewBase::keysAndWheelReachEveryBuiltRow()
+{
+    QFETCH(bool, grid);
+    QFETCH(int, key);
+    Probe view(true);
+    view.buildUs = kSlowRowUs;
+    view.resize(300, 100);
+    QListView *list = view.GetListView();
+    if (grid) {
+        // Seven columns, as an album grid lays out its tiles.
+        list->setViewMode(QListView::IconMode);
+        list->setGridSize(QSize(40, 10));
+    }
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QScrollBar *bar = list->verticalScrollBar();
+    QStandardItemModel *model = view.BuiltRows();
+    auto shown = [list](const QModelIndex &index) {
+        const QRect rect = list->visualRect(index);
+        return rect.isValid() && list->viewport()->rect().contains(rect);
+    };
+    QSignalSpy done(&view, &ItemViewBase::SigFillDone);
+    view.SetNodeList(Nodes(6000), 0);
+
+    int moves = 0;
+    while (view.PendingRows() > 0) {
+        // On the last row laid out, at the end of the scroll bar's range...
+        list->doItemsLayout();
+        const int last = model->rowCount() - 1;
+        list->setCurrentIndex(model->index(last, 0));
+        bar->setValue(bar->maximum());
+        QVERIFY(shown(list->currentIndex()));
+        // ...while the fill builds more rows behind it.
+        QVERIFY(QTest::qWaitFor([&] { return model->rowCount() > last + 1; }));
+        if (key == 0) {
+            const QPoint at(5, 5);
+            QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(list->viewport(), &wheel);
+            const int bottom = list->indexAt(QPoint(20, list->viewport()->height() - 5)).row();
+            QVERIFY2(bottom > last, qPrintable(QString("%1 after %2").arg(bottom).arg(last)));
+        } else {
+            QTest::keyClick(list, Qt::Key(key));
+            const int current = list->currentIndex().row();
+            if (key == Qt::Key_Down)
+                QVERIFY2(current > last, qPrintable(QString("%1 after %2").arg(current).arg(last)));
+            else if (key == Qt::Key_End)
+                QCOMPARE(current, model->rowCount() - 1);
+            else
+                QVERIFY2(current > last + 5, qPrintable(QString("%1 after %2").arg(current).arg(last)));
+            QVERIFY2(shown(list->currentIndex()), qPrintable(QString::number(current)));
+        }
+        ++moves;
+    }
+    QVERIFY2(moves >= 3, qPrintable(QString::number(moves)));
+    QCOMPARE(done.count(), 1);
+    if (key != 0)
+        QVERIFY(shown(list->currentIndex()));
 }
 
 QTEST_MAIN(TestItemViewBase)

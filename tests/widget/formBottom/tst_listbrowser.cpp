@@ -173,7 +173,7 @@ void TestListBrowser::roles()
     ListBrowser list;
     list.show();
     list.SetNodeList(JsonList({R"({"Top":"first","Name":"first","Type":0})", node}), page);
-    QStandardItem *item = list.GetModel()->item(1);
+    QStandardItem *item = list.BuiltRows()->item(1);
     QCOMPARE(item->data(ListBrowserRole::Id).toString(), page == kBrowser || page == kIService ? "1" : id.toString());
     QCOMPARE(item->data(ListBrowserRole::Image).toString(), image);
     QCOMPARE(item->data(ListBrowserRole::Title).toString(), title);
@@ -195,13 +195,13 @@ void TestListBrowser::typesAreOred()
     QCOMPARE(list.SetNodeList(nodes, kBrowser),
              iFolderType_Mask_Dir | iFolderType_Mask_Play_Select | iFolderType_Mask_Song);
     QCOMPARE(list.SetNodeList({}, kBrowser), 0);
-    QCOMPARE(list.GetModel()->rowCount(), 2);
+    QCOMPARE(list.BuiltRows()->rowCount(), 2);
     // Rows go on from the first page; a clear starts again at 0.
     QCOMPARE(list.SetNodeList(nodes.mid(1), kBrowser), kSong);
-    QCOMPARE(list.GetModel()->item(2)->data(ListBrowserRole::RowIndex).toInt(), 2);
+    QCOMPARE(list.BuiltRows()->item(2)->data(ListBrowserRole::RowIndex).toInt(), 2);
     list.ClearNodeList();
     list.SetNodeList(nodes, kBrowser);
-    QCOMPARE(list.GetModel()->item(0)->data(ListBrowserRole::Id).toInt(), 0);
+    QCOMPARE(list.BuiltRows()->item(0)->data(ListBrowserRole::Id).toInt(), 0);
 }
 
 void TestListBrowser::scanRequests_data()
@@ -267,7 +267,7 @@ void TestListBrowser::scanRequests()
     }
     QCOMPARE(gotInfo, infoBot);
     QCOMPARE(gotCover, coverArt);
-    QCOMPARE(p.list->GetModel()->item(0)->data(ListBrowserRole::Bot).toString(), botAfter);
+    QCOMPARE(p.list->BuiltRows()->item(0)->data(ListBrowserRole::Bot).toString(), botAfter);
 
     // A later scan over the answered row asks for nothing again.
     info.clear();
@@ -283,19 +283,19 @@ void TestListBrowser::infoBotAnswerStays()
     QVERIFY(QTest::qWaitForWindowExposed(&p.page));
     // The page answers inside the request, as its synchronous manager does.
     connect(p.list, &ListBrowser::SigReqInfoBot, p.list, [&](QString, int index) {
-        p.list->GetModel()->item(index)->setData("Artist - Album", ListBrowserRole::Bot);
-        p.list->GetModel()->item(index)->setData("04:00", ListBrowserRole::Time);
+        p.list->BuiltRows()->item(index)->setData("Artist - Album", ListBrowserRole::Bot);
+        p.list->BuiltRows()->item(index)->setData("04:00", ListBrowserRole::Time);
     });
     QSignalSpy info(p.list, &ListBrowser::SigReqInfoBot);
     p.list->SetNodeList(JsonList({Song("a.flac"), Song("b.flac")}), kBrowser);
-    QCOMPARE(p.list->GetModel()->item(0)->data(ListBrowserRole::Bot).toString(), QString("Artist - Album"));
-    QCOMPARE(p.list->GetModel()->item(1)->data(ListBrowserRole::Bot).toString(), QString("Artist - Album"));
+    QCOMPARE(p.list->BuiltRows()->item(0)->data(ListBrowserRole::Bot).toString(), QString("Artist - Album"));
+    QCOMPARE(p.list->BuiltRows()->item(1)->data(ListBrowserRole::Bot).toString(), QString("Artist - Album"));
     QCOMPARE(info.count(), 2);
     // Later scans take the answer for no path.
     p.list->SlotScrollReleased();
     p.list->SlotScrollReleased();
     QCOMPARE(info.count(), 2);
-    QCOMPARE(p.list->GetModel()->item(0)->data(ListBrowserRole::Bot).toString(), QString("Artist - Album"));
+    QCOMPARE(p.list->BuiltRows()->item(0)->data(ListBrowserRole::Bot).toString(), QString("Artist - Album"));
 
     // A page that reloads the list inside the request ends the old scan.
     Page q;
@@ -310,7 +310,7 @@ void TestListBrowser::infoBotAnswerStays()
         q.list->SetNodeList(JsonList({R"({"Name":"x","Path":"x","Type":32768})"}), kBrowser);
     });
     q.list->SetNodeList(JsonList({Song("a.flac")}), kBrowser);
-    QCOMPARE(q.list->GetModel()->rowCount(), 1);
+    QCOMPARE(q.list->BuiltRows()->rowCount(), 1);
     QCOMPARE(cover.count(), 0);
 }
 
@@ -321,7 +321,7 @@ void TestListBrowser::browserSelectionByPath()
     list.SetNodeList(JsonList({Song("A/track.flac", "Track"), Song("B/track.flac", "Track"),
                                QString(R"({"Name":"Sub","Path":"Sub","Type":%1})").arg(kFolder)}),
                      kBrowser);
-    QStandardItemModel *model = list.GetModel();
+    QStandardItemModel *model = list.BuiltRows();
     list.SlotSelectCheck(model->index(0, 0));
     list.SlotSelectCheck(model->index(1, 0));
     QCOMPARE(list.GetSelectMap(), (QMap<QString, int>{{"A/track.flac", kSong}, {"B/track.flac", kSong}}));
@@ -348,7 +348,7 @@ void TestListBrowser::nodeSelection()
 {
     ListBrowser list;
     list.SetNodeList(JsonList({R"({"ID":"7","Top":"Same","Type":4})", R"({"ID":"8","Top":"Same","Type":4})"}), kQobuz);
-    QStandardItemModel *model = list.GetModel();
+    QStandardItemModel *model = list.BuiltRows();
     list.SlotSelectCheck(model->index(1, 0));
     QCOMPARE(list.GetSelectNodeMap().keys(), (QList<int>{1}));
     QCOMPARE(list.GetSelectNodeMap().value(1).GetString("ID"), QString("8"));
@@ -420,8 +420,8 @@ void TestListBrowser::hits()
     QSignalSpy title(delegate, &ListBrowserDelegate::SigSelectTitle);
     QSignalSpy menu(delegate, &ListBrowserDelegate::SigSelectMenu);
 
-    const QModelIndex index = list.GetModel()->index(1, 0);
-    Press(delegate, list.GetModel(), index, QRect(0, 0, 1200, 50), pos, Qt::MouseButton(button));
+    const QModelIndex index = list.BuiltRows()->index(1, 0);
+    Press(delegate, list.BuiltRows(), index, QRect(0, 0, 1200, 50), pos, Qt::MouseButton(button));
     QCOMPARE(check.count() + play.count() + title.count() + menu.count(), signal.isEmpty() ? 0 : 1);
     if (signal == "check") {
         QCOMPARE(check.count(), 1);
@@ -444,12 +444,12 @@ void TestListBrowser::unreadableRowIgnoresPresses()
 {
     ListBrowser list;
     list.SetNodeList(JsonList({Song("x.flac")}), kBrowser);
-    list.GetModel()->item(0)->setData("not json", ListBrowserRole::Node);
+    list.BuiltRows()->item(0)->setData("not json", ListBrowserRole::Node);
     QSignalSpy play(list.GetDelegate(), &ListBrowserDelegate::SigSelectPlay);
     QSignalSpy check(list.GetDelegate(), &ListBrowserDelegate::SigSelectCheck);
-    QVERIFY(!Press(list.GetDelegate(), list.GetModel(), list.GetModel()->index(0, 0), QRect(0, 0, 1200, 50),
+    QVERIFY(!Press(list.GetDelegate(), list.BuiltRows(), list.BuiltRows()->index(0, 0), QRect(0, 0, 1200, 50),
                    QPoint(120, 25)));
-    Press(list.GetDelegate(), list.GetModel(), list.GetModel()->index(0, 0), QRect(0, 0, 1200, 50), QPoint(70, 25));
+    Press(list.GetDelegate(), list.BuiltRows(), list.BuiltRows()->index(0, 0), QRect(0, 0, 1200, 50), QPoint(70, 25));
     QCOMPARE(play.count() + check.count(), 0);
 }
 

@@ -23,8 +23,8 @@ CJsonNode Device(const QString &mac, const QString &name, const QString &dev = Q
 QList<ListDeviceEditor *> Editors(ListDevice &view)
 {
     QList<ListDeviceEditor *> editors;
-    for (int row = 0; row < view.GetModel()->rowCount(); ++row)
-        editors << qobject_cast<ListDeviceEditor *>(view.GetListView()->indexWidget(view.GetModel()->index(row, 0)));
+    for (int row = 0; row < view.AllRows()->rowCount(); ++row)
+        editors << qobject_cast<ListDeviceEditor *>(view.GetListView()->indexWidget(view.BuiltRows()->index(row, 0)));
     return editors;
 }
 
@@ -50,8 +50,8 @@ void TestListDevice::rowsAreLiveEditors()
     QCOMPARE(view.GetListView()->viewMode(), QListView::ListMode);
     view.SetNodeList(
         {Device("00:11:22:33:44:01", "<b>Living room</b>", "ZuServer"), Device("00:11:22:33:44:02", "Study")});
-    QCOMPARE(view.GetModel()->rowCount(), 2);
-    QStandardItem *second = view.GetModel()->item(1);
+    QCOMPARE(view.BuiltRows()->rowCount(), 2);
+    QStandardItem *second = view.BuiltRows()->item(1);
     QCOMPARE(second->data(Qt::UserRole + 0).toString(), QString("00:11:22:33:44:02"));
     QCOMPARE(second->data(Qt::UserRole + 2).toString(), QString("Study"));
     QCOMPARE(second->data(Qt::UserRole + 3).toString(), QString());
@@ -66,7 +66,7 @@ void TestListDevice::rowsAreLiveEditors()
     QVERIFY(page.isEnabled());
 
     view.SetNodeList({});
-    QCOMPARE(view.GetModel()->rowCount(), 0);
+    QCOMPARE(view.BuiltRows()->rowCount(), 0);
 }
 
 void TestListDevice::pressSelects()
@@ -97,7 +97,7 @@ void TestListDevice::returnSelects()
     view.SetNodeList({Device("00:11:22:33:44:01", "Living room", "ZuServer"), Device("00:11:22:33:44:02", "Study")});
     QSignalSpy spy(view.GetDelegate(), &ListDeviceDelegate::SigSelectDevice);
     QListView *list = view.GetListView();
-    list->setCurrentIndex(view.GetModel()->index(0, 0));
+    list->setCurrentIndex(view.BuiltRows()->index(0, 0));
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentIndex().row(), 1);
     QTest::keyClick(list, Qt::Key_Return);
@@ -110,7 +110,7 @@ void TestListDevice::newListReplaces()
     ListDevice view;
     view.SetNodeList({Device("00:11:22:33:44:01", "A"), Device("00:11:22:33:44:02", "B")});
     view.SetNodeList({Device("00:11:22:33:44:03", "C")});
-    QCOMPARE(view.GetModel()->rowCount(), 1);
+    QCOMPARE(view.BuiltRows()->rowCount(), 1);
     QCOMPARE(view.GetNodeList().size(), 1);
     QCOMPARE(Editors(view).at(0)->GetVal(), QString("C"));
     // The old row widgets go with their rows (deferred, as Qt deletes editors).

@@ -77,7 +77,7 @@ void TestListTracks::roles()
 
     ListTracks list;
     list.SetNodeList(JsonList({node}), type);
-    QStandardItem *item = list.GetModel()->item(0);
+    QStandardItem *item = list.BuiltRows()->item(0);
     QCOMPARE(item->data(ListTracksRole::Id).toInt(), id);
     QStringList got;
     for (int role = ListTracksRole::Cover; role <= ListTracksRole::Favorite; ++role)
@@ -133,12 +133,12 @@ void TestListTracks::unknownTypeKeepsNoNode()
     ListTracks list;
     QSignalSpy spy(&list, &ListTracks::SigReqCoverArt);
     list.SetNodeList(JsonList({R"({"id":"1"})", R"({"id":"2"})"}), 0x100);
-    QCOMPARE(list.GetModel()->rowCount(), 0);
+    QCOMPARE(list.BuiltRows()->rowCount(), 0);
     QVERIFY(list.GetNodeList().isEmpty());
     QCOMPARE(spy.count(), 0);
     // So the next rows are numbered from the rows there are.
     list.SetNodeList(JsonList({R"({"id":"3","title":"x"})"}), kPlaylist);
-    QCOMPARE(list.GetModel()->item(0)->data(ListTracksRole::RowIndex).toInt(), 0);
+    QCOMPARE(list.BuiltRows()->item(0)->data(ListTracksRole::RowIndex).toInt(), 0);
     QCOMPARE(list.GetNodeList().first().GetString("id"), QString("3"));
 }
 
@@ -146,7 +146,7 @@ void TestListTracks::selectMap()
 {
     ListTracks list;
     list.SetNodeList(JsonList({R"({"id":"10"})", R"({"id":"20"})", R"({"id":"30"})"}), kPlaylist);
-    QStandardItemModel *model = list.GetModel();
+    QStandardItemModel *model = list.BuiltRows();
     list.SlotSelectCheck(model->index(2, 0));
     QCOMPARE(list.GetSelectMap(), (QMap<int, int>{{2, 30}}));
     list.SlotSelectCheck(model->index(2, 0));
@@ -206,7 +206,7 @@ void TestListTracks::hits()
     QSignalSpy play(d, &ListTracksDelegate::SigSelectPlay);
     QSignalSpy title(d, &ListTracksDelegate::SigSelectTitle);
     QSignalSpy menu(d, &ListTracksDelegate::SigSelectMenu);
-    Press(d, list.GetModel(), list.GetModel()->index(0, 0), QRect(0, 0, 1200, 50), pos);
+    Press(d, list.BuiltRows(), list.BuiltRows()->index(0, 0), QRect(0, 0, 1200, 50), pos);
     QCOMPARE(check.count() + play.count() + title.count() + menu.count(), signal.isEmpty() ? 0 : 1);
     if (signal == "check")
         QCOMPARE(list.GetSelectMap(), (QMap<int, int>{{0, 1}}));
@@ -215,7 +215,7 @@ void TestListTracks::hits()
     if (signal == "menu")
         QCOMPARE(menu.first().at(1).toPoint(), pos);
     // The right button does nothing.
-    Press(d, list.GetModel(), list.GetModel()->index(0, 0), QRect(0, 0, 1200, 50), pos, Qt::RightButton);
+    Press(d, list.BuiltRows(), list.BuiltRows()->index(0, 0), QRect(0, 0, 1200, 50), pos, Qt::RightButton);
     QCOMPARE(check.count() + play.count() + title.count() + menu.count(), signal.isEmpty() ? 0 : 1);
 }
 

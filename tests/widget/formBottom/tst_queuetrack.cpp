@@ -131,8 +131,8 @@ struct Fixture
     QList<int> RowIndexes() const
     {
         QList<int> out;
-        for (int row = 0; row < view->GetModel()->rowCount(); ++row)
-            out << view->GetModel()->item(row)->data(QueueTrackRole::RowIndex).toInt();
+        for (int row = 0; row < view->AllRows()->rowCount(); ++row)
+            out << view->BuiltRows()->item(row)->data(QueueTrackRole::RowIndex).toInt();
         return out;
     }
     QMenu *Menu() const { return view->findChild<QMenu *>(QString(), Qt::FindDirectChildrenOnly); }
@@ -145,9 +145,9 @@ struct Fixture
     }
     void PressMenu(int row)
     {
-        const QModelIndex index = view->GetModel()->index(row, 0);
+        const QModelIndex index = view->BuiltRows()->index(row, 0);
         const QRect rect = view->GetListView()->visualRect(index);
-        Press(view->GetDelegate(), view->GetModel(), index, rect, QueueTrackDelegate::Layout(rect).menu.center());
+        Press(view->GetDelegate(), view->BuiltRows(), index, rect, QueueTrackDelegate::Layout(rect).menu.center());
     }
     void Choose(int id)
     {
@@ -249,13 +249,13 @@ void TestQueueTrack::rows()
 
     QueueTrack view(nullptr, "127.0.0.1:1", 1);
     view.SetNodeList(JsonList({node, node}), source);
-    QCOMPARE(view.GetModel()->rowCount(), 2 * rows);
+    QCOMPARE(view.BuiltRows()->rowCount(), 2 * rows);
     // The nodes are kept whatever the source.
     QCOMPARE(view.GetNodeList().size(), 2);
     QCOMPARE(view.GetDelegate()->GetSource(), source);
     if (!rows)
         return;
-    QStandardItem *item = view.GetModel()->item(1);
+    QStandardItem *item = view.BuiltRows()->item(1);
     QCOMPARE((QStringList{item->data(QueueTrackRole::Id).toString(), item->data(QueueTrackRole::Top).toString(),
                           item->data(QueueTrackRole::Time).toString(), item->data(QueueTrackRole::Bot).toString()}),
              roles);
@@ -312,7 +312,7 @@ void TestQueueTrack::pagingAgainstDevice()
     QCOMPARE(f.ListBodies().last(), ListBody(kStamp, 200));
     QCOMPARE(f.RowIndexes(), Range(0, 250));
     QCOMPARE(stamps.last().at(0).toUInt(), 17u);
-    QCOMPARE(f.view->GetModel()->item(249)->data(QueueTrackRole::Top).toString(), QString("Track 249"));
+    QCOMPARE(f.view->BuiltRows()->item(249)->data(QueueTrackRole::Top).toString(), QString("Track 249"));
 
     // The whole queue is shown: no further request.
     QVERIFY(f.ScrollToEnd());
@@ -381,7 +381,7 @@ void TestQueueTrack::pageOfAnOldListIsDropped()
     QVERIFY(f.ScrollToEnd());
     QCOMPARE(f.ListBodies(), (QStringList{ListBody(kStamp, 100), ListBody(777, 0)}));
     QCOMPARE(f.RowIndexes(), Range(0, 100));
-    QCOMPARE(f.view->GetModel()->item(99)->data(QueueTrackRole::Top).toString(), QString("Track 99"));
+    QCOMPARE(f.view->BuiltRows()->item(99)->data(QueueTrackRole::Top).toString(), QString("Track 99"));
 }
 
 void TestQueueTrack::pageNotFollowingTheRowsIsDropped()
@@ -396,7 +396,7 @@ void TestQueueTrack::pageNotFollowingTheRowsIsDropped()
 
     // A reply without rows changes nothing either.
     f.view->SlotRespQueueList(Json(R"({"success":true,"Index":300,"Result":[]})"));
-    QCOMPARE(f.view->GetModel()->rowCount(), 100);
+    QCOMPARE(f.view->BuiltRows()->rowCount(), 100);
 }
 
 void TestQueueTrack::musicDbMenu()
@@ -440,7 +440,7 @@ void TestQueueTrack::deleteReloadsFromStart()
     f.FirstPage();
     f.view->SetCurrentIndex(2);
     QVERIFY(f.ScrollToEnd());
-    QCOMPARE(f.view->GetModel()->rowCount(), 200);
+    QCOMPARE(f.view->BuiltRows()->rowCount(), 200);
     QSignalSpy stamps(f.view, &QueueTrack::SigUpdateTimeStamp);
 
     f.PressMenu(7);
@@ -453,8 +453,8 @@ void TestQueueTrack::deleteReloadsFromStart()
                           ListBody(777, 0)}));
     QCOMPARE(f.RowIndexes(), Range(0, 100));
     // The playing entry keeps its mark in the reloaded rows, alone.
-    for (int row = 0; row < f.view->GetModel()->rowCount(); ++row)
-        QCOMPARE(f.view->GetModel()->item(row)->data(QueueTrackRole::NowPlaying).toBool(), row == 2);
+    for (int row = 0; row < f.view->AllRows()->rowCount(); ++row)
+        QCOMPARE(f.view->BuiltRows()->item(row)->data(QueueTrackRole::NowPlaying).toBool(), row == 2);
     QCOMPARE(stamps.count(), 1);
     QCOMPARE(stamps.first().at(0).toUInt(), 777u);
     // The header and the paging take the new length from the reload.
@@ -683,8 +683,8 @@ void TestQueueTrack::currentIndex()
     view.SetNodeList(Entries(0, 5), "Music DB");
     auto playing = [&] {
         QList<int> rows;
-        for (int row = 0; row < view.GetModel()->rowCount(); ++row)
-            if (view.GetModel()->item(row)->data(QueueTrackRole::NowPlaying).toBool())
+        for (int row = 0; row < view.AllRows()->rowCount(); ++row)
+            if (view.BuiltRows()->item(row)->data(QueueTrackRole::NowPlaying).toBool())
                 rows << row;
         return rows;
     };
@@ -712,7 +712,7 @@ void TestQueueTrack::returnPlaysTheCurrentEntry()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QSignalSpy play(view.GetDelegate(), &QueueTrackDelegate::SigSelectPlay);
     QListView *list = view.GetListView();
-    list->setCurrentIndex(view.GetModel()->index(1, 0));
+    list->setCurrentIndex(view.BuiltRows()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
     QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Enter);
@@ -753,7 +753,7 @@ void TestQueueTrack::geometryAndHits()
     QueueTrackDelegate *d = view.GetDelegate();
     QSignalSpy play(d, &QueueTrackDelegate::SigSelectPlay);
     QSignalSpy menu(d, &QueueTrackDelegate::SigSelectMenu);
-    Press(d, view.GetModel(), view.GetModel()->index(2, 0), QRect(0, 0, 1000, 50), pos);
+    Press(d, view.BuiltRows(), view.BuiltRows()->index(2, 0), QRect(0, 0, 1000, 50), pos);
     QCOMPARE(play.count() + menu.count(), signal.isEmpty() ? 0 : 1);
     if (signal == "play")
         QCOMPARE(play.first(), (QList<QVariant>{2, 3}));
@@ -772,7 +772,7 @@ void TestQueueTrack::errorShowsMessage()
     QCOMPARE(dialogs.seen, QStringList{"CommonDialog:queue is locked"});
     // Nothing was reloaded.
     QCOMPARE(f.ListBodies().size(), 0);
-    QCOMPARE(f.view->GetModel()->rowCount(), 100);
+    QCOMPARE(f.view->BuiltRows()->rowCount(), 100);
 }
 
 void TestQueueTrack::placeholders()

@@ -70,11 +70,11 @@ void TestSearchViews::categoryRows()
     view.SetNodeList(
         {Node(R"({"id":"5","title":"Kind of Blue","subtitle":"Miles Davis"})"), Node(R"({"id":"none","title":"x"})")},
         0);
-    QStandardItem *first = view.GetModel()->item(0);
+    QStandardItem *first = view.BuiltRows()->item(0);
     QCOMPARE(first->data(SearchCategory::iSearchRole_ID).toInt(), 5);
     QCOMPARE(first->data(SearchCategory::iSearchRole_Title).toString(), QString("Kind of Blue"));
     QCOMPARE(first->data(SearchCategory::iSearchRole_Subtitle).toString(), QString("Miles Davis"));
-    QCOMPARE(view.GetModel()->item(1)->data(SearchCategory::iSearchRole_ID).toInt(), std::numeric_limits<int>::min());
+    QCOMPARE(view.BuiltRows()->item(1)->data(SearchCategory::iSearchRole_ID).toInt(), std::numeric_limits<int>::min());
     QCOMPARE(view.GetListView()->gridSize(), QSize(570, 120));
     QCOMPARE(view.GetListView()->viewMode(), QListView::IconMode);
     QVERIFY(page.isEnabled()); // the busy overlay is gone again
@@ -87,12 +87,12 @@ void TestSearchViews::trackRows()
                            R"("Album":"Kind of Blue","Genre":"Jazz"})"),
                       Node(R"({"title":"no id"})")},
                      8);
-    QStandardItem *first = view.GetModel()->item(0);
+    QStandardItem *first = view.BuiltRows()->item(0);
     const QVariantList expected = {12, QVariant(), "So What", "09:05", "Miles Davis", 7, "Kind of Blue", "Jazz"};
     for (int n = 0; n < expected.size(); ++n)
         QCOMPARE(first->data(Qt::UserRole + n), expected.at(n));
-    QCOMPARE(view.GetModel()->item(1)->data(SearchTrack::iSearchRole_ID).toInt(), 0);
-    QCOMPARE(view.GetModel()->item(1)->data(SearchTrack::iSearchRole_Time).toString(), QString());
+    QCOMPARE(view.BuiltRows()->item(1)->data(SearchTrack::iSearchRole_ID).toInt(), 0);
+    QCOMPARE(view.BuiltRows()->item(1)->data(SearchTrack::iSearchRole_Time).toString(), QString());
     QCOMPARE(view.GetListView()->gridSize(), QSize(100, 80));
 }
 
@@ -106,7 +106,7 @@ void TestSearchViews::replaceRestartsRequests()
     view.SetNodeList({Node(R"({"id":"1"})"), Node(R"({"id":"2"})")}, 8);
     view.SetNodeList({Node(R"({"id":"3"})")}, 8);
     QCOMPARE(requests, (QList<QVariantList>{{1, 0, 8}, {2, 1, 8}, {3, 0, 8}}));
-    QCOMPARE(view.GetModel()->rowCount(), 1);
+    QCOMPARE(view.BuiltRows()->rowCount(), 1);
     QCOMPARE(view.GetNodeList().size(), 1);
 
     // A cover stored while the next search replaced the list is dropped.
@@ -119,9 +119,9 @@ void TestSearchViews::replaceRestartsRequests()
         }
     });
     category.SetNodeList({Node(R"({"id":"1"})"), Node(R"({"id":"2"})")}, 0);
-    QCOMPARE(category.GetModel()->rowCount(), 2);
-    QCOMPARE(category.GetModel()->item(0)->data(SearchCategory::iSearchRole_ID).toInt(), 9);
-    QVERIFY(category.GetModel()->item(0)->data(SearchCategory::iSearchRole_CoverArt).isNull());
+    QCOMPARE(category.BuiltRows()->rowCount(), 2);
+    QCOMPARE(category.BuiltRows()->item(0)->data(SearchCategory::iSearchRole_ID).toInt(), 9);
+    QVERIFY(category.BuiltRows()->item(0)->data(SearchCategory::iSearchRole_CoverArt).isNull());
 }
 
 void TestSearchViews::screenFirstAfterAScroll_data()
@@ -165,7 +165,7 @@ void TestSearchViews::screenFirstAfterAScroll()
     const int before = device.ImageRequestCount();
     QStringList shown;
     for (int row = 0; row < 100; ++row)
-        if (listView->viewport()->rect().intersects(listView->visualRect(view->GetModel()->index(row, 0))))
+        if (listView->viewport()->rect().intersects(listView->visualRect(view->BuiltRows()->index(row, 0))))
             shown << QString("/Album/%1").arg(row);
     QVERIFY(!shown.isEmpty());
     QVERIFY(!shown.contains("/Album/0"));

@@ -141,7 +141,7 @@ void TestTableTracks::cells()
     TableTracks table;
     table.SetNodeList({Node(kTrack)}, 0);
     table.SetNodeList({Node(R"({"id":"x"})")}, 0);
-    QStandardItemModel *model = table.GetModel();
+    QStandardItemModel *model = table.BuiltRows();
     QCOMPARE(model->columnCount(), 27);
     auto cell = [&](int row, int column) { return model->data(model->index(row, column)); };
     const QVariantList expected = {42,        false,   QVariant(),    QVariant(),     "So What", "1",
@@ -190,7 +190,7 @@ void TestTableTracks::clicks()
         QCOMPARE(where, 3);
         seen << "play";
     });
-    table.SlotClickCell(table.GetModel()->index(0, column));
+    table.SlotClickCell(table.BuiltRows()->index(0, column));
     QCOMPARE(seen, signal.isEmpty() ? QStringList() : QStringList{signal});
 }
 
@@ -225,8 +225,8 @@ void TestTableTracks::keys()
     QTest::keyClick(view, Qt::Key_Down);
     QTest::keyClick(view, Qt::Key_Enter);
     QCOMPARE(titles.size(), 2);
-    QCOMPARE(titles.at(0), table->GetModel()->index(1, TableTracks::iTableTracks_Title));
-    QCOMPARE(titles.at(1), table->GetModel()->index(2, TableTracks::iTableTracks_Title));
+    QCOMPARE(titles.at(0), table->BuiltRows()->index(1, TableTracks::iTableTracks_Title));
+    QCOMPARE(titles.at(1), table->BuiltRows()->index(2, TableTracks::iTableTracks_Title));
 
     // The marked row looks otherwise once the focus has left.
     const QRect row = view->visualRect(view->currentIndex()).adjusted(0, 0, 200, 0);
@@ -240,7 +240,7 @@ void TestTableTracks::selection()
 {
     TableTracks table;
     table.SetNodeList({Node(kTrack), Node(R"({"id":"9"})")}, 0);
-    QStandardItemModel *model = table.GetModel();
+    QStandardItemModel *model = table.BuiltRows();
     const QModelIndex check = model->index(1, TableTracks::iTableTracks_Select);
     table.SlotClickCell(check);
     QCOMPARE(table.GetSelectMap(), (QMap<int, int>{{1, 9}}));
@@ -261,7 +261,7 @@ void TestTableTracks::menu()
     table.SetNodeList({Node(kTrack)}, 0);
     table.SetMenuMap({{12, "Add to playlist"}, {1, "Play now"}, {4, "Clear && Play"}});
     QSignalSpy spy(&table, &TableTracks::SigMenuAction);
-    table.SlotClickCell(table.GetModel()->index(0, TableTracks::iTableTracks_Menu));
+    table.SlotClickCell(table.BuiltRows()->index(0, TableTracks::iTableTracks_Menu));
     QMenu *menu = table.GetMenu();
     QTRY_VERIFY(menu->isVisible());
     QStringList texts;
@@ -290,7 +290,7 @@ void TestTableTracks::menuClickMarksTheRow()
     table.show();
     QVERIFY(QTest::qWaitForWindowExposed(&table));
     QTableView *view = table.findChild<QTableView *>("tableView");
-    const QModelIndex menuCell = table.GetModel()->index(1, TableTracks::iTableTracks_Menu);
+    const QModelIndex menuCell = table.BuiltRows()->index(1, TableTracks::iTableTracks_Menu);
     view->scrollTo(menuCell);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(menuCell).center());
     QTRY_VERIFY(table.GetMenu()->isVisible());
@@ -298,7 +298,7 @@ void TestTableTracks::menuClickMarksTheRow()
     const QModelIndexList rows = view->selectionModel()->selectedRows();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().row(), 1);
-    QVERIFY(view->selectionModel()->isSelected(table.GetModel()->index(1, TableTracks::iTableTracks_Title)));
+    QVERIFY(view->selectionModel()->isSelected(table.BuiltRows()->index(1, TableTracks::iTableTracks_Title)));
 }
 
 void TestTableTracks::scanUsesCoverColumn()
@@ -366,14 +366,14 @@ void TestTableTracks::coversReachedSidewaysComeBack()
     across->setValue(0);
 
     QList<int> shown;
-    for (int row = 0; row < table.GetModel()->rowCount(); ++row)
-        if (view->viewport()->rect().intersects(view->visualRect(table.GetModel()->index(row, column))))
+    for (int row = 0; row < table.AllRows()->rowCount(); ++row)
+        if (view->viewport()->rect().intersects(view->visualRect(table.BuiltRows()->index(row, column))))
             shown << row;
     QVERIFY(shown.size() >= 5);
     QVERIFY(shown.first() > 20);
     QVERIFY(TestUtil::CoversSettled());
     for (int row : qAsConst(shown))
-        QCOMPARE(table.GetModel()->index(row, column).data().toString(),
+        QCOMPARE(table.BuiltRows()->index(row, column).data().toString(),
                  UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(row));
 }
 
