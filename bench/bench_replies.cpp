@@ -126,7 +126,7 @@ struct Page
         view.SetNodeList(list, IconTracks::iIconTracksType_MusicDB);
         QElapsedTimer clock;
         clock.start();
-        while (view.GetModel()->rowCount() < rowCount && clock.elapsed() < 120000)
+        while (view.BuiltRows()->rowCount() < rowCount && clock.elapsed() < 120000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         return meter.Stop();
     }
