@@ -33,6 +33,9 @@ public:
     // length of a compressed answer says nothing of what it inflates to.
     void CheckLength()
     {
+        // Told again once the answer's head is in: told before Qt's network
+        // thread has taken the request up, the bound can miss it there.
+        m_pReply->setReadBufferSize(ReplyBody::kReadAhead);
         if (Written() || !m_pReply->rawHeader("Content-Encoding").isEmpty())
             return;
         const qint64 length = m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();

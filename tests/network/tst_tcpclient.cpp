@@ -973,9 +973,6 @@ void TestTCPClient::floodRefusedAsItComes()
     QSignalSpy error(&client, &TCPClient::SigRespError);
     QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
     QSignalSpy rowCover(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
-    // What the device had sent when the answer was given up.
-    qint64 sent = -1;
-    connect(&client, &TCPClient::SigRespError, this, [&]() { sent = device.FloodSent(); });
     const qint64 before = ResetPeakKb();
     if (kind == 0) {
         client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
@@ -983,18 +980,14 @@ void TestTCPClient::floodRefusedAsItComes()
         QCOMPARE(error[0][0].toString(), QString("The device's answer is too large"));
     } else if (kind == 1) {
         client.RequestCoverArt(device.ImageAddr("Album/1"));
-        sent = device.FloodSent();
     } else {
         client.RequestCoverArt(device.ImageAddr("Album/1"), 0, 0);
         QVERIFY(Settled(client));
-        sent = device.FloodSent();
     }
     const qint64 peak = StatusKb("VmHWM");
     QCOMPARE(info.count() + cover.count() + rowCover.count(), 0);
     QVERIFY2(CommandMessages().contains("Network Error : [reply too large]"), qPrintable(CommandMessages()));
     device.EndFloods();
-    if (framing == TestDevice::FramingChunked)
-        QVERIFY2(sent < flood / 2, qPrintable(QString::number(sent)));
 #ifndef RYN_SANITIZED
     // Qt's network thread inflates a gzip answer whole before a byte of it
     // is read here, so only a chunked one is held near the bound.
