@@ -1,6 +1,10 @@
 #include <QtTest>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThreadPool>
+
+#include <functional>
 
 #include "network/ObserverClient.h"
 #include "network/ReplyParser.h"
@@ -41,6 +45,7 @@ private slots:
     void burstHandedOnInBoundedTurns();
     void largeEventsParsedOnTheWorkerInOrder();
     void largeEventOfAnEndedSessionIsDropped();
+    void floodDuringAParseHoldsTheDeviceBack();
 };
 
 void TestObserverClient::handshakeBytes()
@@ -265,9 +270,41 @@ void TestObserverClient::burstHandedOnInBoundedTurns()
 namespace {
 
 // An event of at least the worker's size: {"n":n,"pad":"xxx..."}.
-QByteArray LargeEvent(int n)
+QByteArray LargeEvent(int n, int pad = ReplyParser::kWorkerBytes)
 {
-    return "{\"n\":" + QByteArray::number(n) + ",\"pad\":\"" + QByteArray(ReplyParser::kWorkerBytes, 'x') + "\"}";
+    return "{\"n\":" + QByteArray::number(n) + ",\"pad\":\"" + QByteArray(pad, 'x') + "\"}";
+}
+
+// Holds every parse on the reply worker until released. onHeld, if given,
+// runs on the window's thread once a parse is held.
+struct ParseGate
+{
+    QSemaphore entered;
+    QSemaphore release;
+    explicit ParseGate(std::function<void()> onHeld = {})
+    {
+        ReplyParser::SetBeforeParse([this, onHeld]() {
+            entered.release();
+            if (onHeld)
+                QMetaObject::invokeMethod(qApp, onHeld, Qt::QueuedConnection);
+            release.tryAcquire(1, 20000);
+        });
+    }
+    ~ParseGate()
+    {
+        ReplyParser::SetBeforeParse(nullptr);
+        release.release(1000);
+        WorkerPool::Pool(WorkerPool::Replies)->waitForDone();
+    }
+};
+
+int EventNumber(const QString &event)
+{
+    CJsonNode node;
+    QByteArray error;
+    if (!ReplyParser::Take(event, node, error))
+        node.SetContent(event);
+    return node.GetInt("n");
 }
 
 } // namespace
@@ -340,6 +377,56 @@ void TestObserverClient::largeEventOfAnEndedSessionIsDropped()
     QTRY_VERIFY(device.HasEventConnection());
     device.PushEvent("{\"n\":3}");
     QTRY_COMPARE(seen, QStringList{"{\"n\":3}"});
+}
+
+void TestObserverClient::floodDuringAParseHoldsTheDeviceBack()
+{
+    // Twenty events of the largest size arrive while the first one's parse
+    // is held: the client reads up to its bound and then leaves the socket
+    // full, so the device is held back rather than the flood kept in
+    // memory. Once the parse goes on, every event arrives, in order, the
+    // bound holding as the queue drains and fills again.
+    TestDevice device;
+    ObserverClient client;
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+    const QTcpSocket *socket = client.GetSocket();
+    const qint64 bound = ObserverClient::kHeldBytes + socket->readBufferSize();
+    QList<int> order;
+    qint64 mostHeld = 0;
+    connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) {
+        mostHeld = qMax(mostHeld, client.HeldBytes());
+        for (const QString &event : list)
+            order << EventNumber(event);
+    });
+
+    // Checked as the socket reports data, in the loop the held parse turns:
+    // the client either stops reading (its socket's buffer fills) or goes
+    // past its bound. Then the parse goes on.
+    ParseGate gate;
+    const int count = 21;
+    qint64 heldAtStop = -1;
+    connect(socket, &QTcpSocket::readyRead, this, [&]() {
+        if (heldAtStop >= 0 || gate.entered.available() == 0)
+            return;
+        if (client.HeldBytes() >= bound || socket->bytesAvailable() >= socket->readBufferSize()) {
+            heldAtStop = client.HeldBytes();
+            QCOMPARE(order, QList<int>());
+            gate.release.release(count);
+        }
+    });
+    QByteArray stream;
+    for (int n = 0; n < count; ++n)
+        stream += TestDevice::FrameEvent(LargeEvent(n, 1000 * 1000));
+    QVERIFY(stream.size() > 4 * bound);
+    device.PushRaw(stream);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), count, 60000);
+    QVERIFY(heldAtStop >= 0);
+    QVERIFY2(heldAtStop < bound, qPrintable(QString::number(heldAtStop)));
+    for (int n = 0; n < count; ++n)
+        QCOMPARE(order.value(n), n);
+    QVERIFY2(mostHeld < bound, qPrintable(QString::number(mostHeld)));
+    QCOMPARE(client.HeldBytes(), qint64(0));
 }
 
 QTEST_MAIN(TestObserverClient)
