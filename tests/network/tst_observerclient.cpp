@@ -8,7 +8,6 @@
 
 #include "network/ObserverClient.h"
 #include "network/ReplyParser.h"
-#include "util/NestedLoop.h"
 #include "util/WorkerPool.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
@@ -353,24 +352,16 @@ void TestObserverClient::largeEventOfAnEndedSessionIsDropped()
     connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) { seen << list; });
     QSignalSpy gone(&client, &ObserverClient::SigDisconnect);
 
-    // Many values, so that the parse lasts a while; the connection closes
-    // while the loop turns in its wait.
-    QByteArray big = LargeEvent(1);
-    big.insert(big.indexOf("\"pad\""), "\"list\":[" + QByteArray("[1,2],").repeated(150000) + "0],");
-    QTimer poll;
-    poll.setInterval(1);
-    connect(&poll, &QTimer::timeout, this, [&]() {
-        if (NestedLoop::Depth() > 0 && WorkerPool::Busy()) {
-            poll.stop();
-            client.Close();
-        }
+    // The parse goes on once the connection has closed.
+    ParseGate gate([&]() {
+        client.Close();
+        gate.release.release();
     });
-    poll.start();
-    device.PushRaw(TestDevice::FrameEvent(big) + TestDevice::FrameEvent("{\"n\":2}"));
-    QVERIFY(gone.wait(5000));
-    QVERIFY(!poll.isActive());
+    device.PushRaw(TestDevice::FrameEvent(LargeEvent(1)) + TestDevice::FrameEvent("{\"n\":2}"));
+    QVERIFY(gone.wait(20000));
+    QCOMPARE(int(gate.entered.available()), 1);
     QTRY_VERIFY(!WorkerPool::Busy());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(seen, QStringList());
 
     client.Connect(device.Addr(), BODY);
