@@ -31,6 +31,7 @@ ObserverClient::ObserverClient(QObject *parent)
     , m_bDeliveryQueued(false)
     , m_bParsing(false)
     , m_nStream(0)
+    , m_bQuit(false)
 {
     connect(m_pSocket, &QTcpSocket::connected, this, &ObserverClient::SlotConnect);
     connect(m_pSocket, &QTcpSocket::disconnected, this, &ObserverClient::SlotDisconnect);
@@ -160,6 +161,8 @@ void ObserverClient::SlotRead()
     // read while any receiver waits, up to the queue's bound: past it the
     // data stays with the socket (and the kernel, and the device) until the
     // queue has drained, so a large event's parse holds no flood in memory.
+    if (m_bQuit)
+        return;
     if (HeldBytes() >= kHeldBytes) {
         m_bHeldBack = true;
         return;
@@ -203,7 +206,7 @@ void ObserverClient::DeliverNext()
 {
     m_bDeliveryQueued = false;
     // The event being parsed goes first; its delivery goes on after it.
-    if (m_bParsing)
+    if (m_bParsing || m_bQuit)
         return;
     QPointer<ObserverClient> self(this);
     // A turn of bounded length: a burst read at once is hundreds of events,
@@ -255,6 +258,12 @@ bool ObserverClient::DeliverLarge(const QByteArray &body)
     if (parsed.outcome == ReplyParser::Gone)
         return false;
     m_bParsing = false;
+    if (parsed.outcome == ReplyParser::Quit) {
+        // Nothing came: neither this event nor any behind it is handed on,
+        // and the socket is not read again.
+        m_bQuit = true;
+        return false;
+    }
     if (stream != m_nStream)
         return true;
     if (parsed.outcome == ReplyParser::TooManyValues) {

@@ -80,7 +80,7 @@ private:
     // Reading goes on once the queue has drained below its bound.
     void ResumeReading();
     // Parses a large body on the reply worker and hands it on; false when
-    // this client was destroyed meanwhile.
+    // this client was destroyed meanwhile or the program quits.
     bool DeliverLarge(const QByteArray &body);
 
     QString m_strHost;
@@ -102,6 +102,8 @@ private:
     bool m_bParsing;
     // Moves on whenever a stream ends, so that an event parsed meanwhile is dropped.
     int m_nStream;
+    // The program quits: nothing is read or handed on any more.
+    bool m_bQuit;
 };
 
 #endif // OBSERVERCLIENT_H

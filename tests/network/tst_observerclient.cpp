@@ -1,9 +1,12 @@
 #include <QtTest>
+#include <QProcess>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThreadPool>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "network/ObserverClient.h"
@@ -45,6 +48,7 @@ private slots:
     void largeEventsParsedOnTheWorkerInOrder();
     void largeEventOfAnEndedSessionIsDropped();
     void floodDuringAParseHoldsTheDeviceBack();
+    void quitDuringAParseHandsNothingOn();
 };
 
 void TestObserverClient::handshakeBytes()
@@ -418,6 +422,45 @@ void TestObserverClient::floodDuringAParseHoldsTheDeviceBack()
         QCOMPARE(order.value(n), n);
     QVERIFY2(mostHeld < bound, qPrintable(QString::number(mostHeld)));
     QCOMPARE(client.HeldBytes(), qint64(0));
+}
+
+void TestObserverClient::quitDuringAParseHandsNothingOn()
+{
+    // A quit while a large event parses: neither it nor the event behind it
+    // is handed on, and what comes later is not read. Run in a child
+    // process, as a quit leaves this one's event loops ended.
+    if (qEnvironmentVariableIsSet("RYN_QUIT_CHILD")) {
+        TestDevice device;
+        ObserverClient client;
+        client.Connect(device.Addr(), BODY);
+        QTRY_VERIFY(device.HasEventConnection());
+        QStringList seen;
+        connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) { seen << list; });
+        ParseGate gate([]() { QCoreApplication::exit(0); });
+        device.PushRaw(TestDevice::FrameEvent(LargeEvent(1)) + TestDevice::FrameEvent("{\"n\":2}"));
+        // Turns until the quit, which ends the parse's wait as well.
+        QEventLoop loop;
+        loop.exec();
+        QCOMPARE(seen, QStringList());
+        gate.release.release();
+        WorkerPool::Pool(WorkerPool::Replies)->waitForDone();
+        device.PushEvent("{\"n\":3}");
+        // It reaches the client's socket and stays there.
+        QTRY_VERIFY(client.GetSocket()->bytesAvailable() > 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(seen, QStringList());
+        std::printf("nothing handed on\n");
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RYN_QUIT_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"quitDuringAParseHandsNothingOn"});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(out.contains("nothing handed on"), out.constData());
 }
 
 QTEST_MAIN(TestObserverClient)
