@@ -34,7 +34,8 @@ public:
 
     QTcpSocket *GetSocket() const { return m_pSocket; }
     // The bytes read and not yet handed on: those of the queue, and of an
-    // event still coming. At most kHeldBytes and one read piece.
+    // event still coming. At most kHeldBytes and two read pieces (the last
+    // piece, and the start of the next event in it, copied off it).
     qint64 HeldBytes() const { return m_Buffer.size() + m_nPendingBytes; }
 
     // Cuts complete events off the front of buffer and returns their bodies;

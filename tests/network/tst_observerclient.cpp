@@ -386,7 +386,7 @@ void TestObserverClient::floodDuringAParseHoldsTheDeviceBack()
     client.Connect(device.Addr(), BODY);
     QTRY_VERIFY(device.HasEventConnection());
     const QTcpSocket *socket = client.GetSocket();
-    const qint64 bound = ObserverClient::kHeldBytes + socket->readBufferSize();
+    const qint64 bound = ObserverClient::kHeldBytes + 2 * socket->readBufferSize();
     QList<int> order;
     qint64 mostHeld = 0;
     connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) {
