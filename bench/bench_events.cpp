@@ -3,6 +3,10 @@
 // "bench_events flood 5000": that many NowPlaying events in one second into
 // the play bar: the longest freeze of the window, its CPU, how far behind
 // the bar is after the last one, and that none is lost or reordered.
+// "bench_events large 100": that many events of the largest size (a queue
+// list of about 1 MiB, whose parse takes a while), pushed as fast as the
+// client takes them: the most bytes the client held against one event's
+// size, the peak memory the flood added, and that none is lost or reordered.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
@@ -11,6 +15,7 @@
 
 #include "BenchUtil.h"
 #include "manager/ObserverManager.h"
+#include "network/ObserverClient.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
 #include "widget/PlayWindow.h"
@@ -101,6 +106,66 @@ int Flood(int events)
     return received == events && ordered ? 0 : 1;
 }
 
+int LargeFlood(int events)
+{
+    TestDevice device;
+    ObserverManager manager;
+    const ObserverClient *client = manager.GetObserverClient();
+    int received = 0;
+    bool ordered = true;
+    qint64 mostHeld = 0;
+    QObject::connect(&manager, &ObserverManager::SigEventNowPlay, [&](CJsonNode node) {
+        mostHeld = qMax(mostHeld, client->HeldBytes());
+        ordered = ordered && node.GetInt("n") == received;
+        ++received;
+    });
+    manager.Connect(device.Addr());
+    if (!WaitForEvents(device)) {
+        std::fprintf(stderr, "no event connection\n");
+        return 1;
+    }
+
+    // The whole queue in each event, as a device pushes it with the play
+    // state: rows of the queue list's shape up to the event body's bound.
+    const auto event = [](int n) {
+        QByteArray body =
+            "{\"Cmd0\":\"NowPlaying\",\"Src\":\"Music DB\",\"n\":" + QByteArray::number(n) + ",\"Result\":[";
+        for (int row = 0; body.size() < 1000 * 1000; ++row)
+            body += "{\"Song\":\"" + QByteArray::number(row) + "\",\"Top\":\"Song " + QByteArray::number(row)
+                    + "\",\"Bot\":\"Artist\",\"Duration\":\"240\"},";
+        body.chop(1);
+        return TestDevice::FrameEvent(body + "]}");
+    };
+    const QByteArray first = event(0);
+    const long rss0 = BenchUtil::StatusKb("VmRSS");
+
+    // A device whose send blocks while the kernel holds what it sent.
+    int pushed = 0;
+    QTimer pusher;
+    pusher.setInterval(1);
+    QObject::connect(&pusher, &QTimer::timeout, [&]() {
+        mostHeld = qMax(mostHeld, client->HeldBytes());
+        while (pushed < events && device.EventBytesToWrite() < first.size()) {
+            device.PushRaw(pushed == 0 ? first : event(pushed));
+            ++pushed;
+        }
+        if (pushed == events)
+            pusher.stop();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    pusher.start();
+    while (received < events && clock.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+
+    BenchUtil::Print("large_flood_event_mb", first.size() / 1048576.0);
+    BenchUtil::Print("large_flood_most_held_mb", mostHeld / 1048576.0);
+    BenchUtil::Print("large_flood_peak_rss_added_mb", (BenchUtil::StatusKb("VmHWM") - rss0) / 1024.0);
+    BenchUtil::Print("large_flood_lost", events - received);
+    BenchUtil::Print("large_flood_out_of_order", ordered ? 0 : 1);
+    return received == events && ordered ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -109,6 +174,10 @@ int main(int argc, char *argv[])
     if (argc > 1 && QByteArray(argv[1]) == "flood") {
         QApplication app(argc, argv);
         return Flood(argc > 2 ? atoi(argv[2]) : 5000);
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "large") {
+        QCoreApplication app(argc, argv);
+        return LargeFlood(argc > 2 ? atoi(argv[2]) : 100);
     }
     QCoreApplication app(argc, argv);
     const int events = argc > 1 ? atoi(argv[1]) : 10000;

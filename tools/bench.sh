@@ -39,6 +39,7 @@ round() {
     "$B/bench_roundtrip" 100 || return 1
     "$B/bench_events" 10000 || return 1
     "$B/bench_events" flood 5000 || return 1
+    "$B/bench_events" large 100 || return 1
     "$B/bench_pages" || return 1
     for delay in 0 20 100; do "$B/bench_covers" "$delay" || return 1; done
     for rows in 31006 100000; do
@@ -109,6 +110,11 @@ value('  window thread CPU', 'flood_window_cpu_ms', 1000, 'ms')
 value('  bar behind the last event by', 'flood_behind_ms', unit='ms')
 value('  events lost', 'flood_lost', 0)
 value('  events out of order', 'flood_out_of_order', 0)
+ratio('100 events of 1 MiB pushed while each parses: most held vs one event', 'large_flood_most_held_mb',
+      'large_flood_event_mb', 5.0, unit='MiB')
+value('  peak RSS added', 'large_flood_peak_rss_added_mb', unit='MB')
+value('  events lost', 'large_flood_lost', 0)
+value('  events out of order', 'large_flood_out_of_order', 0)
 value('Page open, connect to Music DB: longest GUI gap', 'page_connect_gap_ms', 60, 'ms')
 value('Page open, Music DB from the side menu: longest GUI gap', 'page_musicdb_gap_ms', 60, 'ms')
 value('Page open, album page from its tile: longest GUI gap', 'page_album_gap_ms', 60, 'ms')

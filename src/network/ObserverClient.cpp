@@ -26,16 +26,21 @@ ObserverClient::ObserverClient(QObject *parent)
     , m_nAttempt(0)
     , m_bConnecting(false)
     , m_bLost(false)
+    , m_nPendingBytes(0)
+    , m_bHeldBack(false)
     , m_bDeliveryQueued(false)
     , m_bParsing(false)
     , m_nStream(0)
+    , m_bQuit(false)
 {
     connect(m_pSocket, &QTcpSocket::connected, this, &ObserverClient::SlotConnect);
     connect(m_pSocket, &QTcpSocket::disconnected, this, &ObserverClient::SlotDisconnect);
     connect(m_pSocket, &QTcpSocket::bytesWritten, this, &ObserverClient::SlotWrite);
     connect(m_pSocket, &QTcpSocket::readyRead, this, &ObserverClient::SlotRead);
     // A burst is taken in bounded pieces, each handed on before the next is
-    // read, so it never sits in memory whole.
+    // read, so it never sits in memory whole; and a socket left unread stops
+    // being read at one piece (unbounded, Qt would go on reading into its own
+    // buffer), so the device is held back by the kernel.
     m_pSocket->setReadBufferSize(READ_CHUNK);
 }
 
@@ -52,8 +57,7 @@ void ObserverClient::Connect(QString addr, QByteArray body)
     ++m_nAttempt;
     ++m_nStream;
     m_nBodyLen = body.size();
-    m_Buffer.clear();
-    m_Pending.clear();
+    ClearQueue();
 
     const QStringList parts = addr.split(":");
     bool ok = false;
@@ -127,14 +131,21 @@ void ObserverClient::SlotDisconnect()
 {
     // Events of a session that has ended are news to nobody.
     ++m_nStream;
-    m_Buffer.clear();
-    m_Pending.clear();
+    ClearQueue();
     if (m_bConnecting) {
         m_bLost = true;
         return;
     }
     LogDebug("SlotDisconnect !!!!!!!!!!!!!!!!!!!!!!");
     emit SigDisconnect();
+}
+
+void ObserverClient::ClearQueue()
+{
+    m_Buffer.clear();
+    m_Pending.clear();
+    m_nPendingBytes = 0;
+    m_bHeldBack = false;
 }
 
 void ObserverClient::SlotWrite(qint64 bytes)
@@ -147,7 +158,16 @@ void ObserverClient::SlotRead()
     // Events are handed on from the event loop, not from here: a receiver
     // may wait for the device in a nested event loop, and the socket reports
     // new data only once this slot has returned. So the channel keeps being
-    // read while any receiver waits.
+    // read while any receiver waits, up to the queue's bound: past it the
+    // data stays with the socket (and the kernel, and the device) until the
+    // queue has drained, so a large event's parse holds no flood in memory.
+    if (m_bQuit)
+        return;
+    if (HeldBytes() >= kHeldBytes) {
+        m_bHeldBack = true;
+        return;
+    }
+    m_bHeldBack = false;
     m_Buffer.append(m_pSocket->readAll());
     bool garbage = false;
     m_Spans.clear();
@@ -158,7 +178,11 @@ void ObserverClient::SlotRead()
     // turning a whole burst into strings at once keeps it all in memory twice
     // and costs more than the parse.
     for (const EventSpan &span : qAsConst(m_Spans))
-        m_Pending.push_back({m_Buffer, span.start, span.length});
+        m_Pending.push_back({m_Buffer, span.start, span.length, 0});
+    if (!m_Spans.isEmpty()) {
+        m_Pending.back().held = m_Buffer.size();
+        m_nPendingBytes += m_Buffer.size();
+    }
     if (used > 0)
         m_Buffer = m_Buffer.mid(used);
     ScheduleDelivery();
@@ -182,7 +206,7 @@ void ObserverClient::DeliverNext()
 {
     m_bDeliveryQueued = false;
     // The event being parsed goes first; its delivery goes on after it.
-    if (m_bParsing)
+    if (m_bParsing || m_bQuit)
         return;
     QPointer<ObserverClient> self(this);
     // A turn of bounded length: a burst read at once is hundreds of events,
@@ -196,6 +220,8 @@ void ObserverClient::DeliverNext()
         }
         const PendingEvent next = std::move(m_Pending.front());
         m_Pending.pop_front();
+        m_nPendingBytes -= next.held;
+        ResumeReading();
         const char *body = next.bytes.constData() + next.start;
         const int length = int(qstrnlen(body, uint(next.length)));
         if (length >= ReplyParser::kWorkerBytes) {
@@ -214,6 +240,16 @@ void ObserverClient::DeliverNext()
     }
 }
 
+void ObserverClient::ResumeReading()
+{
+    if (!m_bHeldBack || HeldBytes() >= kHeldBytes)
+        return;
+    m_bHeldBack = false;
+    // From the loop, as on the socket's own notice. Its read buffer is full
+    // and Qt reads no more until this read.
+    QMetaObject::invokeMethod(this, &ObserverClient::SlotRead, Qt::QueuedConnection);
+}
+
 bool ObserverClient::DeliverLarge(const QByteArray &body)
 {
     const int stream = m_nStream;
@@ -222,6 +258,12 @@ bool ObserverClient::DeliverLarge(const QByteArray &body)
     if (parsed.outcome == ReplyParser::Gone)
         return false;
     m_bParsing = false;
+    if (parsed.outcome == ReplyParser::Quit) {
+        // Nothing came: neither this event nor any behind it is handed on,
+        // and the socket is not read again.
+        m_bQuit = true;
+        return false;
+    }
     if (stream != m_nStream)
         return true;
     if (parsed.outcome == ReplyParser::TooManyValues) {

@@ -383,8 +383,14 @@ void QueuelistWindow::SetPlayInfo(CJsonNode node)
             id = 0;
         ShowHeader(node);
         m_nID = id;
-        m_pMgr->RequestTrackInfo(id);
-    } else if (SameSource(src, "Audio CD") || SameSource(src, "File") || InSources(src, ServiceSources())) {
+        m_nInfoWanted = id;
+        RequestTrackInfo();
+        return;
+    }
+    // Another source plays: its next Music DB song is a change again.
+    m_nInfoWanted = kNoSong;
+    m_nInfoAsked = kNoSong;
+    if (SameSource(src, "Audio CD") || SameSource(src, "File") || InSources(src, ServiceSources())) {
         ShowHeader(node);
     } else if (SameSource(src, "FM Radio")) {
         m_strCoverArt = UtilQuillmer::GetCoverArtIcon(iSideMenu_FmRadio, QString());
@@ -409,6 +415,20 @@ void QueuelistWindow::SetPlayInfo(CJsonNode node)
         m_LabelFormat->setText(node.GetString("Format"));
         SetPosition(node.GetInt("Total"), node.GetInt("CurrPlay"));
         SetTotalTime(m_nTotalTime);
+    }
+}
+
+void QueuelistWindow::RequestTrackInfo()
+{
+    // Every event of the song that plays comes here, a flood of them while
+    // the request waits: they only name the newest song, which is asked
+    // once the one on the wire has answered.
+    if (m_bInfoWaits)
+        return;
+    const ValueScope<bool> waits(m_bInfoWaits, true);
+    while (m_nInfoWanted != kNoSong && m_nInfoWanted != m_nInfoAsked) {
+        m_nInfoAsked = m_nInfoWanted;
+        m_pMgr->RequestTrackInfo(m_nInfoAsked);
     }
 }
 

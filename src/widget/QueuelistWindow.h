@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <limits>
+
 #include "util/CJsonNode.h"
 #include "widget/Page.h"
 
@@ -94,6 +96,8 @@ private:
     void ShowHeader(const CJsonNode &node);
     void RemoveSubPage();
     void RemovePickPage();
+    // Asks for the playing song's row unless it was asked already.
+    void RequestTrackInfo();
 
     QueuelistManager *m_pMgr = nullptr;
     PlaylistManager *m_pPlaylistMgr = nullptr;
@@ -116,6 +120,13 @@ private:
     QString m_strSrc;
     int m_nTotalTime = 0;
     int m_nID = -1;
+    // The Music DB song playing (kNoSong: none) and the one whose row was
+    // asked for last; one request at a time, events during its wait only
+    // move the first on.
+    static constexpr int kNoSong = std::numeric_limits<int>::min();
+    int m_nInfoWanted = kNoSong;
+    int m_nInfoAsked = kNoSong;
+    bool m_bInfoWaits = false;
     // The song a row menu asked to add to a playlist.
     int m_nPickSongID = -1;
     // Only the answer to our own "new playlist" request fills the new playlist.

@@ -1,10 +1,16 @@
 #include <QtTest>
+#include <QProcess>
+#include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThreadPool>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 
 #include "network/ObserverClient.h"
 #include "network/ReplyParser.h"
-#include "util/NestedLoop.h"
 #include "util/WorkerPool.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
@@ -41,6 +47,8 @@ private slots:
     void burstHandedOnInBoundedTurns();
     void largeEventsParsedOnTheWorkerInOrder();
     void largeEventOfAnEndedSessionIsDropped();
+    void floodDuringAParseHoldsTheDeviceBack();
+    void quitDuringAParseHandsNothingOn();
 };
 
 void TestObserverClient::handshakeBytes()
@@ -265,9 +273,41 @@ void TestObserverClient::burstHandedOnInBoundedTurns()
 namespace {
 
 // An event of at least the worker's size: {"n":n,"pad":"xxx..."}.
-QByteArray LargeEvent(int n)
+QByteArray LargeEvent(int n, int pad = ReplyParser::kWorkerBytes)
 {
-    return "{\"n\":" + QByteArray::number(n) + ",\"pad\":\"" + QByteArray(ReplyParser::kWorkerBytes, 'x') + "\"}";
+    return "{\"n\":" + QByteArray::number(n) + ",\"pad\":\"" + QByteArray(pad, 'x') + "\"}";
+}
+
+// Holds every parse on the reply worker until released. onHeld, if given,
+// runs on the window's thread once a parse is held.
+struct ParseGate
+{
+    QSemaphore entered;
+    QSemaphore release;
+    explicit ParseGate(std::function<void()> onHeld = {})
+    {
+        ReplyParser::SetBeforeParse([this, onHeld]() {
+            entered.release();
+            if (onHeld)
+                QMetaObject::invokeMethod(qApp, onHeld, Qt::QueuedConnection);
+            release.tryAcquire(1, 20000);
+        });
+    }
+    ~ParseGate()
+    {
+        ReplyParser::SetBeforeParse(nullptr);
+        release.release(1000);
+        WorkerPool::Pool(WorkerPool::Replies)->waitForDone();
+    }
+};
+
+int EventNumber(const QString &event)
+{
+    CJsonNode node;
+    QByteArray error;
+    if (!ReplyParser::Take(event, node, error))
+        node.SetContent(event);
+    return node.GetInt("n");
 }
 
 } // namespace
@@ -316,30 +356,111 @@ void TestObserverClient::largeEventOfAnEndedSessionIsDropped()
     connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) { seen << list; });
     QSignalSpy gone(&client, &ObserverClient::SigDisconnect);
 
-    // Many values, so that the parse lasts a while; the connection closes
-    // while the loop turns in its wait.
-    QByteArray big = LargeEvent(1);
-    big.insert(big.indexOf("\"pad\""), "\"list\":[" + QByteArray("[1,2],").repeated(150000) + "0],");
-    QTimer poll;
-    poll.setInterval(1);
-    connect(&poll, &QTimer::timeout, this, [&]() {
-        if (NestedLoop::Depth() > 0 && WorkerPool::Busy()) {
-            poll.stop();
-            client.Close();
-        }
+    // The parse goes on once the connection has closed.
+    ParseGate gate([&]() {
+        client.Close();
+        gate.release.release();
     });
-    poll.start();
-    device.PushRaw(TestDevice::FrameEvent(big) + TestDevice::FrameEvent("{\"n\":2}"));
-    QVERIFY(gone.wait(5000));
-    QVERIFY(!poll.isActive());
+    device.PushRaw(TestDevice::FrameEvent(LargeEvent(1)) + TestDevice::FrameEvent("{\"n\":2}"));
+    QVERIFY(gone.wait(20000));
+    QCOMPARE(int(gate.entered.available()), 1);
     QTRY_VERIFY(!WorkerPool::Busy());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(seen, QStringList());
 
     client.Connect(device.Addr(), BODY);
     QTRY_VERIFY(device.HasEventConnection());
     device.PushEvent("{\"n\":3}");
     QTRY_COMPARE(seen, QStringList{"{\"n\":3}"});
+}
+
+void TestObserverClient::floodDuringAParseHoldsTheDeviceBack()
+{
+    // Twenty events of the largest size arrive while the first one's parse
+    // is held: the client reads up to its bound and then leaves the socket
+    // full, so the device is held back rather than the flood kept in
+    // memory. Once the parse goes on, every event arrives, in order, the
+    // bound holding as the queue drains and fills again.
+    TestDevice device;
+    ObserverClient client;
+    client.Connect(device.Addr(), BODY);
+    QTRY_VERIFY(device.HasEventConnection());
+    const QTcpSocket *socket = client.GetSocket();
+    const qint64 bound = ObserverClient::kHeldBytes + 2 * socket->readBufferSize();
+    QList<int> order;
+    qint64 mostHeld = 0;
+    connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) {
+        mostHeld = qMax(mostHeld, client.HeldBytes());
+        for (const QString &event : list)
+            order << EventNumber(event);
+    });
+
+    // Checked as the socket reports data, in the loop the held parse turns:
+    // the client either stops reading (its socket's buffer fills) or goes
+    // past its bound. Then the parse goes on.
+    ParseGate gate;
+    const int count = 21;
+    qint64 heldAtStop = -1;
+    connect(socket, &QTcpSocket::readyRead, this, [&]() {
+        if (heldAtStop >= 0 || gate.entered.available() == 0)
+            return;
+        if (client.HeldBytes() >= bound || socket->bytesAvailable() >= socket->readBufferSize()) {
+            heldAtStop = client.HeldBytes();
+            QCOMPARE(order, QList<int>());
+            gate.release.release(count);
+        }
+    });
+    QByteArray stream;
+    for (int n = 0; n < count; ++n)
+        stream += TestDevice::FrameEvent(LargeEvent(n, 1000 * 1000));
+    QVERIFY(stream.size() > 4 * bound);
+    device.PushRaw(stream);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), count, 60000);
+    QVERIFY(heldAtStop >= 0);
+    QVERIFY2(heldAtStop < bound, qPrintable(QString::number(heldAtStop)));
+    for (int n = 0; n < count; ++n)
+        QCOMPARE(order.value(n), n);
+    QVERIFY2(mostHeld < bound, qPrintable(QString::number(mostHeld)));
+    QCOMPARE(client.HeldBytes(), qint64(0));
+}
+
+void TestObserverClient::quitDuringAParseHandsNothingOn()
+{
+    // A quit while a large event parses: neither it nor the event behind it
+    // is handed on, and what comes later is not read. Run in a child
+    // process, as a quit leaves this one's event loops ended.
+    if (qEnvironmentVariableIsSet("RYN_QUIT_CHILD")) {
+        TestDevice device;
+        ObserverClient client;
+        client.Connect(device.Addr(), BODY);
+        QTRY_VERIFY(device.HasEventConnection());
+        QStringList seen;
+        connect(&client, &ObserverClient::SigConnect, this, [&](QStringList list) { seen << list; });
+        ParseGate gate([]() { QCoreApplication::exit(0); });
+        device.PushRaw(TestDevice::FrameEvent(LargeEvent(1)) + TestDevice::FrameEvent("{\"n\":2}"));
+        // Turns until the quit, which ends the parse's wait as well.
+        QEventLoop loop;
+        loop.exec();
+        QCOMPARE(seen, QStringList());
+        gate.release.release();
+        WorkerPool::Pool(WorkerPool::Replies)->waitForDone();
+        device.PushEvent("{\"n\":3}");
+        // It reaches the client's socket and stays there.
+        QTRY_VERIFY(client.GetSocket()->bytesAvailable() > 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(seen, QStringList());
+        std::printf("nothing handed on\n");
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RYN_QUIT_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {"quitDuringAParseHandsNothingOn"});
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(out.contains("nothing handed on"), out.constData());
 }
 
 QTEST_MAIN(TestObserverClient)

@@ -640,6 +640,15 @@ void TestDevice::PushRaw(const QByteArray &bytes)
     }
 }
 
+qint64 TestDevice::EventBytesToWrite() const
+{
+    qint64 bytes = 0;
+    for (const QPointer<QTcpSocket> &socket : m_EventSockets)
+        if (socket)
+            bytes += socket->bytesToWrite();
+    return bytes;
+}
+
 void TestDevice::CloseEvents()
 {
     const QList<QPointer<QTcpSocket>> sockets = m_EventSockets;

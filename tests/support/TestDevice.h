@@ -152,6 +152,9 @@ public:
     static QByteArray FrameEvent(const QByteArray &json);
     // Writes bytes as they are (several framed events, or part of one).
     void PushRaw(const QByteArray &bytes);
+    // Bytes pushed that the kernel has not taken yet: a client that stops
+    // reading holds the device back here, as a real device's send blocks.
+    qint64 EventBytesToWrite() const;
     void CloseEvents(); // closes every event socket from the device side
 
     // --- images ---

@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "dialog/InputNameDialog.h"
+#include "manager/ObserverManager.h"
+#include "manager/QueuelistManager.h"
 #include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
@@ -76,6 +78,7 @@ private slots:
     void newPlaylist_data();
     void newPlaylist();
     void newPlaylistWhileOneWaits();
+    void nowPlayingFloodAsksTheNewestSong();
 
 private:
     QStringList Bodies(const QString &prefix) const;
@@ -551,6 +554,86 @@ void TestQueuelistWindow::newPlaylistWhileOneWaits()
     for (const QString &body : Bodies("{\"Cmd0\":\"Playlist\",\"Cmd1\":\"Add\""))
         adds << Parse(body).GetInt("PlsID");
     QCOMPARE(adds, (QList<int>{13, 12}));
+}
+
+namespace {
+
+// A NowPlaying event of a Music DB song, as the device pushes it.
+QByteArray NowPlaying(int song, int playTime)
+{
+    return QString("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Play\",\"Src\":\"Music DB\",\"Top\":\"Song %1\","
+                   "\"Bot\":\"Artist\",\"Album\":\"Album\",\"ID\":\"%1\",\"CurrPlay\":%2,\"Total\":12,"
+                   "\"Duration\":60000,\"PlayTime\":%3,\"TS\":5,\"Format\":\"FLAC 16/44.1\"}")
+        .arg(song)
+        .arg(song - 1)
+        .arg(playTime)
+        .toUtf8();
+}
+
+} // namespace
+
+// The page's song row (its menu's trigger) is asked once per song: a flood
+// of NowPlaying events pushed while that request waits only names the
+// newest song, asked once the request has answered; at most one request
+// waits at any time, and the song already asked is not asked again.
+void TestQueuelistWindow::nowPlayingFloodAsksTheNewestSong()
+{
+    ObserverManager events;
+    int handed = 0;
+    // Counted as it comes, before the page waits in it.
+    connect(&events, &ObserverManager::SigEventNowPlay, this, [&handed]() { ++handed; });
+    connect(&events, &ObserverManager::SigEventNowPlay, m_Page, &QueuelistWindow::SetPlayInfo);
+    events.Connect(m_Device->Addr());
+    QTRY_VERIFY(m_Device->HasEventConnection());
+
+    int answered = 0;
+    connect(m_Page->GetManager(), &QueuelistManager::SigRespTrackInfo, this, [&answered]() { ++answered; });
+    QList<int> asked;
+    int mostWaiting = 0;
+    const int flood = 100;
+    m_Device->SetHandler("Query", "Song", [&](const CJsonNode &request) {
+        const QString sql = request.GetString("Sql");
+        const QRegularExpressionMatch song = QRegularExpression("Song\\.ROWID = (\\d+)").match(sql);
+        if (song.hasMatch()) {
+            asked << song.captured(1).toInt();
+            mostWaiting = qMax(mostWaiting, asked.size() - answered);
+        }
+        if (asked.size() == 1) {
+            // Songs 2 to 11, ten events each, all handed on before this answers.
+            QByteArray burst;
+            for (int i = 0; i < flood; ++i)
+                burst += TestDevice::FrameEvent(NowPlaying(2 + i / 10, i * 100));
+            m_Device->PushRaw(burst);
+            QEventLoop wait;
+            connect(&events, &ObserverManager::SigEventNowPlay, &wait, [&]() {
+                if (handed == flood + 1)
+                    wait.quit();
+            });
+            QTimer::singleShot(20000, &wait, &QEventLoop::quit);
+            wait.exec();
+        }
+        return m_DB->ReplyText(sql);
+    });
+
+    m_Device->PushEvent(NowPlaying(1, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(handed, flood + 1, 20000);
+    QTRY_COMPARE(asked, (QList<int>{1, 11}));
+    QTRY_COMPARE(answered, 2);
+    QCOMPARE(mostWaiting, 1);
+    QCOMPARE(m_Page->GetTrackID(), 11);
+    QCOMPARE(m_Page->GetMenu()->actions().size(), 1);
+
+    // Again: more events of the song asked ask nothing, the next song once.
+    QByteArray more;
+    for (int i = 0; i < 3; ++i)
+        more += TestDevice::FrameEvent(NowPlaying(11, 10000 + i * 100));
+    for (int i = 0; i < 3; ++i)
+        more += TestDevice::FrameEvent(NowPlaying(12, i * 100));
+    m_Device->PushRaw(more);
+    QTRY_COMPARE(handed, flood + 7);
+    QTRY_COMPARE(answered, 3);
+    QCOMPARE(asked, (QList<int>{1, 11, 12}));
+    QCOMPARE(mostWaiting, 1);
 }
 
 QTEST_MAIN(TestQueuelistWindow)
