@@ -192,7 +192,11 @@ void MainWindow::ConnectSigToSlot()
         const PageFocus::Visit visit(m_pPageFocus);
         SlotMenuAction(menuID);
     });
-    connect(top, &TopWindow::SigSearchKeyword, this, &MainWindow::SlotSearchKeyword);
+    // A search the user ran: the first list of its results takes the focus.
+    connect(top, &TopWindow::SigSearchKeyword, this, [this](const QString &keyword) {
+        const PageFocus::Visit visit(m_pPageFocus);
+        SlotSearchKeyword(keyword);
+    });
     connect(top->GetBtnHome(), &QPushButton::clicked, this, &MainWindow::SlotBtnHome);
     connect(top->GetBtnPrev(), &QPushButton::clicked, this, &MainWindow::SlotBtnPrev);
     connect(top->GetBtnNext(), &QPushButton::clicked, this, &MainWindow::SlotBtnNext);
