@@ -76,10 +76,6 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     : Page(parent)
     , m_pAirableMgr(new AirableManager(this))
     , m_pQobuzMgr(new QobuzManager(this))
-    , m_pInfoService(new InfoService(this))
-    , m_pInfoBrowser(new InfoBrowser(this))
-    , m_pIconService(new IconService(this))
-    , m_pListBrowser(new ListBrowser(this))
     , m_Menu(new QMenu(this))
     , m_nServiceType(-1)
     , m_nItemType(-1)
@@ -90,10 +86,6 @@ IServiceWindow::IServiceWindow(QWidget *parent, const QString &addr, const int &
     , m_QobuzLogin(this)
     , m_AirableLogin(this)
 {
-    // Panes and views wait hidden until the page knows what it shows.
-    for (QWidget *widget : {static_cast<QWidget *>(m_pInfoService), static_cast<QWidget *>(m_pInfoBrowser),
-                            static_cast<QWidget *>(m_pIconService), static_cast<QWidget *>(m_pListBrowser)})
-        widget->hide();
     SetupUi();
 
     m_pAirableMgr->SetAddr(addr);
@@ -154,13 +146,18 @@ void IServiceWindow::SetupUi()
     resize(400, 400);
 
     m_Frames = PageFrames::Build(this);
-}
-
-void IServiceWindow::Place(QGridLayout *layout, QWidget *widget)
-{
-    if (layout->indexOf(widget) < 0)
-        layout->addWidget(widget, 0, 0);
-    widget->show();
+    // Made in the frames that show them, each pair in one cell: a view
+    // moved there later loses the focus the page change gave it. Panes and
+    // views wait hidden until the page knows what it shows.
+    m_pInfoService = new InfoService(m_Frames.top);
+    m_pInfoBrowser = new InfoBrowser(m_Frames.top);
+    m_pIconService = new IconService(m_Frames.bottom);
+    m_pListBrowser = new ListBrowser(m_Frames.bottom);
+    for (QWidget *widget : {static_cast<QWidget *>(m_pInfoService), static_cast<QWidget *>(m_pInfoBrowser),
+                            static_cast<QWidget *>(m_pIconService), static_cast<QWidget *>(m_pListBrowser)}) {
+        widget->hide();
+        (m_Frames.top->isAncestorOf(widget) ? m_Frames.gridTop : m_Frames.gridBottom)->addWidget(widget, 0, 0);
+    }
 }
 
 bool IServiceWindow::IsQobuz() const
@@ -209,8 +206,8 @@ void IServiceWindow::StopBusy()
 
 void IServiceWindow::SetServiceList(QList<CJsonNode> services)
 {
-    Place(m_Frames.gridTop, m_pInfoService);
-    Place(m_Frames.gridBottom, m_pIconService);
+    m_pInfoService->show();
+    m_pIconService->show();
     for (CJsonNode &node : services)
         node.Add("CoverArt", UtilQuillmer::GetServiceIcon(iSideMenu_IService, node.GetInt("Type")));
     m_pInfoService->SetTitle(tr("Internet service"));
@@ -219,8 +216,8 @@ void IServiceWindow::SetServiceList(QList<CJsonNode> services)
 
 void IServiceWindow::SetBrowserView(bool showPlayAll, bool showMenu)
 {
-    Place(m_Frames.gridTop, m_pInfoBrowser);
-    Place(m_Frames.gridBottom, m_pListBrowser);
+    m_pInfoBrowser->show();
+    m_pListBrowser->show();
     FormPlay *play = m_pInfoBrowser->GetFormPlay();
     play->ShowPlayAll(showPlayAll);
     if (m_nServiceType != iIServiceType_Radios)

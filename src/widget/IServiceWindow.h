@@ -87,7 +87,6 @@ public slots:
 
 private:
     void SetupUi();
-    void Place(QGridLayout *layout, QWidget *widget);
     bool IsQobuz() const;
     // A row's node as the list hands it over carries the row's image, which
     // may be a built-in image or a cached file; the device gets its own
@@ -143,10 +142,10 @@ private:
     AirableManager *m_pAirableMgr;
     QobuzManager *m_pQobuzMgr;
 
-    InfoService *m_pInfoService;
-    InfoBrowser *m_pInfoBrowser;
-    IconService *m_pIconService;
-    ListBrowser *m_pListBrowser;
+    InfoService *m_pInfoService = nullptr;
+    InfoBrowser *m_pInfoBrowser = nullptr;
+    IconService *m_pIconService = nullptr;
+    ListBrowser *m_pListBrowser = nullptr;
 
     QMap<int, QString> m_TopMenuMap;
     QMap<int, QString> m_OptionMenuMap;

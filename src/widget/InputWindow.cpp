@@ -13,8 +13,6 @@
 InputWindow::InputWindow(QWidget *parent, const QString &addr)
     : Page(parent)
     , m_pMgr(new InputManager(this))
-    , m_pInfoService(new InfoService(this))
-    , m_pIconService(new IconService(this))
 {
     SetupUi();
     m_pMgr->SetAddr(addr);
@@ -45,13 +43,16 @@ void InputWindow::SetupUi()
     m_GridLayoutTop = frames.gridTop;
     m_FrameBottom = frames.bottom;
     m_GridLayoutBottom = frames.gridBottom;
+    // Made in the frames that show them: a view moved there later loses the
+    // focus the page change gave it.
+    m_pInfoService = new InfoService(m_FrameTop);
+    m_GridLayoutTop->addWidget(m_pInfoService);
+    m_pIconService = new IconService(m_FrameBottom);
+    m_GridLayoutBottom->addWidget(m_pIconService);
 }
 
 void InputWindow::SetInputList(QList<CJsonNode> list)
 {
-    m_GridLayoutTop->addWidget(m_pInfoService);
-    m_GridLayoutBottom->addWidget(m_pIconService);
-
     // The tile reports "Type", so the position is what the device is told,
     // whatever ids the device sent along.
     QList<CJsonNode> inputs;

@@ -38,8 +38,8 @@ private:
     void SetupUi();
 
     InputManager *m_pMgr;
-    InfoService *m_pInfoService;
-    IconService *m_pIconService;
+    InfoService *m_pInfoService = nullptr;
+    IconService *m_pIconService = nullptr;
 
     QFrame *m_FrameTop = nullptr;
     QFrame *m_FrameBottom = nullptr;

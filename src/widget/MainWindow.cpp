@@ -192,7 +192,11 @@ void MainWindow::ConnectSigToSlot()
         const PageFocus::Visit visit(m_pPageFocus);
         SlotMenuAction(menuID);
     });
-    connect(top, &TopWindow::SigSearchKeyword, this, &MainWindow::SlotSearchKeyword);
+    // A search the user ran: the first list of its results takes the focus.
+    connect(top, &TopWindow::SigSearchKeyword, this, [this](const QString &keyword) {
+        const PageFocus::Visit visit(m_pPageFocus);
+        SlotSearchKeyword(keyword);
+    });
     connect(top->GetBtnHome(), &QPushButton::clicked, this, &MainWindow::SlotBtnHome);
     connect(top->GetBtnPrev(), &QPushButton::clicked, this, &MainWindow::SlotBtnPrev);
     connect(top->GetBtnNext(), &QPushButton::clicked, this, &MainWindow::SlotBtnNext);
@@ -509,8 +513,9 @@ void MainWindow::ShowAudioCD()
 void MainWindow::ShowIService()
 {
     IServiceWindow *page = new IServiceWindow(this, m_pConnection->GetAddr(), m_pConnection->GetEventID());
-    SlotAddWidget(page, tr("Internet service"));
+    // Filled before it shows, so its grid is there for the focus at once.
     page->SetServiceList(m_pConnection->GetServiceList());
+    SlotAddWidget(page, tr("Internet service"));
 }
 
 void MainWindow::SlotMenuAction(int menuID)
@@ -546,8 +551,8 @@ void MainWindow::SlotMenuAction(int menuID)
         break;
     case iSideMenu_Input: {
         InputWindow *page = new InputWindow(this, m_pConnection->GetAddr());
-        SlotAddWidget(page, tr("Input"));
         page->SetInputList(m_pConnection->GetInputList());
+        SlotAddWidget(page, tr("Input"));
         break;
     }
     case iSideMenu_FmRadio: {

@@ -6,6 +6,8 @@
 #include <QItemSelectionModel>
 #include <QStackedWidget>
 
+#include "widget/formBottom/ViewCursor.h"
+
 PageFocus::PageFocus(QStackedWidget *stack, QObject *parent)
     : QObject(parent)
     , m_Stack(stack)
@@ -123,9 +125,10 @@ void PageFocus::MarkFirstRow()
     QAbstractItemModel *model = view ? view->model() : nullptr;
     // A list that lost the focus meanwhile marks its row when it gets it back.
     if (model && view->selectionModel() && view->window()->focusWidget() == view && !view->currentIndex().isValid()) {
-        if (model->rowCount(view->rootIndex()) == 0)
+        const QModelIndex first = ViewCursor::RowStart(view, 0);
+        if (!first.isValid())
             return;
-        view->selectionModel()->setCurrentIndex(model->index(0, 0, view->rootIndex()), QItemSelectionModel::NoUpdate);
+        view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
     }
     m_Marking.clear();
     disconnect(m_RowsIn);

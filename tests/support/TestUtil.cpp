@@ -12,6 +12,8 @@
 #include <QThreadPool>
 #include <QTest>
 
+#include <cmath>
+
 namespace TestUtil {
 
 void IsolateStandardPaths()
@@ -64,6 +66,19 @@ bool CoversSettled(int timeoutMs)
             return !queue || queue->IsIdle();
         },
         timeoutMs);
+}
+
+double ContrastRatio(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb rgb) {
+        const auto channel = [](int value) {
+            const double c = value / 255.0;
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 } // namespace TestUtil

@@ -1,6 +1,7 @@
 #ifndef TESTUTIL_H
 #define TESTUTIL_H
 
+#include <QColor>
 #include <QStringList>
 
 namespace TestUtil {
@@ -19,6 +20,10 @@ QString LogMessage(const QString &line);
 // Waits until every row cover in the background is answered or dropped,
 // and no cover is decoding on a worker.
 bool CoversSettled(int timeoutMs = 10000);
+
+// The contrast ratio of two colours as WCAG 2.1 defines it, from 1 (the same
+// luminance) to 21 (black on white).
+double ContrastRatio(QRgb a, QRgb b);
 
 } // namespace TestUtil
 

@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QWidgetAction>
 
 #include "dialog/PowerOffDialog.h"
@@ -51,6 +52,8 @@
 #include "widget/formBottom/IconService.h"
 #include "widget/formBottom/ListSetup.h"
 #include "widget/formBottom/QueueTrack.h"
+#include "widget/formBottom/SearchCategoryDelegate.h"
+#include "widget/formBottom/TableTracks.h"
 
 // The pages the side menu opens, the search road and the Now-play page's
 // time stamp going back to the bar, on a connected window.
@@ -126,6 +129,12 @@ private:
     QString TabParts() const;
     // The names of the widgets Tab stops at, from the top bar on, once round.
     QStringList TabStops() const;
+    // The list that has the focus, in the shown page.
+    QAbstractItemView *FocusedPageList() const;
+    // What a user does next in the focused list of a new page: the arrow
+    // to the next row (Down, or Right in a grid of tiles) marks the second
+    // row, and Return sends what a click on that row sends.
+    void NextRowThenReturn();
 
     TestDevice *m_Device = nullptr;
     TestMusicDB *m_DB = nullptr;
@@ -200,7 +209,8 @@ bool TestMainWindowPages::Connect()
         return false;
     m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7,\"AudioCd\":true,"
                         "\"Setup\":[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"NET\",\"Name\":\"Network\"}],"
-                        "\"IService\":[{\"Type\":2,\"Name\":\"TIDAL\"}],\"Input\":[{\"Type\":1,\"Name\":\"AES\"}]}");
+                        "\"IService\":[{\"Type\":1,\"Name\":\"Qobuz\"},{\"Type\":2,\"Name\":\"TIDAL\"}],"
+                        "\"Input\":[{\"Type\":1,\"Name\":\"AES\"},{\"Type\":2,\"Name\":\"USB\"}]}");
     return QTest::qWaitFor([&]() { return m_Window->GetEventID() == 7; }, 3000);
 }
 
@@ -637,7 +647,8 @@ void TestMainWindowPages::logoutOpensServices()
     IServiceWindow *fresh = qobject_cast<IServiceWindow *>(stack->currentWidget());
     QVERIFY(fresh && fresh != services && fresh != service);
     QCOMPARE(m_Window->GetTopWindow()->GetShownTitle(), QString("Internet service"));
-    QCOMPARE(fresh->GetIconService()->GetNodeList().size(), 1);
+    // The services of the last "Dev" event.
+    QCOMPARE(fresh->GetIconService()->GetNodeList().size(), 2);
 }
 
 void TestMainWindowPages::navigationCycle()
@@ -1049,9 +1060,54 @@ void TestMainWindowPages::keyboardJourney()
     QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetQueuelistWindow());
 }
 
+QAbstractItemView *TestMainWindowPages::FocusedPageList() const
+{
+    QAbstractItemView *view = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
+    return view && m_Window->GetStack()->currentWidget()->isAncestorOf(view) ? view : nullptr;
+}
+
+void TestMainWindowPages::NextRowThenReturn()
+{
+    QStackedWidget *stack = m_Window->GetStack();
+    QWidget *page = stack->currentWidget();
+    QAbstractItemView *view = FocusedPageList();
+    QVERIFY(view);
+    QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) >= 2);
+    QCOMPARE(view->currentIndex().row(), 0);
+    QListView *list = qobject_cast<QListView *>(view);
+    QTest::keyClick(view, list && list->viewMode() == QListView::IconMode ? Qt::Key_Right : Qt::Key_Down);
+    const QModelIndex second = view->currentIndex();
+    QCOMPARE(second.row(), 1);
+    // A table marks the whole row it moved to.
+    QTableView *table = qobject_cast<QTableView *>(view);
+    if (table)
+        QVERIFY(table->selectionModel()->isRowSelected(1, table->rootIndex()));
+
+    m_Device->ClearBodies();
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!m_Device->Bodies().isEmpty());
+    const QString byKey = m_Device->Bodies().first();
+
+    // Its click twin, on the same page: a click on the row's title.
+    if (stack->currentWidget() != page) {
+        m_Window->SlotBtnPrev();
+        QTRY_COMPARE(stack->currentWidget(), page);
+    }
+    m_Device->ClearBodies();
+    QPoint title = view->visualRect(second).center();
+    if (table)
+        title = view->visualRect(second.sibling(1, TableTracks::iTableTracks_Title)).center();
+    else if (qobject_cast<SearchCategoryDelegate *>(view->itemDelegate()))
+        title = SearchCategoryDelegate::Layout(view->visualRect(second)).title.center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, title);
+    QTRY_VERIFY(!m_Device->Bodies().isEmpty());
+    QCOMPARE(byKey, m_Device->Bodies().first());
+}
+
 // How the page changes, and where the focus was: every way ends with the
-// focus in the new page's list, its first row current, but a bar control
-// the user chose before a page change of the program's own.
+// focus in the new page's list, its first row current, Down moving to the
+// second row and Return sending that row's command, but a bar control the
+// user chose before a page change of the program's own.
 void TestMainWindowPages::focusAfterPageChange_data()
 {
     QTest::addColumn<QString>("way");
@@ -1061,10 +1117,16 @@ void TestMainWindowPages::focusAfterPageChange_data()
     QTest::newRow("bar focus kept") << "bar" << true;
     QTest::newRow("side menu: Setup by Return") << "menu setup" << true;
     QTest::newRow("side menu: Setup clicked") << "menu setup" << false;
+    QTest::newRow("side menu: Input by Return") << "menu input" << true;
+    QTest::newRow("side menu: Input clicked") << "menu input" << false;
+    QTest::newRow("side menu: Internet service by Return") << "menu iservice" << true;
+    QTest::newRow("side menu: Internet service clicked") << "menu iservice" << false;
     QTest::newRow("side menu: Browser by Return, HDD1 by Return") << "menu browser" << true;
     QTest::newRow("side menu: Browser clicked, HDD1 clicked") << "menu browser" << false;
     QTest::newRow("browser: HDD1 by Return in the focused list") << "browser" << true;
     QTest::newRow("browser: HDD1 clicked in the focused list") << "browser" << false;
+    QTest::newRow("search by Return in the box") << "search" << true;
+    QTest::newRow("search by the search button") << "search" << false;
     QTest::newRow("now play by Return on the title") << "now play" << true;
     QTest::newRow("now play by a click on the title") << "now play" << false;
 }
@@ -1075,10 +1137,7 @@ void TestMainWindowPages::focusAfterPageChange()
     QFETCH(bool, byKey);
     m_Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_Window));
-    const auto pageList = [this]() -> QAbstractItemView * {
-        QAbstractItemView *view = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
-        return view && m_Window->GetStack()->currentWidget()->isAncestorOf(view) ? view : nullptr;
-    };
+    const auto pageList = [this]() { return FocusedPageList(); };
     const auto focusName = []() {
         QWidget *focus = QApplication::focusWidget();
         return focus ? QString("%1 %2").arg(focus->metaObject()->className(), focus->objectName()) : QString("none");
@@ -1116,6 +1175,7 @@ void TestMainWindowPages::focusAfterPageChange()
         QTRY_VERIFY2(m_Window->GetStack()->currentWidget() != m_Window->GetDeviceListWindow(), qPrintable(focusName()));
         // The grid marks its first tile once it has one.
         QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        NextRowThenReturn();
         return;
     }
 
@@ -1130,9 +1190,16 @@ void TestMainWindowPages::focusAfterPageChange()
         QTRY_VERIFY(grid->model()->rowCount() > 0);
         grid->setCurrentIndex(grid->model()->index(0, 0));
         QWidget *category = m_Window->GetStack()->currentWidget();
+        // The second album holds two tracks.
+        QTest::keyClick(grid, Qt::Key_Right);
         QTest::keyClick(grid, Qt::Key_Return);
         QVERIFY(m_Window->GetStack()->currentWidget() != category);
         QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        // The album's track table: the arrows move from the first row on.
+        QVERIFY2(qobject_cast<QTableView *>(pageList()), qPrintable(focusName()));
+        NextRowThenReturn();
+        if (QTest::currentTestFailed())
+            return;
         QTest::mouseClick(m_Window->GetTopWindow()->GetBtnHome(), Qt::LeftButton);
         QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
     } else if (way == "bar") {
@@ -1141,8 +1208,26 @@ void TestMainWindowPages::focusAfterPageChange()
         side->setFocus(Qt::TabFocusReason);
         m_Window->SlotMenuAction(iSideMenu_Playlist);
         QCOMPARE(QApplication::focusWidget(), side);
+    } else if (way == "search") {
+        TopWindow *top = m_Window->GetTopWindow();
+        top->GetBtnSearch()->click();
+        // Two albums hold the term, the first list on the page.
+        top->GetSearchBox()->setEditText("n ");
+        if (byKey)
+            QTest::keyClick(top->GetSearchBox()->lineEdit(), Qt::Key_Return);
+        else
+            QTest::mouseClick(top->GetBtnSearch(), Qt::LeftButton);
+        QCOMPARE(pageName(), QString("SearchWindow"));
+        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        QWidget *albums = m_Window->GetStack()->currentWidget()->findChild<QWidget *>("frameAlbum");
+        QVERIFY(albums && albums->isAncestorOf(pageList()));
+        NextRowThenReturn();
     } else if (way.startsWith("menu") || way == "browser") {
-        const bool browser = way != "menu setup";
+        const bool browser = way == "menu browser" || way == "browser";
+        const QMap<QString, QPair<int, QString>> pages{{"menu setup", {int(iSideMenu_Setup), "SetupWindow"}},
+                                                       {"menu input", {int(iSideMenu_Input), "InputWindow"}},
+                                                       {"menu iservice", {int(iSideMenu_IService), "IServiceWindow"}},
+                                                       {"menu browser", {int(iSideMenu_Browser), "BrowserWindow"}}};
         if (browser) {
             const auto item = [](const QString &path, int type) {
                 return QString("{\"Path\":\"%1\",\"Type\":%2,\"Name\":\"%1\"}").arg(path).arg(type);
@@ -1173,7 +1258,7 @@ void TestMainWindowPages::focusAfterPageChange()
             QMenu *menu = top->GetSideMenu();
             QWidget *entry = nullptr;
             for (QAction *action : menu->actions())
-                if (action->data().toInt() == (browser ? iSideMenu_Browser : iSideMenu_Setup))
+                if (action->data().toInt() == pages.value(way).first)
                     entry = static_cast<QWidgetAction *>(action)->defaultWidget();
             QVERIFY(entry);
             menu->popup(top->GetBtnSideMenu()->mapToGlobal(QPoint(0, 40)));
@@ -1185,10 +1270,27 @@ void TestMainWindowPages::focusAfterPageChange()
                 QTest::mouseClick(entry, Qt::LeftButton);
             }
             QTRY_VERIFY(!menu->isVisible());
-            QCOMPARE(pageName(), QString(browser ? "BrowserWindow" : "SetupWindow"));
+            QCOMPARE(pageName(), pages.value(way).second);
             QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
-            if (!browser)
+            if (!browser) {
+                // Return opens the first tile, as its click would.
+                const QMap<QString, QString> first{{"menu input", "{\"Cmd0\":\"Play\",\"Cmd1\":\"Input\",\"Index\":0}"},
+                                                   {"menu iservice", "{\"Cmd0\":\"Qobuz\",\"Cmd1\":\"Login\"}"}};
+                if (first.contains(way)) {
+                    QWidget *page = m_Window->GetStack()->currentWidget();
+                    m_Device->ClearBodies();
+                    QTest::keyClick(pageList(), Qt::Key_Return);
+                    QTRY_VERIFY(!m_Device->Bodies().isEmpty());
+                    QCOMPARE(m_Device->Bodies().first(), first.value(way));
+                    if (m_Window->GetStack()->currentWidget() != page) {
+                        QTest::mouseClick(m_Window->GetTopWindow()->GetBtnPrev(), Qt::LeftButton);
+                        QCOMPARE(m_Window->GetStack()->currentWidget(), page);
+                        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+                    }
+                }
+                NextRowThenReturn();
                 return;
+            }
         }
         // Return at once opens the first drive; its folder list takes the
         // focus once its answer is in.
@@ -1203,6 +1305,7 @@ void TestMainWindowPages::focusAfterPageChange()
         QTRY_COMPARE(Bodies("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"").size(), 1);
         QVERIFY(Bodies("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"").first().contains("\"Path\":\"HDD1\""));
         QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        NextRowThenReturn();
     } else if (way == "now play") {
         QVERIFY(StartPlaying());
         QWidget *title = m_Window->GetPlayWindow()->findChild<QWidget *>("labelTitle");

@@ -34,6 +34,7 @@ private slots:
     void sideMenu();
     void sideMenuKeys_data();
     void sideMenuKeys();
+    void sideMenuButtonAfterMousePick();
     void titles();
     void keyboardAndTooltips();
 };
@@ -280,6 +281,41 @@ void TestTopWindow::sideMenuKeys()
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen[0][0].toInt(), int(iSideMenu_Setup));
     QTRY_VERIFY(!menu->isVisible());
+}
+
+// A pick by mouse leaves the menu button as it looks with the pointer
+// elsewhere: the pointer is over the page the pick opened, where the focus
+// goes, so only one control looks focused.
+void TestTopWindow::sideMenuButtonAfterMousePick()
+{
+    TopWindow top;
+    top.resize(1000, 60);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    top.SetSideMenu({{iSideMenu_MusicDB, "Music DB"}, {iSideMenu_Setup, "Setup"}});
+    QPushButton *button = top.GetBtnSideMenu();
+    QMenu *menu = top.GetSideMenu();
+    // The focus is on the page, as a pick by mouse leaves it.
+    button->clearFocus();
+    QVERIFY(!button->hasFocus());
+    const QImage idle = button->grab().toImage();
+    QTest::mouseMove(button);
+    QTRY_VERIFY(button->underMouse());
+    QVERIFY(button->grab().toImage() != idle);
+
+    QSignalSpy chosen(&top, &TopWindow::SigSideMenuAction);
+    // The press opens the menu and returns once it is closed.
+    QTimer::singleShot(0, menu, [&]() {
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QWidget *entry = static_cast<QWidgetAction *>(menu->actions().at(1))->defaultWidget();
+        QTest::mouseMove(entry);
+        QTest::mouseClick(entry, Qt::LeftButton);
+    });
+    QTest::mousePress(button, Qt::LeftButton);
+    QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(chosen.count(), 1);
+    QVERIFY(!button->hasFocus());
+    QTRY_VERIFY(button->grab().toImage() == idle);
 }
 
 void TestTopWindow::titles()

@@ -47,7 +47,14 @@ QColor ListSetupDelegate::TextColor(int type)
 
 void ListSetupDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
+    // The style's highlight is too dark under the dark text: a selected row
+    // is pale blue, as a marked row elsewhere, so its text reads (6:1).
+    QStyleOptionViewItem base(option);
+    if (option.state & QStyle::State_Selected) {
+        painter->fillRect(option.rect, QColor(201, 237, 248));
+        base.state &= ~QStyle::State_Selected;
+    }
+    QStyledItemDelegate::paint(painter, base, index);
     painter->save();
     const int type = RowType(index);
     const QString label = index.data(Qt::UserRole + 2).toString();

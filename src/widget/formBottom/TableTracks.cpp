@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -15,6 +16,7 @@
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/TableTracksDelegate.h"
+#include "widget/formBottom/ViewCursor.h"
 
 namespace {
 
@@ -127,6 +129,9 @@ TableTracks::TableTracks(QWidget *parent)
     m_TableView->verticalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_TableView->setModel(model);
+    // Whoever makes a cell current, the cursor stands where the arrows move.
+    connect(m_TableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { KeepCursorShown(current); });
     const QStringList headers = {QString(),        QString(),          QString(),        QString(),     tr("Title"),
                                  tr("Favorite"),   tr("Rating"),       tr("Time"),       tr("Artist"),  tr("Album"),
                                  tr("Genre"),      tr("Album Artist"), tr("Composer"),   tr("Year"),    tr("Mood"),
@@ -300,6 +305,7 @@ void TableTracks::SetTitleHeader(QString title)
 void TableTracks::SetColumnVisible(int column, bool show)
 {
     m_TableView->setColumnHidden(column, !show);
+    KeepCursorShown(m_TableView->currentIndex());
 }
 
 bool TableTracks::IsColumnVisible(int column) const
@@ -372,15 +378,25 @@ bool TableTracks::eventFilter(QObject *object, QEvent *event)
     return ItemViewBase::eventFilter(object, event);
 }
 
+void TableTracks::KeepCursorShown(const QModelIndex &current)
+{
+    if (!ViewCursor::InHiddenColumn(m_TableView, current))
+        return;
+    const QModelIndex shown = ViewCursor::RowStart(m_TableView, current.row());
+    if (!shown.isValid())
+        return;
+    // A focused table marks the row it moved to, as an arrow would.
+    const QItemSelectionModel::SelectionFlags mark =
+        m_TableView->hasFocus() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                : QItemSelectionModel::NoUpdate;
+    m_TableView->selectionModel()->setCurrentIndex(shown, mark);
+}
+
 void TableTracks::MarkCurrentRow()
 {
     QModelIndex current = m_TableView->currentIndex();
-    if (!current.isValid()) {
-        int column = 0;
-        while (column < m_Model->columnCount() && m_TableView->isColumnHidden(column))
-            ++column;
-        current = m_Model->index(0, column);
-    }
+    if (!current.isValid())
+        current = ViewCursor::RowStart(m_TableView, 0);
     if (!current.isValid() || m_TableView->selectionModel()->isSelected(current))
         return;
     m_TableView->selectionModel()->setCurrentIndex(current,

@@ -95,6 +95,10 @@ private:
     void PopupMenu(const QModelIndex &index);
     // The row Return would play is marked once the table has the focus.
     void MarkCurrentRow();
+    // A current cell in a hidden column (column 0, the id, is one) moves to
+    // its row's first shown column: the arrows cannot move out of a hidden
+    // column, and a focused table marks the row.
+    void KeepCursorShown(const QModelIndex &current);
     static QString TableSheet(bool focused);
 
     TableTracksDelegate *m_pDelegate = nullptr;

@@ -37,6 +37,8 @@ private slots:
     void boxes();
     void presses_data();
     void presses();
+    void selectedRowReads_data();
+    void selectedRowReads();
 };
 
 void TestListSetup::menuRowsReplace()
@@ -145,6 +147,59 @@ void TestListSetup::emptySubListIsNoTabStop()
     QVERIFY(sub->focusPolicy() & Qt::TabFocus);
     view.ClearNodeListSub();
     QCOMPARE(sub->focusPolicy(), Qt::NoFocus);
+}
+
+void TestListSetup::selectedRowReads_data()
+{
+    QTest::addColumn<bool>("sub");
+    QTest::addColumn<bool>("focused");
+    QTest::newRow("groups, focused") << false << true;
+    QTest::newRow("groups, focus elsewhere") << false << false;
+    QTest::newRow("items, focused") << true << true;
+    QTest::newRow("items, focus elsewhere") << true << false;
+}
+
+// The selected row's text stands out from the row's ground by at least 4.5:1
+// (WCAG 2.1, SC 1.4.3), whether its list has the focus or not.
+void TestListSetup::selectedRowReads()
+{
+    QFETCH(bool, sub);
+    QFETCH(bool, focused);
+    ListSetup view;
+    view.SetNodeList({Node(R"({"ID":"AUDIO","Name":"Audio"})"), Node(R"({"ID":"NET","Name":"Network"})")});
+    view.SetNodeListSub({Node(R"({"ID":"gap","Name":"Gapless Play","Value":"On"})"),
+                         Node(R"({"ID":"vol","Name":"Max Volume","Value":"35"})")});
+    view.resize(1000, 400);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    QListView *list = sub ? view.GetListViewSub() : view.GetListView();
+    QListView *other = sub ? view.GetListView() : view.GetListViewSub();
+    (focused ? list : other)->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY((focused ? list : other)->hasFocus());
+    const QModelIndex row = list->model()->index(0, 0);
+    list->selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+
+    const QImage image = list->viewport()->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QRect rect = list->visualRect(row);
+    const QRgb ground = image.pixel(QPoint(rect.x() + 5, rect.center().y()) * scale);
+    const QString text = row.data(Qt::UserRole + 2).toString();
+    const QRect label = ListSetupDelegate::LabelRect(rect, 0, text);
+    // The text's own colour is where it stands out most (its edges are
+    // blended with the ground).
+    double best = 1;
+    QRgb ink = ground;
+    for (int y = label.top(); y <= label.bottom(); ++y)
+        for (int x = label.left(); x <= label.right(); ++x) {
+            const QRgb pixel = image.pixel(QPoint(x, y) * scale);
+            if (TestUtil::ContrastRatio(pixel, ground) > best) {
+                best = TestUtil::ContrastRatio(pixel, ground);
+                ink = pixel;
+            }
+        }
+    QVERIFY2(best >= 4.5,
+             qPrintable(QString("%1 on %2: %3:1").arg(QColor(ink).name(), QColor(ground).name()).arg(best, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestListSetup)
