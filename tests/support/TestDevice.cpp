@@ -5,6 +5,12 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #endif
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <thread>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -51,6 +57,13 @@ const QStringList &ImageKinds()
 
 } // namespace
 
+// The threads writing large image answers, which end on stop.
+struct TestDevice::Writers
+{
+    std::atomic<bool> stop{false};
+    std::atomic<int> running{0};
+};
+
 TestDevice::TestDevice(QObject *parent)
     : QObject(parent)
     , m_DefaultReply(kUnknownCommand)
@@ -71,6 +84,11 @@ TestDevice::~TestDevice()
     for (QTcpSocket *socket : sockets) {
         socket->disconnect(this);
         socket->abort();
+    }
+    if (m_pWriters) {
+        m_pWriters->stop = true;
+        while (m_pWriters->running > 0)
+            std::this_thread::yield();
     }
 }
 
@@ -548,6 +566,11 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
     emit SigImageRequest(target);
     if (!alive)
         return;
+    if (m_HeldImages.contains(target)) {
+        m_MostImagesOpen = qMax(m_MostImagesOpen, ++m_ImagesOpen);
+        m_HeldAnswers.append({alive, request});
+        return;
+    }
     const int delay = m_ImageDelays.value(target, m_ImageDelays.value(QString()));
     if (delay > 0) {
         m_MostImagesOpen = qMax(m_MostImagesOpen, ++m_ImagesOpen);
@@ -559,6 +582,61 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
         return;
     }
     AnswerImage(socket, request);
+}
+
+void TestDevice::HoldImage(const QString &path)
+{
+    if (!m_HeldImages.contains(path))
+        m_HeldImages << path;
+}
+
+void TestDevice::ReleaseImage(const QString &path)
+{
+    m_HeldImages.removeAll(path);
+    const auto held = m_HeldAnswers;
+    m_HeldAnswers.clear();
+    for (const auto &answer : held) {
+        if (QString::fromUtf8(answer.second.path) != path) {
+            m_HeldAnswers << answer;
+            continue;
+        }
+        --m_ImagesOpen;
+        if (answer.first)
+            AnswerImage(answer.first, answer.second);
+    }
+}
+
+void TestDevice::RespondImage(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const int fd = body.size() < 1024 * 1024 ? -1 : ::dup(int(socket->socketDescriptor()));
+    if (fd < 0) {
+        Respond(socket, 200, body, contentType);
+        return;
+    }
+    const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\nConnection: keep-alive\r\n\r\n" + body;
+    // Ends when all is written, the client goes or the device does.
+    if (!m_pWriters)
+        m_pWriters = std::make_shared<Writers>();
+    std::shared_ptr<Writers> writers = m_pWriters;
+    ++writers->running;
+    std::thread([fd, answer, writers]() {
+        qint64 sent = 0;
+        while (sent < answer.size() && !writers->stop) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (::poll(&ready, 1, 100) <= 0)
+                continue;
+            const ssize_t n = ::send(fd, answer.constData() + sent, size_t(answer.size() - sent), MSG_NOSIGNAL);
+            if (n > 0)
+                sent += n;
+            else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                break;
+        }
+        ::close(fd);
+        --writers->running;
+    }).detach();
 }
 
 void TestDevice::SetImageDelay(int ms, const QString &path)
@@ -585,7 +663,7 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
         Respond(socket, 200, "this is no image", "image/jpeg");
         return;
     case FaultHugeBody:
-        Respond(socket, 200, QByteArray(m_HugeSize, 'x'), "image/jpeg");
+        RespondImage(socket, QByteArray(m_HugeSize, 'x'), "image/jpeg");
         return;
     case FaultTrickle:
         RespondSlowly(socket, MakeImage(target, "JPG"), "image/jpeg", m_TrickleMs);
@@ -600,7 +678,7 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
     }
     auto it = m_Images.constFind(target);
     if (it != m_Images.constEnd()) {
-        Respond(socket, 200, it->first, it->second);
+        RespondImage(socket, it->first, it->second);
         return;
     }
     const QString path = target.section('?', 0, 0).section('#', 0, 0);

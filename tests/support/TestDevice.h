@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 #include "util/CJsonNode.h"
 
@@ -42,7 +43,9 @@ class QTcpSocket;
 // otherwise a path whose first segment is a known kind (Cd, Album, Artist,
 // AlbumArtist, Genre, Composer, Mood, Folder, Year, Song, Pls, File, Image)
 // answers a small generated image (PNG when the path ends in ".png", else
-// JPEG); anything else answers 404.
+// JPEG); anything else answers 404. An image answer of 1 MiB or more is
+// written by a thread of its own, so that the client's reading, not this
+// device's event loop, is what a test times.
 class TestDevice : public QObject
 {
     Q_OBJECT
@@ -139,7 +142,11 @@ public:
     int ImageRequestCount() const { return m_ImagePaths.size(); }
     QStringList ImagePaths() const { return m_ImagePaths; } // path and query of each GET
     void ClearImageRequests() { m_ImagePaths.clear(); }
-    // Delayed image requests not answered yet, and the most of them at once.
+    // GETs of path ("/Album/1") wait unanswered from now until released;
+    // they count as open.
+    void HoldImage(const QString &path);
+    void ReleaseImage(const QString &path);
+    // Delayed or held image requests not answered yet, and the most of them at once.
     int OpenImageRequests() const { return m_ImagesOpen; }
     int MostOpenImageRequests() const { return m_MostImagesOpen; }
     // A small generated image in the given format ("JPG" or "PNG").
@@ -170,6 +177,7 @@ private:
     static QString Key(const QString &cmd0, const QString &cmd1 = QString(), const QString &cmd2 = QString());
     static void Respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType);
     static void RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms);
+    void RespondImage(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType);
 
     QTcpServer *m_pCommandServer = nullptr;
     QTcpServer *m_pImageServer = nullptr;
@@ -195,6 +203,10 @@ private:
     QStringList m_ImagePaths;
     int m_ImagesOpen = 0;
     int m_MostImagesOpen = 0;
+    QStringList m_HeldImages;
+    QList<QPair<QPointer<QTcpSocket>, Request>> m_HeldAnswers;
+    struct Writers;
+    std::shared_ptr<Writers> m_pWriters;
 };
 
 #endif // TESTDEVICE_H
