@@ -328,6 +328,16 @@ bool CoverQueue::MakeRoom()
         const int fetched = CoverStore::Waiting(this) + m_Held.size();
         return fetched >= kMaxFetched || fetched + m_OnWire.size() >= bodies;
     };
+    if (!full())
+        return true;
+    QMap<quint64, QString> kept; // by age
+    for (const Job *job : qAsConst(m_Jobs))
+        if (job->decoding && TierOf(job) == kKeptTier)
+            kept.insert(job->id, job->key);
+    // Nothing is given up for a fetch that could not start without all of them.
+    const int wanted = CoverStore::Waiting(this) - kept.size();
+    if (wanted >= kMaxFetched || wanted + m_OnWire.size() >= bodies)
+        return false;
     while (full()) {
         if (!m_Held.isEmpty()) {
             Job *old = m_Held.first();
@@ -335,13 +345,10 @@ bool CoverQueue::MakeRoom()
             Stop(old);
             continue;
         }
-        QMap<quint64, QString> kept; // by age
-        for (const Job *job : qAsConst(m_Jobs))
-            if (job->decoding && TierOf(job) == kKeptTier)
-                kept.insert(job->id, job->key);
         bool evicted = false;
-        for (auto it = kept.cbegin(); it != kept.cend() && !evicted; ++it) {
-            Job *job = m_Jobs.value(it.value());
+        while (!evicted && !kept.isEmpty()) {
+            const QString key = kept.take(kept.firstKey());
+            Job *job = m_Jobs.value(key);
             if (!job)
                 continue;
             // Dropped unless it is decoding already: that one is stored.
@@ -349,8 +356,8 @@ bool CoverQueue::MakeRoom()
             job->evicted = true;
             CoverStore::Prune();
             evicted = CoverStore::Waiting(this) < before;
-            if (Job *job = m_Jobs.value(it.value()))
-                job->evicted = false;
+            if (Job *left = m_Jobs.value(key))
+                left->evicted = false;
         }
         if (!evicted)
             return false;
