@@ -28,13 +28,13 @@
 // Run it on two builds for a before and after.
 //
 //   bench_covers stop-scroll
-// A slow device (150 ms to answer) with covers of a few MB: a fast scroll
+// A slow device (150 ms to answer) with covers of about 9 MB: a fast scroll
 // (a page every 30 ms) half way down 400 rows, then back to the top, then
 // a page left and come back to while its covers load. Prints the time from
-// the stop until the stopped screen is filled, from the return to the top
-// until the first screen is, from the way back until that page's screen is,
-// and the downloads per cover fetched. Run it on two builds, in turns, for
-// a before and after.
+// the stop until the stopped screen shows its first cover and until it is
+// filled, from the return to the top until the first screen is, from the
+// way back until that page's screen is, and the downloads per cover
+// fetched. Run it on two builds, in turns, for a before and after.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -484,7 +484,7 @@ int StopScroll()
     if (!device.IsListening())
         return 1;
     device.SetImageDelay(150);
-    const QByteArray cover = GrainyJpeg(2400, 3, 24, 0x3f, 16, true, 95);
+    const QByteArray cover = GrainyJpeg(4000, 3, 24, 0x3f, 16, true, 95);
     const int rows = 400;
     const QList<CJsonNode> nodes = ServeAlbums(device, cover, rows);
 
@@ -505,6 +505,15 @@ int StopScroll()
     ScrollTo(bar, bar->maximum() / 2);
     clock.start();
     QPair<int, int> screen = Screen(view);
+    const auto shows = [&view, &screen]() {
+        for (int row = screen.first; row < screen.first + screen.second; ++row)
+            if (Covered(view, row, 1))
+                return true;
+        return false;
+    };
+    while (!shows() && clock.elapsed() < 180000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double firstMs = clock.nsecsElapsed() / 1e6;
     const bool stopped = WaitCovered(view, screen.first, screen.second, 180000);
     const double stoppedMs = clock.nsecsElapsed() / 1e6;
 
@@ -533,6 +542,7 @@ int StopScroll()
     const QStringList fetched = device.ImagePaths();
     const int covers = QSet<QString>(fetched.begin(), fetched.end()).size();
     BenchUtil::Print("covers_stopscroll_cover_mb", cover.size() / 1048576.0);
+    BenchUtil::Print("covers_stopscroll_first_ms", stopped ? firstMs : -1);
     BenchUtil::Print("covers_stopscroll_stopped_ms", stopped ? stoppedMs : -1);
     BenchUtil::Print("covers_stopscroll_top_ms", top ? topMs : -1);
     BenchUtil::Print("covers_stopscroll_back_ms", back ? backMs : -1);
