@@ -40,8 +40,9 @@ class QNetworkReply;
 // rows left while it was on the wire or waiting for a decoder is stored
 // after all of them, for the rows' way back; one whose askers are all gone
 // (aborted) is kept undecoded for the next asker. Either gives its place up
-// only when a fetch needs it, so that a cover is fetched once. A decode that runs when its askers leave finishes into
-// the cache and answers whoever asks next.
+// only when a fetch needs it, so that a cover is fetched once. A decode that
+// runs when its askers leave finishes into the cache and answers whoever
+// asks next.
 //
 // Its bounds, each stage's own: kMaxInFlight visible and kMaxParked parked
 // requests per device on the wire, kMaxFetched fetched bodies (waiting for a
@@ -89,8 +90,8 @@ public:
     // < first). Its other rows are dropped from every stage and returned;
     // with keepRest (a view that asks for every row it has) they are kept
     // instead, to go after every row on screen. A dropped row's cover on the
-    // wire is finished and kept for its way back; with none on screen it
-    // gives up its place too (parked).
+    // wire or fetched is stored after every row on screen, for its way back;
+    // with none on screen one on the wire gives up its place too (parked).
     QList<Dropped> Show(const QObject *owner, int first, int last, bool keepRest);
     // Drops every waiting and in-flight cover of the client; none of them
     // is answered any more.
@@ -130,8 +131,8 @@ private:
         int manager = 0;
         // On the wire for a view that hid: takes no place of the visible ones.
         bool parked = false;
-        // Clients whose rows left it while it was on the wire: it is finished
-        // for them unless they abort.
+        // Clients whose rows left it while it was on the wire or fetched: it
+        // is stored for their way back unless they abort.
         QList<const QObject *> keptFor;
         bool decoding = false; // handed to a decoder, its file not written yet
         bool held = false;     // fetched, kept for the next asker
