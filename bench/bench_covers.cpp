@@ -28,6 +28,15 @@
 // where it started) and the time from the last page until the stopped
 // screen is filled (-1: not within 120 s, or given up past 6 GB resident).
 // Run it on two builds for a before and after.
+//
+//   bench_covers stop-scroll
+// A slow device (150 ms to answer) with covers of about 9 MB: a fast scroll
+// (a page every 30 ms) half way down 400 rows, then back to the top, then
+// a page left and come back to while its covers load. Prints the time from
+// the stop until the stopped screen shows its first cover and until it is
+// filled, from the return to the top until the first screen is, from the
+// way back until that page's screen is, and the downloads per cover
+// fetched. Run it on two builds, in turns, for a before and after.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -40,6 +49,7 @@
 #include <QNetworkRequest>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSet>
 #include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -461,6 +471,110 @@ int BigScroll()
     return filled ? 0 : 1;
 }
 
+// Pages by step (up when negative) every 30 ms until target is reached.
+void ScrollTo(QScrollBar *bar, int target)
+{
+    QTimer timer;
+    timer.setInterval(30);
+    QObject::connect(&timer, &QTimer::timeout, [&]() {
+        const int step = bar->pageStep();
+        bar->setValue(target > bar->value() ? qMin(target, bar->value() + step) : qMax(target, bar->value() - step));
+        if (bar->value() == target)
+            timer.stop();
+    });
+    timer.start();
+    while (timer.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+// The first row of the screen and how many show.
+QPair<int, int> Screen(IconTracks &view)
+{
+    QListView *list = view.GetListView();
+    const QModelIndex top = list->indexAt(QPoint(list->viewport()->width() / 2, 1));
+    int first = top.isValid() ? top.row() : 0;
+    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(first - 1, 0))))
+        --first;
+    int last = first;
+    const int rows = view.GetModel()->rowCount();
+    while (last + 1 < rows
+           && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(last + 1, 0))))
+        ++last;
+    return {first, last - first + 1};
+}
+
+int StopScroll()
+{
+    TestDevice device;
+    if (!device.IsListening())
+        return 1;
+    device.SetImageDelay(150);
+    const QByteArray cover = GrainyJpeg(4000, 3, 24, 0x3f, 16, true, 95);
+    const int rows = 400;
+    const QList<CJsonNode> nodes = ServeAlbums(device, cover, rows);
+
+    IconTracks view;
+    TCPClient client;
+    ShowGrid(view, client);
+    QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
+        const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
+        client.RequestCoverArt(device.ImageAddr("Album/" + index.data(IconTracks::iIconTracksRole_ID).toString()), row,
+                               mode);
+    });
+    view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
+    view.FinishFill();
+    QCoreApplication::processEvents();
+    QScrollBar *bar = view.GetListView()->verticalScrollBar();
+    QElapsedTimer clock;
+
+    ScrollTo(bar, bar->maximum() / 2);
+    clock.start();
+    QPair<int, int> screen = Screen(view);
+    const auto shows = [&view, &screen]() {
+        for (int row = screen.first; row < screen.first + screen.second; ++row)
+            if (Covered(view, row, 1))
+                return true;
+        return false;
+    };
+    while (!shows() && clock.elapsed() < 180000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const double firstMs = clock.nsecsElapsed() / 1e6;
+    const bool stopped = WaitCovered(view, screen.first, screen.second, 180000);
+    const double stoppedMs = clock.nsecsElapsed() / 1e6;
+
+    ScrollTo(bar, 0);
+    clock.start();
+    screen = Screen(view);
+    const bool top = stopped && WaitCovered(view, screen.first, screen.second, 180000);
+    const double topMs = clock.nsecsElapsed() / 1e6;
+
+    // A page over it while the covers of a new screen load, then Back.
+    ScrollTo(bar, bar->maximum());
+    const int before = device.ImageRequestCount();
+    while (device.ImageRequestCount() < before + 8)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    view.hide();
+    QElapsedTimer away;
+    away.start();
+    while (away.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    view.show();
+    clock.start();
+    screen = Screen(view);
+    const bool back = top && WaitCovered(view, screen.first, screen.second, 180000);
+    const double backMs = clock.nsecsElapsed() / 1e6;
+
+    const QStringList fetched = device.ImagePaths();
+    const int covers = QSet<QString>(fetched.begin(), fetched.end()).size();
+    BenchUtil::Print("covers_stopscroll_cover_mb", cover.size() / 1048576.0);
+    BenchUtil::Print("covers_stopscroll_first_ms", stopped ? firstMs : -1);
+    BenchUtil::Print("covers_stopscroll_stopped_ms", stopped ? stoppedMs : -1);
+    BenchUtil::Print("covers_stopscroll_top_ms", top ? topMs : -1);
+    BenchUtil::Print("covers_stopscroll_back_ms", back ? backMs : -1);
+    BenchUtil::Print("covers_stopscroll_downloads_per_cover", covers ? double(fetched.size()) / covers : -1);
+    return back ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -472,6 +586,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "big-scroll")
         return BigScroll();
+    if (argc > 1 && QByteArray(argv[1]) == "stop-scroll")
+        return StopScroll();
     const int delay = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
 
     TestDevice device;

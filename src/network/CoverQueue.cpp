@@ -7,6 +7,7 @@
 #include "util/log.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,9 +15,12 @@
 
 namespace {
 
-const char *kFunc = "TCPClient::RequestCoverArt";
+const char *kFunc = "CoverQueue::Finished";
 // Added to the order of a job with no row on screen.
 const quint64 kOffScreen = quint64(1) << 62;
+// The rank of a cover no row waits for any more, stored for their way back:
+// after the play bar's (0), rows on screen (1) and rows kept off screen (2).
+const int kKeptTier = 3;
 
 QString DeviceOf(const QUrl &url)
 {
@@ -74,6 +78,23 @@ void CoverQueue::Add(const Asker &asker, const QString &url, const QString &path
     const QString key = url + '\n' + path;
     if (Job *job = m_Jobs.value(key)) {
         job->waiters << waiter;
+        if (job->held) {
+            // Fetched before: decoded now for this asker, unless the cache
+            // has dropped the name since.
+            m_Held.removeOne(job);
+            job->held = false;
+            if (!UtilQuillmer::CoverArtRemovedSince(job->generation, QFileInfo(job->path).fileName())) {
+                Decode(job);
+                return;
+            }
+            job->body.clear();
+            job->bodyStorage.reset();
+            job->generation = UtilQuillmer::CoverArtGeneration();
+            job->turn = ++m_nOrder;
+            m_Waiting.insert(job->turn, job);
+            Schedule();
+            return;
+        }
         if (!job->reply && !job->decoding && (job->turn & kOffScreen)) {
             m_Waiting.remove(job->turn);
             job->turn &= ~kOffScreen;
@@ -131,12 +152,17 @@ QList<CoverQueue::Dropped> CoverQueue::Show(const QObject *owner, int first, int
         job->turn = TurnOf(job, job->turn & ~kOffScreen);
         m_Waiting.insert(job->turn, job);
     }
-    // Fetched ones waiting for a decoder or decoding: a row off screen gives
-    // its body up (one no one waits for is never decoded), a running decode
-    // still finishes into the cache.
+    // Those on the wire and fetched ones rank by the screen now too. A row
+    // that left gives its cover up, but the cover is finished and stored
+    // after every one on screen, for the row's way back: one on the wire
+    // keeps its place (with nothing on screen it leaves the place to the
+    // visible ones), a fetched body waits for a decoder last, and a running
+    // decode finishes into the cache.
+    QList<Job *> toPark;
     for (Job *job : qAsConst(m_Jobs)) {
-        if (!job->decoding)
+        if (!job->reply && !job->decoding)
             continue;
+        bool mine = false;
         for (int w = job->waiters.size() - 1; w >= 0; --w) {
             Waiter &waiter = job->waiters[w];
             if (waiter.origin.IsNull() || waiter.origin.Owner() != owner)
@@ -145,29 +171,17 @@ QList<CoverQueue::Dropped> CoverQueue::Show(const QObject *owner, int first, int
             waiter.onScreen = row >= first && row <= last;
             if (!waiter.onScreen && !keepRest) {
                 dropped.append({row, AskAgain(job, waiter)});
-                job->waiters.removeAt(w);
-            }
-        }
-    }
-    // A view that shows nothing hands back its covers on the wire too; they
-    // are finished and stored apart, without a place of the visible ones.
-    if (last < first && !keepRest) {
-        for (Job *job : qAsConst(m_OnWire)) {
-            bool mine = false;
-            for (int w = job->waiters.size() - 1; w >= 0; --w) {
-                const Waiter &waiter = job->waiters.at(w);
-                if (waiter.origin.IsNull() || waiter.origin.Owner() != owner)
-                    continue;
-                dropped.append({waiter.origin.Row(), AskAgain(job, waiter)});
-                if (!job->parkedFor.contains(waiter.key))
-                    job->parkedFor << waiter.key;
+                if (!job->keptFor.contains(waiter.key))
+                    job->keptFor << waiter.key;
                 job->waiters.removeAt(w);
                 mine = true;
             }
-            if (mine && job->waiters.isEmpty())
-                Park(job);
         }
+        if (mine && job->reply && job->waiters.isEmpty() && last < first)
+            toPark << job;
     }
+    for (Job *job : qAsConst(toPark))
+        Park(job);
     CoverStore::Prune();
     Schedule();
     return dropped;
@@ -178,14 +192,15 @@ void CoverQueue::Park(Job *job)
     if (job->parked)
         return;
     job->parked = true;
-    // No more parked than a device's places: the oldest leaves the wire.
-    if (OnWire(job->device, true) > kMaxInFlight) {
-        for (Job *old : qAsConst(m_OnWire)) {
-            if (old->parked && old->device == job->device && old != job) {
-                Remove(old);
-                Stop(old);
-                break;
-            }
+    if (OnWire(job->device, true) <= kMaxParked)
+        return;
+    // The oldest that no row waits for leaves the wire: one that a row has
+    // joined stays to answer it. This one waits for none.
+    for (Job *old : qAsConst(m_OnWire)) {
+        if (old->parked && old->device == job->device && old->waiters.isEmpty()) {
+            Remove(old);
+            Stop(old);
+            return;
         }
     }
 }
@@ -220,10 +235,10 @@ void CoverQueue::Abort(const QObject *client)
         for (int w = job->waiters.size() - 1; w >= 0; --w)
             if (job->waiters.at(w).key == client)
                 job->waiters.removeAt(w);
-        job->parkedFor.removeAll(client);
-        // A fetched one stays until its decoder decides: a running decode
-        // finishes into the cache, a waiting body is dropped unstarted.
-        if (job->waiters.isEmpty() && !job->decoding && (!job->parked || job->parkedFor.isEmpty()))
+        job->keptFor.removeAll(client);
+        // A fetched one stays: a running decode finishes into the cache, a
+        // waiting body is kept for the next asker.
+        if (job->waiters.isEmpty() && !job->decoding && !job->held && job->keptFor.isEmpty())
             emptied << job;
     }
     bool freed = false;
@@ -233,6 +248,7 @@ void CoverQueue::Abort(const QObject *client)
         Stop(job);
     }
     CoverStore::Prune();
+    DropStale();
     if (freed)
         Schedule();
 }
@@ -285,9 +301,7 @@ void CoverQueue::Pump()
 {
     m_bScheduled = false;
     // Nothing here leaves the queue: no view is asked and no event loop runs.
-    // Bodies in memory stay bounded: those on the wire and those waiting
-    // for a decoder.
-    const int bodies = kMaxInFlight + kMaxFetched;
+    DropStale();
     for (auto it = m_Waiting.begin(); it != m_Waiting.end();) {
         Job *job = it.value();
         for (int w = job->waiters.size() - 1; w >= 0; --w)
@@ -297,12 +311,70 @@ void CoverQueue::Pump()
             it = m_Waiting.erase(it);
             m_Jobs.remove(job->key);
             delete job;
-        } else if (CoverStore::Waiting(this) < kMaxFetched && CoverStore::Waiting(this) + m_OnWire.size() < bodies
-                   && OnWire(job->device, false) < kMaxInFlight) {
+        } else if (OnWire(job->device, false) < kMaxInFlight && MakeRoom()) {
             it = m_Waiting.erase(it);
             Start(job);
         } else {
             ++it;
+        }
+    }
+}
+
+bool CoverQueue::MakeRoom()
+{
+    // Bodies in memory stay bounded: those on the wire and those fetched. A
+    // fetch takes the place of one no row waits for: a kept body first, then
+    // the oldest waiting to be stored for its rows' way back.
+    const int bodies = kMaxInFlight + kMaxFetched;
+    const auto full = [this, bodies]() {
+        const int fetched = CoverStore::Waiting(this) + m_Held.size();
+        return fetched >= kMaxFetched || fetched + m_OnWire.size() >= bodies;
+    };
+    if (!full())
+        return true;
+    QMap<quint64, QString> kept; // by age
+    for (const Job *job : qAsConst(m_Jobs))
+        if (job->decoding && TierOf(job) == kKeptTier)
+            kept.insert(job->id, job->key);
+    // Nothing is given up for a fetch that could not start without all of them.
+    const int wanted = CoverStore::Waiting(this) - kept.size();
+    if (wanted >= kMaxFetched || wanted + m_OnWire.size() >= bodies)
+        return false;
+    while (full()) {
+        if (!m_Held.isEmpty()) {
+            Job *old = m_Held.first();
+            Remove(old);
+            Stop(old);
+            continue;
+        }
+        bool evicted = false;
+        while (!evicted && !kept.isEmpty()) {
+            const QString key = kept.take(kept.firstKey());
+            Job *job = m_Jobs.value(key);
+            if (!job)
+                continue;
+            // Dropped unless it is decoding already: that one is stored.
+            const int before = CoverStore::Waiting(this);
+            job->evicted = true;
+            CoverStore::Prune();
+            evicted = CoverStore::Waiting(this) < before;
+            if (Job *left = m_Jobs.value(key))
+                left->evicted = false;
+        }
+        if (!evicted)
+            return false;
+    }
+    return true;
+}
+
+void CoverQueue::DropStale()
+{
+    // A kept body whose name the cache has dropped since would not be stored.
+    for (int i = m_Held.size() - 1; i >= 0; --i) {
+        Job *job = m_Held.at(i);
+        if (UtilQuillmer::CoverArtRemovedSince(job->generation, QFileInfo(job->path).fileName())) {
+            Remove(job);
+            Stop(job);
         }
     }
 }
@@ -330,12 +402,13 @@ void CoverQueue::Start(Job *job)
 void CoverQueue::Remove(Job *job)
 {
     m_Jobs.remove(job->key);
-    if (!job->reply && !job->decoding)
+    if (!job->reply && !job->decoding && !job->held)
         m_Waiting.remove(job->turn);
 }
 
 void CoverQueue::Stop(Job *job)
 {
+    m_Held.removeOne(job);
     if (job->reply) {
         m_OnWire.removeOne(job);
         job->reply->disconnect(this);
@@ -345,10 +418,9 @@ void CoverQueue::Stop(Job *job)
     delete job;
 }
 
-qint64 CoverQueue::RankOf(const QString &key, quint64 id) const
+int CoverQueue::TierOf(const Job *job) const
 {
-    const Job *job = m_Jobs.value(key);
-    if (!job || job->id != id)
+    if (job->evicted)
         return -1;
     int tier = -1;
     for (const Waiter &waiter : job->waiters) {
@@ -357,9 +429,18 @@ qint64 CoverQueue::RankOf(const QString &key, quint64 id) const
         const int mine = waiter.origin.IsNull() ? 0 : waiter.onScreen ? 1 : 2;
         tier = tier < 0 ? mine : qMin(tier, mine);
     }
-    // Finished for a view that hid: stored last, for its way back.
-    if (tier < 0 && job->parked && !job->parkedFor.isEmpty())
-        tier = 3;
+    // Fetched for rows that left: stored last, for their way back.
+    if (tier < 0 && !job->keptFor.isEmpty())
+        tier = kKeptTier;
+    return tier;
+}
+
+qint64 CoverQueue::RankOf(const QString &key, quint64 id) const
+{
+    const Job *job = m_Jobs.value(key);
+    if (!job || job->id != id)
+        return -1;
+    const int tier = TierOf(job);
     if (tier < 0)
         return -1;
     // Within a tier in the order asked; after any body a caller waits for.
@@ -384,19 +465,12 @@ void CoverQueue::Finished(Job *job)
         errorText = "reply too large";
     }
     if (!failed) {
-        // Kept while it decodes, so that a row asking for it meanwhile joins
-        // it rather than fetch it again.
-        job->decoding = true;
-        const QString key = job->key;
-        const quint64 id = job->id;
-        CoverStore::Request request;
-        request.data = body.data;
-        request.storage = body.storage;
-        request.path = job->path;
-        request.generation = job->generation;
-        request.rank = [this, key, id]() { return RankOf(key, id); };
-        CoverStore::Start(request, this,
-                          [this, key, id](CoverStore::Outcome outcome) { Stored(key, id, int(outcome)); });
+        job->body = body.data;
+        job->bodyStorage = body.storage;
+        if (RankOf(job->key, job->id) < 0)
+            Hold(job);
+        else
+            Decode(job);
         // The next request goes out before this one is decoded and stored.
         Schedule();
         return;
@@ -414,6 +488,33 @@ void CoverQueue::Finished(Job *job)
             waiter.origin.Missed();
 }
 
+void CoverQueue::Decode(Job *job)
+{
+    // Kept while it decodes, so that a row asking for it meanwhile joins it
+    // rather than fetch it again.
+    job->decoding = true;
+    const QString key = job->key;
+    const quint64 id = job->id;
+    CoverStore::Request request;
+    request.data = job->body;
+    request.storage = job->bodyStorage;
+    request.path = job->path;
+    request.generation = job->generation;
+    request.rank = [this, key, id]() { return RankOf(key, id); };
+    CoverStore::Start(request, this, [this, key, id](CoverStore::Outcome outcome) { Stored(key, id, int(outcome)); });
+}
+
+void CoverQueue::Hold(Job *job)
+{
+    // No one waits for it now: kept, undecoded, for whoever asks next.
+    job->decoding = false;
+    job->held = true;
+    job->parked = false;
+    job->waiters.clear();
+    job->keptFor.clear();
+    m_Held << job;
+}
+
 void CoverQueue::Stored(const QString &key, quint64 id, int outcome)
 {
     // A body left the decoders' queue: the wire may take the next one.
@@ -421,6 +522,10 @@ void CoverQueue::Stored(const QString &key, quint64 id, int outcome)
     Job *job = m_Jobs.value(key);
     if (!job || job->id != id)
         return;
+    if (outcome == CoverStore::Dropped && !job->evicted) {
+        Hold(job);
+        return;
+    }
     m_Jobs.remove(key);
     const QList<Waiter> waiters = job->waiters;
     const QString path = job->path;

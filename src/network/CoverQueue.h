@@ -1,11 +1,13 @@
 #ifndef COVERQUEUE_H
 #define COVERQUEUE_H
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 
 #include <functional>
@@ -20,34 +22,43 @@ class QNetworkReply;
 // requests per device at a time. One queue serves every client, so the
 // limit holds per device however many pages ask. A path asked again while
 // it is pending is fetched once; each asker is answered through its
-// client's SigRespCoverArt(path, nIndex, mode).
+// Asker::answer.
 //
-// The queue holds only what is on screen and what is on the wire: a view
-// tells it which of its rows are on screen (Show), and the rows of its
-// that left before their turn are dropped and handed back to it, to be
-// asked again when they are back. Rows on screen go first, in the order
-// asked. A view that shows no rows gives up its covers on the wire as well:
-// one that no other view waits for yields its place to the next cover
-// asked of its device. The queue never calls into a view while it walks its jobs, and it
-// starts requests once per turn of the event loop, after the rows asked in
-// that turn are all in.
+// The queue holds only what is on screen, what is on the wire and a few
+// fetched bodies: a view tells it which of its rows are on screen (Show),
+// and the rows of its that left are dropped from every stage and handed back
+// to it, to be asked again when they are back. Rows on screen go first, in
+// the order asked. A view that shows no rows gives up its covers on the wire
+// as well: one that no other view waits for yields its place to the next
+// cover asked of its device (parked). The queue never calls into a view while
+// it walks its jobs, and it starts requests once per turn of the event loop,
+// after the rows asked in that turn are all in.
 //
 // A fetched cover waits for a decoder (CoverStore) while the next request
-// takes its place on the wire, but only up to kMaxFetched bodies: no fetch
-// starts while that many wait. A body is decoded when a decoder is free in
-// the order of its askers: one outside any list (the play bar) first, then
-// rows on screen, then rows kept off screen; one whose askers all left is
-// dropped unstarted. A decode that runs when its askers leave finishes into
-// the cache and answers whoever asks next; its askers, those who join it
-// meanwhile included, are answered once the file is there. A cover on the
-// wire when its view hides is finished and stored too, apart: it leaves its
-// place on the wire to the visible covers.
+// takes its place on the wire. A body is decoded when a decoder is free in
+// the order of its askers as they are now: one outside any list (the play
+// bar) first, then rows on screen, then rows kept off screen. A cover whose
+// rows left while it was on the wire or waiting for a decoder is stored
+// after all of them, for the rows' way back; one whose askers are all gone
+// (aborted) is kept undecoded for the next asker. Either gives its place up
+// only when a fetch needs it, so that a cover is fetched once. A decode that
+// runs when its askers leave finishes into the cache and answers whoever
+// asks next.
+//
+// Its bounds, each stage's own: kMaxInFlight visible and kMaxParked parked
+// requests per device on the wire, kMaxFetched fetched bodies (waiting for a
+// decoder or kept): no fetch starts while that many are held.
 class CoverQueue : public QObject
 {
     Q_OBJECT
 public:
+    // Deliberate bound: requests on the wire per device for rows that show.
     static const int kMaxInFlight = 6;
-    // Fetched bodies waiting for a decoder, at most: a screen's worth.
+    // Deliberate bound: requests on the wire per device for views that hid;
+    // past it the oldest one no row waits for is given up.
+    static const int kMaxParked = 6;
+    // Deliberate bound: fetched bodies held (waiting for a decoder, or kept
+    // for the next asker), a screen's worth.
     static const int kMaxFetched = 6;
 
     // A row's cover dropped before its turn, with the call that asks for
@@ -77,15 +88,18 @@ public:
     void Add(const Asker &asker, const QString &url, const QString &path, int nIndex, int mode, int timeout,
              const CoverOrigin &origin);
     // Rows first to last of owner's list are on screen now (none when last
-    // < first). Its other waiting rows are dropped and returned; with
-    // keepRest (a view that asks for every row it has) they are kept
-    // instead, to go after every row on screen. With none on screen and no
-    // keepRest its rows on the wire are dropped and returned too.
+    // < first). Its other rows are dropped from every stage and returned;
+    // with keepRest (a view that asks for every row it has) they are kept
+    // instead, to go after every row on screen. A dropped row's cover on the
+    // wire or fetched is stored after every row on screen, for its way back;
+    // with none on screen one on the wire gives up its place too (parked).
     QList<Dropped> Show(const QObject *owner, int first, int last, bool keepRest);
     // Drops every waiting and in-flight cover of the client; none of them
     // is answered any more.
     void Abort(const QObject *client);
     int Pending(const QObject *client) const;
+    // Requests on the wire, the parked ones included.
+    int InFlight() const { return m_OnWire.size(); }
     // Nothing on the wire and nothing waiting that is still answered.
     bool IsIdle() const;
     // Abort for a client that goes away.
@@ -118,8 +132,14 @@ private:
         int manager = 0;
         // On the wire for a view that hid: takes no place of the visible ones.
         bool parked = false;
-        QList<const QObject *> parkedFor;
-        bool decoding = false; // off the wire, its file not written yet
+        // Clients whose rows left it while it was on the wire or fetched: it
+        // is stored for their way back unless they abort.
+        QList<const QObject *> keptFor;
+        bool decoding = false;            // handed to a decoder, its file not written yet
+        bool held = false;                // fetched, kept for the next asker
+        bool evicted = false;             // its body gives its place up to a fetch
+        QByteArray body;                  // fetched: while held or decoding
+        QSharedPointer<char> bodyStorage; // where body's bytes live when it is a view of them
     };
 
     explicit CoverQueue(QObject *parent);
@@ -129,7 +149,12 @@ private:
     void Pump();
     void Start(Job *job);
     void Finished(Job *job);
+    void Decode(Job *job);
+    void Hold(Job *job);
+    bool MakeRoom();
+    void DropStale();
     void Stored(const QString &key, quint64 id, int outcome);
+    int TierOf(const Job *job) const;
     qint64 RankOf(const QString &key, quint64 id) const;
     void Park(Job *job);
     int OnWire(const QString &device, bool parked) const;
@@ -146,6 +171,7 @@ private:
     QHash<QString, Job *> m_Jobs;         // waiting and in flight, by url and path
     QMap<quint64, Job *> m_Waiting;       // by turn
     QList<Job *> m_OnWire;                // the parked ones included
+    QList<Job *> m_Held;                  // fetched, no one waits: oldest first
     QHash<const QObject *, int> m_Epochs; // bumped by each Abort
     quint64 m_nOrder = 0;
     quint64 m_nJobs = 0;

@@ -16,8 +16,9 @@ class QObject;
 // on the window's thread: only while its asker (receiver) lives and nothing
 // removed its name from the cache since it was fetched (the cache's
 // generation), else the file is removed. Bodies wait here for a free
-// decoder, the best ranked first, so a held body costs memory only until a
-// decoder takes it or no one wants it any more. A decode that never ends
+// decoder, the best ranked first; how many may wait is bounded by whoever
+// starts them (the cover queue's kMaxFetched), and one no one wants when it
+// is looked at is handed back unstarted (Dropped). A decode that never ends
 // holds neither the window nor quitting (the pool is never waited for).
 class CoverStore
 {
@@ -29,7 +30,7 @@ public:
     {
         Stored,
         NotStored, // no image within the bounds, or the write failed
-        Dropped,   // not decoded: no one wanted it when a decoder was free
+        Dropped,   // not decoded: no one wanted it when it was looked at
         Stale      // the cache moved on meanwhile: nothing was stored
     };
     // Asked on the window's thread when a decoder is free: the lowest goes

@@ -149,6 +149,9 @@ private slots:
     void runningDecodeAnswersTheNextAsker_data();
     void runningDecodeAnswersTheNextAsker();
     void hiddenViewsCoversFinished();
+    void fetchedCoverKeptForTheNextAsker_data();
+    void fetchedCoverKeptForTheNextAsker();
+    void parkedCoverJoinedIsAnswered();
 
 private:
     QString CommandMessages() const;
@@ -1918,10 +1921,17 @@ void TestTCPClient::decodeQueueBounded()
     const int covers = 40;
     for (int i = 0; i < covers; ++i)
         client.RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(i)), i, 0);
+    CoverQueue *queue = CoverQueue::Instance();
     QTRY_COMPARE(int(gate.entered.available()), 2);
-    QTest::qWait(500);
+    // Until the queue has stopped: nothing on the wire once its turn has run.
+    const auto stopped = [queue]() {
+        QCoreApplication::sendPostedEvents();
+        return queue->InFlight() == 0 && CoverStore::Waiting(queue) >= CoverQueue::kMaxFetched;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stopped(), 20000);
     const int limit = 2 + CoverQueue::kMaxInFlight + CoverQueue::kMaxFetched;
     QVERIFY2(device.ImageRequestCount() <= limit, qPrintable(QString::number(device.ImageRequestCount())));
+    QCOMPARE(device.ImageRequestCount(), 2 + CoverStore::Waiting(queue));
     gate.release.release(1000);
     QTRY_COMPARE_WITH_TIMEOUT(rows.count(), covers, 20000);
     QCOMPARE(device.ImageRequestCount(), covers);
@@ -1929,9 +1939,10 @@ void TestTCPClient::decodeQueueBounded()
 
 void TestTCPClient::stoppedScreenDecodedFirst()
 {
-    // A scroll leaves fetched rows behind: those no view waits for any more
-    // are never decoded, and the play bar's cover and then the screen where
-    // the scroll stopped go first.
+    // A fast scroll stops while rows it went by are in every stage: decoding,
+    // waiting for a decoder, on the wire and waiting to go out. None of them
+    // is decoded before the play bar's cover and then the screen where the
+    // scroll stopped; those fetched are stored after them, for the way back.
     TestDevice device;
     TCPClient client;
     QObject view;
@@ -1941,29 +1952,53 @@ void TestTCPClient::stoppedScreenDecodedFirst()
     pool->setMaxThreadCount(1);
     const auto restore = qScopeGuard([pool, threads]() { pool->setMaxThreadCount(threads); });
     DecodeGate gate;
+    const auto url = [&device](const QString &id) { return device.ImageAddr("Album/" + id); };
+    for (int row = 6; row < 12; ++row)
+        device.HoldImage(QString("/Album/%1").arg(row));
     QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
-    for (int row = 0; row < 12; ++row)
-        AskRow(client, &view, device.ImageAddr(QString("Album/%1").arg(row)), row);
+    // The covers stored when the stopped screen is full: one decoder, so
+    // only those decoded before its last one.
+    QStringList storedBefore;
+    connect(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt), this,
+            [&storedBefore](QString, int index, int) {
+                if (index == 103)
+                    storedBefore = QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files);
+            });
+    for (int row = 0; row < 16; ++row)
+        AskRow(client, &view, url(QString::number(row)), row);
+    CoverQueue *queue = CoverQueue::Instance();
+    // Row 0 decodes, 1 to 5 wait for the decoder, 6 to 11 are on the wire.
     QTRY_COMPARE(int(gate.entered.available()), 1);
-    QTRY_VERIFY(device.ImageRequestCount() >= 7);
-    QTest::qWait(200);
+    QTRY_COMPARE(CoverStore::Waiting(queue), 5);
+    QTRY_COMPARE(device.OpenImageRequests(), 6);
 
-    CoverQueue::Instance()->Show(&view, 100, 103, false);
+    queue->Show(&view, 100, 103, false);
     for (int row = 100; row < 104; ++row)
-        AskRow(client, &view, device.ImageAddr(QString("Album/%1").arg(row)), row);
-    client.RequestCoverArt(device.ImageAddr("Album/bar"), -1, -1);
+        AskRow(client, &view, url(QString::number(row)), row);
+    client.RequestCoverArt(url("bar"), -1, -1);
+    for (int row = 6; row < 12; ++row)
+        device.ReleaseImage(QString("/Album/%1").arg(row));
+    // Every body of the new screen is in before a decoder is free.
     QTRY_COMPARE(device.ImagePaths().count("/Album/bar"), 1);
     QTRY_COMPARE(device.ImagePaths().count("/Album/103"), 1);
-    QTest::qWait(200);
+    const auto bodies = [queue]() {
+        QCoreApplication::sendPostedEvents();
+        return queue->InFlight() == 0;
+    };
+    QTRY_VERIFY(bodies());
     gate.release.release(1000);
     QVERIFY(TestUtil::CoversSettled());
 
     QList<int> order;
     for (const QList<QVariant> &answer : rows)
         order << answer[1].toInt();
-    // The decode that ran at the scroll finishes first, for no one.
+    // The decode that ran at the stop finishes first, for no one.
     QCOMPARE(order, (QList<int>{-1, 100, 101, 102, 103}));
-    QCOMPARE(int(gate.entered.available()), 1 + 5);
+    storedBefore.sort();
+    QCOMPARE(storedBefore, (QStringList{"Album_0.jpg", "Album_100.jpg", "Album_101.jpg", "Album_102.jpg",
+                                        "Album_103.jpg", "Album_bar.jpg"}));
+    for (int row = 12; row < 16; ++row)
+        QCOMPARE(device.ImagePaths().count(QString("/Album/%1").arg(row)), 0);
 }
 
 void TestTCPClient::runningDecodeAnswersTheNextAsker_data()
@@ -2041,6 +2076,106 @@ void TestTCPClient::hiddenViewsCoversFinished()
     QCOMPARE(rows.count(), 3);
     for (int id = 0; id < 3; ++id)
         QCOMPARE(device.ImagePaths().count(QString("/Album/%1").arg(id)), 1);
+    client.AbortCovers();
+    QVERIFY(TestUtil::CoversSettled());
+}
+
+void TestTCPClient::fetchedCoverKeptForTheNextAsker_data()
+{
+    QTest::addColumn<QString>("leave");
+    QTest::newRow("grid hidden") << "hide";
+    QTest::newRow("scrolled away") << "scroll";
+    QTest::newRow("page left") << "leave";
+}
+
+void TestTCPClient::fetchedCoverKeptForTheNextAsker()
+{
+    // Covers fetched and waiting for the decoder when their rows leave are
+    // kept: Back, or a scroll back, asks them again and they are answered
+    // without a second download.
+    QFETCH(QString, leave);
+    TestDevice device;
+    auto client = std::make_unique<TCPClient>();
+    QObject view;
+    QThreadPool *pool = WorkerPool::Pool(WorkerPool::Covers);
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    const auto restore = qScopeGuard([pool, threads]() { pool->setMaxThreadCount(threads); });
+    DecodeGate gate;
+    const int covers = 5;
+    for (int row = 0; row < covers; ++row)
+        AskRow(*client, &view, device.ImageAddr(QString("Album/%1").arg(row)), row);
+    CoverQueue *queue = CoverQueue::Instance();
+    QTRY_COMPARE(int(gate.entered.available()), 1);
+    QTRY_COMPARE(CoverStore::Waiting(queue), covers - 1);
+
+    QList<CoverQueue::Dropped> again =
+        queue->Show(&view, leave == "scroll" ? 100 : 0, leave == "scroll" ? 109 : -1, false);
+    QCOMPARE(again.size(), covers);
+    if (leave == "leave")
+        client.reset();
+    gate.release.release(1000);
+    QVERIFY(TestUtil::CoversSettled());
+    // Stored for the way back; a page left keeps them undecoded.
+    QCOMPARE(int(gate.entered.available()), leave == "leave" ? 1 : covers);
+
+    TCPClient next;
+    QObject page;
+    TCPClient *asker = client ? client.get() : &next;
+    QSignalSpy rows(asker, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    if (leave == "leave") {
+        for (int row = 0; row < covers; ++row)
+            AskRow(next, &page, device.ImageAddr(QString("Album/%1").arg(row)), row);
+    } else {
+        if (leave == "scroll")
+            queue->Show(&view, 0, 9, false);
+        for (const CoverQueue::Dropped &dropped : again)
+            dropped.again();
+    }
+    QTRY_COMPARE(rows.count(), covers);
+    QSet<int> answered;
+    for (const QList<QVariant> &answer : rows) {
+        answered << answer[1].toInt();
+        QVERIFY(QFileInfo(answer[0].toString()).isFile());
+    }
+    QCOMPARE(answered.size(), covers);
+    for (int row = 0; row < covers; ++row)
+        QCOMPARE(device.ImagePaths().count(QString("/Album/%1").arg(row)), 1);
+}
+
+void TestTCPClient::parkedCoverJoinedIsAnswered()
+{
+    // A hidden view's covers stay on the wire apart, at most a device's
+    // places of them; when one too many is parked, one that a row on screen
+    // has joined stays to answer it, and another one gives its place up.
+    TestDevice device;
+    TCPClient client;
+    client.SetImageTimeout(60000);
+    QObject hidden;
+    QObject shown;
+    QObject later;
+    const auto url = [&device](int id) { return device.ImageAddr(QString("Album/%1").arg(id)); };
+    for (int id = 0; id < CoverQueue::kMaxParked; ++id) {
+        device.HoldImage(QString("/Album/%1").arg(id));
+        AskRow(client, &hidden, url(id), id);
+    }
+    QTRY_COMPARE(device.OpenImageRequests(), CoverQueue::kMaxParked);
+    CoverQueue *queue = CoverQueue::Instance();
+    queue->Show(&hidden, 0, -1, false);
+
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    AskRow(client, &shown, url(0), 7);
+    device.HoldImage("/Album/50");
+    AskRow(client, &later, url(50), 0);
+    QTRY_COMPARE(device.ImagePaths().count("/Album/50"), 1);
+    queue->Show(&later, 0, -1, false);
+    QCOMPARE(queue->InFlight(), CoverQueue::kMaxParked);
+
+    device.ReleaseImage("/Album/0");
+    QTRY_COMPARE(rows.count(), 1);
+    QCOMPARE(rows[0][1].toInt(), 7);
+    QVERIFY(QFileInfo(rows[0][0].toString()).isFile());
+    QCOMPARE(device.ImagePaths().count("/Album/0"), 1);
     client.AbortCovers();
     QVERIFY(TestUtil::CoversSettled());
 }

@@ -7,8 +7,12 @@
 #endif
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 #include <zlib.h>
+
+#include <atomic>
+#include <thread>
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -55,6 +59,13 @@ const QStringList &ImageKinds()
 
 } // namespace
 
+// The threads writing large image answers, which end on stop.
+struct TestDevice::Writers
+{
+    std::atomic<bool> stop{false};
+    std::atomic<int> running{0};
+};
+
 TestDevice::TestDevice(QObject *parent)
     : QObject(parent)
     , m_DefaultReply(kUnknownCommand)
@@ -76,6 +87,11 @@ TestDevice::~TestDevice()
     for (QTcpSocket *socket : sockets) {
         socket->disconnect(this);
         socket->abort();
+    }
+    if (m_pWriters) {
+        m_pWriters->stop = true;
+        while (m_pWriters->running > 0)
+            std::this_thread::yield();
     }
 }
 
@@ -692,7 +708,7 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
     emit SigImageRequest(target);
     if (!alive)
         return;
-    if (m_bHoldImages) {
+    if (m_bHoldImages || m_HeldPaths.contains(target)) {
         m_MostImagesOpen = qMax(m_MostImagesOpen, ++m_ImagesOpen);
         m_HeldImages.append({alive, request});
         return;
@@ -710,6 +726,66 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
     AnswerImage(socket, request);
 }
 
+void TestDevice::HoldImage(const QString &path)
+{
+    if (!m_HeldPaths.contains(path))
+        m_HeldPaths << path;
+}
+
+void TestDevice::ReleaseImage(const QString &path)
+{
+    m_HeldPaths.removeAll(path);
+    AnswerHeld([this](const QString &held) { return m_bHoldImages || m_HeldPaths.contains(held); });
+}
+
+void TestDevice::AnswerHeld(const std::function<bool(const QString &path)> &keep)
+{
+    const QList<QPair<QPointer<QTcpSocket>, Request>> held = m_HeldImages;
+    m_HeldImages.clear();
+    for (const auto &image : held) {
+        if (keep(QString::fromUtf8(image.second.path))) {
+            m_HeldImages << image;
+            continue;
+        }
+        --m_ImagesOpen;
+        if (image.first)
+            AnswerImage(image.first, image.second);
+    }
+}
+
+void TestDevice::RespondImage(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const int fd = body.size() < 1024 * 1024 ? -1 : ::dup(int(socket->socketDescriptor()));
+    if (fd < 0) {
+        Respond(socket, 200, body, contentType);
+        return;
+    }
+    const QByteArray answer = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: "
+                              + QByteArray::number(body.size()) + "\r\nConnection: keep-alive\r\n\r\n" + body;
+    // Ends when all is written, the client goes or the device does.
+    if (!m_pWriters)
+        m_pWriters = std::make_shared<Writers>();
+    std::shared_ptr<Writers> writers = m_pWriters;
+    ++writers->running;
+    std::thread([fd, answer, writers]() {
+        qint64 sent = 0;
+        while (sent < answer.size() && !writers->stop) {
+            pollfd ready{fd, POLLOUT, 0};
+            if (::poll(&ready, 1, 100) <= 0)
+                continue;
+            const ssize_t n = ::send(fd, answer.constData() + sent, size_t(answer.size() - sent), MSG_NOSIGNAL);
+            if (n > 0)
+                sent += n;
+            else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                break;
+        }
+        ::close(fd);
+        --writers->running;
+    }).detach();
+}
+
 void TestDevice::SetImageDelay(int ms, const QString &path)
 {
     if (ms <= 0)
@@ -721,15 +797,8 @@ void TestDevice::SetImageDelay(int ms, const QString &path)
 void TestDevice::HoldImages(bool hold)
 {
     m_bHoldImages = hold;
-    if (hold)
-        return;
-    const QList<QPair<QPointer<QTcpSocket>, Request>> held = m_HeldImages;
-    m_HeldImages.clear();
-    for (const auto &image : held) {
-        --m_ImagesOpen;
-        if (image.first)
-            AnswerImage(image.first, image.second);
-    }
+    if (!hold)
+        AnswerHeld([this](const QString &held) { return m_HeldPaths.contains(held); });
 }
 
 void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
@@ -748,7 +817,7 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
         Respond(socket, 200, "this is no image", "image/jpeg");
         return;
     case FaultHugeBody:
-        Respond(socket, 200, QByteArray(m_HugeSize, 'x'), "image/jpeg");
+        RespondImage(socket, QByteArray(m_HugeSize, 'x'), "image/jpeg");
         return;
     case FaultTrickle:
         RespondSlowly(socket, MakeImage(target, "JPG"), "image/jpeg", m_TrickleMs);
@@ -766,7 +835,7 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
     }
     auto it = m_Images.constFind(target);
     if (it != m_Images.constEnd()) {
-        Respond(socket, 200, it->first, it->second);
+        RespondImage(socket, it->first, it->second);
         return;
     }
     const QString path = target.section('?', 0, 0).section('#', 0, 0);

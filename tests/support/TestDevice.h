@@ -46,7 +46,9 @@ class QTcpSocket;
 // otherwise a path whose first segment is a known kind (Cd, Album, Artist,
 // AlbumArtist, Genre, Composer, Mood, Folder, Year, Song, Pls, File, Image)
 // answers a small generated image (PNG when the path ends in ".png", else
-// JPEG); anything else answers 404.
+// JPEG); anything else answers 404. An image answer of 1 MiB or more is
+// written by a thread of its own, so that the client's reading, not this
+// device's event loop, is what a test times.
 class TestDevice : public QObject
 {
     Q_OBJECT
@@ -169,7 +171,11 @@ public:
     int ImageRequestCount() const { return m_ImagePaths.size(); }
     QStringList ImagePaths() const { return m_ImagePaths; } // path and query of each GET
     void ClearImageRequests() { m_ImagePaths.clear(); }
-    // Delayed image requests not answered yet, and the most of them at once.
+    // GETs of path ("/Album/1") wait unanswered from now until released;
+    // they count as open.
+    void HoldImage(const QString &path);
+    void ReleaseImage(const QString &path);
+    // Delayed or held image requests not answered yet, and the most of them at once.
     int OpenImageRequests() const { return m_ImagesOpen; }
     int MostOpenImageRequests() const { return m_MostImagesOpen; }
     // A small generated image in the given format ("JPG" or "PNG").
@@ -203,6 +209,9 @@ private:
     static void Respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &contentType);
     void RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms);
     void Flood(QTcpSocket *socket, const QByteArray &contentType);
+    void RespondImage(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType);
+    // Answers the held image requests that keep returns false for.
+    void AnswerHeld(const std::function<bool(const QString &path)> &keep);
 
     QTcpServer *m_pCommandServer = nullptr;
     QTcpServer *m_pImageServer = nullptr;
@@ -236,6 +245,9 @@ private:
     std::shared_ptr<std::atomic<qint64>> m_pFloodSent = std::make_shared<std::atomic<qint64>>(0);
     std::vector<std::thread> m_Floods;
     QList<int> m_FloodSockets;
+    QStringList m_HeldPaths;
+    struct Writers;
+    std::shared_ptr<Writers> m_pWriters;
 };
 
 #endif // TESTDEVICE_H
