@@ -493,12 +493,12 @@ QPair<int, int> Screen(IconTracks &view)
     QListView *list = view.GetListView();
     const QModelIndex top = list->indexAt(QPoint(list->viewport()->width() / 2, 1));
     int first = top.isValid() ? top.row() : 0;
-    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(first - 1, 0))))
+    while (first > 0 && list->viewport()->rect().intersects(list->visualRect(view.BuiltRows()->index(first - 1, 0))))
         --first;
     int last = first;
-    const int rows = view.GetModel()->rowCount();
+    const int rows = view.BuiltRows()->rowCount();
     while (last + 1 < rows
-           && list->viewport()->rect().intersects(list->visualRect(view.GetModel()->index(last + 1, 0))))
+           && list->viewport()->rect().intersects(list->visualRect(view.BuiltRows()->index(last + 1, 0))))
         ++last;
     return {first, last - first + 1};
 }
@@ -522,7 +522,7 @@ int StopScroll()
                                mode);
     });
     view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
-    view.FinishFill();
+    view.AllRows();
     QCoreApplication::processEvents();
     QScrollBar *bar = view.GetListView()->verticalScrollBar();
     QElapsedTimer clock;
