@@ -90,7 +90,7 @@ void Run(Pending pending)
     const QString path = pending.request.path;
     pending.request.data.clear();
     WorkerPool::Start(
-        WorkerPool::Covers, [data, path, temp]() { *temp = Decode(data, path); }, nullptr,
+        WorkerPool::Covers, [data, path, temp]() { *temp = Decode(data, path); },
         [pending, temp]() {
             --g_Running;
             const CoverStore::Outcome outcome =
