@@ -1115,8 +1115,11 @@ void TestMainWindow::sameEventsChangeNothing()
     window.show();
     QVERIFY(ConnectTo(window, device, disc));
     // The device page's last rebuild after the pick runs on discovery's own
-    // clock, not on an event: let it pass before looks are counted.
-    QTest::qWait(3 * DeviceListWindow::kRebuildMs);
+    // clock, not on an event: let it pass (its timer ends with no rebuild
+    // pending) before looks are counted.
+    QTimer *rebuild = window.GetDeviceListWindow()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(rebuild);
+    QTRY_VERIFY(!rebuild->isActive());
     int handled = 0;
     connect(window.GetObserverManager()->GetObserverClient(), &ObserverClient::SigConnect, this,
             [&handled]() { ++handled; });
