@@ -12,10 +12,10 @@ class QThreadPool;
 // reply. This is the only way onto them:
 // - Start runs work on a worker and hands back with done on the window's
 //   thread, through an object of that thread that outlives both (never an
-//   object the window's thread may delete meanwhile). done always runs: it
-//   holds what it reaches as a QPointer or a shared value of its own, and
-//   checks it. work touches nothing but what it was given: no widget, no
-//   QObject of the window's thread, no cache name.
+//   object the window's thread may delete meanwhile). done runs whatever
+//   became of the caller (unless the program quits first): it holds what
+//   it reaches as a QPointer or a shared value of its own, and checks it. work touches nothing but what it was given:
+//   no widget, no QObject of the window's thread, no cache name.
 // - Wait turns a nested event loop until a hand-back makes the caller's
 //   condition true; it gives up when its owner goes and at once when the
 //   program quits, and, when the caller gives them, at its time-out and
