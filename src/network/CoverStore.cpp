@@ -92,7 +92,7 @@ void Run(Pending pending)
     pending.request.data.clear();
     pending.request.storage.reset();
     WorkerPool::Start(
-        WorkerPool::Covers, [data, storage, path, temp]() { *temp = Decode(data, path); }, nullptr,
+        WorkerPool::Covers, [data, storage, path, temp]() { *temp = Decode(data, path); },
         [pending, temp]() {
             --g_Running;
             const CoverStore::Outcome outcome =

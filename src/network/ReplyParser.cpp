@@ -161,7 +161,7 @@ ReplyParser::Result ReplyParser::Parse(const QByteArray &data, QObject *owner, Q
     job->data = data;
     job->storage = storage;
     WorkerPool::Start(
-        WorkerPool::Replies, [job]() { Run(*job); }, nullptr, [job]() { job->done = true; });
+        WorkerPool::Replies, [job]() { Run(*job); }, [job]() { job->done = true; });
     switch (WorkerPool::Wait(owner, [job]() { return job->done; })) {
     case WorkerPool::Done:
         break;

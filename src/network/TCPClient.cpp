@@ -321,7 +321,7 @@ void TCPClient::HandOver(QNetworkReply *reply, Answer &answer, const CoverOrigin
         // up to a tenth of a second: on a worker, not the window's thread.
         answer.data.clear();
         answer.buffer.reset();
-        WorkerPool::Start(WorkerPool::Replies, GiveMemoryBack, nullptr, []() {});
+        WorkerPool::Start(WorkerPool::Replies, GiveMemoryBack, []() {});
     }
 }
 

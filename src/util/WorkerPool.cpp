@@ -59,22 +59,18 @@ QThreadPool *WorkerPool::Pool(Kind kind)
     return kind == Covers ? covers : replies;
 }
 
-void WorkerPool::Start(Kind kind, std::function<void()> work, QObject *receiver, std::function<void()> done)
+void WorkerPool::Start(Kind kind, std::function<void()> work, std::function<void()> done)
 {
-    // The pointer is only read back on the window's thread.
-    const bool guarded = receiver != nullptr;
-    QPointer<QObject> guard(receiver);
     QObject *inbox = Inbox();
-    Pool(kind)->start(new Task([work, guarded, guard, done, inbox]() {
+    Pool(kind)->start(new Task([work, done, inbox]() {
         work();
         QMutexLocker lock(&g_CloseLock);
         if (g_Closed)
             return;
         QMetaObject::invokeMethod(
             inbox,
-            [guarded, guard, done]() {
-                if (!guarded || guard)
-                    done();
+            [done]() {
+                done();
                 Wake();
             },
             Qt::QueuedConnection);

@@ -11,13 +11,15 @@ class QThreadPool;
 // kind of work has a small pool of its own, so a slow cover never holds up a
 // reply. This is the only way onto them:
 // - Start runs work on a worker and hands back with done on the window's
-//   thread, through an object of that thread that outlives both (never the
-//   receiver itself, which the window's thread may delete meanwhile); done
-//   runs only while receiver lives. work touches nothing but what it was
-//   given: no widget, no QObject of the window's thread, no cache name.
+//   thread, through an object of that thread that outlives both (never an
+//   object the window's thread may delete meanwhile). done runs whatever
+//   became of the caller (unless the program quits first): it holds what
+//   it reaches as a QPointer or a shared value of its own, and checks it. work touches nothing but what it was given:
+//   no widget, no QObject of the window's thread, no cache name.
 // - Wait turns a nested event loop until a hand-back makes the caller's
-//   condition true; it gives up when its owner goes, at its time-out, when
-//   the caller says so and at once when the program quits.
+//   condition true; it gives up when its owner goes and at once when the
+//   program quits, and, when the caller gives them, at its time-out and
+//   when its stop condition holds.
 // The pools are never destroyed: quitting does not wait for a running task.
 class WorkerPool
 {
@@ -28,8 +30,7 @@ public:
         Replies
     };
 
-    // receiver nullptr: done always runs.
-    static void Start(Kind kind, std::function<void()> work, QObject *receiver, std::function<void()> done);
+    static void Start(Kind kind, std::function<void()> work, std::function<void()> done);
 
     enum WaitResult
     {

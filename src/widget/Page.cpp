@@ -27,13 +27,13 @@ Page::Page(QWidget *opener)
 {
     DeviceSession::Bind(this, DeviceSession::Of(opener));
     if (opener && parentWidget() != opener) {
-        // Not the opener's Qt child: it follows the opener as one would, and
-        // waits hidden for its push as setParent would leave it, even when
-        // made before the window shows.
+        // Not the opener's Qt child: it follows the opener as one would (the
+        // window's history frees it with the opener), and waits hidden for
+        // its push as setParent would leave it, even when made before the
+        // window shows.
         hide();
         setAttribute(Qt::WA_WState_ExplicitShowHide, false);
         PageState::Follow(this, opener);
-        m_OpenerGone = connect(opener, &QObject::destroyed, this, [this]() { delete this; });
     }
     if (Page *page = qobject_cast<Page *>(opener)) {
         connect(this, &Page::SigAddWidget, page, &Page::SlotAddWidget);
@@ -49,7 +49,6 @@ void Page::SetPlace(QWidget *window, QWidget *place)
 
 void Page::LeaveOpener()
 {
-    disconnect(m_OpenerGone);
     PageState::Unfollow(this);
 }
 

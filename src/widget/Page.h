@@ -1,7 +1,6 @@
 #ifndef PAGE_H
 #define PAGE_H
 
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,8 +15,8 @@
 // A page is made where it will show: in the page stack of its opener's
 // window when that window has one (SetPlace), so the push moves nothing and
 // re-styles nothing; else under its opener. Until its push it follows its
-// opener as a Qt child would: it is muted once the opener has left, and goes
-// with the opener.
+// opener as a Qt child would: it is muted once the opener has left, and the
+// window's history frees it with the opener.
 //
 // The page is bound to its opener's device session here, before anything of
 // the page's own is made, so every manager and client of the page is of
@@ -59,7 +58,6 @@ private:
     void LeaveOpener();
 
     QPointer<QWidget> m_pOpener;
-    QMetaObject::Connection m_OpenerGone;
 };
 
 template <class Host>

@@ -184,9 +184,16 @@ void PageHistory::Reap()
     m_nIdleLevel = qMin(m_nIdleLevel, level);
     if (m_Retired.isEmpty() || level > m_nIdleLevel)
         return;
-    const QList<QPointer<QWidget>> pages = m_Retired;
+    QList<QPointer<QWidget>> pages = m_Retired;
     m_Retired.clear();
-    for (const QPointer<QWidget> &page : pages) {
+    // The pages made in the stack that wait for their push go with their
+    // opener, as its Qt children would: one whose opener has left is never
+    // admitted.
+    for (QWidget *made : m_pStack->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (m_pStack->indexOf(made) < 0 && PageState::HasLeft(made))
+            pages << made;
+    }
+    for (const QPointer<QWidget> &page : qAsConst(pages)) {
         if (page && m_pStack->indexOf(page) < 0 && !m_Kept(page))
             page->deleteLater();
     }

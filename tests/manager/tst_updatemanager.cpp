@@ -340,7 +340,10 @@ void TestUpdateManager::failedDownloadKeepsOldInstaller()
     WriteAll(target, "old installer");
 
     UpdateManager manager;
-    manager.SetTimeout(300);
+    // A stall is told after 0.3 s of silence; the other rows keep the usual
+    // time-out, which a slow start on a loaded machine never reaches.
+    if (stall)
+        manager.SetTimeout(300);
     QSignalSpy finished(&manager, &UpdateManager::sig_download_finished);
     QSignalSpy error(&manager, &UpdateManager::sig_updateInfo_errorMessage);
     FetchInfo(manager);

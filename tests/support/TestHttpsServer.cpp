@@ -127,8 +127,10 @@ void TestHttpsServer::incomingConnection(qintptr handle)
         if (buffer.contains("\r\n\r\n"))
             Answer(socket);
     });
+    connect(socket, &QSslSocket::encryptedBytesWritten, this, [this, socket]() { SendMore(socket); });
     connect(socket, &QSslSocket::disconnected, this, [this, socket]() {
         m_Pending.remove(socket);
+        m_Sending.remove(socket);
         socket->deleteLater();
     });
     socket->startServerEncryption();
@@ -150,10 +152,34 @@ void TestHttpsServer::Answer(QSslSocket *socket)
     if (route.status == 301)
         reply += "Location: " + Url("/elsewhere").toUtf8() + "\r\n";
     reply += "Connection: close\r\n\r\n";
-    reply += route.cutAfter >= 0 ? body.left(route.cutAfter) : body;
 
     socket->write(reply);
-    socket->flush();
-    if (!route.holdOpen)
+    Sending sending;
+    sending.body = route.cutAfter >= 0 ? body.left(route.cutAfter) : body;
+    sending.holdOpen = route.holdOpen;
+    m_Sending.insert(socket, sending);
+    SendMore(socket);
+}
+
+// The body goes out a piece at a time as the connection takes it: this
+// thread is the program's too, and encrypting a large body at once would
+// hold the program up for seconds on a loaded machine, so that the test
+// timed the server rather than the program. A client that hangs up stops
+// the rest.
+void TestHttpsServer::SendMore(QSslSocket *socket)
+{
+    static const int kPiece = 64 * 1024;
+    if (!m_Sending.contains(socket) || socket->encryptedBytesToWrite() + socket->bytesToWrite() >= kPiece)
+        return;
+    Sending &sending = m_Sending[socket];
+    if (sending.sent < sending.body.size()) {
+        const int piece = qMin(kPiece, sending.body.size() - sending.sent);
+        socket->write(sending.body.constData() + sending.sent, piece);
+        sending.sent += piece;
+        return;
+    }
+    const bool holdOpen = sending.holdOpen;
+    m_Sending.remove(socket);
+    if (!holdOpen)
         socket->disconnectFromHost();
 }

@@ -60,10 +60,20 @@ private:
         bool withLength = true;
     };
 
+    // What is left to send on a connection.
+    struct Sending
+    {
+        QByteArray body;
+        int sent = 0;
+        bool holdOpen = false;
+    };
+
     void Answer(QSslSocket *socket);
+    void SendMore(QSslSocket *socket);
 
     QHash<QString, Route> m_Routes;
     QHash<QSslSocket *, QByteArray> m_Pending;
+    QHash<QSslSocket *, Sending> m_Sending;
     QStringList m_Requested;
     QSslCertificate m_Cert;
     QSslKey m_Key;

@@ -29,6 +29,9 @@ void TestPageHost::Retire(QWidget *page)
 
 void TestPageHost::SlotAddWidget(QWidget *widget, QString title)
 {
+    // Admitted as the main window admits a push: by its history.
+    if (!m_pHistory->Admit(widget, sender()))
+        return;
     if (Page *page = qobject_cast<Page *>(widget))
         Page::TakeOver(page, this);
     pages << widget;

@@ -13,7 +13,8 @@ class PageHistory;
 class TopWindow;
 
 // Stands for the main window at the top of a chain of pages: records every
-// page pushed (with its title), every removal and every other request that
+// page pushed that its history admits, as the main window's does (with its
+// title), every removal and every other request that
 // pages send up the chain by slot name. Like the main window, it takes a
 // pushed page's requests over (Page::TakeOver); a test that makes a page
 // under the host without pushing it takes it over itself. Pages stay plain

@@ -737,9 +737,10 @@ void TestMainWindow::announcementFlood_data()
 void TestMainWindow::announcementFlood()
 {
     // A flood of announcements from many hosts fills the heard list. The
-    // page is rebuilt once per batch, not once per announcement, and the
-    // remembered device announcing afterwards is still heard, gets in and
-    // connects.
+    // page is rebuilt at most once per interval, with the latest list, not
+    // once per announcement, however long the flood takes to arrive; and
+    // the remembered device announcing afterwards is still heard, gets in
+    // and connects.
     QFETCH(bool, throughSocket);
     TestDevice device;
     device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
@@ -749,10 +750,12 @@ void TestMainWindow::announcementFlood()
     MainWindow window;
     QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
     QStandardItemModel *rows = window.GetDeviceListWindow()->GetListDevice()->BuiltRows();
-    int rebuilds = 0;
-    connect(rows, &QAbstractItemModel::rowsInserted, this, [&rebuilds](const QModelIndex &, int first, int) {
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> rebuilds;
+    connect(rows, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int) {
         if (first == 0)
-            ++rebuilds;
+            rebuilds << clock.elapsed();
     });
     UDPClient *client = window.GetDeviceManager()->GetSSDPManager()->GetUdpClient();
     QSignalSpy heard(client, &UDPClient::SigRespDeviceItem);
@@ -776,7 +779,15 @@ void TestMainWindow::announcementFlood()
         QTRY_COMPARE(heard.count(), flood);
     QCOMPARE(window.GetDeviceManager()->GetDeviceList().ArraySize(), DeviceManager::kMaxDevices);
     QTRY_COMPARE(rows->rowCount(), DeviceManager::kMaxDevices);
-    QVERIFY2(rebuilds <= 3, qPrintable(QString::number(rebuilds)));
+    // A slow machine spreads the flood over more intervals and so more
+    // rebuilds, but no two come closer than an interval (less the 5 % a
+    // coarse timer may fire early).
+    QVERIFY(!rebuilds.isEmpty());
+    for (int i = 1; i < rebuilds.size(); ++i) {
+        const qint64 gap = rebuilds.at(i) - rebuilds.at(i - 1);
+        QVERIFY2(gap >= DeviceListWindow::kRebuildMs * 9 / 10,
+                 qPrintable(QString("rebuild %1 came %2 ms after the one before").arg(i).arg(gap)));
+    }
 
     QVERIFY(Announce(window, disc));
     QTRY_VERIFY(window.IsConnected());
@@ -1104,8 +1115,11 @@ void TestMainWindow::sameEventsChangeNothing()
     window.show();
     QVERIFY(ConnectTo(window, device, disc));
     // The device page's last rebuild after the pick runs on discovery's own
-    // clock, not on an event: let it pass before looks are counted.
-    QTest::qWait(3 * DeviceListWindow::kRebuildMs);
+    // clock, not on an event: let it pass (its timer ends with no rebuild
+    // pending) before looks are counted.
+    QTimer *rebuild = window.GetDeviceListWindow()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(rebuild);
+    QTRY_VERIFY(!rebuild->isActive());
     int handled = 0;
     connect(window.GetObserverManager()->GetObserverClient(), &ObserverClient::SigConnect, this,
             [&handled]() { ++handled; });

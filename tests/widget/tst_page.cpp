@@ -118,8 +118,8 @@ void TestPage::pageKeepsTheSessionItWasMadeIn()
 }
 
 // In a window with a page stack a page is made in the stack, so its push
-// moves nothing; until then it leaves and goes with its opener as a Qt child
-// of the opener would, and from its push on it no longer does.
+// moves nothing; until then it leaves with its opener as a Qt child of the
+// opener would, and from its push on it no longer does.
 void TestPage::pageIsMadeInItsWindowsPlace()
 {
     Taker window;
@@ -133,7 +133,6 @@ void TestPage::pageIsMadeInItsWindowsPlace()
     QVERIFY(opener->isHidden());
 
     PlainPage *waiting = new PlainPage(opener);
-    QPointer<PlainPage> gone(waiting);
     QCOMPARE(waiting->parentWidget(), stack);
     QVERIFY(!PageState::HasLeft(waiting));
     PageState::SetLeft(opener);
@@ -141,7 +140,6 @@ void TestPage::pageIsMadeInItsWindowsPlace()
     QVERIFY(!PageState::HasLeft(stack));
 
     PlainPage *pushed = new PlainPage(opener);
-    QPointer<PlainPage> kept(pushed);
     Page::TakeOver(pushed, &window);
     QVERIFY(!PageState::HasLeft(pushed));
     QSignalSpy requests(opener, &Page::SigAddWidget);
@@ -150,13 +148,14 @@ void TestPage::pageIsMadeInItsWindowsPlace()
     QCOMPARE(window.pushed.size(), 1);
 
     delete opener;
-    QVERIFY(gone.isNull());
-    QVERIFY(!kept.isNull());
-    QCOMPARE(DeviceSession::Of(kept), DeviceSession::Of(outside));
+    QVERIFY(PageState::HasLeft(waiting));
+    QVERIFY(!PageState::HasLeft(pushed));
+    QCOMPARE(DeviceSession::Of(pushed), DeviceSession::Of(outside));
 }
 
 // A page whose opener leaves the history before the page is pushed stops
-// what it has on the wire with it, and is refused at its push.
+// what it has on the wire with it, is refused at its push, and is freed by
+// the history with its opener.
 void TestPage::waitingPageLeavesWithItsOpener()
 {
     TestDevice device;
@@ -164,17 +163,32 @@ void TestPage::waitingPageLeavesWithItsOpener()
     TestPageHost host;
     host.stackPages = true;
     PlainPage *opener = new PlainPage(&host);
+    Page::TakeOver(opener, &host);
     emit opener->SigAddWidget(opener, "Opener");
+    QCOMPARE(host.currentWidget(), opener);
     PlainPage *waiting = new PlainPage(opener);
     QCOMPARE(waiting->parentWidget(), &host);
+    QPointer<PlainPage> gone(waiting);
+    QPointer<PlainPage> openerGone(opener);
     TCPClient *client = new TCPClient(waiting);
     QSignalSpy answers(client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
     client->RequestCoverArt(device.ImageAddr("Album/1"), 0, 0);
     QTRY_COMPARE(device.OpenImageRequests(), 1);
 
+    emit opener->SigRemoveWidget(opener);
     host.Retire(opener);
     QCOMPARE(client->PendingCovers(), 0);
     QVERIFY(!client->CanSend());
+    emit waiting->SigAddWidget(waiting, "Waiting");
+    QCOMPARE(host.pages.size(), 1);
+    QCOMPARE(host.indexOf(waiting), -1);
+    QStringList messages;
+    for (const QString &line : TestUtil::LogLines())
+        messages << TestUtil::LogMessage(line);
+    QVERIFY(messages.contains("a push from a page or session that is over"));
+
+    QTRY_VERIFY(openerGone.isNull());
+    QVERIFY(gone.isNull());
     QTRY_COMPARE(device.OpenImageRequests(), 0);
     QTest::qWait(100);
     QCOMPARE(answers.count(), 0);

@@ -84,6 +84,39 @@ QRect Reachable(const QWidget *widget, const QWidget *top)
     return rect & top->rect();
 }
 
+// The controls of page that Faults checks: those visible, a list's own
+// parts going with it.
+QList<QWidget *> Controls(QWidget *page, QWidget *top)
+{
+    QList<QWidget *> controls;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (widget->isVisibleTo(top) && IsControl(widget) && !InsideList(widget, page))
+            controls << widget;
+    }
+    return controls;
+}
+
+// What page must show before its fit means anything: a control of each of
+// the names, and at least rows rows in its lists together. Empty when it does.
+QString Missing(QWidget *page, QWidget *top, const QStringList &names, int rows)
+{
+    QStringList seen;
+    int shown = 0;
+    for (QWidget *widget : Controls(page, top)) {
+        seen << widget->objectName();
+        if (QAbstractItemView *view = qobject_cast<QAbstractItemView *>(widget))
+            shown += view->model() ? view->model()->rowCount(view->rootIndex()) : 0;
+    }
+    QStringList missing;
+    for (const QString &name : names) {
+        if (!seen.contains(name))
+            missing << name;
+    }
+    if (shown < rows)
+        missing << QString("%1 rows (%2 shown)").arg(rows).arg(shown);
+    return missing.join(", ");
+}
+
 // Every visible control of page lies whole where the user can reach it, no
 // two of them overlap, and a list keeps room for a few rows.
 QStringList Faults(QWidget *page, QWidget *top)
@@ -97,10 +130,8 @@ QStringList Faults(QWidget *page, QWidget *top)
                       .arg(need.height())
                       .arg(page->width())
                       .arg(page->height());
-    QList<QWidget *> controls;
-    for (QWidget *widget : page->findChildren<QWidget *>()) {
-        if (!widget->isVisibleTo(top) || !IsControl(widget) || InsideList(widget, page))
-            continue;
+    const QList<QWidget *> controls = Controls(page, top);
+    for (QWidget *widget : controls) {
         const QString name =
             QString("%1 %2 \"%3\"")
                 .arg(widget->metaObject()->className(), widget->objectName(), widget->property("text").toString());
@@ -108,7 +139,6 @@ QStringList Faults(QWidget *page, QWidget *top)
             faults << "cut: " + name;
         if (qobject_cast<QAbstractItemView *>(widget) && widget->height() < 60)
             faults << "list too low: " + name;
-        controls << widget;
     }
     for (int i = 0; i < controls.size(); ++i) {
         for (int j = i + 1; j < controls.size(); ++j) {
@@ -175,8 +205,13 @@ void TestSmallWindow::minimumFitsSmallScreens()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), kSmall);
+    QCOMPARE(Missing(window.GetTopWindow(), &window,
+                     {"btnSideMenu", "btnHome", "btnPrev", "btnNext", "btnDeviceMenu", "btnSearch"}, 0),
+             QString());
     QStringList faults = Faults(window.GetTopWindow(), &window);
     window.GetPlayWindow()->setEnabled(true);
+    // Nothing plays: the bar shows its stop button, the time line and the volume.
+    QCOMPARE(Missing(window.GetPlayWindow(), &window, {"btnStop", "horizontalSlider", "btnVolume"}, 0), QString());
     faults << Faults(window.GetPlayWindow(), &window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
@@ -185,10 +220,35 @@ void TestSmallWindow::pagesFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
+    // What the page shows at least: its header's controls by name, and the
+    // rows its lists hold of what the device gave.
+    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<int>("rows");
+    const struct
+    {
+        const char *page;
+        QStringList named;
+        int rows;
+    } pages[] = {
+        {"home", {"btnMenu", "btnClassify", "btnResize"}, 1},
+        {"albums grid", {"btnMenu", "btnClassify", "btnResize"}, 1},
+        {"albums table", {"btnMenu", "btnResize", "tableView"}, 1},
+        {"album", {"btnMenu", "btnResize", "tableView"}, 1},
+        {"browser", {"btnMenu"}, 2},
+        {"setup", {}, 2},
+        {"queue", {"btnTrack", "btnClose", "btnMenu"}, 2},
+        {"search", {}, 3},
+        {"playlist", {"btnMenu", "btnResize"}, 1},
+        {"fm", {"btnMenu"}, 2},
+        {"dab", {"btnMenu"}, 2},
+        {"input", {}, 2},
+        {"services", {}, 2},
+        {"cd", {"btnMenu", "btnResize"}, 2},
+    };
     for (const char *language : {"en_US", "de_DE", "ko_KR"}) {
-        for (const char *page : {"home", "albums grid", "albums table", "album", "browser", "setup", "queue", "search",
-                                 "playlist", "fm", "dab", "input", "services", "cd"})
-            QTest::addRow("%s %s", language, page) << QString(language) << QString(page);
+        for (const auto &page : pages)
+            QTest::addRow("%s %s", language, page.page)
+                << QString(language) << QString(page.page) << page.named << page.rows;
     }
 }
 
@@ -197,6 +257,8 @@ void TestSmallWindow::pagesFit()
 {
     QFETCH(QString, language);
     QFETCH(QString, page);
+    QFETCH(QStringList, named);
+    QFETCH(int, rows);
     QTranslator translator;
     QVERIFY(translator.load("Ryn_" + language, RYN_PROGRAM_DIR "/translations"));
     QCoreApplication::installTranslator(&translator);
@@ -232,10 +294,10 @@ void TestSmallWindow::pagesFit()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const quint16 port = window.GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
     QVERIFY(port != 0 && disc.SendAlive(port));
-    QVERIFY(QTest::qWaitFor([&]() { return window.GetDeviceManager()->GetDeviceIndex(disc.Mac()) >= 0; }, 3000));
+    QTRY_VERIFY(window.GetDeviceManager()->GetDeviceIndex(disc.Mac()) >= 0);
     emit window.GetDeviceListWindow()->SigSelectDevice(disc.Mac(), device.Addr(), disc.Name(), disc.Kind());
     QVERIFY(window.IsConnected());
-    QTest::qWait(100);
+    QTRY_VERIFY(device.HasEventConnection());
 
     const QString addr = device.Addr();
     QWidget *shown = nullptr;
@@ -286,6 +348,7 @@ void TestSmallWindow::pagesFit()
         shown = search;
     } else if (page == "playlist") {
         PlaylistWindow *list = new PlaylistWindow(&window, addr);
+        list->SetMode(iPlaylistMode_List);
         window.SlotAddWidget(list, "Playlist");
         list->RequestPlaylist();
         shown = list;
@@ -322,7 +385,10 @@ void TestSmallWindow::pagesFit()
     }
     QVERIFY(shown);
     QTRY_COMPARE(window.GetStack()->currentWidget(), shown);
-    QTest::qWait(300);
+    // A page that shows none of what it is for would fit by default.
+    QTRY_COMPARE(Missing(shown, &window, named, rows), QString());
+    // Laid out as it is shown.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCOMPARE(window.size(), kSmall);
 
     const QString folder = qEnvironmentVariable("RYN_SHOT");
