@@ -182,6 +182,16 @@ void ShowGrid(IconTracks &view, TCPClient &client)
                      });
 }
 
+// Each row the grid asks for asks its album's cover of device.
+void AskCovers(IconTracks &view, TCPClient &client, TestDevice &device)
+{
+    QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&client, &device](const QModelIndex &index, int mode) {
+        const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
+        client.RequestCoverArt(device.ImageAddr("Album/" + index.data(IconTracks::iIconTracksRole_ID).toString()), row,
+                               mode);
+    });
+}
+
 struct Figures
 {
     double fillMs = -1;
@@ -259,11 +269,7 @@ ScrollFigures FastScroll(TestDevice &device, const QList<CJsonNode> &nodes)
     IconTracks view;
     TCPClient client;
     ShowGrid(view, client);
-    QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
-        const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
-        client.RequestCoverArt(device.ImageAddr("Album/" + index.data(IconTracks::iIconTracksRole_ID).toString()), row,
-                               mode);
-    });
+    AskCovers(view, client, device);
     ScrollFigures out;
     QListView *list = view.GetListView();
     QObject::connect(&device, &TestDevice::SigImageRequest, &view, [&](QString path) {
@@ -417,11 +423,7 @@ int BigScroll()
     IconTracks view;
     TCPClient client;
     ShowGrid(view, client);
-    QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
-        const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
-        client.RequestCoverArt(device.ImageAddr("Album/" + index.data(IconTracks::iIconTracksRole_ID).toString()), row,
-                               mode);
-    });
+    AskCovers(view, client, device);
     view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
     QCoreApplication::processEvents();
     // The peak from here on.
@@ -516,11 +518,7 @@ int StopScroll()
     IconTracks view;
     TCPClient client;
     ShowGrid(view, client);
-    QObject::connect(&view, &IconTracks::SigReqCoverArt, &view, [&](const QModelIndex &index, int mode) {
-        const int row = index.data(IconTracks::iIconTracksRole_Index).toInt();
-        client.RequestCoverArt(device.ImageAddr("Album/" + index.data(IconTracks::iIconTracksRole_ID).toString()), row,
-                               mode);
-    });
+    AskCovers(view, client, device);
     view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
     view.AllRows();
     QCoreApplication::processEvents();

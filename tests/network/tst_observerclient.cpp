@@ -1,5 +1,4 @@
 #include <QtTest>
-#include <QProcess>
 #include <QSemaphore>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -429,7 +428,7 @@ void TestObserverClient::quitDuringAParseHandsNothingOn()
     // A quit while a large event parses: neither it nor the event behind it
     // is handed on, and what comes later is not read. Run in a child
     // process, as a quit leaves this one's event loops ended.
-    if (qEnvironmentVariableIsSet("RYN_QUIT_CHILD")) {
+    if (TestUtil::InQuitChild()) {
         TestDevice device;
         ObserverClient client;
         client.Connect(device.Addr(), BODY);
@@ -453,13 +452,7 @@ void TestObserverClient::quitDuringAParseHandsNothingOn()
         std::fflush(stdout);
         std::_Exit(0);
     }
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("RYN_QUIT_CHILD", "1");
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"quitDuringAParseHandsNothingOn"});
-    QVERIFY(child.waitForFinished(60000));
-    const QByteArray out = child.readAllStandardOutput();
+    const QByteArray out = TestUtil::RunQuitChild(60000);
     QVERIFY2(out.contains("nothing handed on"), out.constData());
 }
 

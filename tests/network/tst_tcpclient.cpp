@@ -1,5 +1,4 @@
 #include <QtTest>
-#include <QProcess>
 #include <QBuffer>
 #include <QScopeGuard>
 #include <QSemaphore>
@@ -525,7 +524,7 @@ void TestTCPClient::quitDropsTheParseWait()
     // A quit while a large reply parses ends the wait at once: the parse is
     // never waited for, and the answer is dropped. Run in a child process,
     // as a quit leaves this one's event loops ended.
-    if (qEnvironmentVariableIsSet("RYN_QUIT_CHILD")) {
+    if (TestUtil::InQuitChild()) {
         TestDevice device;
         device.SetReply("Rows", RowsReply("rows", 20000));
         TCPClient client;
@@ -548,13 +547,7 @@ void TestTCPClient::quitDropsTheParseWait()
         std::fflush(stdout);
         std::_Exit(0);
     }
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("RYN_QUIT_CHILD", "1");
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), {"quitDropsTheParseWait"});
-    QVERIFY(child.waitForFinished(30000));
-    const QByteArray out = child.readAllStandardOutput();
+    const QByteArray out = TestUtil::RunQuitChild(30000);
     QVERIFY2(out.contains("wait dropped"), out.constData());
 }
 
@@ -896,7 +889,7 @@ void TestTCPClient::quitWhileAnAnswerArrives()
     // the unfinished answer is read or handed on. Run in a child process,
     // as a quit leaves this one's event loops ended.
     QFETCH(bool, image);
-    if (qEnvironmentVariableIsSet("RYN_QUIT_CHILD")) {
+    if (TestUtil::InQuitChild()) {
         TestDevice device;
         device.SetReply("Etc", "{\"success\":true,\"msg\":\"an answer that comes byte by byte\"}");
         device.SetFault(TestDevice::FaultTrickle);
@@ -919,14 +912,7 @@ void TestTCPClient::quitWhileAnAnswerArrives()
         std::fflush(stdout);
         std::_Exit(0);
     }
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("RYN_QUIT_CHILD", "1");
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"quitWhileAnAnswerArrives:" + QString(QTest::currentDataTag())});
-    QVERIFY(child.waitForFinished(30000));
-    const QByteArray out = child.readAllStandardOutput();
+    const QByteArray out = TestUtil::RunQuitChild(30000);
     QVERIFY2(out.contains("answers 0 errors 0 covers 0"), out.constData());
 }
 

@@ -5,7 +5,10 @@
 #include "util/log.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -79,6 +82,26 @@ double ContrastRatio(QRgb a, QRgb b)
     };
     const double la = luminance(a), lb = luminance(b);
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+bool InQuitChild()
+{
+    return qEnvironmentVariableIsSet("RYN_QUIT_CHILD");
+}
+
+QByteArray RunQuitChild(int timeoutMs)
+{
+    QString function = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag() && *QTest::currentDataTag())
+        function += ":" + QString::fromLatin1(QTest::currentDataTag());
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RYN_QUIT_CHILD", "1");
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {function});
+    if (!child.waitForFinished(timeoutMs))
+        child.kill();
+    return child.readAllStandardOutput();
 }
 
 } // namespace TestUtil

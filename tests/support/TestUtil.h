@@ -25,6 +25,13 @@ bool CoversSettled(int timeoutMs = 10000);
 // luminance) to 21 (black on white).
 double ContrastRatio(QRgb a, QRgb b);
 
+// A quit leaves a process's event loops ended, so a test that quits runs
+// that part in a child: InQuitChild() is true there, and RunQuitChild runs
+// the current test function (and its data row) so and returns what the
+// child wrote to its standard output.
+bool InQuitChild();
+QByteArray RunQuitChild(int timeoutMs);
+
 } // namespace TestUtil
 
 #endif // TESTUTIL_H
