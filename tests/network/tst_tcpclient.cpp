@@ -867,6 +867,10 @@ void TestTCPClient::memoryGivenBackAfterLargeReply()
             shown << QString::number(i);
     });
     client.RequestCommand("{\"Cmd0\":\"Small\"}", 1, -1);
+    // What earlier work left on the reply worker (a parse whose asker went,
+    // its trim) is over and handed back before the size is taken.
+    WorkerPool::Pool(WorkerPool::Replies)->waitForDone();
+    QCoreApplication::sendPostedEvents();
     const qint64 before = StatusKb("VmRSS");
     client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
     QVERIFY(parsed > 200000);
