@@ -70,6 +70,20 @@ void GiveMemoryBack()
 #endif
 }
 
+// A large reply is parsed and listed on the reply worker, so its values
+// live in that thread's arena. malloc_trim gives back the free space inside
+// every arena but the top of the main one only; a worker arena's top is
+// given back as blocks are freed into it, past the trim threshold, which
+// glibc raises after each large block freed, up to 64 MiB. Fixed, the
+// worker's arena shrinks again after every large reply.
+void FixTrimThreshold()
+{
+#ifdef __GLIBC__
+    static const bool fixed = mallopt(M_TRIM_THRESHOLD, 1024 * 1024) == 1;
+    Q_UNUSED(fixed)
+#endif
+}
+
 // Every live client, so that a session end reaches them all.
 QList<TCPClient *> &Clients()
 {
@@ -84,6 +98,7 @@ TCPClient::TCPClient(QObject *parent)
     , m_pManager(new QNetworkAccessManager)
     , m_nSession(DeviceSession::Of(parent))
 {
+    FixTrimThreshold();
     Clients().append(this);
     UtilQuillmer::MakeCoverArtDir();
 }
