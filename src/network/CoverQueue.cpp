@@ -460,9 +460,9 @@ void CoverQueue::Finished(Job *job)
     if (!failed)
         body = ReplyBody::Take(reply);
     reply->deleteLater();
-    if (body.tooLarge) {
+    if (body.Failed()) {
         failed = true;
-        errorText = "reply too large";
+        errorText = body.errorText;
     }
     if (!failed) {
         job->body = body.data;

@@ -3,6 +3,9 @@
 
 #include <QByteArray>
 #include <QSharedPointer>
+#include <QString>
+
+#include "network/ReplyGuard.h"
 
 class QNetworkReply;
 class QNetworkRequest;
@@ -11,11 +14,12 @@ class QNetworkRequest;
 // a bound, whatever its framing. An answer of a told length within the
 // bound is written by Qt's network thread straight into one buffer of that
 // length, never copied on the window's thread. Any other (chunked, of no
-// told length, inflated from gzip) is taken in as its bytes come, Qt
-// holding at most kReadAhead of them unread, and is given up as too large
+// told length) is taken in as its bytes come, Qt holding at most
+// kReadAhead of them unread, and is given up as too large
 // (ReplyGuard::TooLarge) as soon as its bytes pass the bound: memory stays
-// near the bound however fast the answer comes. (Qt's network thread
-// inflates a gzip answer whole, though, before any of it is counted.)
+// near the bound however fast the answer comes. A gzip or deflate answer
+// is asked for and inflated here, not by Qt, so that the bound counts its
+// inflated bytes: as they come, or from the buffer Qt wrote it into.
 class ReplyBody
 {
 public:
@@ -33,8 +37,12 @@ public:
         // storage keeps the bytes alive wherever data goes, a worker too.
         QByteArray data;
         QSharedPointer<char> storage;
-        // Past the bound at its last bytes: data is empty.
+        // Past the bound, or not inflating: data is empty and errorText
+        // tells why, as ReplyGuard::ErrorText would.
         bool tooLarge = false;
+        QString errorText;
+        bool Failed() const { return !errorText.isEmpty(); }
+        void Fail(ReplyGuard::Mark mark);
     };
     // Once reply has finished without an error: its whole body.
     static Taken Take(QNetworkReply *reply);

@@ -18,6 +18,8 @@ const char *Name(ReplyGuard::Mark mark)
         return "rynTimedOut";
     case ReplyGuard::TooLarge:
         return "rynTooLarge";
+    case ReplyGuard::Corrupted:
+        return "rynCorrupted";
     case ReplyGuard::Aborted:
         break;
     }
@@ -75,9 +77,23 @@ void ReplyGuard::Guard(QNetworkReply *reply, int timeout, qint64 maxBytes)
 
 QString ReplyGuard::ErrorText(const QNetworkReply *reply)
 {
-    if (Has(reply, TimedOut))
-        return QString("timed out");
-    if (Has(reply, TooLarge))
-        return QString("reply too large");
+    for (const Mark mark : {TimedOut, TooLarge, Corrupted})
+        if (Has(reply, mark))
+            return MarkText(mark);
     return reply->errorString();
+}
+
+QString ReplyGuard::MarkText(Mark mark)
+{
+    switch (mark) {
+    case TimedOut:
+        return QString("timed out");
+    case TooLarge:
+        return QString("reply too large");
+    case Corrupted:
+        return QString("Data corrupted"); // as Qt says it
+    case Aborted:
+        break;
+    }
+    return QString("aborted");
 }

@@ -14,7 +14,8 @@ enum Mark
 {
     TimedOut,
     TooLarge,
-    Aborted // dropped by its sender: no answer, no error
+    Corrupted, // a compressed body that would not inflate
+    Aborted    // dropped by its sender: no answer, no error
 };
 
 void Set(QNetworkReply *reply, Mark mark);
@@ -27,6 +28,8 @@ void GiveUp(QNetworkReply *reply, Mark mark);
 // (0: no bound); ErrorText tells which, or the network error.
 void Guard(QNetworkReply *reply, int timeout, qint64 maxBytes);
 QString ErrorText(const QNetworkReply *reply);
+// What ErrorText tells for a reply given up with mark.
+QString MarkText(Mark mark);
 
 } // namespace ReplyGuard
 

@@ -270,9 +270,10 @@ bool TCPClient::ReadAnswer(QNetworkReply *reply, Answer &answer)
     if (answer.failed)
         return true;
     ReplyBody::Taken body = ReplyBody::Take(reply);
-    if (body.tooLarge) {
-        answer.failed = answer.tooLarge = true;
-        answer.errorText = "reply too large";
+    if (body.Failed()) {
+        answer.failed = true;
+        answer.tooLarge = body.tooLarge;
+        answer.errorText = body.errorText;
         return true;
     }
     answer.data = std::move(body.data);
@@ -394,9 +395,9 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
         body = ReplyBody::Take(reply);
     delete reply;
     ReleaseImageSlot(slot);
-    if (body.tooLarge) {
+    if (body.Failed()) {
         failed = true;
-        errorText = "reply too large";
+        errorText = body.errorText;
     }
 
     if (failed) {

@@ -106,6 +106,9 @@ private slots:
     void quitWhileAnAnswerArrives();
     void floodRefusedAsItComes_data();
     void floodRefusedAsItComes();
+    void requestHeadsAsQtWrites();
+    void compressedAnswerInflated_data();
+    void compressedAnswerInflated();
     void addressChecks_data();
     void addressChecks();
     void ownerDeletedWhileWaiting();
@@ -940,7 +943,9 @@ void TestTCPClient::floodRefusedAsItComes_data()
     QTest::addColumn<int>("framing");
     QTest::addColumn<int>("kind");
     const QList<QPair<const char *, int>> framings = {{"chunked", TestDevice::FramingChunked},
-                                                      {"gzip", TestDevice::FramingGzip}};
+                                                      {"gzip", TestDevice::FramingGzip},
+                                                      {"deflate", TestDevice::FramingDeflate},
+                                                      {"gzip, chunked", TestDevice::FramingGzipChunked}};
     for (const auto &framing : framings) {
         QTest::addRow("command, %s", framing.first) << framing.second << 0;
         QTest::addRow("image, %s", framing.first) << framing.second << 1;
@@ -951,8 +956,8 @@ void TestTCPClient::floodRefusedAsItComes_data()
 void TestTCPClient::floodRefusedAsItComes()
 {
     // An answer written as fast as the program reads it, chunked or
-    // inflating from gzip, is refused as too large and never handed on; a
-    // chunked one as soon as its bytes pass the bound, with memory near it.
+    // inflating from gzip or deflate, is refused as too large and never
+    // handed on, as soon as its bytes pass the bound, with memory near it.
     QFETCH(int, framing);
     QFETCH(int, kind);
     const qint64 flood = 256 * 1024 * 1024;
@@ -982,12 +987,85 @@ void TestTCPClient::floodRefusedAsItComes()
     QVERIFY2(CommandMessages().contains("Network Error : [reply too large]"), qPrintable(CommandMessages()));
     device.EndFloods();
 #ifndef RYN_SANITIZED
-    // Qt's network thread inflates a gzip answer whole before a byte of it
-    // is read here, so only a chunked one is held near the bound.
     const qint64 bound = kind == 0 ? TCPClient::kMaxCommandBytes : CoverStore::kMaxImageBytes;
-    if (before > 0 && framing == TestDevice::FramingChunked)
+    if (before > 0)
         QVERIFY2((peak - before) * 1024 < bound + 64 * 1024 * 1024, qPrintable(QString("%1 KB").arg(peak - before)));
 #endif
+}
+
+void TestTCPClient::requestHeadsAsQtWrites()
+{
+    // The program names Accept-Encoding itself, to inflate within its
+    // bounds. An image's head stays as Qt writes it alone; a command's only
+    // has Content-Length after the two, as Qt puts it after what is named.
+    TestDevice device;
+    device.SetReply("Etc", "{\"success\":true}");
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    client.RequestCommand("{\"Cmd0\":\"Etc\"}", 1, -1);
+    client.RequestCoverArt(device.ImageAddr("Album/1"));
+    QTRY_COMPARE(cover.count(), 1);
+    const auto names = [](const QByteArray &head) {
+        QByteArrayList out;
+        const QByteArrayList lines = head.trimmed().split('\n');
+        for (int i = 1; i < lines.size(); ++i)
+            out << lines[i].left(lines[i].indexOf(':'));
+        return out.join(',');
+    };
+    QVERIFY(!device.Requests().isEmpty());
+    const QByteArray command = device.Requests().first().head;
+    QCOMPARE(names(command),
+             QByteArray("Host,Content-Type,Connection,Accept-Encoding,Content-Length,Accept-Language,User-Agent"));
+    QCOMPARE(names(device.LastImageHead()), QByteArray("Host,Connection,Accept-Encoding,Accept-Language,User-Agent"));
+    for (const QByteArray &head : {command, device.LastImageHead()}) {
+        QVERIFY2(head.contains("\r\nConnection: Keep-Alive\r\nAccept-Encoding: gzip, deflate\r\n"), head.constData());
+        QVERIFY(head.endsWith("\r\nUser-Agent: Mozilla/5.0\r\n\r\n"));
+    }
+}
+
+void TestTCPClient::compressedAnswerInflated_data()
+{
+    QTest::addColumn<int>("framing");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("gzip") << int(TestDevice::FramingGzip) << QString();
+    QTest::newRow("deflate") << int(TestDevice::FramingDeflate) << QString();
+    QTest::newRow("gzip, chunked") << int(TestDevice::FramingGzipChunked) << QString();
+    QTest::newRow("gzip that does not inflate") << int(TestDevice::FramingBadGzip) << QString("Data corrupted");
+}
+
+void TestTCPClient::compressedAnswerInflated()
+{
+    // The program asks for gzip and deflate as Qt would and inflates them
+    // itself: an answer within the bound reads as its text, one that does
+    // not inflate is an error, never a success.
+    QFETCH(int, framing);
+    QFETCH(QString, error);
+    const qint64 size = 3 * 1024 * 1024;
+    TestDevice device;
+    device.SetFlood(size, TestDevice::Framing(framing));
+    device.SetFault(TestDevice::FaultFlood);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy info(&client, &TCPClient::SigRespInfo);
+    QSignalSpy failed(&client, &TCPClient::SigRespError);
+    client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
+    device.EndFloods();
+    if (!error.isEmpty()) {
+        QCOMPARE(info.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QVERIFY2(CommandMessages().contains("Network Error : [" + error + "]"), qPrintable(CommandMessages()));
+        return;
+    }
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(info.count(), 1);
+    const QString text = info[0][0].toString();
+    QCOMPARE(text.size(), int(size));
+    QVERIFY(text.startsWith("{\"success\":true,\"msg\":\"\",\"Pad\":\"xxx"));
+    QVERIFY(text.endsWith("xxx\"}"));
+    const QList<TestDevice::Request> requests = device.Requests();
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.last().headers.value("accept-encoding"), QByteArray("gzip, deflate"));
 }
 
 void TestTCPClient::addressChecks_data()

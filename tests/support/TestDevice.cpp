@@ -310,7 +310,16 @@ void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
             write("0\r\n\r\n");
             return;
         }
-        // Gzip, with its length told. A full flush makes the output of each
+        if (framing == FramingBadGzip) {
+            const QByteArray body = QByteArray::fromHex("1f8b0800000000000003") + QByteArray(4096, '\xff');
+            if (write(head + "Content-Encoding: gzip\r\nContent-Length: " + QByteArray::number(body.size())
+                      + "\r\nConnection: keep-alive\r\n\r\n")
+                && write(body))
+                *sent += body.size();
+            return;
+        }
+        const bool gzip = framing != FramingDeflate;
+        // Compressed, with its length told. A full flush makes the output of each
         // piece stand alone, so the pad's pieces, all alike, are compressed
         // once and their output repeated.
         z_stream stream = {};
@@ -329,7 +338,7 @@ void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
             } while (stream.avail_out == 0);
             return out;
         };
-        QByteArray body = QByteArray::fromHex("1f8b0800000000000003");
+        QByteArray body = gzip ? QByteArray::fromHex("1f8b0800000000000003") : QByteArray();
         uLong crc = crc32(0, nullptr, 0);
         QByteArray alike;
         uLong alikeCrc = 0;
@@ -353,10 +362,23 @@ void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
         }
         deflateEnd(&stream);
         for (const quint32 word : {quint32(crc), quint32(size)})
-            for (int shift = 0; shift < 32; shift += 8)
+            for (int shift = 0; gzip && shift < 32; shift += 8)
                 body += char((word >> shift) & 0xff);
+        const QByteArray coding = gzip ? "Content-Encoding: gzip\r\n" : "Content-Encoding: deflate\r\n";
+        if (framing == FramingGzipChunked) {
+            if (!write(head + coding + "Transfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n"))
+                return;
+            for (int at = 0; at < body.size(); at += 64 * 1024) {
+                const QByteArray bytes = body.mid(at, 64 * 1024);
+                if (!write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n"))
+                    return;
+            }
+            if (write("0\r\n\r\n"))
+                *sent += size;
+            return;
+        }
         const QByteArray length = "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-        if (write(head + "Content-Encoding: gzip\r\n" + length + "Connection: keep-alive\r\n\r\n") && write(body))
+        if (write(head + coding + length + "Connection: keep-alive\r\n\r\n") && write(body))
             *sent += size;
     });
 }
@@ -467,6 +489,7 @@ bool TestDevice::TakeRequest(QByteArray &buffer, Request &request, bool &bad)
     if (buffer.size() < headEnd + 4 + length)
         return false;
     parsed.body = buffer.mid(headEnd + 4, length);
+    parsed.head = buffer.left(headEnd + 4);
     if (parsed.body.startsWith("{\"Cmd0\":\"Observe\""))
         m_ObserveHeader = buffer.left(headEnd + 4);
     buffer.remove(0, headEnd + 4 + length);
@@ -704,6 +727,7 @@ void TestDevice::HandleImage(QTcpSocket *socket, const Request &request)
 {
     const QString target = QString::fromUtf8(request.path);
     m_ImagePaths << target;
+    m_LastImageHead = request.head;
     QPointer<QTcpSocket> alive(socket);
     emit SigImageRequest(target);
     if (!alive)

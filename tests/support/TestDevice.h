@@ -66,12 +66,16 @@ public:
         FaultTrickle,   // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
         FaultFlood      // 200 with a body of SetFlood's size and framing, written without pause
     };
-    // How a flood's body is framed: chunked, or gzip with its length told
-    // (a JSON text either way, {"success":true,"msg":"","Pad":"xxx..."}).
+    // How a flood's body is framed: chunked, or compressed with its length
+    // told (a JSON text, {"success":true,"msg":"","Pad":"xxx..."}, but for
+    // FramingBadGzip: a gzip head and then bytes that do not inflate).
     enum Framing
     {
         FramingChunked,
-        FramingGzip
+        FramingGzip,
+        FramingDeflate,     // raw deflate, as some servers send "deflate"
+        FramingGzipChunked, // gzip, in chunks: no length told
+        FramingBadGzip
     };
 
     struct Request
@@ -79,6 +83,7 @@ public:
         QByteArray method;
         QByteArray path;
         QMap<QByteArray, QByteArray> headers; // names in lower case
+        QByteArray head;                      // the head as it came, request line to blank line
         QByteArray body;
     };
 
@@ -170,6 +175,7 @@ public:
     void HoldImages(bool hold);
     int ImageRequestCount() const { return m_ImagePaths.size(); }
     QStringList ImagePaths() const { return m_ImagePaths; } // path and query of each GET
+    QByteArray LastImageHead() const { return m_LastImageHead; }
     void ClearImageRequests() { m_ImagePaths.clear(); }
     // GETs of path ("/Album/1") wait unanswered from now until released;
     // they count as open.
@@ -219,6 +225,7 @@ private:
     QHash<QTcpSocket *, QByteArray> m_Buffers;
     QList<QPointer<QTcpSocket>> m_EventSockets;
     QByteArray m_ObserveHeader;
+    QByteArray m_LastImageHead;
 
     QList<Request> m_Requests;
     QMap<QString, Entry> m_Entries;
