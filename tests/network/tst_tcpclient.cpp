@@ -631,13 +631,8 @@ void TestTCPClient::parsedCostIsWhatTheParserTakes_data()
 
 void TestTCPClient::parsedCostIsWhatTheParserTakes()
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
+#if defined(RYN_SANITIZED) || !defined(__GLIBC__)
     QSKIP("only glibc's own allocator is priced");
-#endif
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    QSKIP("only glibc's own allocator is priced");
-#endif
 #endif
 #ifdef __GLIBC__
     // The estimate is what the parse allocates, and the text beside it.
