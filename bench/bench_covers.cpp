@@ -164,6 +164,24 @@ bool WaitCovered(IconTracks &view, int first, int count, int limitMs = 60000)
     return true;
 }
 
+// As WaitCovered, but with the window's thread asleep until a row changes:
+// no poll of its own to count in the thread's CPU.
+bool WaitCoveredAsleep(IconTracks &view, int first, int count, int limitMs = 60000)
+{
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(view.BuiltRows(), &QAbstractItemModel::dataChanged, &loop, [&]() {
+        if (Covered(view, first, count))
+            loop.quit();
+    });
+    limit.start(limitMs);
+    if (!Covered(view, first, count))
+        loop.exec();
+    return Covered(view, first, count);
+}
+
 // An empty cover cache and the grid on screen, its client's covers landing
 // in its rows.
 void ShowGrid(IconTracks &view, TCPClient &client)
@@ -345,8 +363,10 @@ struct LargeFigures
     double gapMs = -1;
 };
 
+// probe: the window's gaps are timed (a timer of 5 ms on its thread);
+// without it the thread sleeps until the covers are shown.
 LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJsonNode> &nodes,
-                         const QString &kind = QString("Large"))
+                         const QString &kind = QString("Large"), bool probe = true)
 {
     IconTracks view;
     TCPClient client;
@@ -360,11 +380,12 @@ LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJso
     LargeFigures out;
     GapProbe gaps;
     QElapsedTimer clock;
-    gaps.Start();
+    if (probe)
+        gaps.Start();
     clock.start();
     view.SetNodeList(nodes.mid(0, 6), IconTracks::iIconTracksType_Playlist);
-    const bool shown = WaitCovered(view, 0, 6);
-    const qint64 gap = gaps.Stop();
+    const bool shown = probe ? WaitCovered(view, 0, 6) : WaitCoveredAsleep(view, 0, 6);
+    const qint64 gap = probe ? gaps.Stop() : 0;
     CoverStore::SetInline(false);
     if (!shown)
         return out;
@@ -375,7 +396,9 @@ LargeFigures LargeScreen(TestDevice &device, bool decodeInline, const QList<CJso
 
 // The window thread's CPU per cover while a screen of 6 covers of body is
 // fetched, decoded on the workers and shown (-1: not shown). The device
-// answers from a thread of its own, so that its writes are not counted.
+// answers from a thread of its own, so that its writes are not counted,
+// and the window's thread sleeps while it waits, so that only the program's
+// own work is.
 double WindowCpuPerCover(const QString &kind, const QByteArray &body, const QList<CJsonNode> &nodes)
 {
     TestDevice *device = new TestDevice;
@@ -385,7 +408,7 @@ double WindowCpuPerCover(const QString &kind, const QByteArray &body, const QLis
     device->moveToThread(&thread);
     thread.start();
     const double before = BenchUtil::ThreadCpuMs();
-    const LargeFigures figures = LargeScreen(*device, false, nodes, kind);
+    const LargeFigures figures = LargeScreen(*device, false, nodes, kind, false);
     const double cpu = BenchUtil::ThreadCpuMs() - before;
     QMetaObject::invokeMethod(
         device, [device]() { delete device; }, Qt::BlockingQueuedConnection);
