@@ -74,12 +74,16 @@ void GiveMemoryBack()
 // live in that thread's arena. malloc_trim gives back the free space inside
 // every arena but the top of the main one only; a worker arena's top is
 // given back as blocks are freed into it, past the trim threshold, which
-// glibc raises after each large block freed, up to 64 MiB. Fixed, the
-// worker's arena shrinks again after every large reply.
+// glibc raises after each large block freed, up to 64 MiB. Any threshold
+// set by hand also stops glibc raising the mmap threshold, and then every
+// block over 128 KiB (each cover's body and decode) is a fresh mapping, its
+// pages faulted in anew: the mmap threshold is set to the most glibc would
+// raise it to, and the trim threshold to a few MiB.
 void FixTrimThreshold()
 {
 #ifdef __GLIBC__
-    static const bool fixed = mallopt(M_TRIM_THRESHOLD, 1024 * 1024) == 1;
+    static const bool fixed =
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) == 1 && mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024) == 1;
     Q_UNUSED(fixed)
 #endif
 }
