@@ -2016,7 +2016,8 @@ void TestTCPClient::stoppedScreenDecodedFirst()
     const auto restore = qScopeGuard([pool, threads]() { pool->setMaxThreadCount(threads); });
     DecodeGate gate;
     const auto url = [&device](const QString &id) { return device.ImageAddr("Album/" + id); };
-    for (int row = 6; row < 12; ++row)
+    // Row 0's answer alone comes first, so that it is the one decoding.
+    for (int row = 1; row < 12; ++row)
         device.HoldImage(QString("/Album/%1").arg(row));
     QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
     // The covers stored when the stopped screen is full: one decoder, so
@@ -2032,6 +2033,8 @@ void TestTCPClient::stoppedScreenDecodedFirst()
     CoverQueue *queue = CoverQueue::Instance();
     // Row 0 decodes, 1 to 5 wait for the decoder, 6 to 11 are on the wire.
     QTRY_COMPARE(int(gate.entered.available()), 1);
+    for (int row = 1; row < 6; ++row)
+        device.ReleaseImage(QString("/Album/%1").arg(row));
     QTRY_COMPARE(CoverStore::Waiting(queue), 5);
     QTRY_COMPARE(device.OpenImageRequests(), 6);
 
