@@ -146,6 +146,8 @@ private slots:
     void countsLockNothing();
     void filters_data();
     void filters();
+    void emptyListKeepsTheHeader_data();
+    void emptyListKeepsTheHeader();
     void nameLists_data();
     void nameLists();
     void coverChanged();
@@ -1204,6 +1206,49 @@ void TestMusicDBWindow::filters()
     QVERIFY2(Sqls().last().contains(fragment), qPrintable(Sqls().last()));
     QCOMPARE(ShownTitles(page).size(), rows);
     QCOMPARE(page->GetNodeList().size(), rows);
+}
+
+void TestMusicDBWindow::emptyListKeepsTheHeader_data()
+{
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("grid") << 300;
+    QTest::newRow("table") << 60;
+}
+
+// A filter that leaves no row shows "Not available" in the view's place:
+// the header and its filter bar stay where the user just clicked.
+void TestMusicDBWindow::emptyListKeepsTheHeader()
+{
+    QFETCH(int, size);
+
+    WriteSetting("resize_item_value", size);
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    page->resize(m_Host->size());
+    page->show();
+    QTRY_VERIFY(!page->GetNodeList().isEmpty());
+    FormClassify *classify = page->GetInfoHome()->GetFormClassify();
+    QWidget *heart = classify->findChild<QWidget *>("labelFavorite");
+    QWidget *title = page->GetInfoHome()->findChild<QLabel *>("labelTitle");
+    QVERIFY(title);
+    QVERIFY(QTest::qWaitForWindowExposed(m_Host));
+    QCoreApplication::processEvents(); // the header's last layout
+    const QPoint heartAt = heart->mapTo(page, QPoint());
+    const QPoint titleAt = title->mapTo(page, QPoint());
+    QWidget *empty = (page->IsTableMode() ? static_cast<QWidget *>(page->GetTableTracks())
+                                          : static_cast<QWidget *>(page->GetIconTracks()))
+                         ->findChild<QWidget *>("frameEmpty");
+    for (int pass = 0; pass < 2; ++pass) {
+        page->SlotClassifyFormat(true, "8"); // no dsd file in the library
+        QTRY_VERIFY(empty->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(heart->mapTo(page, QPoint()), heartAt);
+        QCOMPARE(title->mapTo(page, QPoint()), titleAt);
+        page->SlotClassifyFormat(false, QString());
+        QTRY_VERIFY(!empty->isVisible());
+        QCOMPARE(heart->mapTo(page, QPoint()), heartAt);
+    }
 }
 
 void TestMusicDBWindow::nameLists_data()
