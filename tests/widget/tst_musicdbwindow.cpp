@@ -159,6 +159,8 @@ private slots:
     void coverFromDevice();
     void coverFromSearch();
     void loadCountAndColumns();
+    void settingsOfOtherPagesKept_data();
+    void settingsOfOtherPagesKept();
     void scrollAsksEachRowOnce();
     void refilledWhileItWaits();
     void tagEditWhileAnotherWaits();
@@ -1582,6 +1584,71 @@ void TestMusicDBWindow::loadCountAndColumns()
     artists->SetCategoryPage(iMusicDBMode_Category, iCategory_Artist);
     QVERIFY(artists->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Album));
     QVERIFY(!artists->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));
+}
+
+void TestMusicDBWindow::settingsOfOtherPagesKept_data()
+{
+    QTest::addColumn<PageAction>("change");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("load count") << PageAction([](MusicDBWindow *p) {
+        emit p->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_LoadCount);
+    }) << "limit_count" << QVariant(-1);
+    QTest::newRow("sort") << PageAction([](MusicDBWindow *p) { p->SlotSortMenu(2); }) << "sort_item_value"
+                          << QVariant(2);
+    QTest::newRow("order") << PageAction([](MusicDBWindow *p) { p->SlotIncDec(true); }) << "increase_item"
+                           << QVariant(true);
+    QTest::newRow("item size") << PageAction([](MusicDBWindow *p) { p->SlotResize(120); }) << "resize_item_value"
+                               << QVariant(120);
+    QTest::newRow("columns") << PageAction(
+        [](MusicDBWindow *p) { emit p->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_ShowColumns); })
+                             << "show_category_artist" << QVariant(true);
+}
+
+// The album list made first, then a track page that shows the Time column:
+// a later change on the album list stores its own choice and keeps the
+// column, for the pages made after it.
+void TestMusicDBWindow::settingsOfOtherPagesKept()
+{
+    QFETCH(PageAction, change);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+
+    m_Script = [](QDialog *dialog) {
+        if (auto *limit = qobject_cast<LimitCountDialog *>(dialog))
+            limit->SetCount(0);
+        else if (auto *columns = qobject_cast<SetCategoryColumnDialog *>(dialog))
+            columns->SetArtist(true);
+        else if (auto *columns = qobject_cast<SetTrackColumnDialog *>(dialog))
+            columns->SetTime(true);
+        else
+            return int(QDialog::Rejected);
+        return int(QDialog::Accepted);
+    };
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    MusicDBWindow *tracks = NewPage();
+    tracks->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
+    emit tracks->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_ShowColumns);
+    QVERIFY(tracks->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Time));
+
+    change(albums);
+    SettingIO settings;
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value("show_track_time").toBool(), true);
+    QCOMPARE(settings.value(key).toString(), value.toString());
+    settings.endGroup();
+
+    // The track page goes on with its own copies: its next change keeps the album list's.
+    tracks->SlotResize(40);
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value(key).toString(), value.toString());
+    QCOMPARE(settings.value("resize_track_value").toInt(), 40);
+    settings.endGroup();
+
+    MusicDBWindow *later = NewPage();
+    later->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
+    QVERIFY(later->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Time));
 }
 
 // Scrolling a long genre list down and back: each row that comes on screen
