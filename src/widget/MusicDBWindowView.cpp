@@ -187,7 +187,9 @@ void MusicDBWindow::SlotResize(int size)
 void MusicDBWindow::SlotClassifyFavorite(int favorite)
 {
     ClearLists();
-    m_nFavoriteFilter = favorite;
+    // The heart drawn off (0) lifts the filter; it does not ask for the
+    // items that are no favourite.
+    m_nFavoriteFilter = favorite > 0 ? favorite : -1;
     RequestCategory(m_nID1, m_nID2);
 }
 

@@ -146,6 +146,8 @@ private slots:
     void countsLockNothing();
     void filters_data();
     void filters();
+    void filterOnThenOff_data();
+    void filterOnThenOff();
     void emptyListKeepsTheHeader_data();
     void emptyListKeepsTheHeader();
     void nameLists_data();
@@ -1208,6 +1210,47 @@ void TestMusicDBWindow::filters()
     QVERIFY2(Sqls().last().contains(fragment), qPrintable(Sqls().last()));
     QCOMPARE(ShownTitles(page).size(), rows);
     QCOMPARE(page->GetNodeList().size(), rows);
+}
+
+void TestMusicDBWindow::filterOnThenOff_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<QString>("off");
+
+    // As the user presses it: the heart twice.
+    for (int category : {int(iCategory_Album), int(iCategory_Artist), int(iCategory_Genre), int(iCategory_Track)}) {
+        QTest::addRow("heart, category %d", category) << category << "labelFavorite"
+                                                      << "labelFavorite";
+    }
+}
+
+// A filter turned off gives the list it was turned on over, by the same text.
+void TestMusicDBWindow::filterOnThenOff()
+{
+    QFETCH(int, category);
+    QFETCH(QString, on);
+    QFETCH(QString, off);
+
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(category);
+    QTRY_VERIFY(!page->GetNodeList().isEmpty());
+    const QString first = Sqls().last();
+    const QStringList rows = ShownTitles(page);
+    FormClassify *classify = page->GetInfoHome()->GetFormClassify();
+    for (int pass = 0; pass < 2; ++pass) {
+        m_Device->ClearBodies();
+        QWidget *press = classify->findChild<QWidget *>(on);
+        if (QAbstractButton *button = qobject_cast<QAbstractButton *>(press))
+            button->click();
+        else
+            QTest::mousePress(press, Qt::LeftButton);
+        QVERIFY2(Sqls().last() != first, qPrintable(Sqls().last()));
+        m_Device->ClearBodies();
+        QTest::mousePress(classify->findChild<QWidget *>(off), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(Sqls().last(), first);
+        QCOMPARE(ShownTitles(page), rows);
+    }
 }
 
 void TestMusicDBWindow::emptyListKeepsTheHeader_data()
