@@ -196,7 +196,8 @@ void MusicDBWindow::SlotClassifyFavorite(int favorite)
 void MusicDBWindow::SlotClassifyRating(int rating)
 {
     ClearLists();
-    m_nRatingFilter = rating;
+    // A press beside the stars (0) lifts the filter, as the heart drawn off does.
+    m_nRatingFilter = rating > 0 ? rating : -1;
     RequestCategory(m_nID1, m_nID2);
 }
 

@@ -1218,10 +1218,15 @@ void TestMusicDBWindow::filterOnThenOff_data()
     QTest::addColumn<QString>("on");
     QTest::addColumn<QString>("off");
 
-    // As the user presses it: the heart twice.
+    // Each as the user presses it: the heart twice, a star and then the
+    // frame beside the stars.
     for (int category : {int(iCategory_Album), int(iCategory_Artist), int(iCategory_Genre), int(iCategory_Track)}) {
         QTest::addRow("heart, category %d", category) << category << "labelFavorite"
                                                       << "labelFavorite";
+        // Track lists have no rating filter.
+        if (category != iCategory_Track)
+            QTest::addRow("stars, category %d", category) << category << "btnRating3"
+                                                          << "frameRating";
     }
 }
 
