@@ -251,22 +251,53 @@ void MusicDBWindow::ReadSettings()
         m_nLimitCount = 1000;
 }
 
-void MusicDBWindow::WriteSettings()
+void MusicDBWindow::WriteSettings(std::initializer_list<Setting> changed)
 {
     SettingIO settings;
     settings.beginGroup(kGroup);
-    for (int i = 0; i < m_ShowCategory.size(); ++i)
-        settings.setValue(kShowCategoryKeys[i], bool(m_ShowCategory.at(i)));
-    for (int i = 0; i < m_ShowTrack.size(); ++i)
-        settings.setValue(kShowTrackKeys[i], bool(m_ShowTrack.at(i)));
-    settings.setValue("resize_item_value", m_nResizeItem);
-    settings.setValue("resize_track_value", m_nResizeTrack);
-    settings.setValue("sort_item_value", m_nSortItem);
-    settings.setValue("sort_track_value", m_nSortTrack);
-    settings.setValue("display_mode", m_nDisplayMode);
-    settings.setValue("increase_item", m_bIncreaseItem);
-    settings.setValue("increase_track", m_bIncreaseTrack);
-    settings.setValue("limit_count", m_nLimitCount);
+    for (Setting setting : changed) {
+        switch (setting) {
+        case Setting::ResizeItem:
+            settings.setValue("resize_item_value", m_nResizeItem);
+            break;
+        case Setting::ResizeTrack:
+            settings.setValue("resize_track_value", m_nResizeTrack);
+            break;
+        case Setting::SortItem:
+            settings.setValue("sort_item_value", m_nSortItem);
+            break;
+        case Setting::SortTrack:
+            settings.setValue("sort_track_value", m_nSortTrack);
+            break;
+        case Setting::DisplayMode:
+            settings.setValue("display_mode", m_nDisplayMode);
+            break;
+        case Setting::IncreaseItem:
+            settings.setValue("increase_item", m_bIncreaseItem);
+            break;
+        case Setting::IncreaseTrack:
+            settings.setValue("increase_track", m_bIncreaseTrack);
+            break;
+        case Setting::LimitCount:
+            settings.setValue("limit_count", m_nLimitCount);
+            break;
+        }
+    }
+    settings.endGroup();
+}
+
+void MusicDBWindow::WriteColumnSettings(const QVector<bool> &categoryBefore, const QVector<bool> &trackBefore)
+{
+    SettingIO settings;
+    settings.beginGroup(kGroup);
+    for (int i = 0; i < m_ShowCategory.size(); ++i) {
+        if (m_ShowCategory.at(i) != categoryBefore.value(i))
+            settings.setValue(kShowCategoryKeys[i], bool(m_ShowCategory.at(i)));
+    }
+    for (int i = 0; i < m_ShowTrack.size(); ++i) {
+        if (m_ShowTrack.at(i) != trackBefore.value(i))
+            settings.setValue(kShowTrackKeys[i], bool(m_ShowTrack.at(i)));
+    }
     settings.endGroup();
 }
 

@@ -12,6 +12,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include <initializer_list>
+
 #include "util/AnswerTicket.h"
 #include "util/CJsonNode.h"
 #include "widget/TagNameLists.h"
@@ -193,7 +195,22 @@ private:
     void ConnectSignals();
     void Initialize();
     void ReadSettings();
-    void WriteSettings();
+    // A change stores only its own keys: a page made earlier holds older
+    // copies of the others, which it must not write back.
+    enum class Setting
+    {
+        ResizeItem,
+        ResizeTrack,
+        SortItem,
+        SortTrack,
+        DisplayMode,
+        IncreaseItem,
+        IncreaseTrack,
+        LimitCount
+    };
+    void WriteSettings(std::initializer_list<Setting> changed);
+    // The column flags the user changed from before, each under its key.
+    void WriteColumnSettings(const QVector<bool> &categoryBefore, const QVector<bool> &trackBefore);
 
     bool IsTrackLevel() const { return m_nKind > iMusicDBMode_PickCategory; }
     // The browsing levels, the pick pages left out: a category (or one

@@ -112,13 +112,16 @@ void MusicDBWindow::SlotSortMenu(int menuID)
     if (menuID >= 0 && menuID <= 3) {
         // A sort means the plain list, on every page.
         m_nDisplayMode = menuID;
-        if (m_nCategory == iCategory_Track)
-            m_nSortTrack = menuID;
         m_nSortItem = menuID;
-        WriteSettings();
+        if (m_nCategory == iCategory_Track) {
+            m_nSortTrack = menuID;
+            WriteSettings({Setting::DisplayMode, Setting::SortItem, Setting::SortTrack});
+        } else {
+            WriteSettings({Setting::DisplayMode, Setting::SortItem});
+        }
     } else if (menuID >= 4 && menuID <= 6) {
         m_nDisplayMode = menuID;
-        WriteSettings();
+        WriteSettings({Setting::DisplayMode});
         if (!m_bHomeTitleSet)
             m_pInfoHome->SetTitle(HomeTitleFor(m_nKind));
     }
@@ -128,34 +131,38 @@ void MusicDBWindow::SlotSortMenu(int menuID)
 void MusicDBWindow::SlotItemSortMenu(int menuID)
 {
     m_nSortTrack = menuID;
-    WriteSettings();
+    WriteSettings({Setting::SortTrack});
     Reload();
 }
 
 void MusicDBWindow::SlotIncDec(bool bIncrease)
 {
-    if (m_nCategory == iCategory_Track)
+    if (m_nCategory == iCategory_Track) {
         m_bIncreaseTrack = bIncrease;
-    else
+        WriteSettings({Setting::IncreaseTrack});
+    } else {
         m_bIncreaseItem = bIncrease;
-    WriteSettings();
+        WriteSettings({Setting::IncreaseItem});
+    }
     Reload();
 }
 
 void MusicDBWindow::SlotItemIncDec(bool bIncrease)
 {
     m_bIncreaseTrack = bIncrease;
-    WriteSettings();
+    WriteSettings({Setting::IncreaseTrack});
     Reload();
 }
 
 void MusicDBWindow::SlotResize(int size)
 {
-    if (m_nKind > iMusicDBMode_PickCategory || m_bMultiDisc)
+    if (m_nKind > iMusicDBMode_PickCategory || m_bMultiDisc) {
         m_nResizeTrack = size;
-    else
+        WriteSettings({Setting::ResizeTrack});
+    } else {
         m_nResizeItem = size;
-    WriteSettings();
+        WriteSettings({Setting::ResizeItem});
+    }
 
     const bool table = size < 106;
     if (table != m_bTableMode) {
@@ -180,14 +187,17 @@ void MusicDBWindow::SlotResize(int size)
 void MusicDBWindow::SlotClassifyFavorite(int favorite)
 {
     ClearLists();
-    m_nFavoriteFilter = favorite;
+    // The heart drawn off (0) lifts the filter; it does not ask for the
+    // items that are no favourite.
+    m_nFavoriteFilter = favorite > 0 ? favorite : -1;
     RequestCategory(m_nID1, m_nID2);
 }
 
 void MusicDBWindow::SlotClassifyRating(int rating)
 {
     ClearLists();
-    m_nRatingFilter = rating;
+    // A press beside the stars (0) lifts the filter, as the heart drawn off does.
+    m_nRatingFilter = rating > 0 ? rating : -1;
     RequestCategory(m_nID1, m_nID2);
 }
 
@@ -254,7 +264,7 @@ void MusicDBWindow::DoTopMenuLoadCount(int count)
     m_nLimitCount = dialog.GetCount();
     if (m_nLimitCount <= 0)
         m_nLimitCount = -1; // "All"
-    WriteSettings();
+    WriteSettings({Setting::LimitCount});
     Reload();
 }
 
@@ -274,9 +284,10 @@ void MusicDBWindow::DoTopMenuCategoryColumns()
     dialog.SetAlbumGain(m_ShowCategory.at(7));
     if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted)
         return;
+    const QVector<bool> before = m_ShowCategory;
     m_ShowCategory = {dialog.GetFavorite(), dialog.GetRating(),      dialog.GetArtist(),     dialog.GetAlbum(),
                       dialog.GetGenre(),    dialog.GetAlbumArtist(), dialog.GetTrackCount(), dialog.GetAlbumGain()};
-    WriteSettings();
+    WriteColumnSettings(before, m_ShowTrack);
     ApplyColumnVisibility(iMusicDBMode_Category);
 }
 
@@ -303,9 +314,10 @@ void MusicDBWindow::DoTopMenuTrackColumns()
                             dialog.GetGenre(),    dialog.GetAlbumArtist(), dialog.GetComposer(), dialog.GetYear(),
                             dialog.GetMood(),     dialog.GetTempo(),       dialog.GetFormat(),   dialog.GetSampleRate(),
                             dialog.GetBitrate(),  dialog.GetReplayGain()};
+    const QVector<bool> before = m_ShowTrack;
     for (int i = 0; i < 14; ++i)
         m_ShowTrack[i] = answers[i]; // "show_track_rating" stays as it is
-    WriteSettings();
+    WriteColumnSettings(m_ShowCategory, before);
     // The track columns, also on a disc list (which lists as a category page).
     ApplyColumnVisibility(iMusicDBMode_Track);
 }

@@ -428,7 +428,15 @@ void QueuelistWindow::RequestTrackInfo()
     const ValueScope<bool> waits(m_bInfoWaits, true);
     while (m_nInfoWanted != kNoSong && m_nInfoWanted != m_nInfoAsked) {
         m_nInfoAsked = m_nInfoWanted;
+        const int errors = m_nErrors;
         m_pMgr->RequestTrackInfo(m_nInfoAsked);
+        if (m_nErrors == errors)
+            continue;
+        // Failed: the song's next event asks again, a newer song at once.
+        const int failed = m_nInfoAsked;
+        m_nInfoAsked = kNoSong;
+        if (m_nInfoWanted == failed)
+            break;
     }
 }
 
@@ -535,6 +543,7 @@ void QueuelistWindow::RemovePickPage()
 
 void QueuelistWindow::SlotRespError(QString errMsg)
 {
+    ++m_nErrors;
     CommonDialog dialog(this, QString(), errMsg);
     DialogRunner::Exec(*this, &dialog);
 }

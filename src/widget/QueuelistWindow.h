@@ -121,12 +121,14 @@ private:
     int m_nTotalTime = 0;
     int m_nID = -1;
     // The Music DB song playing (kNoSong: none) and the one whose row was
-    // asked for last; one request at a time, events during its wait only
-    // move the first on.
+    // asked for last (none again when that request failed); one request at
+    // a time, events during its wait only move the first on.
     static constexpr int kNoSong = std::numeric_limits<int>::min();
     int m_nInfoWanted = kNoSong;
     int m_nInfoAsked = kNoSong;
     bool m_bInfoWaits = false;
+    // Errors reported so far: a request that added one failed.
+    int m_nErrors = 0;
     // The song a row menu asked to add to a playlist.
     int m_nPickSongID = -1;
     // Only the answer to our own "new playlist" request fills the new playlist.

@@ -146,6 +146,10 @@ private slots:
     void countsLockNothing();
     void filters_data();
     void filters();
+    void filterOnThenOff_data();
+    void filterOnThenOff();
+    void emptyListKeepsTheHeader_data();
+    void emptyListKeepsTheHeader();
     void nameLists_data();
     void nameLists();
     void coverChanged();
@@ -157,6 +161,8 @@ private slots:
     void coverFromDevice();
     void coverFromSearch();
     void loadCountAndColumns();
+    void settingsOfOtherPagesKept_data();
+    void settingsOfOtherPagesKept();
     void scrollAsksEachRowOnce();
     void refilledWhileItWaits();
     void tagEditWhileAnotherWaits();
@@ -1206,6 +1212,95 @@ void TestMusicDBWindow::filters()
     QCOMPARE(page->GetNodeList().size(), rows);
 }
 
+void TestMusicDBWindow::filterOnThenOff_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<QString>("off");
+
+    // Each as the user presses it: the heart twice, a star and then the
+    // frame beside the stars.
+    for (int category : {int(iCategory_Album), int(iCategory_Artist), int(iCategory_Genre), int(iCategory_Track)}) {
+        QTest::addRow("heart, category %d", category) << category << "labelFavorite"
+                                                      << "labelFavorite";
+        // Track lists have no rating filter.
+        if (category != iCategory_Track)
+            QTest::addRow("stars, category %d", category) << category << "btnRating3"
+                                                          << "frameRating";
+    }
+}
+
+// A filter turned off gives the list it was turned on over, by the same text.
+void TestMusicDBWindow::filterOnThenOff()
+{
+    QFETCH(int, category);
+    QFETCH(QString, on);
+    QFETCH(QString, off);
+
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(category);
+    QTRY_VERIFY(!page->GetNodeList().isEmpty());
+    const QString first = Sqls().last();
+    const QStringList rows = ShownTitles(page);
+    FormClassify *classify = page->GetInfoHome()->GetFormClassify();
+    for (int pass = 0; pass < 2; ++pass) {
+        m_Device->ClearBodies();
+        QWidget *press = classify->findChild<QWidget *>(on);
+        if (QAbstractButton *button = qobject_cast<QAbstractButton *>(press))
+            button->click();
+        else
+            QTest::mousePress(press, Qt::LeftButton);
+        QVERIFY2(Sqls().last() != first, qPrintable(Sqls().last()));
+        m_Device->ClearBodies();
+        QTest::mousePress(classify->findChild<QWidget *>(off), Qt::LeftButton, {}, QPoint(1, 1));
+        QCOMPARE(Sqls().last(), first);
+        QCOMPARE(ShownTitles(page), rows);
+    }
+}
+
+void TestMusicDBWindow::emptyListKeepsTheHeader_data()
+{
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("grid") << 300;
+    QTest::newRow("table") << 60;
+}
+
+// A filter that leaves no row shows "Not available" in the view's place:
+// the header and its filter bar stay where the user just clicked.
+void TestMusicDBWindow::emptyListKeepsTheHeader()
+{
+    QFETCH(int, size);
+
+    WriteSetting("resize_item_value", size);
+    m_Host->show();
+    MusicDBWindow *page = OpenCategory(iCategory_Album);
+    page->resize(m_Host->size());
+    page->show();
+    QTRY_VERIFY(!page->GetNodeList().isEmpty());
+    FormClassify *classify = page->GetInfoHome()->GetFormClassify();
+    QWidget *heart = classify->findChild<QWidget *>("labelFavorite");
+    QWidget *title = page->GetInfoHome()->findChild<QLabel *>("labelTitle");
+    QVERIFY(title);
+    QVERIFY(QTest::qWaitForWindowExposed(m_Host));
+    QCoreApplication::processEvents(); // the header's last layout
+    const QPoint heartAt = heart->mapTo(page, QPoint());
+    const QPoint titleAt = title->mapTo(page, QPoint());
+    QWidget *empty = (page->IsTableMode() ? static_cast<QWidget *>(page->GetTableTracks())
+                                          : static_cast<QWidget *>(page->GetIconTracks()))
+                         ->findChild<QWidget *>("frameEmpty");
+    for (int pass = 0; pass < 2; ++pass) {
+        page->SlotClassifyFormat(true, "8"); // no dsd file in the library
+        QTRY_VERIFY(empty->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(heart->mapTo(page, QPoint()), heartAt);
+        QCOMPARE(title->mapTo(page, QPoint()), titleAt);
+        page->SlotClassifyFormat(false, QString());
+        QTRY_VERIFY(!empty->isVisible());
+        QCOMPARE(heart->mapTo(page, QPoint()), heartAt);
+    }
+}
+
 void TestMusicDBWindow::nameLists_data()
 {
     QTest::addColumn<QString>("reply");
@@ -1537,6 +1632,71 @@ void TestMusicDBWindow::loadCountAndColumns()
     artists->SetCategoryPage(iMusicDBMode_Category, iCategory_Artist);
     QVERIFY(artists->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Album));
     QVERIFY(!artists->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));
+}
+
+void TestMusicDBWindow::settingsOfOtherPagesKept_data()
+{
+    QTest::addColumn<PageAction>("change");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("load count") << PageAction([](MusicDBWindow *p) {
+        emit p->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_LoadCount);
+    }) << "limit_count" << QVariant(-1);
+    QTest::newRow("sort") << PageAction([](MusicDBWindow *p) { p->SlotSortMenu(2); }) << "sort_item_value"
+                          << QVariant(2);
+    QTest::newRow("order") << PageAction([](MusicDBWindow *p) { p->SlotIncDec(true); }) << "increase_item"
+                           << QVariant(true);
+    QTest::newRow("item size") << PageAction([](MusicDBWindow *p) { p->SlotResize(120); }) << "resize_item_value"
+                               << QVariant(120);
+    QTest::newRow("columns") << PageAction(
+        [](MusicDBWindow *p) { emit p->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_ShowColumns); })
+                             << "show_category_artist" << QVariant(true);
+}
+
+// The album list made first, then a track page that shows the Time column:
+// a later change on the album list stores its own choice and keeps the
+// column, for the pages made after it.
+void TestMusicDBWindow::settingsOfOtherPagesKept()
+{
+    QFETCH(PageAction, change);
+    QFETCH(QString, key);
+    QFETCH(QVariant, value);
+
+    m_Script = [](QDialog *dialog) {
+        if (auto *limit = qobject_cast<LimitCountDialog *>(dialog))
+            limit->SetCount(0);
+        else if (auto *columns = qobject_cast<SetCategoryColumnDialog *>(dialog))
+            columns->SetArtist(true);
+        else if (auto *columns = qobject_cast<SetTrackColumnDialog *>(dialog))
+            columns->SetTime(true);
+        else
+            return int(QDialog::Rejected);
+        return int(QDialog::Accepted);
+    };
+    MusicDBWindow *albums = OpenCategory(iCategory_Album);
+    MusicDBWindow *tracks = NewPage();
+    tracks->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
+    emit tracks->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_ShowColumns);
+    QVERIFY(tracks->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Time));
+
+    change(albums);
+    SettingIO settings;
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value("show_track_time").toBool(), true);
+    QCOMPARE(settings.value(key).toString(), value.toString());
+    settings.endGroup();
+
+    // The track page goes on with its own copies: its next change keeps the album list's.
+    tracks->SlotResize(40);
+    settings.beginGroup("MusicDB");
+    QCOMPARE(settings.value(key).toString(), value.toString());
+    QCOMPARE(settings.value("resize_track_value").toInt(), 40);
+    settings.endGroup();
+
+    MusicDBWindow *later = NewPage();
+    later->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
+    QVERIFY(later->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Time));
 }
 
 // Scrolling a long genre list down and back: each row that comes on screen

@@ -12,6 +12,7 @@
 #include "dialog/InputNameDialog.h"
 #include "manager/ObserverManager.h"
 #include "manager/QueuelistManager.h"
+#include "network/TCPClient.h"
 #include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
@@ -79,6 +80,8 @@ private slots:
     void newPlaylist();
     void newPlaylistWhileOneWaits();
     void nowPlayingFloodAsksTheNewestSong();
+    void failedTrackInfoAskedAgain_data();
+    void failedTrackInfoAskedAgain();
 
 private:
     QStringList Bodies(const QString &prefix) const;
@@ -634,6 +637,63 @@ void TestQueuelistWindow::nowPlayingFloodAsksTheNewestSong()
     QTRY_COMPARE(answered, 3);
     QCOMPARE(asked, (QList<int>{1, 11, 12}));
     QCOMPARE(mostWaiting, 1);
+}
+
+void TestQueuelistWindow::failedTrackInfoAskedAgain_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("error status") << int(TestDevice::FaultHttpError) << QString();
+    QTest::newRow("connection closed") << int(TestDevice::FaultClose) << QString();
+    QTest::newRow("no answer") << int(TestDevice::FaultNoAnswer) << QString();
+    QTest::newRow("refused") << int(TestDevice::FaultNone) << "{\"success\":false,\"msg\":\"Busy\"}";
+}
+
+// The Now play menu is filled by the song's TrackInfo alone: one that
+// failed is asked again at the song's next event, one at a time, and an
+// answered one is not.
+void TestQueuelistWindow::failedTrackInfoAskedAgain()
+{
+    QFETCH(int, fault);
+    QFETCH(QString, refusal);
+
+    m_Page->GetManager()->GetTcpClient()->SetCommandTimeout(500);
+    ObserverManager events;
+    int handed = 0;
+    connect(&events, &ObserverManager::SigEventNowPlay, this, [&handed]() { ++handed; });
+    connect(&events, &ObserverManager::SigEventNowPlay, m_Page, &QueuelistWindow::SetPlayInfo);
+    events.Connect(m_Device->Addr());
+    QTRY_VERIFY(m_Device->HasEventConnection());
+
+    int answered = 0;
+    connect(m_Page->GetManager(), &QueuelistManager::SigRespTrackInfo, this, [&answered]() { ++answered; });
+    bool failing = true;
+    m_Device->SetHandler("Query", "Song", [&](const CJsonNode &request) {
+        return failing && !refusal.isEmpty() ? refusal.toUtf8() : m_DB->ReplyText(request.GetString("Sql"));
+    });
+    m_Device->SetFault(TestDevice::Fault(fault), "Query");
+    const auto asks = [this]() { return Bodies("{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\"").size(); };
+
+    m_Device->PushEvent(NowPlaying(5, 0));
+    QTRY_COMPARE(m_Dialogs.seen.size(), 1);
+    // Qt itself sends a request again once when the connection closes.
+    const int failedAsks = asks();
+    QVERIFY(failedAsks >= 1);
+    QCOMPARE(answered, 0);
+    QVERIFY(m_Page->GetMenu()->actions().isEmpty());
+
+    failing = false;
+    m_Device->SetFault(TestDevice::FaultNone, "Query");
+    m_Device->PushEvent(NowPlaying(5, 1000));
+    QTRY_COMPARE(answered, 1);
+    QCOMPARE(asks(), failedAsks + 1);
+    QCOMPARE(m_Page->GetMenu()->actions().size(), 1);
+
+    m_Device->PushEvent(NowPlaying(5, 2000));
+    QTRY_COMPARE(handed, 3);
+    QCOMPARE(asks(), failedAsks + 1);
+    QCOMPARE(m_Dialogs.seen.size(), 1);
 }
 
 QTEST_MAIN(TestQueuelistWindow)

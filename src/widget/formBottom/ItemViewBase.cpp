@@ -68,6 +68,9 @@ QFrame *ItemViewBase::BuildEmptyFrame(const QString &text)
     m_FrameEmpty->setObjectName("frameEmpty");
     m_FrameEmpty->setFrameShape(QFrame::StyledPanel);
     m_FrameEmpty->setFrameShadow(QFrame::Raised);
+    // It stands in the view's place and takes the view's room, so the panes
+    // above an emptied list keep theirs.
+    m_FrameEmpty->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_FrameEmpty->setStyleSheet("QLabel\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}");
     QGridLayout *grid = new QGridLayout(m_FrameEmpty);
     grid->setObjectName("gridLayout_2");
