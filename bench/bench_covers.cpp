@@ -36,7 +36,9 @@
 // the stop until the stopped screen shows its first cover and until it is
 // filled, from the return to the top until the first screen is, from the
 // way back until that page's screen is, and the downloads per cover
-// fetched. Run it on two builds, in turns, for a before and after.
+// fetched; and, up to the top's screen, the covers fetched and how many
+// downloads were of one fetched before. Run it on two builds, in turns, for
+// a before and after.
 //
 //   bench_covers walk
 // Six large covers (6000x6000 JPEG, each body in memory of its own, as six
@@ -577,6 +579,10 @@ int StopScroll()
     screen = Screen(view);
     const bool top = stopped && WaitCovered(view, screen.first, screen.second, 180000);
     const double topMs = clock.nsecsElapsed() / 1e6;
+    // A cover downloaded again by now was a fetched body of a row scrolled
+    // away that gave its place up.
+    const QStringList scrolled = device.ImagePaths();
+    const int scrolledCovers = QSet<QString>(scrolled.begin(), scrolled.end()).size();
 
     // A page over it while the covers of a new screen load, then Back.
     ScrollTo(bar, bar->maximum());
@@ -602,6 +608,8 @@ int StopScroll()
     BenchUtil::Print("covers_stopscroll_top_ms", top ? topMs : -1);
     BenchUtil::Print("covers_stopscroll_back_ms", back ? backMs : -1);
     BenchUtil::Print("covers_stopscroll_downloads_per_cover", covers ? double(fetched.size()) / covers : -1);
+    BenchUtil::Print("covers_stopscroll_scroll_covers", scrolledCovers);
+    BenchUtil::Print("covers_stopscroll_scroll_refetched", scrolled.size() - scrolledCovers);
     return back ? 0 : 1;
 }
 
