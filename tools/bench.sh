@@ -77,7 +77,7 @@ def ratio(label, key, base, target=None, unit='ms'):
     r = a / b if b else float('nan')
     verdict = '' if target is None else ('ok' if r <= target else 'MISSED')
     rows.append((label, '%.2f %s' % (a, unit), '%.2f %s' % (b, unit), '%.2fx' % r,
-                 '' if target is None else '<= %.1fx' % target, verdict))
+                 '' if target is None else '<= %gx' % target, verdict))
 def value(label, key, target=None, unit=''):
     a = v(key)
     verdict = '' if target is None else ('ok' if a <= target else 'MISSED')
