@@ -36,7 +36,16 @@
 // the stop until the stopped screen shows its first cover and until it is
 // filled, from the return to the top until the first screen is, from the
 // way back until that page's screen is, and the downloads per cover
-// fetched. Run it on two builds, in turns, for a before and after.
+// fetched; and, up to the top's screen, the covers fetched and how many
+// downloads were of one fetched before. Run it on two builds, in turns, for
+// a before and after.
+//
+//   bench_covers walk
+// Six large covers (6000x6000 JPEG, each body in memory of its own, as six
+// downloads are) walked before their decode (CoverImage::Prepare): the time
+// for the six from memory the caches no longer hold and from memory they
+// do, against the decode of the same six. Run it on two builds for a before
+// and after.
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
@@ -57,9 +66,11 @@
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 #include "BenchUtil.h"
 #include "manager/BaseManager.h"
+#include "network/CoverImage.h"
 #include "network/CoverStore.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
@@ -126,7 +137,7 @@ private:
     qint64 m_Most = 0;
 };
 
-QByteArray CoverImage()
+QByteArray GridCover()
 {
     // A cover as large as a device serves for the grid, with detail enough
     // to give a JPEG of typical size.
@@ -568,6 +579,10 @@ int StopScroll()
     screen = Screen(view);
     const bool top = stopped && WaitCovered(view, screen.first, screen.second, 180000);
     const double topMs = clock.nsecsElapsed() / 1e6;
+    // A cover downloaded again by now was a fetched body of a row scrolled
+    // away that gave its place up.
+    const QStringList scrolled = device.ImagePaths();
+    const int scrolledCovers = QSet<QString>(scrolled.begin(), scrolled.end()).size();
 
     // A page over it while the covers of a new screen load, then Back.
     ScrollTo(bar, bar->maximum());
@@ -593,7 +608,53 @@ int StopScroll()
     BenchUtil::Print("covers_stopscroll_top_ms", top ? topMs : -1);
     BenchUtil::Print("covers_stopscroll_back_ms", back ? backMs : -1);
     BenchUtil::Print("covers_stopscroll_downloads_per_cover", covers ? double(fetched.size()) / covers : -1);
+    BenchUtil::Print("covers_stopscroll_scroll_covers", scrolledCovers);
+    BenchUtil::Print("covers_stopscroll_scroll_refetched", scrolled.size() - scrolledCovers);
     return back ? 0 : 1;
+}
+
+// Reads and writes memory well past the caches, so that what was read
+// before has to come from memory again.
+void SweepCaches()
+{
+    static std::vector<char> sweep(256 * 1024 * 1024);
+    for (size_t i = 0; i < sweep.size(); i += 64)
+        sweep[i] = char(sweep[i] + 1);
+}
+
+int Walk()
+{
+    // Grainier than the screen of large covers: about 7 MB, as a device
+    // serves a photo of that size.
+    const QByteArray large = GrainyJpeg(6000, 7, 24, 0xf, 16, true, 85);
+    QList<QByteArray> bodies;
+    for (int i = 0; i < 6; ++i)
+        bodies << QByteArray(large.constData(), large.size());
+    QElapsedTimer clock;
+    qint64 checked = 0;
+    const auto walk = [&]() {
+        clock.start();
+        for (const QByteArray &body : qAsConst(bodies))
+            checked += CoverImage::Prepare(body).format == "jpeg";
+        return clock.nsecsElapsed() / 1e6;
+    };
+    SweepCaches();
+    const double coldMs = walk();
+    walk();
+    const double warmMs = walk();
+    SweepCaches();
+    clock.start();
+    for (const QByteArray &body : qAsConst(bodies))
+        checked += !CoverImage::Decode(body).isNull();
+    const double decodeMs = clock.nsecsElapsed() / 1e6;
+    // Every body was taken at each walk, and decoded.
+    if (checked != 3 * 6 + 6)
+        return 1;
+    BenchUtil::Print("covers_walk_bytes", large.size());
+    BenchUtil::Print("covers_walk_cold_ms", coldMs);
+    BenchUtil::Print("covers_walk_warm_ms", warmMs);
+    BenchUtil::Print("covers_walk_decode_ms", decodeMs);
+    return 0;
 }
 
 } // namespace
@@ -609,13 +670,15 @@ int main(int argc, char *argv[])
         return BigScroll();
     if (argc > 1 && QByteArray(argv[1]) == "stop-scroll")
         return StopScroll();
+    if (argc > 1 && QByteArray(argv[1]) == "walk")
+        return Walk();
     const int delay = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
 
     TestDevice device;
     if (!device.IsListening())
         return 1;
     device.SetImageDelay(delay);
-    const QByteArray cover = CoverImage();
+    const QByteArray cover = GridCover();
     const QList<CJsonNode> nodes = ServeAlbums(device, cover, 200);
 
     const Figures before = Run(device, true, nodes);

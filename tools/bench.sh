@@ -42,6 +42,7 @@ round() {
     "$B/bench_events" large 100 || return 1
     "$B/bench_pages" || return 1
     for delay in 0 20 100; do "$B/bench_covers" "$delay" || return 1; done
+    "$B/bench_covers" walk || return 1
     for rows in 31006 100000; do
         for how in sliced oneturn bare; do "$B/bench_replies" all "$rows" "$how" || return 1; done
     done
@@ -76,7 +77,7 @@ def ratio(label, key, base, target=None, unit='ms'):
     r = a / b if b else float('nan')
     verdict = '' if target is None else ('ok' if r <= target else 'MISSED')
     rows.append((label, '%.2f %s' % (a, unit), '%.2f %s' % (b, unit), '%.2fx' % r,
-                 '' if target is None else '<= %.1fx' % target, verdict))
+                 '' if target is None else '<= %gx' % target, verdict))
 def value(label, key, target=None, unit=''):
     a = v(key)
     verdict = '' if target is None else ('ok' if a <= target else 'MISSED')
@@ -150,6 +151,9 @@ against('6 large covers: largest GUI gap, worker vs window-thread decode', 'cove
 ratio('  all shown, worker vs window-thread decode', 'covers_large_worker_ms', 'covers_large_inline_ms')
 ratio('  window thread CPU per cover (%.0f MB) vs a small cover' % (v('covers_large_bytes') / 1e6),
       'covers_large_window_cpu_ms', 'covers_small_window_cpu_ms')
+ratio('6 large covers (%.0f MB) walked from cold memory vs decoded' % (v('covers_walk_bytes') / 1e6),
+      'covers_walk_cold_ms', 'covers_walk_decode_ms', 0.05)
+ratio('  walked from the caches vs decoded', 'covers_walk_warm_ms', 'covers_walk_decode_ms', 0.05)
 for n, label in (('31k', '31,006'), ('100k', '100,000')):
     against('"All" over %s albums: longest GUI gap vs rows built in one turn' % label, 'replies_all_%s_gap_ms' % n,
             'replies_all_%s_oneturn_gap_ms' % n, 100)

@@ -126,7 +126,10 @@ void PrepareJpeg(const QByteArray &jpeg, CoverImage::Plan *plan)
     for (qint64 at = 2; at + 1 < size;) {
         const uchar marker = p[at + 1];
         if (p[at] != 0xFF || marker < 0xC0 || marker == 0xFF || (marker >= 0xD0 && marker <= 0xD8)) {
-            ++at;
+            // Entropy-coded data, most of the file: on to the next 0xFF at
+            // the speed memory is read, not a byte at a time.
+            const void *next = memchr(p + at + 1, 0xFF, size_t(size - at - 1));
+            at = next ? static_cast<const uchar *>(next) - p : size;
             continue;
         }
         if (marker == 0xD9)

@@ -19,8 +19,11 @@ const char *kFunc = "CoverQueue::Finished";
 // Added to the order of a job with no row on screen.
 const quint64 kOffScreen = quint64(1) << 62;
 // The rank of a cover no row waits for any more, stored for their way back:
-// after the play bar's (0), rows on screen (1) and rows kept off screen (2).
-const int kKeptTier = 3;
+// after the play bar's (0), rows on screen (1) and rows kept off screen (2),
+// first those of a view that hid, then those of rows scrolled away; only the
+// last give their place up to a fetch.
+const int kHiddenTier = 3;
+const int kKeptTier = 4;
 
 QString DeviceOf(const QUrl &url)
 {
@@ -159,9 +162,16 @@ QList<CoverQueue::Dropped> CoverQueue::Show(const QObject *owner, int first, int
     // visible ones), a fetched body waits for a decoder last, and a running
     // decode finishes into the cache.
     QList<Job *> toPark;
+    const bool hidden = last < first;
     for (Job *job : qAsConst(m_Jobs)) {
         if (!job->reply && !job->decoding)
             continue;
+        // Shown again: what it left behind when it hid ranks as scrolled away.
+        if (!hidden) {
+            for (int h = job->hiddenFor.size() - 1; h >= 0; --h)
+                if (job->hiddenFor.at(h).second == owner)
+                    job->hiddenFor.removeAt(h);
+        }
         bool mine = false;
         for (int w = job->waiters.size() - 1; w >= 0; --w) {
             Waiter &waiter = job->waiters[w];
@@ -173,11 +183,13 @@ QList<CoverQueue::Dropped> CoverQueue::Show(const QObject *owner, int first, int
                 dropped.append({row, AskAgain(job, waiter)});
                 if (!job->keptFor.contains(waiter.key))
                     job->keptFor << waiter.key;
+                if (hidden && !job->hiddenFor.contains(qMakePair(waiter.key, owner)))
+                    job->hiddenFor << qMakePair(waiter.key, owner);
                 job->waiters.removeAt(w);
                 mine = true;
             }
         }
-        if (mine && job->reply && job->waiters.isEmpty() && last < first)
+        if (mine && job->reply && job->waiters.isEmpty() && hidden)
             toPark << job;
     }
     for (Job *job : qAsConst(toPark))
@@ -236,6 +248,9 @@ void CoverQueue::Abort(const QObject *client)
             if (job->waiters.at(w).key == client)
                 job->waiters.removeAt(w);
         job->keptFor.removeAll(client);
+        for (int h = job->hiddenFor.size() - 1; h >= 0; --h)
+            if (job->hiddenFor.at(h).first == client)
+                job->hiddenFor.removeAt(h);
         // A fetched one stays: a running decode finishes into the cache, a
         // waiting body is kept for the next asker.
         if (job->waiters.isEmpty() && !job->decoding && !job->held && job->keptFor.isEmpty())
@@ -324,7 +339,8 @@ bool CoverQueue::MakeRoom()
 {
     // Bodies in memory stay bounded: those on the wire and those fetched. A
     // fetch takes the place of one no row waits for: a kept body first, then
-    // the oldest waiting to be stored for its rows' way back.
+    // the oldest waiting to be stored for rows scrolled away. A hidden view's
+    // wait for a decoder instead: Back would ask them again.
     const int bodies = kMaxInFlight + kMaxFetched;
     const auto full = [this, bodies]() {
         const int fetched = CoverStore::Waiting(this) + m_Held.size();
@@ -431,7 +447,7 @@ int CoverQueue::TierOf(const Job *job) const
     }
     // Fetched for rows that left: stored last, for their way back.
     if (tier < 0 && !job->keptFor.isEmpty())
-        tier = kKeptTier;
+        tier = job->hiddenFor.isEmpty() ? kKeptTier : kHiddenTier;
     return tier;
 }
 
@@ -512,6 +528,7 @@ void CoverQueue::Hold(Job *job)
     job->parked = false;
     job->waiters.clear();
     job->keptFor.clear();
+    job->hiddenFor.clear();
     m_Held << job;
 }
 

@@ -39,11 +39,13 @@ class QNetworkReply;
 // the order of its askers as they are now: one outside any list (the play
 // bar) first, then rows on screen, then rows kept off screen. A cover whose
 // rows left while it was on the wire or waiting for a decoder is stored
-// after all of them, for the rows' way back; one whose askers are all gone
-// (aborted) is kept undecoded for the next asker. Either gives its place up
-// only when a fetch needs it, so that a cover is fetched once. A decode that
-// runs when its askers leave finishes into the cache and answers whoever
-// asks next.
+// after all of them, for the rows' way back: those of a view that hid (a
+// page over it) first, then those of rows scrolled away. A hidden view's
+// keep their places until they are stored, so that Back asks nothing again;
+// one of rows scrolled away, and one whose askers are all gone (aborted:
+// kept undecoded for the next asker), gives its place up when a fetch needs
+// it. A decode that runs when its askers leave finishes into the cache and
+// answers whoever asks next.
 //
 // Its bounds, each stage's own: kMaxInFlight visible and kMaxParked parked
 // requests per device on the wire, kMaxFetched fetched bodies (waiting for a
@@ -92,7 +94,8 @@ public:
     // with keepRest (a view that asks for every row it has) they are kept
     // instead, to go after every row on screen. A dropped row's cover on the
     // wire or fetched is stored after every row on screen, for its way back;
-    // with none on screen one on the wire gives up its place too (parked).
+    // with none on screen one on the wire gives up its place too (parked),
+    // and what is fetched keeps its place until it is stored.
     QList<Dropped> Show(const QObject *owner, int first, int last, bool keepRest);
     // Drops every waiting and in-flight cover of the client; none of them
     // is answered any more.
@@ -135,6 +138,10 @@ private:
         // Clients whose rows left it while it was on the wire or fetched: it
         // is stored for their way back unless they abort.
         QList<const QObject *> keptFor;
+        // Of those, the ones whose rows left as their view hid, with the
+        // view: stored before rows scrolled away, and never given up for a
+        // fetch. Until the view shows rows again.
+        QList<QPair<const QObject *, const QObject *>> hiddenFor;
         bool decoding = false;            // handed to a decoder, its file not written yet
         bool held = false;                // fetched, kept for the next asker
         bool evicted = false;             // its body gives its place up to a fetch

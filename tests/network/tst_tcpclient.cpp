@@ -2150,6 +2150,7 @@ void TestTCPClient::fetchedCoverKeptForTheNextAsker_data()
 {
     QTest::addColumn<QString>("leave");
     QTest::newRow("grid hidden") << "hide";
+    QTest::newRow("grid hidden mid-load, next page fetching") << "push";
     QTest::newRow("scrolled away") << "scroll";
     QTest::newRow("page left") << "leave";
 }
@@ -2174,16 +2175,41 @@ void TestTCPClient::fetchedCoverKeptForTheNextAsker()
     CoverQueue *queue = CoverQueue::Instance();
     QTRY_COMPARE(int(gate.entered.available()), 1);
     QTRY_COMPARE(CoverStore::Waiting(queue), covers - 1);
+    // A page pushed mid-load: more of the grid's covers are on the wire.
+    const int onWire = leave == "push" ? 3 : 0;
+    for (int row = covers; row < covers + onWire; ++row) {
+        device.HoldImage(QString("/Album/%1").arg(row));
+        AskRow(*client, &view, device.ImageAddr(QString("Album/%1").arg(row)), row);
+    }
+    QTRY_COMPARE(device.OpenImageRequests(), onWire);
 
     QList<CoverQueue::Dropped> again =
         queue->Show(&view, leave == "scroll" ? 100 : 0, leave == "scroll" ? 109 : -1, false);
-    QCOMPARE(again.size(), covers);
+    QCOMPARE(again.size(), covers + onWire);
     if (leave == "leave")
         client.reset();
+    // The pushed page asks for a screen of its own while the grid's bodies
+    // wait for the decoder: it fetches within the bounds, and takes none of
+    // the grid's places.
+    TCPClient pageClient;
+    QObject pushed;
+    QSignalSpy pageRows(&pageClient, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    const int pageCovers = leave == "push" ? CoverQueue::kMaxInFlight : 0;
+    for (int row = 0; row < pageCovers; ++row)
+        AskRow(pageClient, &pushed, device.ImageAddr(QString("Album/%1").arg(20 + row)), row);
+    // Until nothing more can start: only the grid's are left on the wire.
+    const auto still = [queue, onWire]() {
+        QCoreApplication::sendPostedEvents();
+        return queue->InFlight() == onWire;
+    };
+    QTRY_VERIFY(still());
+    for (int row = covers; row < covers + onWire; ++row)
+        device.ReleaseImage(QString("/Album/%1").arg(row));
     gate.release.release(1000);
     QVERIFY(TestUtil::CoversSettled());
+    QCOMPARE(pageRows.count(), pageCovers);
     // Stored for the way back; a page left keeps them undecoded.
-    QCOMPARE(int(gate.entered.available()), leave == "leave" ? 1 : covers);
+    QCOMPARE(int(gate.entered.available()), leave == "leave" ? 1 : covers + onWire + pageCovers);
 
     TCPClient next;
     QObject page;
@@ -2198,14 +2224,14 @@ void TestTCPClient::fetchedCoverKeptForTheNextAsker()
         for (const CoverQueue::Dropped &dropped : again)
             dropped.again();
     }
-    QTRY_COMPARE(rows.count(), covers);
+    QTRY_COMPARE(rows.count(), covers + onWire);
     QSet<int> answered;
     for (const QList<QVariant> &answer : rows) {
         answered << answer[1].toInt();
         QVERIFY(QFileInfo(answer[0].toString()).isFile());
     }
-    QCOMPARE(answered.size(), covers);
-    for (int row = 0; row < covers; ++row)
+    QCOMPARE(answered.size(), covers + onWire);
+    for (int row = 0; row < covers + onWire; ++row)
         QCOMPARE(device.ImagePaths().count(QString("/Album/%1").arg(row)), 1);
 }
 
