@@ -1409,13 +1409,17 @@ void TestMainWindowPages::rowMenuByKeys_data()
     QTest::addColumn<QString>("view");
     QTest::addColumn<bool>("menuKey"); // else Shift+F10
     QTest::addColumn<int>("downs");    // from the first entry to the one picked
-    QTest::newRow("tracks: album table, Menu key") << "tracks" << true << 0;
-    QTest::newRow("albums: grid, Shift+F10") << "albums" << false << 0;
-    QTest::newRow("artists: grid, Menu key") << "artists" << true << 2;
-    QTest::newRow("playlists: list, Shift+F10") << "playlists" << false << 1;
-    QTest::newRow("queue: Menu key") << "queue" << true << 2;
-    QTest::newRow("browser: folder list, Shift+F10") << "browser" << false << 1;
-    QTest::newRow("search: track list, Menu key") << "search" << true << 0;
+    QTest::addColumn<int>("width");    // of the window
+    QTest::newRow("tracks: album table, Menu key") << "tracks" << true << 0 << 1366;
+    QTest::newRow("albums: grid, Shift+F10") << "albums" << false << 0 << 1366;
+    QTest::newRow("artists: grid, Menu key") << "artists" << true << 2 << 1366;
+    QTest::newRow("playlists: list, Shift+F10") << "playlists" << false << 1 << 1366;
+    QTest::newRow("queue: Menu key") << "queue" << true << 2 << 1366;
+    QTest::newRow("browser: folder list, Shift+F10") << "browser" << false << 1 << 1366;
+    QTest::newRow("search: track list, Menu key") << "search" << true << 0 << 1366;
+    // A row whose texts reach over its menu icon.
+    QTest::newRow("playlists: narrow window") << "playlists" << true << 1 << 1024;
+    QTest::newRow("search: narrow window") << "search" << false << 0 << 1024;
 }
 
 void TestMainWindowPages::rowMenuByKeys()
@@ -1423,8 +1427,8 @@ void TestMainWindowPages::rowMenuByKeys()
     QFETCH(QString, view);
     QFETCH(bool, menuKey);
     QFETCH(int, downs);
-    // Wide enough that no row's text area reaches over its menu icon.
-    m_Window->resize(1366, 768);
+    QFETCH(int, width);
+    m_Window->resize(width, 768);
     m_Window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_Window));
     if (view == "playlists") {
