@@ -133,6 +133,19 @@ void DialogLook::StyleSlider(QSlider *slider)
     slider->setStyleSheet(SliderRule(slider->orientation() == Qt::Vertical));
 }
 
+// The sheet makes each button 110 px wide; a plain box keeps the platform's
+// icons, and "Abbrechen" beside one needs more. Measured in the sheet's font.
+void DialogLook::FitButtons(QDialogButtonBox *box)
+{
+    const int inset = 8;
+    for (QAbstractButton *button : box->buttons()) {
+        button->ensurePolished();
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const int fit = button->fontMetrics().horizontalAdvance(button->text()) + icon + 2 * inset;
+        button->setMinimumWidth(qMax(kButtonWidth, fit));
+    }
+}
+
 void DialogLook::StyleButtonBox(QDialogButtonBox *box)
 {
     for (QAbstractButton *button : box->buttons()) {
@@ -149,6 +162,8 @@ QDialogButtonBox *DialogLook::NewOkCancel(QDialog *dialog, bool styled)
     box->setCenterButtons(true);
     if (styled)
         StyleButtonBox(box);
+    else
+        FitButtons(box);
     // accept and reject are virtual: a dialog's own checks still run.
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QDialog::reject);

@@ -79,7 +79,8 @@ public:
     // styled as above and wired to the dialog's accept and reject.
     static QDialogButtonBox *AddOkCancel(QDialog *dialog, QGridLayout *grid, int row, int column = 0,
                                          int columnSpan = 1);
-    // The same box with the platform's button sizes and icons.
+    // The same box with the platform's icons, each button at least 110 px
+    // and as wide as its icon and text need.
     static QDialogButtonBox *AddPlainOkCancel(QDialog *dialog, QGridLayout *grid, int row);
 
     // One raised frame at the grid's row holding a text label; the caller
@@ -97,6 +98,8 @@ public:
 private:
     DialogLook() = delete;
     static QDialogButtonBox *NewOkCancel(QDialog *dialog, bool styled);
+    static void FitButtons(QDialogButtonBox *box);
+    static const int kButtonWidth = 110;
 };
 
 #endif // DIALOGLOOK_H

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QStackedWidget>
 
 #include "widget/formBottom/ViewCursor.h"
@@ -37,6 +38,7 @@ void PageFocus::Stop()
     if (m_Stack)
         disconnect(m_Stack, nullptr, this, nullptr);
     m_Waiting.clear();
+    m_Placed.clear();
     m_Marking.clear();
     disconnect(m_RowsIn);
     disconnect(m_Reset);
@@ -50,20 +52,23 @@ void PageFocus::Stop()
 void PageFocus::PageChanged()
 {
     m_Waiting.clear();
+    m_Placed.clear();
     QWidget *focus = QApplication::focusWidget();
     QWidget *page = m_Stack->currentWidget();
     const bool inPage = !focus || focus == m_Stack || m_Stack->isAncestorOf(focus);
     if (!page || !(m_nVisits > 0 || inPage || m_bPageFocus))
         return;
+    // Lists that show later, and what the user does in them: see eventFilter.
+    const QList<QAbstractItemView *> views = page->findChildren<QAbstractItemView *>();
+    for (QAbstractItemView *view : views) {
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+    }
     if (QAbstractItemView *view = ShownList(page)) {
         Focus(view);
         return;
     }
-    // Shown once its answer is in: see eventFilter.
     m_Waiting = page;
-    const QList<QAbstractItemView *> views = page->findChildren<QAbstractItemView *>();
-    for (QAbstractItemView *view : views)
-        view->installEventFilter(this);
 }
 
 void PageFocus::FocusChanged(QWidget *old, QWidget *now)
@@ -72,42 +77,85 @@ void PageFocus::FocusChanged(QWidget *old, QWidget *now)
         m_bPageFocus = true;
     else if (old && old->isVisible())
         m_bPageFocus = false; // moved on by the user, not by a control that left
-    // The user (or a box) took the focus somewhere while a list waited.
-    if (now && old && old->isVisible())
+    // The user (or a box) took the focus somewhere while a list waited, or
+    // from the list placed.
+    if (now && old && old->isVisible()) {
         m_Waiting.clear();
+        if (old == m_Placed)
+            m_Placed.clear();
+    }
 }
 
 bool PageFocus::eventFilter(QObject *object, QEvent *event)
 {
-    // A widget takes no focus while it is being shown: once it is.
-    if (event->type() == QEvent::Show && m_Waiting)
-        QMetaObject::invokeMethod(this, &PageFocus::TakeWaiting, Qt::QueuedConnection);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::EnabledChange:
+        // A widget takes no focus while it is being shown, nor while a wait
+        // holds its page disabled: once it is shown and enabled.
+        if ((m_Waiting || m_Placed) && !m_bTakeQueued) {
+            m_bTakeQueued = true;
+            QMetaObject::invokeMethod(this, &PageFocus::TakeWaiting, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+        // The user took over the list placed.
+        if (m_Placed && (object == m_Placed || object == m_Placed->viewport()))
+            m_Placed.clear();
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(object, event);
 }
 
 void PageFocus::TakeWaiting()
 {
-    if (!m_Waiting || m_Stack->currentWidget() != m_Waiting)
+    m_bTakeQueued = false;
+    QWidget *page = m_Waiting ? m_Waiting.data() : m_PlacedPage.data();
+    if (!page || m_Stack->currentWidget() != page)
         return;
-    if (QAbstractItemView *view = ShownList(m_Waiting)) {
-        m_Waiting.clear();
-        Focus(view);
-    }
+    QAbstractItemView *view = ShownList(page);
+    if (!view)
+        return;
+    // A list placed already gives the focus only to one shown above it.
+    if (!m_Waiting && (!m_Placed || view == m_Placed || QApplication::focusWidget() != m_Placed))
+        return;
+    m_Waiting.clear();
+    Focus(view);
 }
 
 QAbstractItemView *PageFocus::ShownList(QWidget *page) const
 {
+    // Sections just shown have their places only once their layouts ran,
+    // the outer ones first.
+    if (page->layout())
+        page->layout()->activate();
+    for (QWidget *widget : page->findChildren<QWidget *>())
+        if (widget->layout() && widget->isVisibleTo(page))
+            widget->layout()->activate();
+    QAbstractItemView *first = nullptr;
+    QPoint firstAt;
     const QList<QAbstractItemView *> views = page->findChildren<QAbstractItemView *>();
     for (QAbstractItemView *view : views) {
-        if (view->isVisibleTo(page) && view->focusPolicy() != Qt::NoFocus)
-            return view;
+        if (!view->isVisibleTo(page) || !view->isEnabled() || view->focusPolicy() == Qt::NoFocus)
+            continue;
+        const QPoint at = view->mapTo(page, QPoint(0, 0));
+        if (!first || at.y() < firstAt.y() || (at.y() == firstAt.y() && at.x() < firstAt.x())) {
+            first = view;
+            firstAt = at;
+        }
     }
-    return nullptr;
+    return first;
 }
 
 void PageFocus::Focus(QAbstractItemView *view)
 {
     view->setFocus(Qt::OtherFocusReason);
+    m_Placed = view;
+    m_PlacedPage = m_Stack->currentWidget();
     disconnect(m_RowsIn);
     disconnect(m_Reset);
     m_Marking = view;

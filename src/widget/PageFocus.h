@@ -17,6 +17,7 @@ class QWidget;
 //
 // Pages build themselves as their answers come: a list still hidden takes
 // the focus once it shows, unless the user has moved the focus meanwhile,
+// and so does a list shown above the one that has it, until the user acts;
 // and a focused list marks its first row as current as soon as it has one,
 // so Return opens it and the first arrow moves.
 class PageFocus : public QObject
@@ -51,7 +52,9 @@ private:
     void FocusChanged(QWidget *old, QWidget *now);
     // The waiting page's list takes the focus, once one shows.
     void TakeWaiting();
-    // The first shown list of the page that takes the focus, if any.
+    // The shown list of the page that takes the focus and comes first on
+    // screen (top, then left), if any: the order the lists were made in
+    // says nothing about where the page lays them out.
     QAbstractItemView *ShownList(QWidget *page) const;
     void Focus(QAbstractItemView *view);
     // The first row becomes current once there is one, if none is.
@@ -66,6 +69,14 @@ private:
     // still where it was at the page change.
     QPointer<QWidget> m_Waiting;
     QPointer<QWidget> m_FocusLeft;
+    // The list of the current page given the focus, until the user takes
+    // over (a key, a click, the wheel, the focus moved): a list its page
+    // shows above it meanwhile takes the focus instead, as the page's
+    // answers may come in any order.
+    QPointer<QAbstractItemView> m_Placed;
+    QPointer<QWidget> m_PlacedPage;
+    // One look at the page per turn, however many of its lists show.
+    bool m_bTakeQueued = false;
     // The list given the focus, until its first row is marked.
     QPointer<QAbstractItemView> m_Marking;
     QMetaObject::Connection m_RowsIn;

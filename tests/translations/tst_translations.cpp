@@ -1,10 +1,19 @@
 #include <QtTest>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QProxyStyle>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "dialog/ConfirmCoverArtDialog.h"
 #include "dialog/LanguageDialog.h"
+#include "dialog/LoginDialog.h"
+#include "dialog/PowerOffDialog.h"
+#include "dialog/SearchCoverArtDialog.h"
+#include "dialog/SearchDialog.h"
+#include "dialog/SearchHistoryDialog.h"
 #include "dialog/setup/AlarmDialog.h"
 #include "dialog/setup/AnalogInVolumeDialog.h"
 #include "dialog/setup/CustomEQDialog.h"
@@ -18,6 +27,23 @@
 #include "dialog/setup/WiredLanSetupDialog.h"
 #include "support/TestUtil.h"
 #include "util/UtilQuillmer.h"
+
+namespace {
+
+// The buttons of a box show the platform's icons, as on most desktops.
+class IconButtonsStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+} // namespace
 
 // The translations as built: the .qm files beside the program, made from
 // translations/*.ts of the source tree.
@@ -38,6 +64,8 @@ private slots:
     void dialogListsBuiltLanguages();
     void setupDialogTitles_data();
     void setupDialogTitles();
+    void okCancelFit_data();
+    void okCancelFit();
 
 private:
     static QString BuiltFolder() { return QStringLiteral(RYN_PROGRAM_DIR "/translations/"); }
@@ -256,6 +284,51 @@ void TestTranslations::setupDialogTitles()
         else
             QVERIFY2(title != entry.first, qPrintable(name + " " + title));
     }
+    QCoreApplication::removeTranslator(&translator);
+}
+
+// A box's OK and Cancel keep their platform icon: each button is wide
+// enough for its icon and its text in every language ("Abbrechen" was cut
+// to "Abbrecher", its icon clipped).
+void TestTranslations::okCancelFit_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << "";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("Korean") << "ko_KR";
+}
+
+void TestTranslations::okCancelFit()
+{
+    QFETCH(QString, code);
+    QTranslator translator;
+    if (!code.isEmpty()) {
+        QVERIFY(translator.load("Ryn_" + code, BuiltFolder()));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    // Whatever the platform's theme says, the buttons show their icons.
+    const QString style = QApplication::style()->objectName();
+    QApplication::setStyle(new IconButtonsStyle);
+    const QList<std::function<QDialog *()>> dialogs = {
+        []() { return new LoginDialog; },           []() { return new PowerOffDialog; },
+        []() { return new SearchDialog; },          []() { return new SearchHistoryDialog; },
+        []() { return new ConfirmCoverArtDialog; }, []() { return new SearchCoverArtDialog; },
+    };
+    for (const auto &make : dialogs) {
+        QScopedPointer<QDialog> dialog(make());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.data()));
+        const QString name = dialog->metaObject()->className();
+        for (QAbstractButton *button : dialog->findChild<QDialogButtonBox *>("buttonBox")->buttons()) {
+            const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+            const int needed = button->fontMetrics().horizontalAdvance(button->text()) + icon;
+            QVERIFY2(!button->icon().isNull(), qPrintable(name + " " + button->text()));
+            QVERIFY2(
+                button->width() >= needed,
+                qPrintable(QString("%1 %2: %3 of %4 px").arg(name, button->text()).arg(button->width()).arg(needed)));
+        }
+    }
+    QApplication::setStyle(style);
     QCoreApplication::removeTranslator(&translator);
 }
 

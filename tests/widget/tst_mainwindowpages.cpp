@@ -50,9 +50,14 @@
 #include "widget/TopWindow.h"
 #include "widget/UpdateWindow.h"
 #include "widget/formBottom/IconService.h"
+#include "widget/formBottom/ItemViewBase.h"
+#include "widget/formBottom/ListBrowserDelegate.h"
+#include "widget/formBottom/ListTracksDelegate.h"
 #include "widget/formBottom/ListSetup.h"
 #include "widget/formBottom/QueueTrack.h"
+#include "widget/formBottom/QueueTrackDelegate.h"
 #include "widget/formBottom/SearchCategoryDelegate.h"
+#include "widget/formBottom/SearchTrackDelegate.h"
 #include "widget/formBottom/TableTracks.h"
 
 // The pages the side menu opens, the search road and the Now-play page's
@@ -107,6 +112,8 @@ private slots:
     void focusAfterPageChange_data();
     void focusAfterPageChange();
     void seekBarFocusRing();
+    void rowMenuByKeys_data();
+    void rowMenuByKeys();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -1129,6 +1136,11 @@ void TestMainWindowPages::focusAfterPageChange_data()
     QTest::newRow("search by the search button") << "search" << false;
     QTest::newRow("now play by Return on the title") << "now play" << true;
     QTest::newRow("now play by a click on the title") << "now play" << false;
+
+    // Results that hold no album: the first list on screen takes the focus,
+    // the tracks above the artists, whatever order the lists were made in.
+    QTest::newRow("search without albums by Return in the box") << "search no album" << true;
+    QTest::newRow("search without albums by the search button") << "search no album" << false;
 }
 
 void TestMainWindowPages::focusAfterPageChange()
@@ -1327,6 +1339,26 @@ void TestMainWindowPages::focusAfterPageChange()
         QTest::keyClick(queue, Qt::Key_Return);
         QTRY_COMPARE(Bodies("{\"Cmd0\":\"Play\""),
                      QStringList{QString("{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":%1}").arg(row + 2)});
+    } else if (way == "search no album") {
+        TopWindow *top = m_Window->GetTopWindow();
+        top->GetBtnSearch()->click();
+        // Two tracks ("Say \"Hello\"", "Low Tide") and an artist ("Ben
+        // Marlow") hold the term, no album.
+        top->GetSearchBox()->setEditText("lo");
+        if (byKey)
+            QTest::keyClick(top->GetSearchBox()->lineEdit(), Qt::Key_Return);
+        else
+            QTest::mouseClick(top->GetBtnSearch(), Qt::LeftButton);
+        QCOMPARE(pageName(), QString("SearchWindow"));
+        QWidget *page = m_Window->GetStack()->currentWidget();
+        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        for (QAbstractItemView *albums : page->findChild<QWidget *>("frameAlbum")->findChildren<QAbstractItemView *>())
+            QVERIFY(!albums->isVisible());
+        QAbstractItemView *artists = page->findChild<QWidget *>("frameArtist")->findChild<QAbstractItemView *>();
+        QVERIFY(artists && artists->isVisible());
+        // The tracks came after the artists: they take the focus once shown.
+        QTRY_VERIFY2(page->findChild<QWidget *>("frameTrack")->isAncestorOf(pageList()), qPrintable(focusName()));
+        NextRowThenReturn();
     }
 }
 
@@ -1367,6 +1399,200 @@ void TestMainWindowPages::seekBarFocusRing()
             if (after.pixel(x, y) != before.pixel(x, y) && contrast(after.pixel(x, y)) >= 3.0)
                 ++ring;
     QVERIFY2(ring >= 2 * (after.width() + after.height()) - 16, qPrintable(QString::number(ring)));
+}
+
+// The row menu of every view that has one opens from the keyboard, at the
+// current row, with its first entry marked; the arrows and Return pick an
+// entry, and the device receives what the same pick by mouse sends.
+void TestMainWindowPages::rowMenuByKeys_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<bool>("menuKey"); // else Shift+F10
+    QTest::addColumn<int>("downs");    // from the first entry to the one picked
+    QTest::addColumn<int>("width");    // of the window
+    QTest::newRow("tracks: album table, Menu key") << "tracks" << true << 0 << 1366;
+    QTest::newRow("albums: grid, Shift+F10") << "albums" << false << 0 << 1366;
+    QTest::newRow("artists: grid, Menu key") << "artists" << true << 2 << 1366;
+    QTest::newRow("playlists: list, Shift+F10") << "playlists" << false << 1 << 1366;
+    QTest::newRow("queue: Menu key") << "queue" << true << 2 << 1366;
+    QTest::newRow("browser: folder list, Shift+F10") << "browser" << false << 1 << 1366;
+    QTest::newRow("search: track list, Menu key") << "search" << true << 0 << 1366;
+    // A row whose texts reach over its menu icon.
+    QTest::newRow("playlists: narrow window") << "playlists" << true << 1 << 1024;
+    QTest::newRow("search: narrow window") << "search" << false << 0 << 1024;
+}
+
+void TestMainWindowPages::rowMenuByKeys()
+{
+    QFETCH(QString, view);
+    QFETCH(bool, menuKey);
+    QFETCH(int, downs);
+    QFETCH(int, width);
+    m_Window->resize(width, 768);
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    if (view == "playlists") {
+        // Rows rather than tiles.
+        SettingIO settings;
+        settings.setValue("Playlist/resize_item_value", 50);
+    }
+    QVERIFY(Connect());
+    QStackedWidget *stack = m_Window->GetStack();
+    const auto shownMenu = []() { return qobject_cast<QMenu *>(QApplication::activePopupWidget()); };
+    const auto focusedList = [this]() {
+        QAbstractItemView *list = FocusedPageList();
+        return list && list->model()->rowCount(list->rootIndex()) > 0 ? list : nullptr;
+    };
+    // The user tabs into the page's list once it shows rows.
+    const auto tabIn = [stack]() {
+        for (QAbstractItemView *shown : stack->currentWidget()->findChildren<QAbstractItemView *>()) {
+            if (shown->isVisible() && shown->model() && shown->model()->rowCount(shown->rootIndex()) > 0) {
+                shown->setFocus(Qt::TabFocusReason);
+                if (!shown->currentIndex().isValid())
+                    shown->setCurrentIndex(shown->model()->index(0, 0, shown->rootIndex()));
+                return true;
+            }
+        }
+        return false;
+    };
+
+    if (view == "tracks" || view == "albums" || view == "artists") {
+        m_Window->SlotMenuAction(iSideMenu_MusicDB);
+        QTRY_VERIFY(tabIn());
+        if (view == "tracks") {
+            QTest::keyClick(focusedList(), Qt::Key_Return);
+            QTRY_VERIFY(qobject_cast<QTableView *>(focusedList()));
+        } else if (view == "artists") {
+            QWidget *home = stack->currentWidget();
+            QWidget *artists = home->findChild<QWidget *>("frameArtist");
+            QVERIFY(artists);
+            artists->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(artists, Qt::Key_Return);
+            QTRY_VERIFY(stack->currentWidget() != home && focusedList());
+        }
+    } else if (view == "playlists") {
+        m_Window->SlotMenuAction(iSideMenu_Playlist);
+        QTRY_VERIFY(tabIn());
+    } else if (view == "queue") {
+        QVERIFY(OpenQueue());
+        QTRY_VERIFY(tabIn());
+    } else if (view == "browser") {
+        const auto item = [](const QString &path, int type) {
+            return QString("{\"Path\":\"%1\",\"Type\":%2,\"Name\":\"%1\"}").arg(path).arg(type);
+        };
+        const int drive = iFolderType_Mask_Hdd | iFolderType_Mask_Sub | iFolderType_Mask_Dev | iFolderType_Mask_Root;
+        const int dir = iFolderType_Mask_Dir | iFolderType_Mask_Sub | iFolderType_Mask_FileMgr
+                        | iFolderType_Mask_Play_Top | iFolderType_Mask_Play_Option | iFolderType_Mask_Play_Check;
+        m_Device->SetReply("Browser", "Root",
+                           QString("{\"success\":true,\"Result\":[%1]}").arg(item("HDD1", drive)).toUtf8());
+        m_Device->SetReply(
+            "Browser", "Folder",
+            QString("{\"success\":true,\"Result\":[%1,%2]}").arg(item("Music", dir), item("Old", dir)).toUtf8());
+        m_Window->SlotMenuAction(iSideMenu_Browser);
+        QTRY_VERIFY(tabIn());
+        QWidget *root = stack->currentWidget();
+        QTest::keyClick(focusedList(), Qt::Key_Return);
+        QTRY_VERIFY(stack->currentWidget() != root && focusedList());
+    } else if (view == "search") {
+        TopWindow *top = m_Window->GetTopWindow();
+        top->GetBtnSearch()->click();
+        top->GetSearchBox()->setEditText("lo");
+        QTest::keyClick(top->GetSearchBox()->lineEdit(), Qt::Key_Return);
+        QTRY_VERIFY(focusedList()
+                    && stack->currentWidget()->findChild<QWidget *>("frameTrack")->isAncestorOf(focusedList()));
+    }
+    QWidget *page = stack->currentWidget();
+    QAbstractItemView *list = focusedList();
+    QVERIFY(list);
+    QTableView *table = qobject_cast<QTableView *>(list);
+    const QModelIndex first =
+        list->model()->index(0, table ? int(TableTracks::iTableTracks_Title) : 0, list->rootIndex());
+    list->setCurrentIndex(first);
+    const QRect row =
+        QRect(list->viewport()->mapToGlobal(list->visualRect(first).topLeft()), list->visualRect(first).size());
+
+    m_Device->ClearBodies();
+    QTest::keyClick(list, menuKey ? Qt::Key_Menu : Qt::Key_F10, menuKey ? Qt::NoModifier : Qt::ShiftModifier);
+    QMenu *menu = shownMenu();
+    QVERIFY2(menu, qPrintable(QString("%1 in %2 row %3")
+                                  .arg(list->parentWidget()->metaObject()->className(), view)
+                                  .arg(list->visualRect(first).width())));
+    QVERIFY(!menu->actions().isEmpty());
+    QCOMPARE(menu->activeAction(), menu->actions().first());
+    // At the row, not somewhere on the page (a long menu is moved up to fit the screen).
+    QVERIFY2(menu->geometry().top() <= row.bottom() && menu->geometry().bottom() >= row.top(),
+             qPrintable(QString("menu at %1-%2, row %3-%4")
+                            .arg(menu->geometry().top())
+                            .arg(menu->geometry().bottom())
+                            .arg(row.top())
+                            .arg(row.bottom())));
+    for (int i = 0; i < downs; ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QAction *picked = menu->activeAction();
+    QVERIFY(picked);
+    const QString entry = picked->text();
+    const int at = menu->actions().indexOf(picked);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!shownMenu());
+    QTRY_VERIFY2(!m_Device->Bodies().isEmpty(), qPrintable(entry));
+    const QStringList byKey = m_Device->Bodies();
+
+    // Its click twin: the row's menu icon (a right click on a tile), then the entry.
+    if (stack->currentWidget() != page) {
+        m_Window->SlotBtnPrev();
+        QTRY_COMPARE(stack->currentWidget(), page);
+    }
+    m_Device->ClearBodies();
+    const QRect rect = list->visualRect(first);
+    if (table) {
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table->visualRect(first.sibling(0, TableTracks::iTableTracks_Menu)).center());
+    } else if (view == "albums" || view == "artists") {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, rect.center(), list->viewport()->mapToGlobal(rect.center()));
+        QApplication::sendEvent(list->viewport(), &click);
+    } else {
+        QPoint icon;
+        if (view == "playlists")
+            icon = ListTracksDelegate::Layout(rect).menu.center();
+        else if (view == "queue")
+            icon = QueueTrackDelegate::Layout(rect).menu.center();
+        else if (view == "search")
+            icon = SearchTrackDelegate::Layout(rect).menu.center();
+        else
+            icon =
+                ListBrowserDelegate::Layout(rect, iSideMenu_Browser, first.data(ListBrowserRole::Type).toInt(), false)
+                    .menu.center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, icon);
+    }
+    QTRY_VERIFY(shownMenu());
+    menu = shownMenu();
+    QCOMPARE(menu->actions().size() > at ? menu->actions().at(at)->text() : QString(), entry);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(menu->actions().at(at)).center());
+    QTRY_COMPARE(m_Device->Bodies(), byKey);
+
+    // Space on the row's check box (a table's check column) checks it, as
+    // its click does, and again unchecks it.
+    if (view == "queue" || view == "search")
+        return; // no check boxes
+    if (stack->currentWidget() != page) {
+        m_Window->SlotBtnPrev();
+        QTRY_COMPARE(stack->currentWidget(), page);
+    }
+    ItemViewBase *rows = nullptr;
+    for (QWidget *up = list; up && !rows; up = up->parentWidget())
+        rows = qobject_cast<ItemViewBase *>(up);
+    QVERIFY(rows);
+    list->setFocus(Qt::TabFocusReason);
+    list->setCurrentIndex(table ? first.sibling(0, TableTracks::iTableTracks_Select) : first);
+    // The browser keeps its checks on the rows.
+    const auto checked = [&]() {
+        return view == "browser" ? first.data(ListBrowserRole::Select).toBool() : rows->GetSelectMap().size() == 1;
+    };
+    QVERIFY(!checked());
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(checked());
+    QTest::keyClick(list, Qt::Key_Space);
+    QVERIFY(!checked());
 }
 
 QTEST_MAIN(TestMainWindowPages)

@@ -78,6 +78,8 @@ private slots:
     void items();
     void choiceOrder();
     void keys();
+    void openGroupStaysMarked_data();
+    void openGroupStaysMarked();
     void maxVolumeSetting_data();
     void maxVolumeSetting();
     void maxVolumeDialog_data();
@@ -400,6 +402,43 @@ void TestSetupWindow::keys()
     QTest::keyClick(menu, Qt::Key_Return);
     QCOMPARE(SetupBodies(), (QStringList{SetBody("AUD_FILTER", ",\"Value\":\"Fast\""), system}));
     QVERIFY(m_Dialogs.seen.isEmpty());
+}
+
+// The group opened stays marked, pale blue, once Tab moves on to its items,
+// whether Return or a click opened it; Return on a row only current (as the
+// page marks it on arrival) marks it as the click does.
+void TestSetupWindow::openGroupStaysMarked_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("by Return") << true;
+    QTest::newRow("by a click") << false;
+}
+
+void TestSetupWindow::openGroupStaysMarked()
+{
+    QFETCH(bool, byKey);
+    m_Host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Host));
+    QListView *groups = m_Page->GetListSetup()->GetListView();
+    QListView *items = m_Page->GetListSetup()->GetListViewSub();
+    m_Items = "[{\"ID\":\"AUD_FILTER\",\"Type\":1,\"Keys\":[\"a\",\"b\"],\"Values\":[\"Slow\",\"Fast\"]}]";
+    groups->setFocus(Qt::TabFocusReason);
+    const QModelIndex system = groups->model()->index(1, 0);
+    groups->selectionModel()->setCurrentIndex(system, QItemSelectionModel::NoUpdate);
+    if (byKey)
+        QTest::keyClick(groups, Qt::Key_Return);
+    else
+        Click(groups, 1);
+    QCOMPARE(m_Device->Bodies(),
+             QStringList{"{\"Cmd0\":\"Setup\",\"Cmd1\":\"Group\",\"EventID\":7,\"ID\":\"SYSTEM\"}"});
+    QCOMPARE(QApplication::focusWidget(), groups);
+    QTest::keyClick(groups, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), items);
+    QVERIFY(groups->selectionModel()->isSelected(system));
+    // Left of the label: only the row's ground.
+    const QRect rect = groups->visualRect(system);
+    const QImage shot = groups->viewport()->grab().toImage();
+    QCOMPARE(QColor(shot.pixel(rect.left() + 10, rect.center().y())), QColor(201, 237, 248));
 }
 
 // Keys compare as text; a tab shows as four blanks; "&" is no shortcut mark.

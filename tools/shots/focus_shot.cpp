@@ -1,7 +1,8 @@
 // Pictures of the pages a keyboard user meets, focused as they are met, on a
 // main window connected to a test device on loopback: focus_shot PREFIX
 // [LANGUAGE] writes PREFIX-album.png, -input.png, -iservice.png,
-// -search.png, -setup.png and -menu-pick.png of the whole screen. LANGUAGE
+// -search.png, -setup.png, -menu-pick.png, -setup-tab.png,
+// -search-tracks.png, -row-menu.png and -login.png of the whole screen. LANGUAGE
 // is a translation's suffix (de_DE, ko_KR). Run it on a display, e.g.
 // xvfb-run -s '-screen 0 1366x768x24' build/tools/focus_shot shot de_DE.
 
@@ -20,6 +21,7 @@
 
 #include <memory>
 
+#include "dialog/LoginDialog.h"
 #include "manager/DeviceManager.h"
 #include "manager/SSDPManager.h"
 #include "manager/UpdateManager.h"
@@ -203,5 +205,35 @@ int main(int argc, char *argv[])
     PickFromSideMenu(window, iSideMenu_Playlist);
     Wait(QTest::qWaitFor([&]() { return FocusedList(window) != nullptr; }, 3000), "a list has the focus");
     saved = Save(prefix + "-menu-pick.png") && saved;
+
+    // Tab from the open group to its items: the group stays marked.
+    PickFromSideMenu(window, iSideMenu_Setup);
+    Wait(QTest::qWaitFor([&]() { return FocusedList(window) != nullptr; }, 3000), "setup's list has the focus");
+    if (QWidget *groups = FocusedList(window)) {
+        QTest::keyClick(groups, Qt::Key_Return);
+        QTest::keyClick(groups, Qt::Key_Tab);
+    }
+    saved = Save(prefix + "-setup-tab.png") && saved;
+
+    // A search that finds tracks and an artist, no album.
+    top->GetBtnSearch()->click();
+    top->GetSearchBox()->setEditText("lo");
+    QTest::keyClick(top->GetSearchBox()->lineEdit(), Qt::Key_Return);
+    Wait(QTest::qWaitFor([&]() { return FocusedList(window) != nullptr; }, 3000), "a list has the focus");
+    saved = Save(prefix + "-search-tracks.png") && saved;
+
+    // The focused row's menu, opened by the Menu key.
+    if (QWidget *tracks = FocusedList(window))
+        QTest::keyClick(tracks, Qt::Key_Menu);
+    Wait(QApplication::activePopupWidget() != nullptr, "the row's menu opens");
+    saved = Save(prefix + "-row-menu.png") && saved;
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+
+    // The login box, with the buttons' icons of most desktops.
+    LoginDialog login(&window);
+    login.show();
+    Wait(QTest::qWaitForWindowExposed(&login), "the login box shows");
+    saved = Save(prefix + "-login.png") && saved;
     return saved ? 0 : 1;
 }

@@ -39,6 +39,11 @@ QPoint IconTracks::OpenPoint(const QRect &rect, const QModelIndex &index) const
     return IconTracksDelegate::Layout(rect, index.data(iIconTracksRole_Count).toString()).cover.center();
 }
 
+QPoint IconTracks::CheckPoint(const QRect &rect, const QModelIndex &index) const
+{
+    return IconTracksDelegate::Layout(rect, index.data(iIconTracksRole_Count).toString()).check.center();
+}
+
 void IconTracks::SetNodeList(QList<CJsonNode> list, int type)
 {
     AppendNodeList(list, type);

@@ -51,6 +51,7 @@ protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
     QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
+    QPoint CheckPoint(const QRect &rect, const QModelIndex &index) const override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 

@@ -7,11 +7,15 @@
 #include "widget/formBottom/FocusListView.h"
 
 #include <QAbstractItemDelegate>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -122,32 +126,87 @@ void ItemViewBase::AdoptView(QAbstractItemView *view, QStandardItemModel *model,
 bool ItemViewBase::eventFilter(QObject *object, QEvent *event)
 {
     if (object == m_View && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const QKeyEvent *keyEvent = static_cast<QKeyEvent *>(event);
+        const int key = keyEvent->key();
+        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
         const QModelIndex current = m_View->currentIndex();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && current.isValid()) {
             ActivateItem(current);
             return true;
         }
+        if ((key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) && current.isValid()) {
+            OpenRowMenu(current);
+            MarkFirstEntry();
+            return true;
+        }
+        if (key == Qt::Key_Space && modifiers == Qt::NoModifier && current.isValid() && CheckItem(current))
+            return true;
     }
     return QWidget::eventFilter(object, event);
 }
 
 void ItemViewBase::ActivateItem(const QModelIndex &index)
 {
-    const QRect rect = m_View->visualRect(index);
-    const QPoint point = OpenPoint(rect, index);
+    PressAt(index, OpenPoint(m_View->visualRect(index), index));
+}
+
+bool ItemViewBase::PressAt(const QModelIndex &index, const QPoint &point)
+{
     if (point.isNull() || !m_Delegate)
-        return;
+        return false;
     QStyleOptionViewItem option;
     option.initFrom(m_View->viewport());
-    option.rect = rect;
+    option.rect = m_View->visualRect(index);
     QMouseEvent press(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     m_Delegate->editorEvent(&press, m_Model, option, index);
+    return true;
 }
 
 QPoint ItemViewBase::OpenPoint(const QRect &, const QModelIndex &) const
 {
     return QPoint();
+}
+
+void ItemViewBase::OpenRowMenu(const QModelIndex &index)
+{
+    m_View->scrollTo(index);
+    const QRect rect = m_View->visualRect(index);
+    if (PressAt(index, MenuPoint(rect, index)))
+        return;
+    // As a right click in the middle of the row.
+    const QPoint at = rect.center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, m_View->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(m_View->viewport(), &menu);
+}
+
+QPoint ItemViewBase::MenuPoint(const QRect &, const QModelIndex &) const
+{
+    return QPoint();
+}
+
+bool ItemViewBase::CheckItem(const QModelIndex &index)
+{
+    return PressAt(index, CheckPoint(m_View->visualRect(index), index));
+}
+
+QPoint ItemViewBase::CheckPoint(const QRect &, const QModelIndex &) const
+{
+    return QPoint();
+}
+
+// A menu opened from the keyboard shows where the keys are: its first
+// entry is marked, so Return picks it and the arrows go on from it.
+void ItemViewBase::MarkFirstEntry()
+{
+    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return;
+    for (QAction *action : menu->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            menu->setActiveAction(action);
+            return;
+        }
+    }
 }
 
 void ItemViewBase::SetFields(Cell id, Cell rowIndex, Cell select)

@@ -191,6 +191,22 @@ protected:
     // Where a click opens the item (its title or cover) within its rect; a
     // null point (the default) leaves the keys without effect.
     virtual QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const;
+    // The Menu key and Shift+F10 on the current item: its menu, opened as a
+    // click opens it, a press at MenuPoint, or where the view's rows have no
+    // menu icon, the context menu a right click at the row opens.
+    virtual void OpenRowMenu(const QModelIndex &index);
+    // Where a click opens the item's menu; a null point (the default) has
+    // OpenRowMenu ask for the context menu instead.
+    virtual QPoint MenuPoint(const QRect &rect, const QModelIndex &index) const;
+    // Space on the current item: a press at CheckPoint, so that it checks
+    // the row as a click on its check box does. True when it did.
+    virtual bool CheckItem(const QModelIndex &index);
+    // Where a click checks the item; a null point (the default) leaves Space
+    // to the item view.
+    virtual QPoint CheckPoint(const QRect &rect, const QModelIndex &index) const;
+    // A left press at point within the item, handed to the delegate as a
+    // click there is. False for a null point.
+    bool PressAt(const QModelIndex &index, const QPoint &point);
     bool eventFilter(QObject *object, QEvent *event) override;
 
     // Sets or clears the select field of every row (SelectAll, ClearAll).
@@ -234,6 +250,8 @@ private:
     Cell m_Id = {0, Qt::UserRole};
     Cell m_RowIndex = {-1, 0};
     Cell m_Select = {-1, 0};
+    // The first entry of the menu a key just opened is marked.
+    static void MarkFirstEntry();
     void ScanVisibleRows();
     void QueueScan();
     // Builds rows of the node list until budgetNs has passed (after a few

@@ -65,6 +65,19 @@ QPoint ListBrowser::OpenPoint(const QRect &rect, const QModelIndex &index) const
     return title.isEmpty() ? QPoint() : title.center();
 }
 
+QPoint ListBrowser::MenuPoint(const QRect &rect, const QModelIndex &index) const
+{
+    return ListBrowserDelegate::Layout(rect, m_pDelegate->GetType(), index.data(ListBrowserRole::Type).toInt(), false)
+        .menu.center();
+}
+
+// A row is checked by a click on its image.
+QPoint ListBrowser::CheckPoint(const QRect &rect, const QModelIndex &index) const
+{
+    return ListBrowserDelegate::Layout(rect, m_pDelegate->GetType(), index.data(ListBrowserRole::Type).toInt(), false)
+        .image.center();
+}
+
 ListBrowser::~ListBrowser() = default;
 
 int ListBrowser::SetNodeList(QList<CJsonNode> list, int type)

@@ -42,6 +42,8 @@ protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
     QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
+    QPoint MenuPoint(const QRect &rect, const QModelIndex &index) const override;
+    QPoint CheckPoint(const QRect &rect, const QModelIndex &index) const override;
 
 private:
     void SetSelected(int row, bool selected);

@@ -75,7 +75,11 @@ bool ListSetup::eventFilter(QObject *object, QEvent *event)
             QMouseEvent press(QEvent::MouseButtonPress, option.rect.center(), Qt::LeftButton, Qt::LeftButton,
                               Qt::NoModifier);
             QAbstractItemDelegate *delegate = view == m_ListView ? m_pDelegate : m_pDelegateSub;
-            delegate->editorEvent(&press, view->model(), option, current);
+            const QPersistentModelIndex pressed = current;
+            // A row the delegate leaves to the view is marked, as a click
+            // marks it: the open group stays marked once Tab moves on.
+            if (!delegate->editorEvent(&press, view->model(), option, current) && pressed.isValid())
+                view->selectionModel()->select(pressed, QItemSelectionModel::ClearAndSelect);
             return true;
         }
     }

@@ -94,6 +94,16 @@ QPoint ListTracks::OpenPoint(const QRect &rect, const QModelIndex &) const
     return ListTracksDelegate::Layout(rect).title.center();
 }
 
+QPoint ListTracks::MenuPoint(const QRect &rect, const QModelIndex &) const
+{
+    return ListTracksDelegate::Layout(rect).menu.center();
+}
+
+QPoint ListTracks::CheckPoint(const QRect &rect, const QModelIndex &) const
+{
+    return ListTracksDelegate::Layout(rect).check.center();
+}
+
 ListTracks::~ListTracks() = default;
 
 void ListTracks::SetNodeList(QList<CJsonNode> list, int type)

@@ -86,11 +86,11 @@ bool ListTracksDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, c
             emit SigSelectCheck(index);
         else if (g.play.contains(pos))
             emit SigSelectPlay(index, kPlayClear);
+        else if (g.menu.contains(pos)) // drawn over the texts' areas of a narrow row
+            emit SigSelectMenu(index, pos);
         else if (g.title.contains(pos) || g.time.contains(pos) || g.artist.contains(pos) || g.album.contains(pos)
                  || g.genre.contains(pos))
             emit SigSelectTitle(index);
-        else if (g.menu.contains(pos))
-            emit SigSelectMenu(index, pos);
         else if (g.cover.contains(pos))
             emit SigSelectCheck(index);
     }

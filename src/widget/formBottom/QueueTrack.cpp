@@ -155,6 +155,11 @@ QPoint QueueTrack::OpenPoint(const QRect &rect, const QModelIndex &) const
     return QueueTrackDelegate::Layout(rect).icon.center();
 }
 
+QPoint QueueTrack::MenuPoint(const QRect &rect, const QModelIndex &) const
+{
+    return QueueTrackDelegate::Layout(rect).menu.center();
+}
+
 void QueueTrack::ClearNodeList()
 {
     ItemViewBase::ClearNodeList();

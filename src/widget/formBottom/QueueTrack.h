@@ -69,6 +69,7 @@ protected:
     void RowAdded(int row) override;
     // Return and Enter play the entry, as a click on its icon does.
     QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
+    QPoint MenuPoint(const QRect &rect, const QModelIndex &index) const override;
 
 private:
     struct PageRequest

@@ -32,6 +32,11 @@ QPoint SearchTrack::OpenPoint(const QRect &rect, const QModelIndex &) const
     return SearchTrackDelegate::Layout(rect).hitAreas.first().center();
 }
 
+QPoint SearchTrack::MenuPoint(const QRect &rect, const QModelIndex &) const
+{
+    return SearchTrackDelegate::Layout(rect).menu.center();
+}
+
 QList<QStandardItem *> SearchTrack::MakeRow(const CJsonNode &node, int)
 {
     QStandardItem *item = new QStandardItem;

@@ -27,6 +27,7 @@ public:
 
 protected:
     QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
+    QPoint MenuPoint(const QRect &rect, const QModelIndex &index) const override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
 
 private:

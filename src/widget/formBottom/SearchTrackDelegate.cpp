@@ -81,10 +81,11 @@ bool SearchTrackDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, 
         bool play = g.playHit.contains(pos);
         for (const QRect &area : g.hitAreas)
             play = play || area.contains(pos);
-        if (play)
-            emit SigSelectPlay(index.data(SearchTrack::iSearchRole_ID).toInt(), iPlayWhere_Clear);
-        else if (g.menu.contains(pos))
+        // The menu icon is drawn over the texts' areas of a narrow row.
+        if (g.menu.contains(pos))
             emit SigSelectMenu(index, pos);
+        else if (play)
+            emit SigSelectPlay(index.data(SearchTrack::iSearchRole_ID).toInt(), iPlayWhere_Clear);
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }

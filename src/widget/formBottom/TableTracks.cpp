@@ -345,7 +345,7 @@ void TableTracks::SlotClickCell(QModelIndex modelIndex)
         emit SigSelectFavorite(modelIndex);
         break;
     case iTableTracks_Menu:
-        PopupMenu(modelIndex);
+        PopupMenu(modelIndex, modelIndex);
         break;
     default:
         break;
@@ -355,6 +355,23 @@ void TableTracks::SlotClickCell(QModelIndex modelIndex)
 void TableTracks::ActivateItem(const QModelIndex &index)
 {
     SlotClickCell(index.sibling(index.row(), iTableTracks_Title));
+}
+
+void TableTracks::OpenRowMenu(const QModelIndex &index)
+{
+    // With the Menu column hidden, the menu opens at the current cell.
+    const QModelIndex menu = index.sibling(index.row(), iTableTracks_Menu);
+    const QModelIndex at = m_TableView->isColumnHidden(iTableTracks_Menu) ? index : menu;
+    m_TableView->scrollTo(at);
+    PopupMenu(menu, at);
+}
+
+bool TableTracks::CheckItem(const QModelIndex &index)
+{
+    if (index.column() != iTableTracks_Select && index.column() != iTableTracks_Menu)
+        return false;
+    SlotClickCell(index);
+    return true;
 }
 
 // The marked row is pale while the focus is elsewhere, so that a focused
@@ -403,10 +420,10 @@ void TableTracks::MarkCurrentRow()
                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void TableTracks::PopupMenu(const QModelIndex &index)
+void TableTracks::PopupMenu(const QModelIndex &index, const QModelIndex &at)
 {
     m_MenuIndex = index;
-    const QRect cell = m_TableView->visualRect(index);
+    const QRect cell = m_TableView->visualRect(at);
     const QPoint point = m_TableView->viewport()->mapToGlobal(cell.center()) + QPoint(30, 0);
     MenuFill::Fill(m_Menu, m_MenuMap);
     m_Menu->popup(point);

@@ -84,6 +84,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     // Return and Enter do what a click on the row's title does.
     void ActivateItem(const QModelIndex &index) override;
+    // The Menu key opens the row's menu at its Menu cell, as its click does.
+    void OpenRowMenu(const QModelIndex &index) override;
+    // Space on the check cell checks the row, on the Menu cell opens its
+    // menu: a click on that cell.
+    bool CheckItem(const QModelIndex &index) override;
     bool eventFilter(QObject *object, QEvent *event) override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
@@ -92,7 +97,8 @@ private:
     void SetupUi();
     void ReadColumnWidths();
     void WriteColumnWidths();
-    void PopupMenu(const QModelIndex &index);
+    // The menu of index's row, opened beside the cell at.
+    void PopupMenu(const QModelIndex &index, const QModelIndex &at);
     // The row Return would play is marked once the table has the focus.
     void MarkCurrentRow();
     // A current cell in a hidden column (column 0, the id, is one) moves to
