@@ -120,6 +120,11 @@ TableTracks::TableTracks(QWidget *parent)
     connect(m_TableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &TableTracks::SlotSectionClicked);
     connect(m_TableView->horizontalHeader(), &QHeaderView::sectionResized, this, &TableTracks::SlotSectionResize);
     connect(model, &QStandardItemModel::dataChanged, this, &TableTracks::SlotDataChanged);
+    // A table focused while empty marks its first row once rows come.
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this]() {
+        if (m_TableView->hasFocus())
+            MarkCurrentRow();
+    });
     connect(m_Menu, &QMenu::triggered, this, &TableTracks::SlotMenuAction);
 
     ReadColumnWidths();

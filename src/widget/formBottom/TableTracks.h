@@ -93,7 +93,8 @@ private:
     void ReadColumnWidths();
     void WriteColumnWidths();
     void PopupMenu(const QModelIndex &index);
-    // The row Return would play is marked once the table has the focus.
+    // The row Return would play is marked once the table has the focus
+    // and a row.
     void MarkCurrentRow();
     // A current cell in a hidden column (column 0, the id, is one) moves to
     // its row's first shown column: the arrows cannot move out of a hidden
