@@ -100,7 +100,7 @@ private:
     // its row's first shown column: the arrows cannot move out of a hidden
     // column, and a focused table marks the row.
     void KeepCursorShown(const QModelIndex &current);
-    static QString TableSheet(bool focused);
+    static QString TableSheet();
 
     TableTracksDelegate *m_pDelegate = nullptr;
     QTableView *m_TableView = nullptr;
