@@ -77,7 +77,7 @@ void IconTracksDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem 
 
     const int countValue = index.data(IconTracks::iIconTracksRole_Count).toInt();
     if (countValue > 0)
-        DrawIcon(painter, option, g.play, ":/resource/mid-icon30-play-n.png");
+        DelegateUtil::DrawImage(painter, g.play, ":/resource/mid-icon30-play-n.png");
 
     const int rating = index.data(IconTracks::iIconTracksRole_Rating).toInt();
     if (rating == 0)

@@ -46,7 +46,8 @@ void RowDelegate::DrawIcon(QPainter *painter, const QStyleOptionViewItem &option
     }
     const qreal dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QColor ink = m_Page == Page::Dark ? QColor(255, 255, 255) : Text();
-    const QString key = QString("ink:%1:%2:%3x%4@%5").arg(path, ink.name()).arg(rect.width()).arg(rect.height()).arg(dpr);
+    const QString key =
+        QString("ink:%1:%2:%3x%4@%5").arg(path, ink.name()).arg(rect.width()).arg(rect.height()).arg(dpr);
     QPixmap inked;
     if (!QPixmapCache::find(key, &inked)) {
         const QPixmap pixmap = DelegateUtil::CachedPixmap(path, rect.size(), dpr);

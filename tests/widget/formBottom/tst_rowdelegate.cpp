@@ -120,7 +120,8 @@ void TestRowDelegate::selectedRowReads_data()
 
     Row tracks;
     tracks.delegate = [] { return new ListTracksDelegate; };
-    tracks.data = {{ListTracksRole::Title, "Autumn Lines"}, {ListTracksRole::Time, "03:25"},
+    tracks.data = {{ListTracksRole::Title, "Autumn Lines"},
+                   {ListTracksRole::Time, "03:25"},
                    {ListTracksRole::Artist, "Ada Quartet"}};
     tracks.size = QSize(1200, 50);
     tracks.texts = [](const QRect &r) {
