@@ -172,11 +172,16 @@ void PageFocus::MarkFirstRow()
     QAbstractItemView *view = m_Marking;
     QAbstractItemModel *model = view ? view->model() : nullptr;
     // A list that lost the focus meanwhile marks its row when it gets it back.
-    if (model && view->selectionModel() && view->window()->focusWidget() == view && !view->currentIndex().isValid()) {
-        const QModelIndex first = ViewCursor::RowStart(view, 0);
-        if (!first.isValid())
+    if (model && view->selectionModel() && view->window()->focusWidget() == view) {
+        QModelIndex mark = view->currentIndex();
+        if (!mark.isValid())
+            mark = ViewCursor::RowStart(view, 0);
+        if (!mark.isValid())
             return;
-        view->selectionModel()->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+        // Selected as an arrow selects, so it is painted as one: a row that
+        // is only current shows nothing.
+        if (!view->selectionModel()->isSelected(mark))
+            view->setCurrentIndex(mark);
     }
     m_Marking.clear();
     disconnect(m_RowsIn);

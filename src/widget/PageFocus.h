@@ -18,8 +18,9 @@ class QWidget;
 // Pages build themselves as their answers come: a list still hidden takes
 // the focus once it shows, unless the user has moved the focus meanwhile,
 // and so does a list shown above the one that has it, until the user acts;
-// and a focused list marks its first row as current as soon as it has one,
-// so Return opens it and the first arrow moves.
+// and a focused list marks its first row (or the current one) as soon as it
+// has one, as an arrow marks a row, so the user sees where Return acts and
+// the first arrow moves from there.
 class PageFocus : public QObject
 {
     Q_OBJECT
@@ -57,7 +58,7 @@ private:
     // says nothing about where the page lays them out.
     QAbstractItemView *ShownList(QWidget *page) const;
     void Focus(QAbstractItemView *view);
-    // The first row becomes current once there is one, if none is.
+    // The current row, else the first once there is one, is marked.
     void MarkFirstRow();
 
     QStackedWidget *m_Stack = nullptr;

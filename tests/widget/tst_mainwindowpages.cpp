@@ -138,6 +138,12 @@ private:
     QStringList TabStops() const;
     // The list that has the focus, in the shown page.
     QAbstractItemView *FocusedPageList() const;
+    // What the view paints for row, as the user sees it.
+    static QImage RowPicture(QAbstractItemView *view, int row);
+    // Before any key, the current row is painted as an arrow marks it: the
+    // same picture after an arrow moved away and back, which differs from
+    // the row unmarked.
+    void MarkedAsByArrow(QAbstractItemView *view);
     // What a user does next in the focused list of a new page: the arrow
     // to the next row (Down, or Right in a grid of tiles) marks the second
     // row, and Return sends what a click on that row sends.
@@ -1073,6 +1079,35 @@ QAbstractItemView *TestMainWindowPages::FocusedPageList() const
     return view && m_Window->GetStack()->currentWidget()->isAncestorOf(view) ? view : nullptr;
 }
 
+QImage TestMainWindowPages::RowPicture(QAbstractItemView *view, int row)
+{
+    QRect rect = view->visualRect(view->model()->index(row, 0, view->rootIndex()));
+    // A table's row is all its shown cells.
+    if (QTableView *table = qobject_cast<QTableView *>(view))
+        rect = QRect(0, table->rowViewportPosition(row), view->viewport()->width(), table->rowHeight(row));
+    return view->viewport()->grab(rect).toImage();
+}
+
+void TestMainWindowPages::MarkedAsByArrow(QAbstractItemView *view)
+{
+    QListView *list = qobject_cast<QListView *>(view);
+    const bool grid = list && list->viewMode() == QListView::IconMode;
+    const int row = view->currentIndex().row();
+    const bool last = row + 1 >= view->model()->rowCount(view->rootIndex());
+    const Qt::Key away = grid ? (last ? Qt::Key_Left : Qt::Key_Right) : (last ? Qt::Key_Up : Qt::Key_Down);
+    const Qt::Key back = grid ? (last ? Qt::Key_Right : Qt::Key_Left) : (last ? Qt::Key_Down : Qt::Key_Up);
+    QVERIFY(TestUtil::CoversSettled());
+    const QImage before = RowPicture(view, row);
+    QTest::keyClick(view, away);
+    QVERIFY(view->currentIndex().row() != row);
+    const QImage unmarked = RowPicture(view, row);
+    QTest::keyClick(view, back);
+    QCOMPARE(view->currentIndex().row(), row);
+    const QImage marked = RowPicture(view, row);
+    QVERIFY2(marked != unmarked, "an arrow's mark does not show");
+    QVERIFY2(before == marked, "the first mark is not painted as an arrow's");
+}
+
 void TestMainWindowPages::NextRowThenReturn()
 {
     QStackedWidget *stack = m_Window->GetStack();
@@ -1081,6 +1116,9 @@ void TestMainWindowPages::NextRowThenReturn()
     QVERIFY(view);
     QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) >= 2);
     QCOMPARE(view->currentIndex().row(), 0);
+    MarkedAsByArrow(view);
+    if (QTest::currentTestFailed())
+        return;
     QListView *list = qobject_cast<QListView *>(view);
     QTest::keyClick(view, list && list->viewMode() == QListView::IconMode ? Qt::Key_Right : Qt::Key_Down);
     const QModelIndex second = view->currentIndex();
@@ -1112,7 +1150,8 @@ void TestMainWindowPages::NextRowThenReturn()
 }
 
 // How the page changes, and where the focus was: every way ends with the
-// focus in the new page's list, its first row current, Down moving to the
+// focus in the new page's list, its first row current and painted as an
+// arrow marks it, Down moving to the
 // second row and Return sending that row's command, but a bar control the
 // user chose before a page change of the program's own.
 void TestMainWindowPages::focusAfterPageChange_data()
@@ -1331,6 +1370,9 @@ void TestMainWindowPages::focusAfterPageChange()
         QCOMPARE(m_Window->GetStack()->currentWidget(), m_Window->GetQueuelistWindow());
         QTRY_VERIFY2(pageList() && pageList()->currentIndex().isValid(), qPrintable(focusName()));
         QAbstractItemView *queue = pageList();
+        MarkedAsByArrow(queue);
+        if (QTest::currentTestFailed())
+            return;
         const int row = queue->currentIndex().row();
         m_Device->ClearBodies();
         QTest::keyClick(queue, Qt::Key_Down);

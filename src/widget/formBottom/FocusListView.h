@@ -96,6 +96,17 @@ protected:
         QListView::wheelEvent(event);
     }
 
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QListView::focusInEvent(event);
+        // Qt makes a row current on the way in without selecting it, and a
+        // row that is only current is painted as any other: it is marked as
+        // an arrow marks it.
+        const QModelIndex current = currentIndex();
+        if (current.isValid() && selectionModel() && !selectionModel()->isSelected(current))
+            setCurrentIndex(current);
+    }
+
     void showEvent(QShowEvent *event) override
     {
         // A current row set while the view was hidden is scrolled to now.

@@ -5,7 +5,7 @@
 #include "widget/formBottom/DelegateUtil.h"
 
 IconCoverArtDelegate::IconCoverArtDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
 {
 }
 
@@ -15,9 +15,9 @@ QRect IconCoverArtDelegate::ImageRect(const QRect &cell)
     return QRect(cell.x(), cell.y(), side, side);
 }
 
-void IconCoverArtDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void IconCoverArtDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     painter->save();
     QString path = index.data(Qt::UserRole + 1).toString();
     if (path.isEmpty())

@@ -1,10 +1,10 @@
 #ifndef ICONCOVERARTDELEGATE_H
 #define ICONCOVERARTDELEGATE_H
 
-#include <QStyledItemDelegate>
+#include "widget/formBottom/RowDelegate.h"
 
 // One downloaded cover-art search result; a left press on the image chooses it.
-class IconCoverArtDelegate : public QStyledItemDelegate
+class IconCoverArtDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -13,7 +13,6 @@ public:
     // The image square of a cell.
     static QRect ImageRect(const QRect &cell);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -21,6 +20,7 @@ signals:
     void SigSelectCoverArt(QModelIndex modelIndex);
 
 protected:
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 };

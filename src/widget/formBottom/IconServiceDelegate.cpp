@@ -33,7 +33,7 @@ bool ShowsCheck(int type)
 } // namespace
 
 IconServiceDelegate::IconServiceDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
 {
 }
 
@@ -56,9 +56,9 @@ IconServiceDelegate::Geometry IconServiceDelegate::Layout(const QRect &r, int ty
     return g;
 }
 
-void IconServiceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void IconServiceDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     const Geometry g = Layout(option.rect, m_nType);
 
     painter->save();
@@ -72,7 +72,7 @@ void IconServiceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     QRect subtitle = g.subtitle;
     if (m_nType != iIconService_FmRadio)
         subtitle.setWidth(option.rect.width() - 4);
-    painter->setPen(QColor(84, 84, 84));
+    painter->setPen(Text());
     painter->setFont(TitleFont());
     DelegateUtil::DrawLine(painter, g.title, index.data(IconServiceRole::Title).toString());
     painter->setFont(SubtitleFont());

@@ -2,7 +2,8 @@
 #define ICONSERVICEDELEGATE_H
 
 #include <QRect>
-#include <QStyledItemDelegate>
+
+#include "widget/formBottom/RowDelegate.h"
 
 // Item roles of IconService (Qt::UserRole + n).
 namespace IconServiceRole {
@@ -21,7 +22,7 @@ enum
 } // namespace IconServiceRole
 
 // A large tile: image with a check corner and a play corner, title and subtitle.
-class IconServiceDelegate : public QStyledItemDelegate
+class IconServiceDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -36,7 +37,6 @@ public:
     };
     static Geometry Layout(const QRect &cell, int type);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -47,6 +47,7 @@ signals:
     void SigSelectTitle(int nType, QString rawData);
 
 protected:
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 

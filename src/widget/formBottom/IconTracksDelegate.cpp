@@ -18,7 +18,7 @@ QFont CountFont()
 } // namespace
 
 IconTracksDelegate::IconTracksDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
 {
 }
 
@@ -58,9 +58,8 @@ IconTracksDelegate::Geometry IconTracksDelegate::Layout(const QRect &rect, const
     return g;
 }
 
-void IconTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void IconTracksDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     painter->save();
 
     const QString count = index.data(IconTracks::iIconTracksRole_Count).toString();
@@ -93,13 +92,13 @@ void IconTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         DelegateUtil::DrawImage(painter, g.favorite, ":/resource/mid-icon16-likeon.png");
 
     if (!count.isEmpty() && countValue > 0) {
-        painter->setPen(QColor(52, 174, 214));
+        painter->setPen(Accent(option));
         painter->setFont(CountFont());
         painter->drawText(g.count, count);
     }
 
     const int pt = TextPointSize(option.rect.height());
-    painter->setPen(QColor(84, 84, 84));
+    painter->setPen(Text());
     const QString title = index.data(IconTracks::iIconTracksRole_Title).toString();
     if (!title.isEmpty()) {
         painter->setFont(DelegateUtil::Font(pt, QFont::Bold));

@@ -2,12 +2,13 @@
 #define ICONTRACKSDELEGATE_H
 
 #include <QFont>
-#include <QStyledItemDelegate>
+
+#include "widget/formBottom/RowDelegate.h"
 
 // Paints one tile of IconTracks: cover, check box, play button, rating strip,
 // favourite mark, count, title and subtitle; turns left presses on its areas
 // into signals.
-class IconTracksDelegate : public QStyledItemDelegate
+class IconTracksDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -34,7 +35,6 @@ public:
     // Point size of title and subtitle for an item height.
     static int TextPointSize(int height);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -44,6 +44,7 @@ signals:
     void SigSelectTitle(const QModelIndex &modelIndex);
 
 protected:
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 

@@ -45,7 +45,7 @@ bool HasMenu(int pageType, int itemType)
 } // namespace
 
 ListBrowserDelegate::ListBrowserDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
 {
 }
 
@@ -70,10 +70,9 @@ ListBrowserDelegate::Geometry ListBrowserDelegate::Layout(const QRect &r, int pa
     return g;
 }
 
-void ListBrowserDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ListBrowserDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
-
     const int itemType = index.data(ListBrowserRole::Type).toInt();
     const Geometry g = Layout(option.rect, m_nType, itemType, true);
 
@@ -82,13 +81,13 @@ void ListBrowserDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
     DelegateUtil::DrawImage(painter, g.image, image.isEmpty() ? QString(kDefaultImage) : image);
     DelegateUtil::DrawImage(painter, g.check, index.data(ListBrowserRole::Select).toBool() ? kCheckOn : kCheckOff);
     if ((itemType & 0xff) & PlayMask(m_nType))
-        DelegateUtil::DrawImage(painter, g.play, kPlay);
+        DrawIcon(painter, option, g.play, kPlay);
     if (HasMenu(m_nType, itemType))
-        DelegateUtil::DrawImage(painter, g.menu, kMenu);
+        DrawIcon(painter, option, g.menu, kMenu);
 
     // On the browser, files that are in the music database stand out.
     const bool scanned = m_nType == kPageBrowser && (itemType & iFolderType_Mask_Scan);
-    painter->setPen(scanned ? QColor(52, 174, 214) : QColor(84, 84, 84));
+    painter->setPen(scanned ? Accent(option) : Text());
     painter->setFont(DelegateUtil::Font(14));
     DelegateUtil::DrawLine(painter, g.title, index.data(ListBrowserRole::Title).toString());
     DelegateUtil::DrawLine(painter, g.colA, index.data(ListBrowserRole::Bot).toString());

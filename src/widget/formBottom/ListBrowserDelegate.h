@@ -3,9 +3,9 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QStyledItemDelegate>
 
 #include "util/CJsonNode.h"
+#include "widget/formBottom/RowDelegate.h"
 
 // Item roles of ListBrowser (Qt::UserRole + n).
 namespace ListBrowserRole {
@@ -27,7 +27,7 @@ enum
 
 // One row of the browser list: image (doubling as the check box), check mark,
 // play button, title, three text columns and a menu button.
-class ListBrowserDelegate : public QStyledItemDelegate
+class ListBrowserDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -44,7 +44,6 @@ public:
     };
     static Geometry Layout(const QRect &row, int pageType, int itemType, bool forPaint);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -55,6 +54,7 @@ signals:
     void SigSelectMenu(QModelIndex modelIndex, QPoint point);
 
 protected:
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 

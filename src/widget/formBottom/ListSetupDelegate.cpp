@@ -20,7 +20,7 @@ int RowType(const QModelIndex &index)
 } // namespace
 
 ListSetupDelegate::ListSetupDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
 {
 }
 
@@ -42,19 +42,11 @@ QRect ListSetupDelegate::ValueRect(const QRect &row, const QString &value)
 
 QColor ListSetupDelegate::TextColor(int type)
 {
-    return (type & iAppSetupType_Mask_Disable) ? QColor(230, 230, 230) : QColor(84, 84, 84);
+    return (type & iAppSetupType_Mask_Disable) ? QColor(230, 230, 230) : RowDelegate::Text();
 }
 
-void ListSetupDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ListSetupDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    // The style's highlight is too dark under the dark text: a selected row
-    // is pale blue, as a marked row elsewhere, so its text reads (6:1).
-    QStyleOptionViewItem base(option);
-    if (option.state & QStyle::State_Selected) {
-        painter->fillRect(option.rect, QColor(201, 237, 248));
-        base.state &= ~QStyle::State_Selected;
-    }
-    QStyledItemDelegate::paint(painter, base, index);
     painter->save();
     const int type = RowType(index);
     const QString label = index.data(Qt::UserRole + 2).toString();

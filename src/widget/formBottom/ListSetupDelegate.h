@@ -1,12 +1,12 @@
 #ifndef LISTSETUPDELEGATE_H
 #define LISTSETUPDELEGATE_H
 
-#include <QStyledItemDelegate>
+#include "widget/formBottom/RowDelegate.h"
 
 // Paints one setup row (label, and value unless hidden; indented for
 // sub-entries, light grey when disabled) and reports left presses on
 // enabled rows.
-class ListSetupDelegate : public QStyledItemDelegate
+class ListSetupDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -17,7 +17,6 @@ public:
     static QRect ValueRect(const QRect &row, const QString &value);
     static QColor TextColor(int type);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -25,6 +24,7 @@ signals:
     void SigSelectMenu(QModelIndex modelIndex, QPoint point);
 
 protected:
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 };

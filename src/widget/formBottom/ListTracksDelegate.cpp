@@ -19,7 +19,7 @@ const int kPlayClear = 3;
 } // namespace
 
 ListTracksDelegate::ListTracksDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
 {
 }
 
@@ -44,19 +44,18 @@ ListTracksDelegate::Geometry ListTracksDelegate::Layout(const QRect &r)
     return g;
 }
 
-void ListTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void ListTracksDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     const Geometry g = Layout(option.rect);
 
     painter->save();
     const QString cover = index.data(ListTracksRole::Cover).toString();
     DelegateUtil::DrawImage(painter, g.cover, cover.isEmpty() ? QString(kDefaultCover) : cover);
     DelegateUtil::DrawImage(painter, g.check, index.data(ListTracksRole::Select).toBool() ? kCheckOn : kCheckOff);
-    DelegateUtil::DrawImage(painter, g.play, kPlay);
-    DelegateUtil::DrawImage(painter, g.menu, kMenu);
+    DrawIcon(painter, option, g.play, kPlay);
+    DrawIcon(painter, option, g.menu, kMenu);
 
-    painter->setPen(QColor(84, 84, 84));
+    painter->setPen(Text());
     painter->setFont(DelegateUtil::Font(14));
     DelegateUtil::DrawLine(painter, g.title, index.data(ListTracksRole::Title).toString());
     DelegateUtil::DrawLine(painter, g.time, index.data(ListTracksRole::Time).toString());

@@ -3,7 +3,8 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QStyledItemDelegate>
+
+#include "widget/formBottom/RowDelegate.h"
 
 // Item roles of ListTracks (Qt::UserRole + n).
 namespace ListTracksRole {
@@ -27,7 +28,7 @@ enum
 
 // One track row: cover with a check box in its corner, play button, title,
 // time, artist, album, genre and a menu button.
-class ListTracksDelegate : public QStyledItemDelegate
+class ListTracksDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -42,7 +43,6 @@ public:
     };
     static Geometry Layout(const QRect &row);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -53,6 +53,7 @@ signals:
     void SigSelectMenu(QModelIndex modelIndex, QPoint point);
 
 protected:
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 

@@ -80,9 +80,8 @@ QueueTrack::QueueTrack(QWidget *parent, QString addr, const int &eventID)
 
     QGridLayout *grid = BuildGridLayout(QMargins());
     grid->addWidget(CreateListView(m_pDelegate, QListView::ListMode, QSize(170, 50)), 0, 0);
-    // The playing row is the current one; on the dark page it stands out in
-    // grey, so that its accent pause icon stays visible.
-    m_ListView->setStyleSheet("QListView\n{\n\tselection-background-color: rgb(68, 68, 68);\n}\n");
+    // The playing row is the current one; on the dark page its delegate marks
+    // it grey, so that its accent pause icon stays visible.
     // The now-playing mark is not a selection: no select field.
     SetFields({0, QueueTrackRole::Id}, {0, QueueTrackRole::RowIndex}, {-1, 0});
     ConnectScrollBar(true);

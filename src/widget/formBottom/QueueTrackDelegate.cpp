@@ -18,7 +18,7 @@ const int kPlayClear = 3;
 } // namespace
 
 QueueTrackDelegate::QueueTrackDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent, RowDelegate::Page::Dark)
 {
 }
 
@@ -39,16 +39,15 @@ QueueTrackDelegate::Geometry QueueTrackDelegate::Layout(const QRect &r)
     return g;
 }
 
-void QueueTrackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void QueueTrackDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     const Geometry g = Layout(option.rect);
 
     painter->save();
     painter->setPen(QColor(255, 255, 255));
     DelegateUtil::DrawImage(painter, g.icon, index.data(QueueTrackRole::NowPlaying).toBool() ? kPlaying : kPlay);
     if (QueueTrack::HasMenu(m_strSource))
-        DelegateUtil::DrawImage(painter, g.menu, kMenu);
+        DrawIcon(painter, option, g.menu, kMenu);
     painter->setFont(DelegateUtil::Font(14));
     DelegateUtil::DrawLine(painter, g.top, index.data(QueueTrackRole::Top).toString());
     DelegateUtil::DrawLine(painter, g.time, index.data(QueueTrackRole::Time).toString());

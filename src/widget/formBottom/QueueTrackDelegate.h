@@ -4,7 +4,8 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <QStyledItemDelegate>
+
+#include "widget/formBottom/RowDelegate.h"
 
 // Item roles of QueueTrack (Qt::UserRole + n).
 namespace QueueTrackRole {
@@ -21,7 +22,7 @@ enum
 
 // One queue entry: play (or now-playing) icon, top text, time, bottom text
 // and, for the sources that have one, a menu button. White on the dark page.
-class QueueTrackDelegate : public QStyledItemDelegate
+class QueueTrackDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -36,7 +37,6 @@ public:
     };
     static Geometry Layout(const QRect &row);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -45,6 +45,7 @@ signals:
     void SigSelectMenu(const QModelIndex &modelIndex, QPoint point);
 
 protected:
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 

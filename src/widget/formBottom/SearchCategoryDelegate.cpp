@@ -6,7 +6,7 @@
 #include "widget/formBottom/SearchCategory.h"
 
 SearchCategoryDelegate::SearchCategoryDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
 {
 }
 
@@ -21,17 +21,16 @@ SearchCategoryDelegate::Geometry SearchCategoryDelegate::Layout(const QRect &rec
     return g;
 }
 
-void SearchCategoryDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                   const QModelIndex &index) const
+void SearchCategoryDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                      const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     painter->save();
     const Geometry g = Layout(option.rect);
     QString cover = index.data(SearchCategory::iSearchRole_CoverArt).toString();
     if (cover.isEmpty())
         cover = ":/resource/playlist-img160-albumart-h.png";
     DelegateUtil::DrawImage(painter, g.cover, cover);
-    painter->setPen(QColor(84, 84, 84));
+    painter->setPen(Text());
     painter->setFont(DelegateUtil::Font(14));
     const QString title = index.data(SearchCategory::iSearchRole_Title).toString();
     if (!title.isEmpty())

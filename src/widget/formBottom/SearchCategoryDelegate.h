@@ -1,11 +1,11 @@
 #ifndef SEARCHCATEGORYDELEGATE_H
 #define SEARCHCATEGORYDELEGATE_H
 
-#include <QStyledItemDelegate>
+#include "widget/formBottom/RowDelegate.h"
 
 // A wide search result tile: cover, title and subtitle. A press on the
 // title or subtitle opens the result.
-class SearchCategoryDelegate : public QStyledItemDelegate
+class SearchCategoryDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -20,7 +20,6 @@ public:
 
     static Geometry Layout(const QRect &rect);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -28,6 +27,7 @@ signals:
     void SigSelectTitle(int id, QString coverArt);
 
 protected:
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 };

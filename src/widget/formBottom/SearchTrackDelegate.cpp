@@ -7,7 +7,7 @@
 #include "widget/formBottom/SearchTrack.h"
 
 SearchTrackDelegate::SearchTrackDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
+    : RowDelegate(parent)
 {
 }
 
@@ -39,18 +39,18 @@ SearchTrackDelegate::Geometry SearchTrackDelegate::Layout(const QRect &rect)
     return g;
 }
 
-void SearchTrackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void SearchTrackDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
 {
-    QStyledItemDelegate::paint(painter, option, index);
     painter->save();
     const Geometry g = Layout(option.rect);
     QString cover = index.data(SearchTrack::iSearchRole_CoverArt).toString();
     if (cover.isEmpty())
         cover = ":/resource/playlist-img160-albumart-h.png";
     DelegateUtil::DrawImage(painter, g.cover, cover);
-    DelegateUtil::DrawImage(painter, g.play, ":/resource/browser-icon16-playnow.png");
-    DelegateUtil::DrawImage(painter, g.menu, ":/resource/play-btn28-popupmenu-n.png");
-    painter->setPen(QColor(84, 84, 84));
+    DrawIcon(painter, option, g.play, ":/resource/browser-icon16-playnow.png");
+    DrawIcon(painter, option, g.menu, ":/resource/play-btn28-popupmenu-n.png");
+    painter->setPen(Text());
     painter->setFont(DelegateUtil::Font(14));
     const int roles[] = {SearchTrack::iSearchRole_Title, SearchTrack::iSearchRole_Time, SearchTrack::iSearchRole_Artist,
                          SearchTrack::iSearchRole_Album, SearchTrack::iSearchRole_Genre};

@@ -2,12 +2,13 @@
 #define SEARCHTRACKDELEGATE_H
 
 #include <QList>
-#include <QStyledItemDelegate>
+
+#include "widget/formBottom/RowDelegate.h"
 
 // A track search result row: cover, play mark, title, time, artist, album,
 // genre and a menu button. A press on the play mark or the text plays the
 // track; the menu button asks for the row menu.
-class SearchTrackDelegate : public QStyledItemDelegate
+class SearchTrackDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -25,7 +26,6 @@ public:
 
     static Geometry Layout(const QRect &rect);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
@@ -34,6 +34,7 @@ signals:
     void SigSelectMenu(const QModelIndex &modelIndex, QPoint point);
 
 protected:
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 };

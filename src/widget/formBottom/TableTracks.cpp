@@ -7,7 +7,6 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "manager/MusicDBTypes.h"
@@ -15,6 +14,7 @@
 #include "util/SettingIO.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
+#include "widget/formBottom/RowDelegate.h"
 #include "widget/formBottom/TableTracksDelegate.h"
 #include "widget/formBottom/ViewCursor.h"
 
@@ -71,15 +71,18 @@ QStandardItem *NewCell(const QVariant &value = QVariant())
 
 // The plain text columns: a device text of any length is measured only as
 // far as it can show, so the rows paint as fast as with short texts.
-class TextCellDelegate : public QStyledItemDelegate
+class TextCellDelegate : public RowDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using RowDelegate::RowDelegate;
 
 protected:
+    // The style draws the text.
+    void PaintRow(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const override {}
+
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        RowDelegate::initStyleOption(option, index);
         const int keep = qMax(256, option->rect.width() * 2);
         if (option->text.size() > keep)
             option->text.truncate(keep);
@@ -120,6 +123,11 @@ TableTracks::TableTracks(QWidget *parent)
     connect(m_TableView->horizontalHeader(), &QHeaderView::sectionClicked, this, &TableTracks::SlotSectionClicked);
     connect(m_TableView->horizontalHeader(), &QHeaderView::sectionResized, this, &TableTracks::SlotSectionResize);
     connect(model, &QStandardItemModel::dataChanged, this, &TableTracks::SlotDataChanged);
+    // A table focused while empty marks its first row once rows come.
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this]() {
+        if (m_TableView->hasFocus())
+            MarkCurrentRow();
+    });
     connect(m_Menu, &QMenu::triggered, this, &TableTracks::SlotMenuAction);
 
     ReadColumnWidths();
@@ -173,7 +181,7 @@ void TableTracks::SetupUi()
     m_TableView->setSelectionMode(QAbstractItemView::SingleSelection);
     m_TableView->setShowGrid(false);
     m_TableView->setMouseTracking(true);
-    m_TableView->setStyleSheet(TableSheet(false));
+    m_TableView->setStyleSheet(TableSheet());
     QHeaderView *header = m_TableView->horizontalHeader();
     header->setMinimumSectionSize(60);
     header->setDefaultSectionSize(100);
@@ -374,24 +382,19 @@ bool TableTracks::CheckItem(const QModelIndex &index)
     return true;
 }
 
-// The marked row is pale while the focus is elsewhere, so that a focused
-// table shows it. A sheet's palette follows no :focus, hence two sheets.
-QString TableTracks::TableSheet(bool focused)
+// A marked row looks as in every list (see RowDelegate): its cells' delegates
+// paint it, so the sheet names no selection colours.
+QString TableTracks::TableSheet()
 {
-    return QString("QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n"
-                   "\tselection-color: %1;\n\tselection-background-color: %2;\n}\n"
+    return QString("QTableView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 10pt \"Segoe UI\";\n}\n"
                    "QHeaderView\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 12pt \"Segoe UI\";\n"
-                   "\tborder-bottom: 1px solid #eeeeee;\n}")
-        .arg(focused ? "rgb(255, 255, 255)" : "rgb(84, 84, 84)", focused ? "rgb(52, 174, 214)" : "rgb(201, 237, 248)");
+                   "\tborder-bottom: 1px solid #eeeeee;\n}");
 }
 
 bool TableTracks::eventFilter(QObject *object, QEvent *event)
 {
-    if (object == m_TableView && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
-        if (event->type() == QEvent::FocusIn)
-            MarkCurrentRow();
-        m_TableView->setStyleSheet(TableSheet(event->type() == QEvent::FocusIn));
-    }
+    if (object == m_TableView && event->type() == QEvent::FocusIn)
+        MarkCurrentRow();
     return ItemViewBase::eventFilter(object, event);
 }
 

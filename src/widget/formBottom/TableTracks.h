@@ -99,13 +99,14 @@ private:
     void WriteColumnWidths();
     // The menu of index's row, opened beside the cell at.
     void PopupMenu(const QModelIndex &index, const QModelIndex &at);
-    // The row Return would play is marked once the table has the focus.
+    // The row Return would play is marked once the table has the focus
+    // and a row.
     void MarkCurrentRow();
     // A current cell in a hidden column (column 0, the id, is one) moves to
     // its row's first shown column: the arrows cannot move out of a hidden
     // column, and a focused table marks the row.
     void KeepCursorShown(const QModelIndex &current);
-    static QString TableSheet(bool focused);
+    static QString TableSheet();
 
     TableTracksDelegate *m_pDelegate = nullptr;
     QTableView *m_TableView = nullptr;

@@ -6,7 +6,7 @@
 #include "widget/formBottom/TableTracks.h"
 
 TableTracksDelegate::TableTracksDelegate(QObject *parent)
-    : QItemDelegate(parent)
+    : RowDelegate(parent)
 {
 }
 
@@ -60,19 +60,29 @@ QString TableTracksDelegate::ImagePath(int column, const QVariant &value, bool h
     }
 }
 
-void TableTracksDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+void TableTracksDelegate::initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const
+{
+    RowDelegate::initStyleOption(option, index);
+    option->text.clear();
+    option->features &= ~QStyleOptionViewItem::HasDisplay;
+}
+
+void TableTracksDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option,
+                                   const QModelIndex &index) const
 {
     const int column = index.column();
     const QRect rect = ImageRect(column, option.rect);
-    if (!rect.isValid()) {
-        QItemDelegate::paint(painter, option, index);
+    if (!rect.isValid())
         return;
-    }
     const bool hover = option.state & QStyle::State_MouseOver;
     const QString path = ImagePath(column, index.data(Qt::DisplayRole), hover);
     if (path.isEmpty())
         return;
     painter->save();
-    DelegateUtil::DrawImage(painter, rect, path);
+    // The action icons take the row's ink; the others tell a state by colour.
+    if (column == TableTracks::iTableTracks_Play || column == TableTracks::iTableTracks_Menu)
+        DrawIcon(painter, option, rect, path);
+    else
+        DelegateUtil::DrawImage(painter, rect, path);
     painter->restore();
 }

@@ -1,12 +1,12 @@
 #ifndef TABLETRACKSDELEGATE_H
 #define TABLETRACKSDELEGATE_H
 
-#include <QItemDelegate>
+#include "widget/formBottom/RowDelegate.h"
 
 // Paints the image cells of TableTracks (check box, cover, play button,
 // favourite, rating and menu button); the other columns are plain text.
 // Images come from the pixmap cache.
-class TableTracksDelegate : public QItemDelegate
+class TableTracksDelegate : public RowDelegate
 {
     Q_OBJECT
 public:
@@ -16,7 +16,10 @@ public:
     static QRect ImageRect(int column, const QRect &cell);
     static QString ImagePath(int column, const QVariant &value, bool hover);
 
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+protected:
+    // An image cell's value names its image: it is not shown as text.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+    void PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 };
 
 #endif // TABLETRACKSDELEGATE_H
