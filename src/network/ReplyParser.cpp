@@ -84,10 +84,6 @@ struct Scanned
     qint64 rows = 0;
 };
 
-} // namespace
-
-namespace {
-
 Scanned Scan(const QByteArray &data, qint64 max)
 {
     // What Jansson 2.14 allocates for each value, as measured: an object
