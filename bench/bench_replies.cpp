@@ -14,6 +14,11 @@
 //   hostile  8 MiB of empty objects: gap and peak memory (hostile_inline: baseline)
 //   heaviest the heaviest reply still accepted: peak memory
 //   heaviest_text  the longest text still accepted, one string: peak memory
+//   held KIND  peak memory of a listing asked and shown in a grid until every
+//            row it was given is in: empty (1.69 million {} rows, "All"),
+//            texted (1.44 million {} beside a 29 MB text, 1,000 rows asked),
+//            nulls (6.7 million null rows, "All"), real (the program's own
+//            album query, 162,970 rows, as long as the byte bound lets through)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -78,6 +83,9 @@ struct Page
     bool onTheSpot = false;
     bool oneTurn = false;
     bool failed = false;
+    bool answered = false;
+    // The rows a request asks for (its LIMIT), -1 for "All".
+    int limit = -1;
 
     Page()
     {
@@ -95,14 +103,15 @@ struct Page
             } else {
                 QString errMsg;
                 BaseManager::ParseReply(json, node, errMsg);
-                list = BaseManager::NodeList(node);
+                list = BaseManager::NodeList(node, QString("Result"), limit);
             }
+            answered = true;
             rows.append(list);
             view.SetNodeList(list, IconTracks::iIconTracksType_MusicDB);
             if (oneTurn)
                 FinishNow(view, 0);
         });
-        QObject::connect(&client, &TCPClient::SigRespError, &view, [this]() { failed = true; });
+        QObject::connect(&client, &TCPClient::SigRespError, &view, [this]() { failed = answered = true; });
     }
 
     double Ask(const QByteArray &reply, GapMeter &meter)
@@ -150,6 +159,16 @@ struct Page
         return meter.Stop();
     }
 };
+
+// A reply of count rows, each the value row, beside a message msg.
+QByteArray Listing(const QByteArray &msg, const QByteArray &row, int count)
+{
+    QByteArray out = "{\"success\":true,\"msg\":\"" + msg + "\",\"Result\":[";
+    out.reserve(out.size() + count * (row.size() + 1) + 2);
+    for (int i = 0; i < count; ++i)
+        out += i ? "," + row : row;
+    return out + "]}";
+}
 
 double Median(QList<double> values)
 {
@@ -249,6 +268,48 @@ int main(int argc, char *argv[])
         if (answers != 1)
             return 1;
         BenchUtil::Print("replies_heaviest_text_peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
+    } else if (mode == "held") {
+        const QString kind = argc > 2 ? argv[2] : "real";
+        QByteArray reply;
+        int limit = -1;
+        if (kind == "empty") {
+            reply = Listing("", "{}", 1690000);
+        } else if (kind == "texted") {
+            reply = Listing(QByteArray(29000000, 'm'), "{}", 1440000);
+            limit = 1000;
+        } else if (kind == "nulls") {
+            reply = Listing("", "null", int((TCPClient::kMaxCommandBytes - 64) / 5));
+        } else {
+            // As many albums as the byte bound lets through, counted by rows
+            // of ids as long as the longest listing's.
+            const QByteArray some = TestMusicDB::AlbumListing(1000, 160000);
+            reply = TestMusicDB::AlbumListing(int(TCPClient::kMaxCommandBytes / (some.size() / 1000.0)) - 100);
+        }
+        const long start = BenchUtil::StatusKb("VmHWM");
+        Page page;
+        page.limit = limit;
+        page.device.SetReply("Albums", reply);
+        reply.clear();
+        QThread *thread = new QThread;
+        page.device.moveToThread(thread);
+        thread->start();
+        page.client.RequestCommand("{\"Cmd0\":\"Albums\"}", 1, -1);
+        QElapsedTimer clock;
+        clock.start();
+        while (!page.answered && clock.elapsed() < 300000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // A fill of millions of rows is cut after 90 s: its rows so far are told.
+        clock.start();
+        while (!page.failed && page.view.BuiltRows()->rowCount() < page.rows.size() && clock.elapsed() < 90000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const QString tag = "replies_held_" + kind + "_";
+        BenchUtil::Print(tag + "rows_given", page.rows.size());
+        BenchUtil::Print(tag + "rows", page.failed ? 0 : page.view.BuiltRows()->rowCount());
+        BenchUtil::Print(tag + "refused", page.failed ? 1 : 0);
+        BenchUtil::Print(tag + "peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
+        BenchUtil::Print(tag + "peak_added_mb", (BenchUtil::StatusKb("VmHWM") - start) / 1024.0);
+        std::fflush(stdout);
+        std::_Exit(0);
     } else if (mode == "hostile_inline") {
         const QString text = QString::fromUtf8(EmptyObjects(8 * 1024 * 1024));
         meter.Start();

@@ -47,6 +47,7 @@ round() {
         for how in sliced oneturn bare; do "$B/bench_replies" all "$rows" "$how" || return 1; done
     done
     for mode in append hostile hostile_inline heaviest heaviest_text; do "$B/bench_replies" "$mode" || return 1; done
+    for kind in real empty texted nulls; do "$B/bench_replies" held "$kind" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
 }
@@ -172,6 +173,12 @@ against('  peak RSS', 'replies_hostile_peak_mb', 'replies_hostile_inline_peak_mb
 value('  answers (refused by the parsed-size bound)', 'replies_hostile_answers', 0)
 value('Heaviest reply the bound lets through: peak RSS', 'replies_heaviest_peak_mb', 400, 'MB')
 value('Longest text the byte bound lets through: peak RSS', 'replies_heaviest_text_peak_mb', 400, 'MB')
+value('Longest real album listing (%.0f rows shown): peak RSS' % v('replies_held_real_rows'),
+      'replies_held_real_peak_mb', unit='MB')
+for kind, label in (('empty', '1.69 million {} rows, "All"'), ('texted', '1.44 million {} beside 29 MB text'),
+                    ('nulls', '6.7 million null rows, "All"')):
+    ratio('%s (%.0f rows shown): peak RSS vs longest real listing' % (label, v('replies_held_%s_rows' % kind)),
+          'replies_held_%s_peak_mb' % kind, 'replies_held_real_peak_mb', 1.0, unit='MB')
 
 head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]

@@ -152,12 +152,14 @@ QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key
 {
     // Each row shares the reply's own element: a copy would build every
     // row's object again, which cost more than the parse. A large reply's
-    // rows were listed on the worker with its parse.
+    // rows were listed on the worker with its parse. No list is longer than
+    // kMaxRows, whatever the reply holds: each row then costs its view too.
+    const int most = maxRows >= 0 ? qMin(maxRows, ReplyParser::kMaxRows) : ReplyParser::kMaxRows;
     const CJsonNode array = node.GetArray(key);
     QList<CJsonNode> rows;
     if (!ReplyParser::TakeRows(array, rows))
-        return array.Elements(maxRows);
-    return maxRows >= 0 && maxRows < rows.size() ? rows.mid(0, maxRows) : rows;
+        return array.Elements(most);
+    return most < rows.size() ? rows.mid(0, most) : rows;
 }
 
 bool BaseManager::CheckReply(const QString &json, CJsonNode &node)

@@ -71,9 +71,9 @@ public:
     // Deliberate bound: the device's msg as shown to the user, its first 100 characters.
     static QString ShortMsg(const QString &msg);
 
-    // Every element of the array member key, each sharing the reply's
-    // element until it is changed; only the first maxRows when maxRows is
-    // not negative.
+    // The elements of the array member key, each sharing the reply's
+    // element until it is changed: the first maxRows when maxRows is not
+    // negative, never more than ReplyParser::kMaxRows.
     static QList<CJsonNode> NodeList(const CJsonNode &node, const QString &key = QString("Result"), int maxRows = -1);
 
 protected:

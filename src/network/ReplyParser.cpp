@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -58,28 +59,32 @@ void Run(Job &job)
     }
     if (hook)
         hook();
-    // A view of the network's own buffer (no storage of its own, so no
-    // terminating zero for the parser) is copied here, off the window's thread.
-    if (!job.data.isEmpty() && job.data.capacity() == 0)
-        job.data.detach();
+    // A view of the network's own buffer is parsed as it is, by its length.
     ReplyParser::Result &result = job.result;
-    if (ReplyParser::ParsedCost(job.data, ReplyParser::kMaxParsedBytes) > ReplyParser::kMaxParsedBytes) {
+    if (ReplyParser::HeldCost(job.data, ReplyParser::kMaxParsedBytes) > ReplyParser::kMaxParsedBytes) {
         result.outcome = ReplyParser::TooManyValues;
     } else {
         result.text = QString::fromUtf8(job.data);
         result.outcome =
             result.node.SetUtf8Content(job.data, &result.error) ? ReplyParser::Parsed : ReplyParser::Invalid;
-        // A listing's every row is listed here too: on the window's thread,
+        // A listing's rows are listed here too: on the window's thread,
         // 100,000 rows took tens of milliseconds in one turn.
         result.rowsOf = result.node.GetArray("Result");
-        result.rows = result.rowsOf.Elements();
+        result.rows = result.rowsOf.Elements(ReplyParser::kMaxRows);
     }
     job.data.clear();
+    job.storage.reset();
 }
 
-} // namespace
+// What Scan found: the cost of the parsed values with the text, and the
+// elements of "Result" arrays, each counted up to kMaxRows.
+struct Scanned
+{
+    qint64 cost = 0;
+    qint64 rows = 0;
+};
 
-qint64 ReplyParser::ParsedCost(const QByteArray &data, qint64 max)
+Scanned Scan(const QByteArray &data, qint64 max)
 {
     // What Jansson 2.14 allocates for each value, as measured: an object
     // takes 72 bytes and a hash table of 16 bytes a bucket (8 at first,
@@ -94,13 +99,18 @@ qint64 ReplyParser::ParsedCost(const QByteArray &data, qint64 max)
     {
         bool object;
         qint64 count;
+        // A "Result" array of the outermost object: its elements are listed.
+        bool rows;
     };
     const int kMaxDepth = 4096;
     std::vector<Open> open;
     bool expectKey = false;
     bool inScalar = false;
+    bool resultKey = false;
+    Scanned scanned;
     // The text is held beside its values while they are made.
-    qint64 cost = data.size();
+    qint64 &cost = scanned.cost;
+    cost = data.size();
     const char *p = data.constData();
     const char *end = p + data.size();
     const auto element = [&open]() {
@@ -118,6 +128,7 @@ qint64 ReplyParser::ParsedCost(const QByteArray &data, qint64 max)
                 cost += Chunk(kMember + length + 1);
                 ++open.back().count;
                 expectKey = false;
+                resultKey = open.size() == 1 && length == 6 && std::memcmp(start, "Result", 6) == 0;
             } else {
                 cost += kString + Chunk(length + 1);
                 element();
@@ -126,8 +137,9 @@ qint64 ReplyParser::ParsedCost(const QByteArray &data, qint64 max)
         } else if (c == '{' || c == '[') {
             element();
             cost += c == '{' ? kObject : kArray;
+            const bool rows = c == '[' && resultKey && open.size() == 1 && open.back().object;
             if (open.size() < size_t(kMaxDepth))
-                open.push_back({c == '{', 0});
+                open.push_back({c == '{', 0, rows});
             expectKey = c == '{';
             inScalar = false;
         } else if (c == '}' || c == ']') {
@@ -135,6 +147,8 @@ qint64 ReplyParser::ParsedCost(const QByteArray &data, qint64 max)
                 const Open closed = open.back();
                 open.pop_back();
                 cost += closed.object ? Chunk(16 * Slots(closed.count)) : Chunk(8 * Slots(closed.count));
+                if (closed.rows)
+                    scanned.rows += qMin(closed.count, qint64(ReplyParser::kMaxRows));
             }
             inScalar = false;
         } else if (c == ',') {
@@ -150,9 +164,27 @@ qint64 ReplyParser::ParsedCost(const QByteArray &data, qint64 max)
             element();
         }
         if (cost > max)
-            return cost;
+            return scanned;
     }
-    return cost;
+    return scanned;
+}
+
+} // namespace
+
+qint64 ReplyParser::ParsedCost(const QByteArray &data, qint64 max)
+{
+    return Scan(data, max).cost;
+}
+
+qint64 ReplyParser::HeldCost(const QByteArray &data, qint64 max)
+{
+    // Qt's UTF-16 text takes two bytes a byte: it is made as long as the
+    // UTF-8 text and cut, never shrunk. It and the list of rows are one
+    // block each, with its header and the rest of its last page.
+    const qint64 kBlock = 4096;
+    const qint64 text = 2 * (qint64(data.size()) + 1) + kBlock;
+    const Scanned scanned = Scan(data, max - text);
+    return scanned.cost + text + (scanned.rows ? scanned.rows * kListedRowBytes + kBlock : 0);
 }
 
 ReplyParser::Result ReplyParser::Parse(const QByteArray &data, QObject *owner, QSharedPointer<char> storage)
@@ -216,7 +248,7 @@ bool ReplyParser::TakeRows(const CJsonNode &array, QList<CJsonNode> &rows)
     const QList<const Result *> &handed = Handed();
     for (int i = handed.size() - 1; i >= 0; --i) {
         const Result &result = *handed[i];
-        if (result.rowsOf.IsSharedWith(array) && array.HoldsElements(result.rows)) {
+        if (result.rowsOf.IsSharedWith(array) && array.HoldsElements(result.rows, kMaxRows)) {
             rows = result.rows;
             return true;
         }

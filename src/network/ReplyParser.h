@@ -24,13 +24,19 @@ class ReplyParser
 public:
     // Replies of this size or more are parsed on the worker.
     static const int kWorkerBytes = 64 * 1024;
-    // Deliberate bound: the memory a reply may take once parsed, its text
-    // and what the parser allocates for its values, reckoned before the
-    // parse (ParsedCost). An empty object takes 224 bytes, so 8 MiB of "{},"
-    // would take 650 MB; an album row of the program's own query takes
-    // about 2 KB for its 205 bytes of text, so a listing as long as the byte
-    // bound lets through (about 163,000 albums) takes about 360 MB.
-    static const qint64 kMaxParsedBytes = 384 * 1024 * 1024;
+    // Deliberate bound: the memory a reply may hold at its peak, reckoned
+    // before the parse (HeldCost). An empty object takes 224 bytes, so
+    // 8 MiB of "{}," would take 650 MB; an album row of the program's own
+    // query about 2.6 KB for its 205 bytes of text, so the longest listing
+    // the byte bound lets through (about 163,000 albums) about 426 MB. No
+    // answer accepted holds more than that listing.
+    static const qint64 kMaxParsedBytes = 412 * 1024 * 1024;
+    // Deliberate bound: the rows any list is given, however many a reply
+    // holds: a listing of the program's own album query as long as the byte
+    // bound lets through holds no more (TCPClient.cpp checks it).
+    static const int kMaxRows = 32 * 1024 * 1024 / 205;
+    // What listing one row takes: its node, allocated apart, and its slot.
+    static const int kListedRowBytes = 40;
 
     enum Outcome
     {
@@ -46,8 +52,8 @@ public:
         QString text;
         CJsonNode node;
         QByteArray error;
-        // The elements of node's "Result" array, listed on the worker with
-        // the parse (BaseManager::NodeList hands them out).
+        // The first kMaxRows elements of node's "Result" array, listed on the
+        // worker with the parse (BaseManager::NodeList hands them out).
         CJsonNode rowsOf;
         QList<CJsonNode> rows;
     };
@@ -65,6 +71,9 @@ public:
     // What data would take parsed: its text and what the parser allocates
     // for its values, as it allocates them; counted up to a little past max.
     static qint64 ParsedCost(const QByteArray &data, qint64 max);
+    // What a reply holds at its peak: the parsed cost, the text once more as
+    // UTF-16 for its handlers, and the rows listed from "Result".
+    static qint64 HeldCost(const QByteArray &data, qint64 max);
 
     // Names result as the reply being handed to its handlers while it lives.
     class Handing
@@ -84,7 +93,8 @@ public:
     // with error set when it did not parse.
     static bool Take(const QString &json, CJsonNode &node, QByteArray &error);
     // True when array is the rows array of a reply being handed and still
-    // holds the rows listed with its parse: rows is then that list.
+    // holds the rows listed with its parse (its first kMaxRows): rows is
+    // then that list.
     static bool TakeRows(const CJsonNode &array, QList<CJsonNode> &rows);
 };
 

@@ -39,9 +39,12 @@
 #include <malloc.h>
 #endif
 
-static_assert(TCPClient::kMaxCommandBytes / 205 * 2200 <= ReplyParser::kMaxParsedBytes,
-              "a listing of album rows (about 205 bytes of text, 2.2 KB parsed) as long as the byte bound "
-              "lets through passes the parsed-value bound too");
+static_assert(TCPClient::kMaxCommandBytes / 205 * 2600 <= ReplyParser::kMaxParsedBytes,
+              "a listing of album rows (about 205 bytes of text, 2.6 KB held: parsed, its text as UTF-16 too, "
+              "listed) as long as the byte bound lets through passes the held-memory bound too");
+static_assert(ReplyParser::kMaxRows >= TCPClient::kMaxCommandBytes / 205,
+              "every row of a listing of album rows (about 205 bytes of text each) as long as the byte bound "
+              "lets through is listed");
 
 namespace {
 
@@ -326,7 +329,9 @@ void TCPClient::HandOver(QNetworkReply *reply, Answer &answer, const CoverOrigin
     }
     const bool large = answer.data.size() >= kLargeReplyBytes;
     if (answer.onWorker) {
+        // The handlers get the parsed text: the bytes go before they fill views.
         answer.data.clear();
+        answer.buffer.reset();
         {
             const ReplyParser::Handing handing(answer.parsed);
             emit SigRespInfo(answer.parsed.text, nCmdID, index);

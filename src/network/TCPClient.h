@@ -73,7 +73,7 @@ public:
     // bytes after inflating, whatever its framing). Image bodies have theirs
     // in CoverStore::kMaxImageBytes. A listing this long of the program's
     // own album query (about 163,000 albums) is let through by the
-    // parsed-value bound, ReplyParser::kMaxParsedBytes, too.
+    // held-memory bound, ReplyParser::kMaxParsedBytes, too.
     static const qint64 kMaxCommandBytes = 32 * 1024 * 1024;
     // After a reply of this size or more the heap it was parsed on is
     // handed back to the system.

@@ -355,9 +355,12 @@ QList<CJsonNode> CJsonNode::Elements(int maxCount) const
     return list;
 }
 
-bool CJsonNode::HoldsElements(const QList<CJsonNode> &list) const
+bool CJsonNode::HoldsElements(const QList<CJsonNode> &list, int maxCount) const
 {
-    if (!m_pValue || !json_is_array(m_pValue) || int(json_array_size(m_pValue)) != list.size())
+    if (!m_pValue || !json_is_array(m_pValue))
+        return false;
+    const int size = (int)json_array_size(m_pValue);
+    if ((maxCount >= 0 ? qMin(maxCount, size) : size) != list.size())
         return false;
     for (int i = 0; i < list.size(); ++i)
         if (list.at(i).m_pValue != json_array_get(m_pValue, i))
@@ -500,8 +503,9 @@ bool CJsonNode::SetUtf8Content(const QByteArray &json, QByteArray *error)
 {
     Release();
     json_error_t failure;
-    // The text ends at its first NUL, as a C string does.
-    json_t *value = json_loads(json.constData(), JSON_DISABLE_EOF_CHECK, &failure);
+    // Parsed by its length: a view of another buffer, with no terminating
+    // zero, needs no copy. Anything after the value is not read.
+    json_t *value = json_loadb(json.constData(), size_t(json.size()), JSON_DISABLE_EOF_CHECK, &failure);
     if (!value) {
         if (error)
             *error = " json error on line " + QByteArray::number(failure.line) + ": " + QByteArray(failure.text);

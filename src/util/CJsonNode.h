@@ -80,9 +80,9 @@ public:
     // a view of the element still reaches it, as it reaches the array). The
     // first maxCount only when maxCount is not negative.
     QList<CJsonNode> Elements(int maxCount = -1) const;
-    // True when list is what Elements made of this array and the array
-    // still holds those very elements, in order.
-    bool HoldsElements(const QList<CJsonNode> &list) const;
+    // True when list is what Elements(maxCount) made of this array and the
+    // array still holds those very elements, in order.
+    bool HoldsElements(const QList<CJsonNode> &list, int maxCount = -1) const;
 
     bool GetString(QString key, QString &out) const;
     QString GetString(QString key) const;

@@ -92,6 +92,9 @@ private slots:
     void parsedSizeBound();
     void parsedCostIsWhatTheParserTakes_data();
     void parsedCostIsWhatTheParserTakes();
+    void heldCostIsWhatAReplyHolds_data();
+    void heldCostIsWhatAReplyHolds();
+    void heldBoundIsTheLongestListing();
     void rowsListedWithTheParse();
     void nestedFromReplySlot();
     void concurrentConnections();
@@ -565,6 +568,16 @@ QByteArray EmptyObjects(qint64 count)
     return out + "]";
 }
 
+// A reply of count rows, each the value row, beside a message msg.
+QByteArray Listing(const QByteArray &msg, const QByteArray &row, int count)
+{
+    QByteArray out = "{\"success\":true,\"msg\":\"" + msg + "\",\"Result\":[";
+    out.reserve(out.size() + count * (row.size() + 1) + 2);
+    for (int i = 0; i < count; ++i)
+        out += i ? "," + row : row;
+    return out + "]}";
+}
+
 } // namespace
 
 void TestTCPClient::parsedSizeBound_data()
@@ -591,6 +604,12 @@ void TestTCPClient::parsedSizeBound_data()
     QTest::newRow("albums as many as the byte bound lets through") << TestMusicDB::AlbumListing(longest) << true;
     // Empty objects, 224 bytes each parsed, just past the bound.
     QTest::newRow("values past the bound") << EmptyObjects(ReplyParser::kMaxParsedBytes / 224 + 1000) << false;
+    // Hostile listings within the byte bound: each row is listed and kept,
+    // and the text is held as bytes and as UTF-16 beside the values.
+    QTest::newRow("1.69 million empty rows") << Listing("", "{}", 1690000) << true;
+    QTest::newRow("6.7 million null rows") << Listing("", "null", (TCPClient::kMaxCommandBytes - 64) / 5) << true;
+    QTest::newRow("1.44 million empty rows beside a 29 MB text")
+        << Listing(QByteArray(29000000, 'm'), "{}", 1440000) << false;
 }
 
 void TestTCPClient::parsedSizeBound()
@@ -603,12 +622,28 @@ void TestTCPClient::parsedSizeBound()
     client.SetAddr(device.Addr());
     QSignalSpy info(&client, &TCPClient::SigRespInfo);
     QSignalSpy error(&client, &TCPClient::SigRespError);
+    // A list is the worker's, at most kMaxRows long, whatever the reply holds.
+    int held = -1, listed = -1;
+    bool shared = false;
+    connect(&client, &TCPClient::SigRespInfo, this, [&](QString json) {
+        CJsonNode node;
+        QString errMsg;
+        BaseManager::ParseReply(json, node, errMsg);
+        held = node.GetArray("Result").ArraySize();
+        const QList<CJsonNode> rows = BaseManager::NodeList(node);
+        listed = rows.size();
+        shared = rows.isEmpty() || &rows.at(0) == &BaseManager::NodeList(node).at(0);
+    });
     client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
     QCOMPARE(info.count(), accepted ? 1 : 0);
     QCOMPARE(error.count(), accepted ? 0 : 1);
     QCOMPARE(CommandMessages(), accepted ? QString() : QString("Network Error : [reply has too many values]"));
     if (!accepted)
         QCOMPARE(error[0][0].toString(), QString("The device's answer is too large"));
+    if (accepted) {
+        QCOMPARE(listed, qBound(0, held, ReplyParser::kMaxRows));
+        QVERIFY(shared);
+    }
 }
 
 void TestTCPClient::parsedCostIsWhatTheParserTakes_data()
@@ -646,6 +681,50 @@ void TestTCPClient::parsedCostIsWhatTheParserTakes()
     QVERIFY2(cost >= taken && cost <= taken + text.size() + taken / 50,
              qPrintable(QString("cost %1, taken %2, text %3").arg(cost).arg(taken).arg(text.size())));
 #endif
+}
+
+void TestTCPClient::heldCostIsWhatAReplyHolds_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("the program's own album listing") << TestMusicDB::AlbumListing(20000);
+    QTest::newRow("more empty rows than a list takes") << Listing("", "{}", ReplyParser::kMaxRows + 50000);
+    QTest::newRow("null rows") << Listing("", "null", 300000);
+    QTest::newRow("true rows beside a text") << Listing(QByteArray(1000000, 't'), "true", 100000);
+}
+
+void TestTCPClient::heldCostIsWhatAReplyHolds()
+{
+#if defined(RYN_SANITIZED) || !defined(__GLIBC__)
+    QSKIP("only glibc's own allocator is priced");
+#endif
+#ifdef __GLIBC__
+    // The estimate is what the worker holds at its peak: the text as bytes
+    // and as UTF-16, the parsed values and the listed rows.
+    QFETCH(QByteArray, text);
+    const qint64 cost = ReplyParser::HeldCost(text, LLONG_MAX);
+    const struct mallinfo2 before = mallinfo2();
+    const QString utf16 = QString::fromUtf8(text);
+    CJsonNode node;
+    QVERIFY(node.SetUtf8Content(text));
+    const QList<CJsonNode> rows = node.GetArray("Result").Elements(ReplyParser::kMaxRows);
+    const struct mallinfo2 after = mallinfo2();
+    const qint64 taken = qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd);
+    QVERIFY2(cost >= taken + text.size() && cost <= taken + text.size() + taken / 50,
+             qPrintable(QString("cost %1, taken %2, text %3").arg(cost).arg(taken).arg(text.size())));
+#endif
+}
+
+void TestTCPClient::heldBoundIsTheLongestListing()
+{
+    // No answer accepted holds more than the longest listing of the
+    // program's own album query the byte bound lets through, counted by
+    // rows of ids as long as its last ones.
+    const QByteArray some = TestMusicDB::AlbumListing(1000, 160000);
+    const int longest = int(TCPClient::kMaxCommandBytes / (some.size() / 1000.0)) - 100;
+    const qint64 cost = ReplyParser::HeldCost(TestMusicDB::AlbumListing(longest), LLONG_MAX);
+    QVERIFY2(cost <= ReplyParser::kMaxParsedBytes && ReplyParser::kMaxParsedBytes - cost < 16 * 1024 * 1024,
+             qPrintable(QString("%1 rows hold %2 bytes").arg(longest).arg(cost)));
+    QVERIFY(longest <= ReplyParser::kMaxRows);
 }
 
 void TestTCPClient::rowsListedWithTheParse()

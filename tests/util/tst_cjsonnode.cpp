@@ -16,6 +16,8 @@ private slots:
     void stringList();
     void setContent_data();
     void setContent();
+    void utf8ContentByLength_data();
+    void utf8ContentByLength();
     void compactOutput();
     void setters();
     void copyAndBorrowSharing();
@@ -158,6 +160,28 @@ void TestCJsonNode::setContent()
         QVERIFY(lines[0].contains("CJsonNode::SetContent]"));
         QVERIFY(TestUtil::LogMessage(lines[0]).startsWith(" json error on line "));
     }
+}
+
+void TestCJsonNode::utf8ContentByLength_data()
+{
+    // The text is a view of a longer buffer, as a reply's body is.
+    QTest::addColumn<QByteArray>("buffer");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QByteArray>("compact");
+    QTest::newRow("whole") << QByteArray("[1,2]") << 5 << QByteArray("[1,2]");
+    QTest::newRow("cut short inside its buffer") << QByteArray("{\"a\":1}") << 5 << QByteArray();
+    QTest::newRow("zero after the value") << QByteArray("[1,2]\0[3]", 9) << 9 << QByteArray("[1,2]");
+    QTest::newRow("zero inside a text") << QByteArray("[\"a\0b\"]", 7) << 7 << QByteArray();
+}
+
+void TestCJsonNode::utf8ContentByLength()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(int, length);
+    QFETCH(QByteArray, compact);
+    CJsonNode node;
+    QCOMPARE(node.SetUtf8Content(QByteArray::fromRawData(buffer.constData(), length)), !compact.isEmpty());
+    QCOMPARE(node.ToByteArray(), compact);
 }
 
 void TestCJsonNode::compactOutput()
