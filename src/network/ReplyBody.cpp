@@ -213,6 +213,9 @@ signals:
 private:
     bool Over(qint64 bytes) const { return bytes > m_MaxBytes; }
 
+    // Dropped by its sender once finished: the rest is not read.
+    bool Dropped() const { return ReplyGuard::Has(m_pReply, ReplyGuard::Aborted); }
+
     // True when the network's thread writes the body into a buffer of its own.
     bool Written() const { return m_pReply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid(); }
 
@@ -245,7 +248,7 @@ private:
         m_bScheduled = false;
         if (m_bDone)
             return;
-        const bool more = !m_bFailed && m_pReply->error() == QNetworkReply::NoError && Work();
+        const bool more = !m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && Work();
         if (m_bDone)
             return;
         if (more)
@@ -328,7 +331,8 @@ private:
     {
         // A stream that stops short of its end is no answer, as one that
         // would not inflate.
-        if (!m_bFailed && m_pReply->error() == QNetworkReply::NoError && m_pInflater && !m_pInflater->Ended())
+        if (!m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && m_pInflater
+            && !m_pInflater->Ended())
             Refuse(ReplyGuard::Corrupted);
         m_bDone = true;
         emit Whole();

@@ -124,7 +124,7 @@ void TCPClient::AbortAll()
         if (!reply)
             continue;
         ReplyGuard::Set(reply, ReplyGuard::Aborted);
-        // A finished one is being parsed: the mark alone drops its answer.
+        // A finished one is being read or parsed: the mark alone drops its answer.
         if (!reply->isFinished())
             reply->abort();
     }

@@ -1340,10 +1340,15 @@ void TestTCPClient::coverArtNotStored_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("fault");
     QTest::addColumn<bool>("logged");
-    QTest::newRow("not an image") << "Image/text" << int(TestDevice::FaultNone) << false;
-    QTest::newRow("404") << "Nothing/here" << int(TestDevice::FaultNone) << true;
-    QTest::newRow("closed") << "Cd/3" << int(TestDevice::FaultClose) << true;
-    QTest::newRow("too large") << "Cd/4" << int(TestDevice::FaultHugeBody) << true;
+    // A gzip body sent instead (FaultFlood).
+    QTest::addColumn<QByteArray>("gzip");
+    QTest::newRow("not an image") << "Image/text" << int(TestDevice::FaultNone) << false << QByteArray();
+    QTest::newRow("404") << "Nothing/here" << int(TestDevice::FaultNone) << true << QByteArray();
+    QTest::newRow("closed") << "Cd/3" << int(TestDevice::FaultClose) << true << QByteArray();
+    QTest::newRow("too large") << "Cd/4" << int(TestDevice::FaultHugeBody) << true << QByteArray();
+    // Cut short, the picture would decode to its top rows and grey.
+    const QByteArray gzip = TestDevice::Compress(TestDevice::MakeImage("cut", "JPG", 512), true);
+    QTest::newRow("gzip cut short") << "Cd/5" << int(TestDevice::FaultFlood) << true << gzip.left(gzip.size() * 3 / 4);
 }
 
 void TestTCPClient::coverArtNotStored()
@@ -1351,9 +1356,12 @@ void TestTCPClient::coverArtNotStored()
     QFETCH(QString, path);
     QFETCH(int, fault);
     QFETCH(bool, logged);
+    QFETCH(QByteArray, gzip);
     TestDevice device;
     device.SetImage("Image/text", "this is no image");
     device.SetImageFault(TestDevice::Fault(fault));
+    device.SetFlood(1, TestDevice::FramingGzip);
+    device.SetFloodBody(gzip);
     device.SetHugeBodySize(int(CoverStore::kMaxImageBytes) + 1024 * 1024);
     TCPClient client;
     QSignalSpy spy(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
