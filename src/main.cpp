@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "util/Allocator.h"
 #include "util/SettingIO.h"
 #include "util/WorkerPool.h"
 #include "widget/MainWindow.h"
 
 int main(int argc, char *argv[])
 {
+    Allocator::SetPolicy();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setOrganizationName(QObject::tr("QUILLMER"));

@@ -18,7 +18,7 @@ if [ -z "$BENCH_DIR" ]; then
         cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     fi
     cmake --build "$BUILD" --parallel 4 --target bench_json bench_views bench_scroll bench_roundtrip \
-        bench_events bench_startup bench_hello bench_covers bench_replies bench_pages >/dev/null
+        bench_events bench_startup bench_hello bench_covers bench_replies bench_pages bench_answers >/dev/null
 fi
 OUT=$(mktemp)
 ERR=$(mktemp)
@@ -48,6 +48,7 @@ round() {
     done
     for mode in append hostile hostile_inline heaviest heaviest_text; do "$B/bench_replies" "$mode" || return 1; done
     for kind in real empty texted nulls; do "$B/bench_replies" held "$kind" || return 1; done
+    for kind in command cover; do "$B/bench_answers" "$kind" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
 }
@@ -179,6 +180,10 @@ for kind, label in (('empty', '1.69 million {} rows, "All"'), ('texted', '1.44 m
                     ('nulls', '6.7 million null rows, "All"')):
     ratio('%s (%.0f rows shown): peak RSS vs longest real listing' % (label, v('replies_held_%s_rows' % kind)),
           'replies_held_%s_peak_mb' % kind, 'replies_held_real_peak_mb', 1.0, unit='MB')
+for kind in ('command', 'cover'):
+    for framing in ('chunked', 'gzip', 'gzip_chunked', 'deflate'):
+        against('31 MiB %s, %s: longest turn of window CPU vs told length' % (kind, framing.replace('_', ' ')),
+                'answers_%s_%s_turn_ms' % (kind, framing), 'answers_%s_plain_turn_ms' % kind, 20)
 
 head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]

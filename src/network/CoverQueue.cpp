@@ -406,13 +406,10 @@ void CoverQueue::Start(Job *job)
     job->manager = onFirst < kMaxInFlight ? 0 : 1;
     QNetworkRequest request(QUrl::fromUserInput(job->url));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    ReplyBody::Prepare(request, CoverStore::kMaxImageBytes);
-    job->reply = m_pManagers[job->manager]->get(request);
-    ReplyBody::Read(job->reply, CoverStore::kMaxImageBytes);
+    job->sent = ReplyBody::Get(m_pManagers[job->manager], request, CoverStore::kMaxImageBytes, job->timeout);
+    job->reply = job->sent.Reply();
     m_OnWire << job;
-
-    ReplyGuard::Guard(job->reply, job->timeout, CoverStore::kMaxImageBytes);
-    connect(job->reply, &QNetworkReply::finished, this, [this, job]() { Finished(job); });
+    job->whole = job->sent.WhenDone(this, [this, job]() { Finished(job); });
 }
 
 void CoverQueue::Remove(Job *job)
@@ -428,6 +425,7 @@ void CoverQueue::Stop(Job *job)
     if (job->reply) {
         m_OnWire.removeOne(job);
         job->reply->disconnect(this);
+        disconnect(job->whole);
         job->reply->abort();
         job->reply->deleteLater();
     }
@@ -467,14 +465,16 @@ void CoverQueue::Finished(Job *job)
 {
     m_OnWire.removeOne(job);
     QNetworkReply *reply = job->reply;
+    const ReplyBody::Sent sent = job->sent;
     job->reply = nullptr;
+    job->sent = ReplyBody::Sent();
 
     bool failed = reply->error() != QNetworkReply::NoError;
     QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
     // Written by the network's thread: handed to the decoder uncopied.
     ReplyBody::Taken body;
     if (!failed)
-        body = ReplyBody::Take(reply);
+        body = sent.Take();
     reply->deleteLater();
     if (body.Failed()) {
         failed = true;

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "network/CoverOrigin.h"
+#include "network/ReplyBody.h"
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -130,8 +131,10 @@ private:
         quint64 turn = 0; // place among the waiting ones
         quint64 id = 0;
         QList<Waiter> waiters;
-        int generation = 0; // of the cache it is fetched for
-        QNetworkReply *reply = nullptr;
+        int generation = 0;             // of the cache it is fetched for
+        QNetworkReply *reply = nullptr; // on the wire: sent's
+        ReplyBody::Sent sent;
+        QMetaObject::Connection whole;
         int manager = 0;
         // On the wire for a view that hid: takes no place of the visible ones.
         bool parked = false;

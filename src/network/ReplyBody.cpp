@@ -2,8 +2,10 @@
 
 #include "network/ReplyGuard.h"
 
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QVariant>
 
 #include <zlib.h>
@@ -25,13 +27,34 @@ bool Compressed(const QNetworkReply *reply)
     return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
 }
 
-// Inflates a gzip or deflate body as its bytes come, within a bound: what
-// it holds never passes the bound, however much the bytes inflate to.
+// Makes room for need bytes in a buffer that never passes bound. Grown by
+// doubling, each step copies all that came before it, on the window's
+// thread; past the first MiB the room for the whole bound is taken at
+// once instead, its pages only touched as the bytes come.
+void MakeRoom(QByteArray &buffer, qint64 need, qint64 bound)
+{
+    if (need <= buffer.capacity())
+        return;
+    const qint64 kFirst = 1024 * 1024;
+    const qint64 room = need > kFirst ? qMax(need, bound) : qMax(need, qMin(2 * qint64(buffer.capacity()), kFirst));
+    buffer.reserve(int(qMin<qint64>(room, INT_MAX - 1)));
+}
+
+// Gives back what the bound's room left unused: shrinking moves nothing.
+void Trim(QByteArray &buffer)
+{
+    if (buffer.capacity() > 2 * buffer.size() + 64 * 1024)
+        buffer.squeeze();
+}
+
+// Inflates a gzip or deflate body as its bytes come, within a bound and a
+// budget a call: what it holds never passes the bound, however much the
+// bytes inflate to. A gzip body of several members inflates to all of them.
 class Inflater
 {
 public:
     explicit Inflater(qint64 maxBytes)
-        : m_MaxBytes(maxBytes > 0 ? maxBytes : qint64(INT_MAX - 1))
+        : m_MaxBytes(maxBytes)
     {
     }
     ~Inflater()
@@ -44,93 +67,157 @@ public:
 
     enum Result
     {
-        Fed,
+        NeedInput, // all given is inflated
+        More,      // the budget is spent; more is ready
         Over,
         Corrupt
     };
 
-    Result Feed(const char *bytes, qint64 size)
+    // The next bytes of the body, once the last are inflated (NeedInput).
+    void Give(const QByteArray &bytes)
     {
-        if (!m_bStarted) {
-            // Its first two bytes tell gzip or zlib from the raw deflate
-            // that some servers send as "deflate".
-            const int take = int(qMin<qint64>(size, 2 - m_Head.size()));
-            m_Head.append(bytes, take);
-            bytes += take;
-            size -= take;
-            if (m_Head.size() < 2)
-                return Fed;
-            const uchar first = uchar(m_Head[0]), second = uchar(m_Head[1]);
-            const bool gzip = first == 0x1f && second == 0x8b;
-            const bool zlib = (first & 0x0f) == Z_DEFLATED && (first * 256 + second) % 31 == 0;
-            if (inflateInit2(&m_Stream, gzip || zlib ? MAX_WBITS + 32 : -MAX_WBITS) != Z_OK)
-                return Corrupt;
-            m_bStarted = true;
-            const QByteArray head = std::move(m_Head);
-            const Result result = FeedPiece(head.constData(), uInt(head.size()));
-            if (result != Fed)
-                return result;
-        }
-        while (size > 0) {
-            const uInt piece = uInt(qMin<qint64>(size, 1 << 20));
-            const Result result = FeedPiece(bytes, piece);
-            if (result != Fed)
-                return result;
-            bytes += piece;
-            size -= piece;
-        }
-        return Fed;
+        m_Input = m_Carry.isEmpty() ? bytes : m_Carry + bytes;
+        m_Carry.clear();
+        m_At = 0;
     }
 
-    QByteArray Inflated() { return std::move(m_Out); }
-
-private:
-    Result FeedPiece(const char *bytes, uInt size)
+    // Inflates at most budget bytes of output.
+    Result Run(qint64 budget)
     {
-        m_Stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes));
-        m_Stream.avail_in = size;
-        while (m_Stream.avail_in > 0 && !m_bEnded) {
-            const int room = int(qMin<qint64>(256 * 1024, m_MaxBytes + 1 - m_Out.size()));
+        for (;;) {
+            if (!m_bStarted || m_bEnded) {
+                const Result begun = Begin();
+                if (begun != More)
+                    return begun;
+            }
+            if (m_At >= m_Input.size() && !m_bFull)
+                return NeedInput;
+            if (budget <= 0)
+                return More;
+            const qint64 room = qMin(qMin<qint64>(256 * 1024, budget), m_MaxBytes + 1 - m_Out.size());
             if (room <= 0)
                 return Over;
             const int at = m_Out.size();
-            m_Out.resize(at + room);
+            MakeRoom(m_Out, at + room, m_MaxBytes + 1);
+            m_Out.resize(at + int(room));
+            m_Stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(m_Input.constData() + m_At));
+            m_Stream.avail_in = uInt(m_Input.size() - m_At);
             m_Stream.next_out = reinterpret_cast<Bytef *>(m_Out.data() + at);
             m_Stream.avail_out = uInt(room);
             const int ret = inflate(&m_Stream, Z_NO_FLUSH);
-            m_Out.resize(at + room - int(m_Stream.avail_out));
-            if (ret == Z_STREAM_END)
-                m_bEnded = true; // what follows the stream is not the body's
-            else if (ret != Z_OK && ret != Z_BUF_ERROR)
+            m_At = m_Input.size() - int(m_Stream.avail_in);
+            m_Out.resize(at + int(room) - int(m_Stream.avail_out));
+            budget -= room - qint64(m_Stream.avail_out);
+            // A full output may leave more inside, though no input is left:
+            // a long match's tail.
+            m_bFull = m_Stream.avail_out == 0;
+            if (ret == Z_STREAM_END) {
+                m_bEnded = true;
+                m_bFull = false;
+            } else if (ret == Z_BUF_ERROR) {
+                m_bFull = false;
+            } else if (ret != Z_OK) {
                 return Corrupt;
+            }
             if (m_Out.size() > m_MaxBytes)
                 return Over;
         }
-        return Fed;
+    }
+
+    // Once every byte is given and inflated: true when the stream ended.
+    bool Ended() const { return m_bEnded || (!m_bStarted && m_Carry.isEmpty()); }
+
+    QByteArray Inflated()
+    {
+        Trim(m_Out);
+        return std::move(m_Out);
+    }
+
+private:
+    // At the start of a stream: its first two bytes tell gzip or zlib from
+    // the raw deflate that some servers send as "deflate", and after a gzip
+    // member whether another follows. More: go on inflating.
+    Result Begin()
+    {
+        const int left = m_Input.size() - m_At;
+        if (m_bEnded && !m_bGzip) {
+            m_At = m_Input.size(); // what follows the stream is not the body's
+            return NeedInput;
+        }
+        if (left < 2) {
+            m_Carry = m_Input.mid(m_At);
+            m_At = m_Input.size();
+            return NeedInput;
+        }
+        const uchar first = uchar(m_Input[m_At]), second = uchar(m_Input[m_At + 1]);
+        const bool gzip = first == 0x1f && second == 0x8b;
+        if (m_bEnded) {
+            if (!gzip) {
+                m_At = m_Input.size();
+                return NeedInput;
+            }
+            if (inflateReset(&m_Stream) != Z_OK)
+                return Corrupt;
+            m_bEnded = false;
+            return More;
+        }
+        const bool zlib = (first & 0x0f) == Z_DEFLATED && (first * 256 + second) % 31 == 0;
+        if (inflateInit2(&m_Stream, gzip || zlib ? MAX_WBITS + 32 : -MAX_WBITS) != Z_OK)
+            return Corrupt;
+        m_bStarted = true;
+        m_bGzip = gzip;
+        return More;
     }
 
     const qint64 m_MaxBytes;
     z_stream m_Stream = {};
-    QByteArray m_Head;
+    QByteArray m_Input;
+    int m_At = 0;
+    // The start of a stream or member cut by the end of what was given.
+    QByteArray m_Carry;
     QByteArray m_Out;
     bool m_bStarted = false;
+    bool m_bGzip = false;
     bool m_bEnded = false;
+    bool m_bFull = false;
 };
 
-// What has come of an answer taken in as it comes; a child of its reply.
+// Reads an answer's body, at most kStepBytes in a turn, and tells when it
+// is whole; a child of its reply.
 class Reader : public QObject
 {
+    Q_OBJECT
 public:
     Reader(QNetworkReply *reply, qint64 maxBytes)
         : QObject(reply)
         , m_pReply(reply)
-        , m_MaxBytes(maxBytes)
+        , m_MaxBytes(maxBytes > 0 ? maxBytes : qint64(INT_MAX - 1))
     {
         setObjectName(kReaderName);
+        connect(reply, &QNetworkReply::metaDataChanged, this, &Reader::CheckLength);
+        // Each piece Qt hands over comes as an event of its own, many in one
+        // turn: the work waits for the next turn, one step a turn.
+        connect(reply, &QIODevice::readyRead, this, &Reader::Schedule);
+        connect(reply, &QNetworkReply::finished, this, [this]() {
+            m_bFinished = true;
+            Schedule();
+        });
     }
 
-    qint64 MaxBytes() const { return m_MaxBytes; }
-    bool Over(qint64 bytes) const { return m_MaxBytes > 0 && bytes > m_MaxBytes; }
+    bool Done() const { return m_bDone; }
+    ReplyBody::Taken Take();
+
+signals:
+    void Whole();
+
+private:
+    bool Over(qint64 bytes) const { return bytes > m_MaxBytes; }
+
+    // Dropped by its sender once finished: the rest is not read.
+    bool Dropped() const { return ReplyGuard::Has(m_pReply, ReplyGuard::Aborted); }
+
+    // True when the network's thread writes the body into a buffer of its own.
+    bool Written() const { return m_pReply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid(); }
 
     // Refuses a told length past the bound before its bytes come. The
     // length of a compressed answer says nothing of what it inflates to.
@@ -146,60 +233,167 @@ public:
             ReplyGuard::GiveUp(m_pReply, ReplyGuard::TooLarge);
     }
 
-    // Takes in what has come; false once it passed the bound or would not
-    // inflate, as Failure tells.
-    bool TakeIn()
+    void Schedule()
     {
-        if (Written() || m_bFailed)
-            return !m_bFailed;
+        if (m_bScheduled || m_bDone)
+            return;
+        m_bScheduled = true;
+        QTimer::singleShot(0, this, [this]() { Step(); });
+    }
+
+    // One turn's work; once it is all done and the reply finished, the body
+    // is whole.
+    void Step()
+    {
+        m_bScheduled = false;
+        if (m_bDone)
+            return;
+        const bool more = !m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && Work();
+        if (m_bDone)
+            return;
+        if (more)
+            Schedule();
+        else if (m_bFinished || m_bFailed)
+            Finish();
+    }
+
+    // True while more is ready for the next turn.
+    bool Work()
+    {
+        if (Written()) {
+            if (!Compressed(m_pReply) || !m_bFinished)
+                return false;
+            if (!m_pInflater) {
+                // Written whole by the network's thread, as it came.
+                m_Storage = m_pReply->attribute(QNetworkRequest::DownloadBufferAttribute).value<QSharedPointer<char>>();
+                m_pInflater.reset(new Inflater(m_MaxBytes));
+                m_pInflater->Give(QByteArray::fromRawData(m_Storage.data(), TellsLength()));
+            }
+            return Inflate();
+        }
         if (Compressed(m_pReply)) {
             if (!m_pInflater)
                 m_pInflater.reset(new Inflater(m_MaxBytes));
-            while (m_pReply->bytesAvailable() > 0) {
-                const QByteArray bytes = m_pReply->read(ReplyBody::kReadAhead);
-                const Inflater::Result result = m_pInflater->Feed(bytes.constData(), bytes.size());
-                if (result != Inflater::Fed)
-                    return Refuse(result == Inflater::Over ? ReplyGuard::TooLarge : ReplyGuard::Corrupted);
+            if (!m_bInputLeft) {
+                if (m_pReply->bytesAvailable() <= 0)
+                    return false;
+                m_pInflater->Give(m_pReply->read(ReplyBody::kStepBytes));
+                m_bInputLeft = true;
             }
-            return true;
+            return Inflate() || (!m_bFailed && m_pReply->bytesAvailable() > 0);
+        }
+        const qint64 take = qMin(m_pReply->bytesAvailable(), ReplyBody::kStepBytes);
+        if (take <= 0)
+            return false;
+        if (Over(m_Received.size() + take)) {
+            Refuse(ReplyGuard::TooLarge);
+            return false;
         }
         if (m_Received.isEmpty()) {
             const qint64 length = m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            if (length > 0 && !Over(length) && length < INT_MAX)
-                m_Received.reserve(int(length));
+            if (length > 0 && !Over(length))
+                MakeRoom(m_Received, length, length);
         }
-        const qint64 available = m_pReply->bytesAvailable();
-        if (available > 0 && Over(m_Received.size() + available))
-            return Refuse(ReplyGuard::TooLarge);
-        m_Received.append(m_pReply->readAll());
-        return true;
+        const int at = m_Received.size();
+        MakeRoom(m_Received, at + take, m_MaxBytes);
+        m_Received.resize(at + int(take));
+        const qint64 got = m_pReply->read(m_Received.data() + at, take);
+        m_Received.resize(at + int(qMax<qint64>(got, 0)));
+        return m_pReply->bytesAvailable() > 0;
     }
 
-    ReplyGuard::Mark Failure() const { return m_Failure; }
+    // Inflates one turn's worth; true while more is ready.
+    bool Inflate()
+    {
+        switch (m_pInflater->Run(ReplyBody::kStepBytes)) {
+        case Inflater::More:
+            return true;
+        case Inflater::NeedInput:
+            m_bInputLeft = false;
+            return false;
+        case Inflater::Over:
+            Refuse(ReplyGuard::TooLarge);
+            return false;
+        case Inflater::Corrupt:
+            Refuse(ReplyGuard::Corrupted);
+            return false;
+        }
+        return false;
+    }
 
-    // True when the network's thread writes the body into a buffer of its own.
-    bool Written() const { return m_pReply->attribute(QNetworkRequest::DownloadBufferAttribute).isValid(); }
+    int TellsLength() const
+    {
+        const qint64 length = m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        return int(qBound<qint64>(0, length, INT_MAX - 1));
+    }
 
-    QByteArray Received() { return m_pInflater ? m_pInflater->Inflated() : std::move(m_Received); }
+    void Finish()
+    {
+        // A stream that stops short of its end is no answer, as one that
+        // would not inflate.
+        if (!m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && m_pInflater
+            && !m_pInflater->Ended())
+            Refuse(ReplyGuard::Corrupted);
+        m_bDone = true;
+        emit Whole();
+    }
 
-private:
-    bool Refuse(ReplyGuard::Mark mark)
+    void Refuse(ReplyGuard::Mark mark)
     {
         m_bFailed = true;
         m_Failure = mark;
         m_Received = QByteArray();
         m_pInflater.reset();
-        ReplyGuard::GiveUp(m_pReply, mark);
-        return false;
+        m_Storage.reset();
+        if (m_pReply->isFinished())
+            ReplyGuard::Set(m_pReply, mark);
+        else
+            ReplyGuard::GiveUp(m_pReply, mark);
     }
 
     QNetworkReply *m_pReply;
-    qint64 m_MaxBytes;
+    const qint64 m_MaxBytes;
     QByteArray m_Received;
     std::unique_ptr<Inflater> m_pInflater;
+    // The compressed body the network's thread wrote, while it inflates.
+    QSharedPointer<char> m_Storage;
+    bool m_bInputLeft = false;
+    bool m_bFinished = false;
+    bool m_bScheduled = false;
+    bool m_bDone = false;
     bool m_bFailed = false;
     ReplyGuard::Mark m_Failure = ReplyGuard::Aborted;
 };
+
+ReplyBody::Taken Reader::Take()
+{
+    ReplyBody::Taken taken;
+    Q_ASSERT(m_bDone);
+    if (m_bFailed || !m_bDone) {
+        taken.Fail(m_bFailed ? m_Failure : ReplyGuard::Aborted);
+        return taken;
+    }
+    if (m_pInflater) {
+        taken.data = m_pInflater->Inflated();
+        m_pInflater.reset();
+        m_Storage.reset();
+        return taken;
+    }
+    const QVariant direct = m_pReply->attribute(QNetworkRequest::DownloadBufferAttribute);
+    if (direct.isValid()) {
+        taken.storage = direct.value<QSharedPointer<char>>();
+        taken.data = QByteArray::fromRawData(taken.storage.data(), TellsLength());
+        return taken;
+    }
+    Trim(m_Received);
+    taken.data = std::move(m_Received);
+    return taken;
+}
+
+Reader *ReaderOf(const QNetworkReply *reply)
+{
+    return reply ? reply->findChild<Reader *>(kReaderName, Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 } // namespace
 
@@ -214,46 +408,49 @@ void ReplyBody::Prepare(QNetworkRequest &request, qint64 maxBytes)
                          maxBytes > 0 && maxBytes < INT_MAX ? maxBytes : qint64(INT_MAX - 1));
 }
 
-void ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes)
+ReplyBody::Sent ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes, int timeout)
 {
-    Reader *reader = new Reader(reply, maxBytes);
+    new Reader(reply, maxBytes);
     // Qt's network thread stops reading the socket while this much waits
     // unread, so the bound is checked as the bytes come, not only at the
     // progress signal, which does not come while more is queued.
     reply->setReadBufferSize(kReadAhead);
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reader, [reader]() { reader->CheckLength(); });
-    QObject::connect(reply, &QIODevice::readyRead, reader, [reader]() { reader->TakeIn(); });
+    ReplyGuard::Guard(reply, timeout, maxBytes);
+    return Sent(reply);
 }
 
-ReplyBody::Taken ReplyBody::Take(QNetworkReply *reply)
+ReplyBody::Sent ReplyBody::Get(QNetworkAccessManager *manager, QNetworkRequest request, qint64 maxBytes, int timeout)
 {
+    Prepare(request, maxBytes);
+    return Read(manager->get(request), maxBytes, timeout);
+}
+
+ReplyBody::Sent ReplyBody::Post(QNetworkAccessManager *manager, QNetworkRequest request, const QByteArray &body,
+                                qint64 maxBytes, int timeout)
+{
+    Prepare(request, maxBytes);
+    return Read(manager->post(request, body), maxBytes, timeout);
+}
+
+bool ReplyBody::Sent::Done() const
+{
+    const Reader *reader = ReaderOf(m_pReply);
+    return reader && reader->Done();
+}
+
+QMetaObject::Connection ReplyBody::Sent::WhenDone(QObject *context, std::function<void()> done) const
+{
+    Reader *reader = ReaderOf(m_pReply);
+    return reader ? QObject::connect(reader, &Reader::Whole, context, std::move(done)) : QMetaObject::Connection();
+}
+
+ReplyBody::Taken ReplyBody::Sent::Take() const
+{
+    Reader *reader = ReaderOf(m_pReply);
+    if (reader)
+        return reader->Take();
     Taken taken;
-    // Found by its name: it declares no meta-object of its own.
-    Reader *reader = static_cast<Reader *>(reply->findChild<QObject *>(kReaderName, Qt::FindDirectChildrenOnly));
-    const QVariant direct = reply->attribute(QNetworkRequest::DownloadBufferAttribute);
-    if (direct.isValid()) {
-        taken.storage = direct.value<QSharedPointer<char>>();
-        const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-        taken.data = QByteArray::fromRawData(taken.storage.data(), int(qBound<qint64>(0, length, INT_MAX - 1)));
-        if (!Compressed(reply))
-            return taken;
-        // Written whole by the network's thread, as it came: inflated now.
-        Inflater inflater(reader ? reader->MaxBytes() : 0);
-        const Inflater::Result result = inflater.Feed(taken.data.constData(), taken.data.size());
-        taken.storage.reset();
-        taken.data = result == Inflater::Fed ? inflater.Inflated() : QByteArray();
-        if (result != Inflater::Fed)
-            taken.Fail(result == Inflater::Over ? ReplyGuard::TooLarge : ReplyGuard::Corrupted);
-        return taken;
-    }
-    if (!reader) {
-        taken.data = reply->readAll();
-        return taken;
-    }
-    if (reader->TakeIn())
-        taken.data = reader->Received();
-    else
-        taken.Fail(reader->Failure());
+    taken.Fail(ReplyGuard::Aborted);
     return taken;
 }
 
@@ -262,3 +459,5 @@ void ReplyBody::Taken::Fail(ReplyGuard::Mark mark)
     tooLarge = mark == ReplyGuard::TooLarge;
     errorText = ReplyGuard::MarkText(mark);
 }
+
+#include "ReplyBody.moc"

@@ -2,34 +2,37 @@
 #define REPLYBODY_H
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QSharedPointer>
 #include <QString>
 
+#include <functional>
+
 #include "network/ReplyGuard.h"
 
+class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
+class QObject;
 
-// The one way the body of a command's or an image's answer is read: within
-// a bound, whatever its framing. An answer of a told length within the
-// bound is written by Qt's network thread straight into one buffer of that
-// length, never copied on the window's thread. Any other (chunked, of no
-// told length) is taken in as its bytes come, Qt holding at most
-// kReadAhead of them unread, and is given up as too large
+// The one way a command or an image is asked for and the body of its answer
+// read: within a bound, whatever its framing. An answer of a told length
+// within the bound is written by Qt's network thread straight into one
+// buffer of that length, never copied on the window's thread. Any other
+// (chunked, of no told length) is taken in as its bytes come, Qt holding at
+// most kReadAhead of them unread, and is given up as too large
 // (ReplyGuard::TooLarge) as soon as its bytes pass the bound: memory stays
 // near the bound however fast the answer comes. A gzip or deflate answer
 // is asked for and inflated here, not by Qt, so that the bound counts its
-// inflated bytes: as they come, or from the buffer Qt wrote it into.
+// inflated bytes. The window's thread copies or inflates at most kStepBytes
+// in one turn of its loop, so no answer holds it longer than that takes.
 class ReplyBody
 {
 public:
     // The most bytes Qt keeps unread for an answer taken in as it comes.
     static const qint64 kReadAhead = 1024 * 1024;
-
-    // Before the request is sent; maxBytes 0: no bound.
-    static void Prepare(QNetworkRequest &request, qint64 maxBytes);
-    // Right after it is sent, with the same bound: reads reply from then on.
-    static void Read(QNetworkReply *reply, qint64 maxBytes);
+    // The most bytes copied or inflated in one turn of the window's loop.
+    static const qint64 kStepBytes = 256 * 1024;
 
     struct Taken
     {
@@ -44,8 +47,39 @@ public:
         bool Failed() const { return !errorText.isEmpty(); }
         void Fail(ReplyGuard::Mark mark);
     };
-    // Once reply has finished without an error: its whole body.
-    static Taken Take(QNetworkReply *reply);
+
+    // A request on the wire, made only by Get or Post: its body is always
+    // read within the bound it was sent with.
+    class Sent
+    {
+    public:
+        Sent() = default;
+        QNetworkReply *Reply() const { return m_pReply; }
+        // True once the body is whole, or the reply failed or was given up.
+        bool Done() const;
+        // Calls done in context once Done; the connection drops the call.
+        QMetaObject::Connection WhenDone(QObject *context, std::function<void()> done) const;
+        // Once Done, without a network error: the whole body.
+        Taken Take() const;
+
+    private:
+        friend class ReplyBody;
+        explicit Sent(QNetworkReply *reply)
+            : m_pReply(reply)
+        {
+        }
+        QNetworkReply *m_pReply = nullptr;
+    };
+
+    // Sends request, its body read within maxBytes (0: no bound) and the
+    // request given up after timeout ms of silence (ReplyGuard::Guard).
+    static Sent Get(QNetworkAccessManager *manager, QNetworkRequest request, qint64 maxBytes, int timeout);
+    static Sent Post(QNetworkAccessManager *manager, QNetworkRequest request, const QByteArray &body, qint64 maxBytes,
+                     int timeout);
+
+private:
+    static void Prepare(QNetworkRequest &request, qint64 maxBytes);
+    static Sent Read(QNetworkReply *reply, qint64 maxBytes, int timeout);
 };
 
 #endif // REPLYBODY_H

@@ -73,24 +73,6 @@ void GiveMemoryBack()
 #endif
 }
 
-// A large reply is parsed and listed on the reply worker, so its values
-// live in that thread's arena. malloc_trim gives back the free space inside
-// every arena but the top of the main one only; a worker arena's top is
-// given back as blocks are freed into it, past the trim threshold, which
-// glibc raises after each large block freed, up to 64 MiB. Any threshold
-// set by hand also stops glibc raising the mmap threshold, and then every
-// block over 128 KiB (each cover's body and decode) is a fresh mapping, its
-// pages faulted in anew: the mmap threshold is set to the most glibc would
-// raise it to, and the trim threshold to a few MiB.
-void FixTrimThreshold()
-{
-#ifdef __GLIBC__
-    static const bool fixed =
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) == 1 && mallopt(M_TRIM_THRESHOLD, 8 * 1024 * 1024) == 1;
-    Q_UNUSED(fixed)
-#endif
-}
-
 // Every live client, so that a session end reaches them all.
 QList<TCPClient *> &Clients()
 {
@@ -105,7 +87,6 @@ TCPClient::TCPClient(QObject *parent)
     , m_pManager(new QNetworkAccessManager)
     , m_nSession(DeviceSession::Of(parent))
 {
-    FixTrimThreshold();
     Clients().append(this);
     UtilQuillmer::MakeCoverArtDir();
 }
@@ -146,7 +127,7 @@ void TCPClient::AbortAll()
         if (!reply)
             continue;
         ReplyGuard::Set(reply, ReplyGuard::Aborted);
-        // A finished one is being parsed: the mark alone drops its answer.
+        // A finished one is being read or parsed: the mark alone drops its answer.
         if (!reply->isFinished())
             reply->abort();
     }
@@ -184,15 +165,15 @@ bool TCPClient::CheckCanSend(const char *func) const
     return true;
 }
 
-TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 maxBytes)
+TCPClient::WaitResult TCPClient::Wait(const ReplyBody::Sent &sent)
 {
     QPointer<TCPClient> self(this);
+    QNetworkReply *reply = sent.Reply();
     QPointer<QNetworkReply> guard(reply);
-    if (!reply->isFinished()) {
+    if (!sent.Done()) {
         QEventLoop loop;
-        connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        sent.WhenDone(&loop, [&loop]() { loop.quit(); });
         connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
-        ReplyGuard::Guard(reply, timeout, maxBytes);
         NestedLoop nested;
         loop.exec();
     }
@@ -200,7 +181,7 @@ TCPClient::WaitResult TCPClient::Wait(QNetworkReply *reply, int timeout, qint64 
         return WaitGone;
     // Every loop ends when the program quits, the reply's own or not: its
     // buffer may still be written by the network's thread.
-    return reply->isFinished() ? WaitFinished : WaitQuit;
+    return sent.Done() ? WaitFinished : WaitQuit;
 }
 
 // A command's answer on its way from the wire to its handlers.
@@ -240,15 +221,14 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     // An answer of a told length is written by the network's thread straight
     // into one buffer of that length: copied piece by piece on the window's
     // thread, 20 MB took hundreds of milliseconds there.
-    ReplyBody::Prepare(request, m_CommandMaxBytes);
-    QNetworkReply *reply = m_pManager->post(request, body);
+    const ReplyBody::Sent sent = ReplyBody::Post(m_pManager, request, body, m_CommandMaxBytes, m_CommandTimeout);
+    QNetworkReply *reply = sent.Reply();
     m_CommandReplies << reply;
-    ReplyBody::Read(reply, m_CommandMaxBytes);
     // A row's count asked by a view's scan: a failure lets the scan ask again.
     const CoverOrigin origin = CoverOrigin::Active();
 
     Answer answer;
-    if (!ReadAnswer(reply, answer))
+    if (!ReadAnswer(sent, answer))
         return;
     CommandSocketOption::SetNoDelayTo(this, url, overlapped || m_CommandReplies.size() > 1);
     if (!ParseAnswer(reply, answer))
@@ -256,10 +236,11 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     HandOver(reply, answer, origin, nCmdID, nIndex < 0 ? -1 : nIndex);
 }
 
-bool TCPClient::ReadAnswer(QNetworkReply *reply, Answer &answer)
+bool TCPClient::ReadAnswer(const ReplyBody::Sent &sent, Answer &answer)
 {
     QPointer<TCPClient> self(this);
-    const WaitResult waited = Wait(reply, m_CommandTimeout, m_CommandMaxBytes);
+    QNetworkReply *reply = sent.Reply();
+    const WaitResult waited = Wait(sent);
     if (waited == WaitGone) {
         if (self)
             m_CommandReplies.removeAll(reply);
@@ -276,7 +257,7 @@ bool TCPClient::ReadAnswer(QNetworkReply *reply, Answer &answer)
     answer.tooLarge = answer.failed && ReplyGuard::Has(reply, ReplyGuard::TooLarge);
     if (answer.failed)
         return true;
-    ReplyBody::Taken body = ReplyBody::Take(reply);
+    ReplyBody::Taken body = sent.Take();
     if (body.Failed()) {
         answer.failed = true;
         answer.tooLarge = body.tooLarge;
@@ -378,13 +359,12 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
 
     QNetworkRequest request(target);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    ReplyBody::Prepare(request, CoverStore::kMaxImageBytes);
-    QNetworkReply *reply = m_pManager->get(request);
+    const ReplyBody::Sent sent = ReplyBody::Get(m_pManager, request, CoverStore::kMaxImageBytes, m_ImageTimeout);
+    QNetworkReply *reply = sent.Reply();
     const int slot = TakeImageSlot(reply);
-    ReplyBody::Read(reply, CoverStore::kMaxImageBytes);
 
     QPointer<TCPClient> self(this);
-    const WaitResult waited = Wait(reply, m_ImageTimeout, CoverStore::kMaxImageBytes);
+    const WaitResult waited = Wait(sent);
     if (waited == WaitGone) {
         *gone = !self;
         if (self)
@@ -401,7 +381,7 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
     QString errorText = failed ? ReplyGuard::ErrorText(reply) : QString();
     ReplyBody::Taken body;
     if (!failed)
-        body = ReplyBody::Take(reply);
+        body = sent.Take();
     delete reply;
     ReleaseImageSlot(slot);
     if (body.Failed()) {

@@ -95,12 +95,13 @@ private:
         WaitGone, // the client or the reply was destroyed
         WaitQuit  // the program quits: the reply may still be running
     };
-    WaitResult Wait(QNetworkReply *reply, int timeout, qint64 maxBytes);
+    // Until the answer's body is whole (ReplyBody::Sent::Done).
+    WaitResult Wait(const ReplyBody::Sent &sent);
     // The three steps of a command after it is sent; a false one has dropped
     // the reply (or the client is gone) and nothing more is done.
     struct Answer;
     // Waits for the whole answer and takes its body.
-    bool ReadAnswer(QNetworkReply *reply, Answer &answer);
+    bool ReadAnswer(const ReplyBody::Sent &sent, Answer &answer);
     // Parses a large body on the reply worker while the window turns.
     bool ParseAnswer(QNetworkReply *reply, Answer &answer);
     // Lets the reply go and hands the answer or the failure to the handlers.

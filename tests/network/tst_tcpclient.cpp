@@ -1102,10 +1102,40 @@ void TestTCPClient::compressedAnswerInflated_data()
 {
     QTest::addColumn<int>("framing");
     QTest::addColumn<QString>("error");
-    QTest::newRow("gzip") << int(TestDevice::FramingGzip) << QString();
-    QTest::newRow("deflate") << int(TestDevice::FramingDeflate) << QString();
-    QTest::newRow("gzip, chunked") << int(TestDevice::FramingGzipChunked) << QString();
-    QTest::newRow("gzip that does not inflate") << int(TestDevice::FramingBadGzip) << QString("Data corrupted");
+    // A body of the test's own (its text, then as sent); none: the flood's.
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("encoded");
+    QTest::newRow("gzip") << int(TestDevice::FramingGzip) << QString() << QByteArray() << QByteArray();
+    QTest::newRow("deflate") << int(TestDevice::FramingDeflate) << QString() << QByteArray() << QByteArray();
+    QTest::newRow("gzip, chunked") << int(TestDevice::FramingGzipChunked) << QString() << QByteArray() << QByteArray();
+    QTest::newRow("gzip that does not inflate")
+        << int(TestDevice::FramingBadGzip) << QString("Data corrupted") << QByteArray() << QByteArray();
+
+    // The stream's end: its last long match (a run of blanks after the
+    // text) crosses an output step of 256 KiB as the input runs out.
+    const QByteArray open = "{\"success\":true,\"msg\":\"\",\"Pad\":\"", close = "\"}";
+    const int blanks = 250;
+    const QByteArray tail =
+        open + QByteArray(262168 - blanks - open.size() - close.size(), 'x') + close + QByteArray(blanks, ' ');
+    QTest::newRow("deflate, last match across an output step")
+        << int(TestDevice::FramingDeflate) << QString() << tail << TestDevice::Compress(tail, false);
+    // Several gzip members make one body.
+    const QByteArray text = open + QByteArray(3 * 1024 * 1024, 'y') + close;
+    const int half = text.size() / 2;
+    const QByteArray members = TestDevice::Compress(text.left(half), true) + TestDevice::Compress(text.mid(half), true);
+    QTest::newRow("gzip of two members") << int(TestDevice::FramingGzip) << QString() << text << members;
+    QTest::newRow("gzip, chunked, of two members")
+        << int(TestDevice::FramingGzipChunked) << QString() << text << members;
+    // A stream that stops before its end is no answer.
+    const QByteArray gzip = TestDevice::Compress(text, true), deflate = TestDevice::Compress(text, false);
+    QTest::newRow("gzip cut short") << int(TestDevice::FramingGzip) << QString("Data corrupted") << text
+                                    << gzip.left(gzip.size() / 2);
+    QTest::newRow("gzip without its trailer")
+        << int(TestDevice::FramingGzip) << QString("Data corrupted") << text << gzip.left(gzip.size() - 8);
+    QTest::newRow("gzip, chunked, cut short")
+        << int(TestDevice::FramingGzipChunked) << QString("Data corrupted") << text << gzip.left(gzip.size() / 2);
+    QTest::newRow("deflate cut short") << int(TestDevice::FramingDeflate) << QString("Data corrupted") << text
+                                       << deflate.left(deflate.size() / 2);
 }
 
 void TestTCPClient::compressedAnswerInflated()
@@ -1115,9 +1145,12 @@ void TestTCPClient::compressedAnswerInflated()
     // not inflate is an error, never a success.
     QFETCH(int, framing);
     QFETCH(QString, error);
-    const qint64 size = 3 * 1024 * 1024;
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, encoded);
+    const qint64 size = plain.isEmpty() ? 3 * 1024 * 1024 : plain.size();
     TestDevice device;
     device.SetFlood(size, TestDevice::Framing(framing));
+    device.SetFloodBody(encoded);
     device.SetFault(TestDevice::FaultFlood);
     TCPClient client;
     client.SetAddr(device.Addr());
@@ -1128,6 +1161,8 @@ void TestTCPClient::compressedAnswerInflated()
     if (!error.isEmpty()) {
         QCOMPARE(info.count(), 0);
         QCOMPARE(failed.count(), 1);
+        // The user is told as for any answer that cannot be read.
+        QCOMPARE(failed[0][0].toString(), QString("Network error"));
         QVERIFY2(CommandMessages().contains("Network Error : [" + error + "]"), qPrintable(CommandMessages()));
         return;
     }
@@ -1135,8 +1170,12 @@ void TestTCPClient::compressedAnswerInflated()
     QCOMPARE(info.count(), 1);
     const QString text = info[0][0].toString();
     QCOMPARE(text.size(), int(size));
-    QVERIFY(text.startsWith("{\"success\":true,\"msg\":\"\",\"Pad\":\"xxx"));
-    QVERIFY(text.endsWith("xxx\"}"));
+    if (!plain.isEmpty()) {
+        QVERIFY(text == QString::fromUtf8(plain));
+    } else {
+        QVERIFY(text.startsWith("{\"success\":true,\"msg\":\"\",\"Pad\":\"xxx"));
+        QVERIFY(text.endsWith("xxx\"}"));
+    }
     const QList<TestDevice::Request> requests = device.Requests();
     QVERIFY(!requests.isEmpty());
     QCOMPARE(requests.last().headers.value("accept-encoding"), QByteArray("gzip, deflate"));
@@ -1380,10 +1419,15 @@ void TestTCPClient::coverArtNotStored_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("fault");
     QTest::addColumn<bool>("logged");
-    QTest::newRow("not an image") << "Image/text" << int(TestDevice::FaultNone) << false;
-    QTest::newRow("404") << "Nothing/here" << int(TestDevice::FaultNone) << true;
-    QTest::newRow("closed") << "Cd/3" << int(TestDevice::FaultClose) << true;
-    QTest::newRow("too large") << "Cd/4" << int(TestDevice::FaultHugeBody) << true;
+    // A gzip body sent instead (FaultFlood).
+    QTest::addColumn<QByteArray>("gzip");
+    QTest::newRow("not an image") << "Image/text" << int(TestDevice::FaultNone) << false << QByteArray();
+    QTest::newRow("404") << "Nothing/here" << int(TestDevice::FaultNone) << true << QByteArray();
+    QTest::newRow("closed") << "Cd/3" << int(TestDevice::FaultClose) << true << QByteArray();
+    QTest::newRow("too large") << "Cd/4" << int(TestDevice::FaultHugeBody) << true << QByteArray();
+    // Cut short, the picture would decode to its top rows and grey.
+    const QByteArray gzip = TestDevice::Compress(TestDevice::MakeImage("cut", "JPG", 512), true);
+    QTest::newRow("gzip cut short") << "Cd/5" << int(TestDevice::FaultFlood) << true << gzip.left(gzip.size() * 3 / 4);
 }
 
 void TestTCPClient::coverArtNotStored()
@@ -1391,9 +1435,12 @@ void TestTCPClient::coverArtNotStored()
     QFETCH(QString, path);
     QFETCH(int, fault);
     QFETCH(bool, logged);
+    QFETCH(QByteArray, gzip);
     TestDevice device;
     device.SetImage("Image/text", "this is no image");
     device.SetImageFault(TestDevice::Fault(fault));
+    device.SetFlood(1, TestDevice::FramingGzip);
+    device.SetFloodBody(gzip);
     device.SetHugeBodySize(int(CoverStore::kMaxImageBytes) + 1024 * 1024);
     TCPClient client;
     QSignalSpy spy(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));

@@ -266,9 +266,10 @@ void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
         return;
     const qint64 size = m_FloodSize;
     const Framing framing = m_FloodFraming;
+    const QByteArray given = m_FloodBody;
     const std::shared_ptr<std::atomic<qint64>> sent = m_pFloodSent;
     m_FloodSockets << fd;
-    m_Floods.emplace_back([fd, size, framing, contentType, sent]() {
+    m_Floods.emplace_back([fd, size, framing, given, contentType, sent]() {
         const int flags = ::fcntl(fd, F_GETFL);
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
         const auto write = [fd](const QByteArray &bytes) {
@@ -319,6 +320,28 @@ void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
             return;
         }
         const bool gzip = framing != FramingDeflate;
+        const QByteArray coding = gzip ? "Content-Encoding: gzip\r\n" : "Content-Encoding: deflate\r\n";
+        const auto writeCompressed = [&](const QByteArray &body) {
+            if (framing == FramingGzipChunked) {
+                if (!write(head + coding + "Transfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n"))
+                    return;
+                for (int at = 0; at < body.size(); at += 64 * 1024) {
+                    const QByteArray bytes = body.mid(at, 64 * 1024);
+                    if (!write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n"))
+                        return;
+                }
+                if (write("0\r\n\r\n"))
+                    *sent += size;
+                return;
+            }
+            const QByteArray length = "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+            if (write(head + coding + length + "Connection: keep-alive\r\n\r\n") && write(body))
+                *sent += size;
+        };
+        if (!given.isEmpty()) {
+            writeCompressed(given);
+            return;
+        }
         // Compressed, with its length told. A full flush makes the output of each
         // piece stand alone, so the pad's pieces, all alike, are compressed
         // once and their output repeated.
@@ -364,23 +387,24 @@ void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
         for (const quint32 word : {quint32(crc), quint32(size)})
             for (int shift = 0; gzip && shift < 32; shift += 8)
                 body += char((word >> shift) & 0xff);
-        const QByteArray coding = gzip ? "Content-Encoding: gzip\r\n" : "Content-Encoding: deflate\r\n";
-        if (framing == FramingGzipChunked) {
-            if (!write(head + coding + "Transfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n"))
-                return;
-            for (int at = 0; at < body.size(); at += 64 * 1024) {
-                const QByteArray bytes = body.mid(at, 64 * 1024);
-                if (!write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n"))
-                    return;
-            }
-            if (write("0\r\n\r\n"))
-                *sent += size;
-            return;
-        }
-        const QByteArray length = "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-        if (write(head + coding + length + "Connection: keep-alive\r\n\r\n") && write(body))
-            *sent += size;
+        writeCompressed(body);
     });
+}
+
+QByteArray TestDevice::Compress(const QByteArray &plain, bool gzip)
+{
+    z_stream stream = {};
+    if (deflateInit2(&stream, 9, Z_DEFLATED, gzip ? 15 + 16 : -15, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    QByteArray out(int(deflateBound(&stream, uLong(plain.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(plain.constData()));
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int ret = deflate(&stream, Z_FINISH);
+    out.resize(out.size() - int(stream.avail_out));
+    deflateEnd(&stream);
+    return ret == Z_STREAM_END ? out : QByteArray();
 }
 
 void TestDevice::EndFloods()

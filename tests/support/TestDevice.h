@@ -145,6 +145,11 @@ public:
         m_FloodSize = bytes;
         m_FloodFraming = framing;
     }
+    // A compressed flood (gzip, deflate, gzip chunked) sends these bytes as
+    // its body instead, under the framing's coding; empty: the usual body.
+    void SetFloodBody(const QByteArray &encoded) { m_FloodBody = encoded; }
+    // plain as one gzip member, or as raw deflate.
+    static QByteArray Compress(const QByteArray &plain, bool gzip);
     // Body bytes the floods have written so far (a gzip body counts once sent).
     qint64 FloodSent() const;
     // Ends every flood (closing its connection) and waits for its thread.
@@ -249,6 +254,7 @@ private:
 
     qint64 m_FloodSize = 64 * 1024 * 1024;
     Framing m_FloodFraming = FramingChunked;
+    QByteArray m_FloodBody;
     std::shared_ptr<std::atomic<qint64>> m_pFloodSent = std::make_shared<std::atomic<qint64>>(0);
     std::vector<std::thread> m_Floods;
     QList<int> m_FloodSockets;

@@ -1,0 +1,14 @@
+// Built into every test and benchmark: the process starts as the program's
+// own does, whatever the test makes.
+#include <QCoreApplication>
+
+#include "util/Allocator.h"
+
+namespace {
+void SetUp()
+{
+    Allocator::SetPolicy();
+}
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(SetUp)
