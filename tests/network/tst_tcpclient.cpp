@@ -157,10 +157,13 @@ private slots:
 
 private:
     QString CommandMessages() const;
-    // Every row cover of the client has been answered or dropped.
+    // Every row cover of the client has been answered or dropped. The wait
+    // is for that outcome, as long as it may take: the program gives a
+    // fetch up three image time-outs after its start at the latest (the
+    // reply guard's deadline), however slowly a loaded machine reads it.
     static bool Settled(const TCPClient &client)
     {
-        return QTest::qWaitFor([&client]() { return client.PendingCovers() == 0; }, 10000);
+        return QTest::qWaitFor([&client]() { return client.PendingCovers() == 0; }, 3 * client.ImageTimeout() + 10000);
     }
 };
 
