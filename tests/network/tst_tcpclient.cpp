@@ -160,10 +160,13 @@ private slots:
 
 private:
     QString CommandMessages() const;
-    // Every row cover of the client has been answered or dropped.
+    // Every row cover of the client has been answered or dropped. The wait
+    // is for that outcome, as long as it may take: the program gives a
+    // fetch up three image time-outs after its start at the latest (the
+    // reply guard's deadline), however slowly a loaded machine reads it.
     static bool Settled(const TCPClient &client)
     {
-        return QTest::qWaitFor([&client]() { return client.PendingCovers() == 0; }, 10000);
+        return QTest::qWaitFor([&client]() { return client.PendingCovers() == 0; }, 3 * client.ImageTimeout() + 10000);
     }
 };
 
@@ -976,25 +979,36 @@ void TestTCPClient::quitWhileAnAnswerArrives()
         device.SetFault(TestDevice::FaultTrickle);
         device.SetImageFault(TestDevice::FaultTrickle);
         device.SetTrickleInterval(20);
-        connect(&device, &TestDevice::SigTrickled, this, [](int sent) {
-            if (sent == 2)
-                QCoreApplication::exit(0);
+        // A request that failed at once is silent too when it is an image:
+        // only a quit inside the request's wait shows it was dropped there.
+        bool waiting = false;
+        int quitsWhileWaiting = 0;
+        connect(&device, &TestDevice::SigTrickled, this, [&](int sent) {
+            if (sent != 2)
+                return;
+            quitsWhileWaiting += waiting;
+            QCoreApplication::exit(0);
         });
         TCPClient client;
         client.SetAddr(device.Addr());
         QSignalSpy info(&client, &TCPClient::SigRespInfo);
         QSignalSpy error(&client, &TCPClient::SigRespError);
         QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+        waiting = true;
         if (image)
             client.RequestCoverArt(device.ImageAddr("Album/1"));
         else
             client.RequestCommand("{\"Cmd0\":\"Etc\"}", 1, -1);
-        std::printf("answers %d errors %d covers %d\n", info.count(), error.count(), cover.count());
+        waiting = false;
+        std::printf("quits while waiting %d, answers %d errors %d covers %d, files [%s], log [%s]\n", quitsWhileWaiting,
+                    info.count(), error.count(), cover.count(),
+                    qPrintable(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files).join(", ")),
+                    qPrintable(CommandMessages()));
         std::fflush(stdout);
         std::_Exit(0);
     }
     const QByteArray out = TestUtil::RunQuitChild(30000);
-    QVERIFY2(out.contains("answers 0 errors 0 covers 0"), out.constData());
+    QVERIFY2(out.contains("quits while waiting 1, answers 0 errors 0 covers 0, files [], log []"), out.constData());
 }
 
 namespace {

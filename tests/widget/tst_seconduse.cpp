@@ -79,6 +79,24 @@ QString ForeignActions(QMenu *menu)
     return foreign.join(", ");
 }
 
+// What a user sees of menu, in order: each action's text and state, a
+// submenu's entries under its own.
+QStringList Shape(QMenu *menu, const QString &indent = QString())
+{
+    QStringList shape;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            shape << indent + "----";
+            continue;
+        }
+        shape << indent + action->text() + (action->isEnabled() ? "" : " (off)")
+                     + (action->isCheckable() ? (action->isChecked() ? " [x]" : " [ ]") : "");
+        if (action->menu())
+            shape << Shape(action->menu(), indent + "  ");
+    }
+    return shape;
+}
+
 QMenu *ShownMenu()
 {
     if (QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
@@ -126,7 +144,9 @@ private:
     int UseButtons(QPointer<QWidget> &page, const QString &pageName, bool bar);
     int UseRows(QPointer<QWidget> &page, const QString &pageName);
     // Picks each entry of the menu open() opens, open() again before each.
-    int UseMenu(QPointer<QWidget> &page, const QString &pageName, const std::function<QMenu *()> &open);
+    // menuName tells the menu among the page's.
+    int UseMenu(QPointer<QWidget> &page, const QString &pageName, const QString &menuName,
+                const std::function<QMenu *()> &open);
 
     TestDevice *m_Device = nullptr;
     TestMusicDB *m_DB = nullptr;
@@ -309,7 +329,7 @@ QMap<QString, int> TestSecondUse::Alive(QWidget *page) const
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QMap<QString, int> alive;
     // The entries of the menus' last fill stay until the next; that each
-    // menu owns its entries is checked as it opens.
+    // menu owns its entries, and shows them once, is checked as it opens.
     for (QObject *object : page->findChildren<QObject *>())
         if (!(qobject_cast<QAction *>(object) && qobject_cast<QMenu *>(object->parent())))
             ++alive[object->metaObject()->className()];
@@ -337,11 +357,17 @@ static QString Grown(const QMap<QString, int> &before, const QMap<QString, int> 
     return grown.join(", ");
 }
 
-int TestSecondUse::UseMenu(QPointer<QWidget> &page, const QString &pageName, const std::function<QMenu *()> &open)
+int TestSecondUse::UseMenu(QPointer<QWidget> &page, const QString &pageName, const QString &menuName,
+                           const std::function<QMenu *()> &open)
 {
     QMenu *menu = open();
     if (!menu)
         return 0;
+    // Opened again with nothing picked in between, a menu shows what it
+    // showed: a fill that adds to the last one or loses entries shows here,
+    // as the entries are not counted alive. (A pick may change them: a
+    // selection, a toggle.)
+    const QStringList first = Shape(menu);
     const int n = Entries(menu).size();
     HideMenus();
     for (int i = 0; i < n; ++i) {
@@ -350,6 +376,9 @@ int TestSecondUse::UseMenu(QPointer<QWidget> &page, const QString &pageName, con
         menu = open();
         if (!menu)
             break;
+        if (i == 0 && Shape(menu) != first)
+            m_Faults << QString("%1, %2: opened again it shows\n  %3\nwhere it showed\n  %4")
+                            .arg(pageName, menuName, Shape(menu).join("\n  "), first.join("\n  "));
         const QString foreign = ForeignActions(menu);
         if (!foreign.isEmpty() && !m_Faults.contains(foreign))
             m_Faults << QString("%1: entries not owned by their menu: %2").arg(pageName, foreign);
@@ -387,7 +416,8 @@ int TestSecondUse::UseButtons(QPointer<QWidget> &page, const QString &pageName, 
     };
     int opened = 0;
     for (int b = 0; page && b < buttons().size(); ++b) {
-        opened += UseMenu(page, pageName, [&page, buttons, b]() -> QMenu * {
+        const QString menuName = QString("%1 button %2").arg(bar ? "bar" : "page").arg(b);
+        opened += UseMenu(page, pageName, menuName, [&page, buttons, b]() -> QMenu * {
             const QList<QPushButton *> now = buttons();
             if (!page || b >= now.size())
                 return nullptr;
@@ -473,7 +503,7 @@ int TestSecondUse::UseRows(QPointer<QWidget> &page, const QString &pageName)
                     continue;
             }
             HideMenus();
-            opened += UseMenu(page, pageName, open);
+            opened += UseMenu(page, pageName, QString("list %1 row %2").arg(v).arg(row), open);
         }
     }
 }
@@ -548,7 +578,7 @@ void TestSecondUse::sweep()
             // remove what the page shows, and the page with it).
             if (use == 0)
                 alive = Alive(shown);
-            else if (!accept && shown == before)
+            else if (shown == before)
                 QVERIFY2(Alive(shown) == alive, qPrintable(Grown(alive, Alive(shown))));
         }
     }
