@@ -160,16 +160,6 @@ struct Page
     }
 };
 
-// A reply of count rows, each the value row, beside a message msg.
-QByteArray Listing(const QByteArray &msg, const QByteArray &row, int count)
-{
-    QByteArray out = "{\"success\":true,\"msg\":\"" + msg + "\",\"Result\":[";
-    out.reserve(out.size() + count * (row.size() + 1) + 2);
-    for (int i = 0; i < count; ++i)
-        out += i ? "," + row : row;
-    return out + "]}";
-}
-
 double Median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -273,12 +263,12 @@ int main(int argc, char *argv[])
         QByteArray reply;
         int limit = -1;
         if (kind == "empty") {
-            reply = Listing("", "{}", 1690000);
+            reply = TestMusicDB::Listing("", "{}", 1690000);
         } else if (kind == "texted") {
-            reply = Listing(QByteArray(29000000, 'm'), "{}", 1440000);
+            reply = TestMusicDB::Listing(QByteArray(29000000, 'm'), "{}", 1440000);
             limit = 1000;
         } else if (kind == "nulls") {
-            reply = Listing("", "null", int((TCPClient::kMaxCommandBytes - 64) / 5));
+            reply = TestMusicDB::Listing("", "null", int((TCPClient::kMaxCommandBytes - 64) / 5));
         } else {
             // As many albums as the byte bound lets through, counted by rows
             // of ids as long as the longest listing's.

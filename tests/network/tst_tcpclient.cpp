@@ -571,16 +571,6 @@ QByteArray EmptyObjects(qint64 count)
     return out + "]";
 }
 
-// A reply of count rows, each the value row, beside a message msg.
-QByteArray Listing(const QByteArray &msg, const QByteArray &row, int count)
-{
-    QByteArray out = "{\"success\":true,\"msg\":\"" + msg + "\",\"Result\":[";
-    out.reserve(out.size() + count * (row.size() + 1) + 2);
-    for (int i = 0; i < count; ++i)
-        out += i ? "," + row : row;
-    return out + "]}";
-}
-
 } // namespace
 
 void TestTCPClient::parsedSizeBound_data()
@@ -609,10 +599,11 @@ void TestTCPClient::parsedSizeBound_data()
     QTest::newRow("values past the bound") << EmptyObjects(ReplyParser::kMaxParsedBytes / 224 + 1000) << false;
     // Hostile listings within the byte bound: each row is listed and kept,
     // and the text is held as bytes and as UTF-16 beside the values.
-    QTest::newRow("1.69 million empty rows") << Listing("", "{}", 1690000) << true;
-    QTest::newRow("6.7 million null rows") << Listing("", "null", (TCPClient::kMaxCommandBytes - 64) / 5) << true;
+    QTest::newRow("1.69 million empty rows") << TestMusicDB::Listing("", "{}", 1690000) << true;
+    QTest::newRow("6.7 million null rows")
+        << TestMusicDB::Listing("", "null", (TCPClient::kMaxCommandBytes - 64) / 5) << true;
     QTest::newRow("1.44 million empty rows beside a 29 MB text")
-        << Listing(QByteArray(29000000, 'm'), "{}", 1440000) << false;
+        << TestMusicDB::Listing(QByteArray(29000000, 'm'), "{}", 1440000) << false;
 }
 
 void TestTCPClient::parsedSizeBound()
@@ -690,9 +681,9 @@ void TestTCPClient::heldCostIsWhatAReplyHolds_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("the program's own album listing") << TestMusicDB::AlbumListing(20000);
-    QTest::newRow("more empty rows than a list takes") << Listing("", "{}", ReplyParser::kMaxRows + 50000);
-    QTest::newRow("null rows") << Listing("", "null", 300000);
-    QTest::newRow("true rows beside a text") << Listing(QByteArray(1000000, 't'), "true", 100000);
+    QTest::newRow("more empty rows than a list takes") << TestMusicDB::Listing("", "{}", ReplyParser::kMaxRows + 50000);
+    QTest::newRow("null rows") << TestMusicDB::Listing("", "null", 300000);
+    QTest::newRow("true rows beside a text") << TestMusicDB::Listing(QByteArray(1000000, 't'), "true", 100000);
 }
 
 void TestTCPClient::heldCostIsWhatAReplyHolds()

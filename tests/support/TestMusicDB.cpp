@@ -254,6 +254,15 @@ void TestMusicDB::Serve(TestDevice &device) const
     device.SetHandler("Query", [this](const CJsonNode &request) { return ReplyText(request.GetString("Sql")); });
 }
 
+QByteArray TestMusicDB::Listing(const QByteArray &msg, const QByteArray &row, int count)
+{
+    QByteArray out = "{\"success\":true,\"msg\":\"" + msg + "\",\"Result\":[";
+    out.reserve(out.size() + count * (row.size() + 1) + 2);
+    for (int i = 0; i < count; ++i)
+        out += i ? "," + row : row;
+    return out + "]}";
+}
+
 QByteArray TestMusicDB::AlbumListing(int rows, int first)
 {
     // The columns as the program's own query selects them.

@@ -71,6 +71,9 @@ public:
     // from first + 1: the columns that query selects, every value as text,
     // as its "As":true asks. For large listings in tests and benchmarks.
     static QByteArray AlbumListing(int rows, int first = 0);
+    // A reply of count rows, each the text row, beside the message msg: the
+    // shapes a hostile device sends.
+    static QByteArray Listing(const QByteArray &msg, const QByteArray &row, int count);
 
     // Makes the device answer every "Query" command from this database. The
     // database must outlive the device's use of it.
