@@ -99,7 +99,7 @@ private:
     DialogLook() = delete;
     static QDialogButtonBox *NewOkCancel(QDialog *dialog, bool styled);
     static void FitButtons(QDialogButtonBox *box);
-    static const int kButtonWidth = 110;
+    static constexpr int kButtonWidth = 110;
 };
 
 #endif // DIALOGLOOK_H

@@ -40,9 +40,9 @@ public:
     static QString ParseValue(QString line, QString prefix);
 
     // Deliberate bounds of the heard list: in all, and announced by one host.
-    static const int kMaxDevices = 256;
-    static const int kMaxDevicesPerHost = 4;
-    static const int kRefusedLogMs = 1000;
+    static constexpr int kMaxDevices = 256;
+    static constexpr int kMaxDevicesPerHost = 4;
+    static constexpr int kRefusedLogMs = 1000;
 
     SSDPManager *GetSSDPManager() const { return m_pSsdpManager; }
 

@@ -48,11 +48,11 @@ public:
     void RequestDownload();
 
     // Longest silence before a request is given up, as for the device's images.
-    static const int kTimeout = 30000;
+    static constexpr int kTimeout = 30000;
     void SetTimeout(int msec) { m_Timeout = msec; }
     // Deliberate bound: the most a download with no size in the record may
     // bring. Past it the download ends as one of the wrong size.
-    static const qint64 kMaxUnannouncedBytes = 512LL * 1024 * 1024;
+    static constexpr qint64 kMaxUnannouncedBytes = 512LL * 1024 * 1024;
     void SetMaxUnannouncedBytes(qint64 bytes) { m_MaxUnannounced = bytes; }
 
 signals:

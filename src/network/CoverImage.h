@@ -25,13 +25,13 @@
 class CoverImage
 {
 public:
-    static const int kMaxEdge = 1200;
-    static const qint64 kMaxPixels = 40LL * 1000 * 1000;
+    static constexpr int kMaxEdge = 1200;
+    static constexpr qint64 kMaxPixels = 40LL * 1000 * 1000;
     // Encoders write up to 10 scans for a progressive colour image, 18 for CMYK.
-    static const int kMaxScans = 32;
+    static constexpr int kMaxScans = 32;
     // Admits a progressive 6000x6000 JPEG of full colour resolution (216 MB
     // of coefficients) and an 8-bit PNG of the pixel bound.
-    static const qint64 kMaxWorkBytes = 224LL * 1024 * 1024;
+    static constexpr qint64 kMaxWorkBytes = 224LL * 1024 * 1024;
 
     // What the walk of the bytes found: what the decoder is handed, the
     // size its header gives, and what decoding it costs.

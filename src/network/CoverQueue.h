@@ -56,13 +56,13 @@ class CoverQueue : public QObject
     Q_OBJECT
 public:
     // Deliberate bound: requests on the wire per device for rows that show.
-    static const int kMaxInFlight = 6;
+    static constexpr int kMaxInFlight = 6;
     // Deliberate bound: requests on the wire per device for views that hid;
     // past it the oldest one no row waits for is given up.
-    static const int kMaxParked = 6;
+    static constexpr int kMaxParked = 6;
     // Deliberate bound: fetched bodies held (waiting for a decoder, or kept
     // for the next asker), a screen's worth.
-    static const int kMaxFetched = 6;
+    static constexpr int kMaxFetched = 6;
 
     // A row's cover dropped before its turn, with the call that asks for
     // it again (the cover only, through the same client).

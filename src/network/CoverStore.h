@@ -24,7 +24,7 @@ class CoverStore
 {
 public:
     // Deliberate bound: the largest image body accepted.
-    static const qint64 kMaxImageBytes = 32 * 1024 * 1024;
+    static constexpr qint64 kMaxImageBytes = 32 * 1024 * 1024;
 
     enum Outcome
     {
@@ -37,7 +37,7 @@ public:
     // first (ties in the order started), a negative one is dropped unstarted.
     using Rank = std::function<qint64()>;
     // The rank of a body that a caller waits for: before any other.
-    static const qint64 kWaitedFor = 0;
+    static constexpr qint64 kWaitedFor = 0;
 
     struct Request
     {

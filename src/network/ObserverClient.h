@@ -18,7 +18,7 @@ class ObserverClient : public QObject
 public:
     // Events are handed on in turns of about this many ms, the loop coming
     // round between them.
-    static const int kTurnMs = 10;
+    static constexpr int kTurnMs = 10;
     // Deliberate bound: while the events read and not yet handed on (and an
     // unfinished one) take this many bytes, the socket is not read. Its read
     // buffer fills, Qt stops taking data off it, and the kernel holds the

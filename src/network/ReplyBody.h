@@ -30,9 +30,9 @@ class ReplyBody
 {
 public:
     // The most bytes Qt keeps unread for an answer taken in as it comes.
-    static const qint64 kReadAhead = 1024 * 1024;
+    static constexpr qint64 kReadAhead = 1024 * 1024;
     // The most bytes copied or inflated in one turn of the window's loop.
-    static const qint64 kStepBytes = 256 * 1024;
+    static constexpr qint64 kStepBytes = 256 * 1024;
 
     struct Taken
     {

@@ -23,20 +23,20 @@ class ReplyParser
 {
 public:
     // Replies of this size or more are parsed on the worker.
-    static const int kWorkerBytes = 64 * 1024;
+    static constexpr int kWorkerBytes = 64 * 1024;
     // Deliberate bound: the memory a reply may hold at its peak, reckoned
     // before the parse (HeldCost). An empty object takes 224 bytes, so
     // 8 MiB of "{}," would take 650 MB; an album row of the program's own
     // query about 2.6 KB for its 205 bytes of text, so the longest listing
     // the byte bound lets through (about 163,000 albums) about 426 MB. No
     // answer accepted holds more than that listing.
-    static const qint64 kMaxParsedBytes = 412 * 1024 * 1024;
+    static constexpr qint64 kMaxParsedBytes = 412 * 1024 * 1024;
     // Deliberate bound: the rows any list is given, however many a reply
     // holds: a listing of the program's own album query as long as the byte
     // bound lets through holds no more (TCPClient.cpp checks it).
-    static const int kMaxRows = 32 * 1024 * 1024 / 205;
+    static constexpr int kMaxRows = 32 * 1024 * 1024 / 205;
     // What listing one row takes: its node, allocated apart, and its slot.
-    static const int kListedRowBytes = 40;
+    static constexpr int kListedRowBytes = 40;
 
     enum Outcome
     {

@@ -74,10 +74,10 @@ public:
     // in CoverStore::kMaxImageBytes. A listing this long of the program's
     // own album query (about 163,000 albums) is let through by the
     // held-memory bound, ReplyParser::kMaxParsedBytes, too.
-    static const qint64 kMaxCommandBytes = 32 * 1024 * 1024;
+    static constexpr qint64 kMaxCommandBytes = 32 * 1024 * 1024;
     // After a reply of this size or more the heap it was parsed on is
     // handed back to the system.
-    static const qint64 kLargeReplyBytes = 1024 * 1024;
+    static constexpr qint64 kLargeReplyBytes = 1024 * 1024;
 
 signals:
     void SigRespInfo(QString jsonData, int nCmdID = -1, int nIndex = -1);

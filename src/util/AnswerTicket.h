@@ -20,7 +20,7 @@
 class AnswerTicket
 {
 public:
-    static const int kNone = -1;
+    static constexpr int kNone = -1;
 
     // Every ticket taken so far goes out of date (a list was cleared).
     int Next() { return ++m_nNewest; }

@@ -35,7 +35,7 @@ public slots:
 
 public:
     // Shortest time between two rebuilds of the list.
-    static const int kRebuildMs = 250;
+    static constexpr int kRebuildMs = 250;
 
 private:
     void SetupUi();

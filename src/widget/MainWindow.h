@@ -41,7 +41,7 @@ public:
     ~MainWindow() override;
 
     // Pages in the history, the current one included; a push past it drops the oldest.
-    static const int kHistoryMax = PageHistory::kMax;
+    static constexpr int kHistoryMax = PageHistory::kMax;
     // The smallest window, and the size it starts at where the screen holds it.
     static QSize MinimumSize() { return QSize(1024, 560); }
     static QSize DefaultSize() { return QSize(1280, 800); }

@@ -20,7 +20,7 @@ class PageHistory : public QObject
     Q_OBJECT
 public:
     // Pages in the history, the current one included; a push past it drops the oldest.
-    static const int kMax = 64;
+    static constexpr int kMax = 64;
 
     // The start page is never muted nor freed, and may be pushed from
     // anywhere; kept pages (the owner's own) are never freed here.
