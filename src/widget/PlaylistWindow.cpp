@@ -457,11 +457,9 @@ void PlaylistWindow::RenamePlaylist(int id)
 
 void PlaylistWindow::SlotResize(int resize)
 {
-    if (m_nMode == iPlaylistMode_Tracks)
-        m_nResizeTrack = resize;
-    else
-        m_nResizePlaylist = resize;
-    WriteSettings();
+    const bool tracks = m_nMode == iPlaylistMode_Tracks;
+    (tracks ? m_nResizeTrack : m_nResizePlaylist) = resize;
+    WriteSize(tracks);
 
     const bool listView = resize < kIconSize;
     if (listView != m_bListView) {
@@ -741,12 +739,14 @@ void PlaylistWindow::ReadSettings()
         m_nResizeTrack = kDefaultTrackSize;
 }
 
-void PlaylistWindow::WriteSettings()
+void PlaylistWindow::WriteSize(bool tracks)
 {
     SettingIO settings;
     settings.beginGroup(kGroup);
-    settings.setValue(kKeyItem, m_nResizePlaylist);
-    settings.setValue(kKeyTrack, m_nResizeTrack);
+    if (tracks)
+        settings.setValue(kKeyTrack, m_nResizeTrack);
+    else
+        settings.setValue(kKeyItem, m_nResizePlaylist);
     settings.endGroup();
 }
 

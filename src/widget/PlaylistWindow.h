@@ -103,7 +103,9 @@ private:
     void SetupUi();
     void ConnectSigToSlot();
     void ReadSettings();
-    void WriteSettings();
+    // Writes the one size that changed: the page's copy of the other may be
+    // older than what another page stored since.
+    void WriteSize(bool tracks);
 
     // Lays the page out for one playlist's tracks.
     void SetTracksMode();

@@ -223,6 +223,7 @@ private slots:
     void musicDBPages();
     void resize_data();
     void resize();
+    void sizeOfOtherPagesKept();
     void switchShowsCurrentNames();
     void deviceErrorShown();
 };
@@ -624,10 +625,11 @@ void TestPlaylistWindow::resize_data()
     QTest::addColumn<bool>("listView");
     QTest::addColumn<int>("itemKey");
     QTest::addColumn<int>("trackKey");
-    QTest::newRow("playlists: stored 0 reads 300, 105 lists") << 0 << 0 << 300 << 105 << true << 105 << 50;
-    QTest::newRow("playlists: 106 shows tiles") << 0 << 80 << 80 << 106 << false << 106 << 50;
-    QTest::newRow("tracks: stored 0 reads 50, 120 tiles") << 5 << 0 << 50 << 120 << false << 300 << 120;
-    QTest::newRow("tracks: 105 lists") << 5 << 200 << 200 << 105 << true << 300 << 105;
+    // Only the size changed is written; the other key stays as stored (none).
+    QTest::newRow("playlists: stored 0 reads 300, 105 lists") << 0 << 0 << 300 << 105 << true << 105 << 0;
+    QTest::newRow("playlists: 106 shows tiles") << 0 << 80 << 80 << 106 << false << 106 << 0;
+    QTest::newRow("tracks: stored 0 reads 50, 120 tiles") << 5 << 0 << 50 << 120 << false << 0 << 120;
+    QTest::newRow("tracks: 105 lists") << 5 << 200 << 200 << 105 << true << 0 << 105;
 }
 
 void TestPlaylistWindow::resize()
@@ -659,6 +661,25 @@ void TestPlaylistWindow::resize()
     settings.beginGroup("Playlist");
     QCOMPARE(settings.value("resize_item_value").toInt(), itemKey);
     QCOMPARE(settings.value("resize_track_value").toInt(), trackKey);
+    settings.endGroup();
+}
+
+// A page keeps the sizes it read when it was made: a size changed on an
+// older page must not write back its stale copy of the other page's size.
+void TestPlaylistWindow::sizeOfOtherPagesKept()
+{
+    Fixture f;
+    PlaylistWindow *tracks = f.TracksPage(1);
+    PlaylistWindow *list = qobject_cast<PlaylistWindow *>(tracks->parent());
+    QVERIFY(list);
+    tracks->SlotResize(120);
+    list->SlotResize(80);
+    tracks->SlotResize(110);
+    list->SlotResize(90);
+    SettingIO settings;
+    settings.beginGroup("Playlist");
+    QCOMPARE(settings.value("resize_track_value").toInt(), 110);
+    QCOMPARE(settings.value("resize_item_value").toInt(), 90);
     settings.endGroup();
 }
 
