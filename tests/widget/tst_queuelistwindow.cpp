@@ -85,6 +85,9 @@ private slots:
 
 private:
     QStringList Bodies(const QString &prefix) const;
+    // The page follows the device's events through events, counting each
+    // NowPlaying handed on and each TrackInfo answered.
+    void FollowEvents(ObserverManager &events, int &handed, int &answered);
 
     TestDevice *m_Device = nullptr;
     TestMusicDB *m_DB = nullptr;
@@ -92,6 +95,16 @@ private:
     QueuelistWindow *m_Page = nullptr;
     DialogStandIn m_Dialogs;
 };
+
+void TestQueuelistWindow::FollowEvents(ObserverManager &events, int &handed, int &answered)
+{
+    // Counted as it comes, before the page waits in it.
+    connect(&events, &ObserverManager::SigEventNowPlay, this, [&handed]() { ++handed; });
+    connect(&events, &ObserverManager::SigEventNowPlay, m_Page, &QueuelistWindow::SetPlayInfo);
+    events.Connect(m_Device->Addr());
+    QTRY_VERIFY(m_Device->HasEventConnection());
+    connect(m_Page->GetManager(), &QueuelistManager::SigRespTrackInfo, this, [&answered]() { ++answered; });
+}
 
 void TestQueuelistWindow::initTestCase()
 {
@@ -583,14 +596,8 @@ void TestQueuelistWindow::nowPlayingFloodAsksTheNewestSong()
 {
     ObserverManager events;
     int handed = 0;
-    // Counted as it comes, before the page waits in it.
-    connect(&events, &ObserverManager::SigEventNowPlay, this, [&handed]() { ++handed; });
-    connect(&events, &ObserverManager::SigEventNowPlay, m_Page, &QueuelistWindow::SetPlayInfo);
-    events.Connect(m_Device->Addr());
-    QTRY_VERIFY(m_Device->HasEventConnection());
-
     int answered = 0;
-    connect(m_Page->GetManager(), &QueuelistManager::SigRespTrackInfo, this, [&answered]() { ++answered; });
+    FollowEvents(events, handed, answered);
     QList<int> asked;
     int mostWaiting = 0;
     const int flood = 100;
@@ -661,13 +668,8 @@ void TestQueuelistWindow::failedTrackInfoAskedAgain()
     m_Page->GetManager()->GetTcpClient()->SetCommandTimeout(500);
     ObserverManager events;
     int handed = 0;
-    connect(&events, &ObserverManager::SigEventNowPlay, this, [&handed]() { ++handed; });
-    connect(&events, &ObserverManager::SigEventNowPlay, m_Page, &QueuelistWindow::SetPlayInfo);
-    events.Connect(m_Device->Addr());
-    QTRY_VERIFY(m_Device->HasEventConnection());
-
     int answered = 0;
-    connect(m_Page->GetManager(), &QueuelistManager::SigRespTrackInfo, this, [&answered]() { ++answered; });
+    FollowEvents(events, handed, answered);
     bool failing = true;
     m_Device->SetHandler("Query", "Song", [&](const CJsonNode &request) {
         return failing && !refusal.isEmpty() ? refusal.toUtf8() : m_DB->ReplyText(request.GetString("Sql"));
