@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -49,6 +50,7 @@ qint64 Slots(qint64 n)
 
 QMutex g_HookLock;
 std::function<void()> g_BeforeParse;
+std::atomic<qint64> g_MaxParsedBytes{ReplyParser::kMaxParsedBytes};
 
 void Run(Job &job)
 {
@@ -61,7 +63,8 @@ void Run(Job &job)
         hook();
     // A view of the network's own buffer is parsed as it is, by its length.
     ReplyParser::Result &result = job.result;
-    if (ReplyParser::HeldCost(job.data, ReplyParser::kMaxParsedBytes) > ReplyParser::kMaxParsedBytes) {
+    const qint64 bound = g_MaxParsedBytes;
+    if (ReplyParser::HeldCost(job.data, bound) > bound) {
         result.outcome = ReplyParser::TooManyValues;
     } else {
         result.text = QString::fromUtf8(job.data);
@@ -260,4 +263,9 @@ void ReplyParser::SetBeforeParse(std::function<void()> hook)
 {
     QMutexLocker lock(&g_HookLock);
     g_BeforeParse = std::move(hook);
+}
+
+void ReplyParser::SetMaxParsedBytes(qint64 bytes)
+{
+    g_MaxParsedBytes = bytes > 0 ? bytes : kMaxParsedBytes;
 }

@@ -67,6 +67,9 @@ public:
 
     // Test seam: runs on the worker before each parse.
     static void SetBeforeParse(std::function<void()> hook);
+    // Test seam: the held-memory bound in place of kMaxParsedBytes (0: that
+    // one again), so that its edges are shown at a size a test parses fast.
+    static void SetMaxParsedBytes(qint64 bytes);
 
     // What data would take parsed: its text and what the parser allocates
     // for its values, as it allocates them; counted up to a little past max.

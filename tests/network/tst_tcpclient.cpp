@@ -38,15 +38,6 @@
 #include <malloc.h>
 #endif
 
-// A sanitizer keeps freed memory and allocates its own way.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define RYN_SANITIZED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define RYN_SANITIZED
-#endif
-#endif
-
 // Every sync of this process to the disk is counted: storing a cover must
 // not stall the window on one.
 namespace {
@@ -571,45 +562,64 @@ QByteArray EmptyObjects(qint64 count)
     return out + "]";
 }
 
+// The held-memory bound the rows below are shown against: its edges are
+// the same at any size, and the full bound's figures are bench_replies'.
+constexpr qint64 kScaledBound = ReplyParser::kMaxParsedBytes / 16;
+
+// The most of a shape's count whose reckoned peak is within bound.
+int MostWithin(qint64 bound, const std::function<QByteArray(int)> &shape)
+{
+    const auto within = [&](int count) { return ReplyParser::HeldCost(shape(count), LLONG_MAX) <= bound; };
+    int low = 1, high = 2;
+    while (within(high)) {
+        low = high;
+        high *= 2;
+    }
+    while (high - low > 1) {
+        const int mid = low + (high - low) / 2;
+        (within(mid) ? low : high) = mid;
+    }
+    return low;
+}
+
 } // namespace
 
 void TestTCPClient::parsedSizeBound_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("accepted");
-    QByteArray objects = "[";
-    while (objects.size() < 8 * 1024 * 1024 - 4)
-        objects += "{},";
-    objects += "{}]";
-    QTest::newRow("8 MiB of empty objects") << objects << false;
     QByteArray integers = "[";
-    while (integers.size() < 8 * 1024 * 1024 - 4)
+    while (integers.size() < 512 * 1024 - 4)
         integers += "1,";
     integers += "1]";
-    QTest::newRow("8 MiB of numbers") << integers << true;
+    QTest::newRow("512 KiB of numbers") << integers << true;
     // Brackets and quotes inside a text are no values.
     QTest::newRow("brackets inside a text") << "[\"" + QByteArray(4 * 1024 * 1024, '{') + "\\\"]\"]" << true;
-    // The program's own album query: ten columns, every value as text.
-    QTest::newRow("100,000 albums") << TestMusicDB::AlbumListing(100000) << true;
-    // Rows of ids as long as the longest listing's, to count its rows by.
-    const QByteArray some = TestMusicDB::AlbumListing(1000, 160000);
-    const int longest = int(TCPClient::kMaxCommandBytes / (some.size() / 1000.0)) - 100;
-    QTest::newRow("albums as many as the byte bound lets through") << TestMusicDB::AlbumListing(longest) << true;
-    // Empty objects, 224 bytes each parsed, just past the bound.
-    QTest::newRow("values past the bound") << EmptyObjects(ReplyParser::kMaxParsedBytes / 224 + 1000) << false;
-    // Hostile listings within the byte bound: each row is listed and kept,
-    // and the text is held as bytes and as UTF-16 beside the values.
-    QTest::newRow("1.69 million empty rows") << TestMusicDB::Listing("", "{}", 1690000) << true;
-    QTest::newRow("6.7 million null rows")
-        << TestMusicDB::Listing("", "null", (TCPClient::kMaxCommandBytes - 64) / 5) << true;
-    QTest::newRow("1.44 million empty rows beside a 29 MB text")
-        << TestMusicDB::Listing(QByteArray(29000000, 'm'), "{}", 1440000) << false;
+    QTest::newRow("6,000 albums") << TestMusicDB::AlbumListing(6000) << true;
+    // Each shape just within the bound and one value past it: empty objects
+    // (224 bytes each parsed), listings whose rows are listed and kept, the
+    // text held as bytes and as UTF-16 beside the values.
+    const QByteArray text(int(kScaledBound / 8), 'm');
+    const QList<QPair<const char *, std::function<QByteArray(int)>>> shapes = {
+        {"empty objects", EmptyObjects},
+        {"empty rows", [](int count) { return TestMusicDB::Listing("", "{}", count); }},
+        {"null rows, more than a list takes", [](int count) { return TestMusicDB::Listing("", "null", count); }},
+        {"empty rows beside a text", [&text](int count) { return TestMusicDB::Listing(text, "{}", count); }},
+        {"albums", [](int count) { return TestMusicDB::AlbumListing(count); }},
+    };
+    for (const auto &shape : shapes) {
+        const int most = MostWithin(kScaledBound, shape.second);
+        QTest::addRow("%s within the bound", shape.first) << shape.second(most) << true;
+        QTest::addRow("%s past the bound", shape.first) << shape.second(most + 1) << false;
+    }
 }
 
 void TestTCPClient::parsedSizeBound()
 {
     QFETCH(QByteArray, reply);
     QFETCH(bool, accepted);
+    ReplyParser::SetMaxParsedBytes(kScaledBound);
+    const auto restore = qScopeGuard([]() { ReplyParser::SetMaxParsedBytes(0); });
     TestDevice device;
     device.SetReply("Rows", reply);
     TCPClient client;
@@ -710,15 +720,30 @@ void TestTCPClient::heldCostIsWhatAReplyHolds()
 
 void TestTCPClient::heldBoundIsTheLongestListing()
 {
-    // No answer accepted holds more than the longest listing of the
-    // program's own album query the byte bound lets through, counted by
-    // rows of ids as long as its last ones.
+#if defined(RYN_SANITIZED) || !defined(__GLIBC__)
+    QSKIP("only glibc's own allocator is measured");
+#else
+    // The longest listing of the program's own album query the byte bound
+    // lets through, counted by rows of ids as long as its last ones, really
+    // holds no more than the bound and not far less, and every row of it
+    // is listed.
     const QByteArray some = TestMusicDB::AlbumListing(1000, 160000);
     const int longest = int(TCPClient::kMaxCommandBytes / (some.size() / 1000.0)) - 100;
-    const qint64 cost = ReplyParser::HeldCost(TestMusicDB::AlbumListing(longest), LLONG_MAX);
-    QVERIFY2(cost <= ReplyParser::kMaxParsedBytes && ReplyParser::kMaxParsedBytes - cost < 16 * 1024 * 1024,
-             qPrintable(QString("%1 rows hold %2 bytes").arg(longest).arg(cost)));
-    QVERIFY(longest <= ReplyParser::kMaxRows);
+    const QByteArray text = TestMusicDB::AlbumListing(longest);
+    QVERIFY(text.size() <= TCPClient::kMaxCommandBytes);
+    const qint64 cost = ReplyParser::HeldCost(text, LLONG_MAX);
+    const struct mallinfo2 before = mallinfo2();
+    const QString utf16 = QString::fromUtf8(text);
+    CJsonNode node;
+    QVERIFY(node.SetUtf8Content(text));
+    const QList<CJsonNode> rows = node.GetArray("Result").Elements(ReplyParser::kMaxRows);
+    const struct mallinfo2 after = mallinfo2();
+    const qint64 held = qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd) + text.size();
+    QVERIFY2(held <= cost && cost <= ReplyParser::kMaxParsedBytes
+                 && ReplyParser::kMaxParsedBytes - held < 16 * 1024 * 1024,
+             qPrintable(QString("%1 rows hold %2 bytes, reckoned %3").arg(longest).arg(held).arg(cost)));
+    QCOMPARE(rows.size(), longest);
+#endif
 }
 
 void TestTCPClient::rowsListedWithTheParse()

@@ -4,6 +4,16 @@
 #include <QColor>
 #include <QStringList>
 
+// A sanitizer keeps freed memory and allocates its own way: what glibc's
+// allocator reports (mallinfo2) says nothing of it there.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define RYN_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define RYN_SANITIZED
+#endif
+#endif
+
 namespace TestUtil {
 
 // Keeps settings and standard folders away from the user's own, and from
