@@ -368,9 +368,14 @@ private:
 ReplyBody::Taken Reader::Take()
 {
     ReplyBody::Taken taken;
-    Q_ASSERT(m_bDone);
-    if (m_bFailed || !m_bDone) {
+    if (m_bFailed || !m_bDone || Dropped()) {
         taken.Fail(m_bFailed ? m_Failure : ReplyGuard::Aborted);
+        return taken;
+    }
+    // What came before a network error is no body: it may stop anywhere.
+    if (m_pReply->error() != QNetworkReply::NoError) {
+        taken.tooLarge = ReplyGuard::Has(m_pReply, ReplyGuard::TooLarge);
+        taken.errorText = ReplyGuard::ErrorText(m_pReply);
         return taken;
     }
     if (m_pInflater) {
@@ -430,6 +435,16 @@ ReplyBody::Sent ReplyBody::Post(QNetworkAccessManager *manager, QNetworkRequest 
 {
     Prepare(request, maxBytes);
     return Read(manager->post(request, body), maxBytes, timeout);
+}
+
+ReplyBody::Sent::Sent(QNetworkReply *reply)
+    : m_pReply(reply)
+{
+}
+
+QNetworkReply *ReplyBody::Sent::Reply() const
+{
+    return m_pReply.data();
 }
 
 bool ReplyBody::Sent::Done() const

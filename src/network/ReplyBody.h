@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QMetaObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 
@@ -54,21 +55,21 @@ public:
     {
     public:
         Sent() = default;
-        QNetworkReply *Reply() const { return m_pReply; }
+        // Null once the reply is deleted.
+        QNetworkReply *Reply() const;
         // True once the body is whole, or the reply failed or was given up.
         bool Done() const;
         // Calls done in context once Done; the connection drops the call.
         QMetaObject::Connection WhenDone(QObject *context, std::function<void()> done) const;
-        // Once Done, without a network error: the whole body.
+        // The whole body, only once it ended whole: after a network error,
+        // a drop or a give-up (or before Done, or with the reply gone) its
+        // data is empty and errorText tells why.
         Taken Take() const;
 
     private:
         friend class ReplyBody;
-        explicit Sent(QNetworkReply *reply)
-            : m_pReply(reply)
-        {
-        }
-        QNetworkReply *m_pReply = nullptr;
+        explicit Sent(QNetworkReply *reply);
+        QPointer<QNetworkReply> m_pReply;
     };
 
     // Sends request, its body read within maxBytes (0: no bound) and the

@@ -1,5 +1,8 @@
 #include <QtTest>
 #include <QBuffer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
@@ -17,6 +20,7 @@
 #include "network/CoverQueue.h"
 #include "network/CoverStore.h"
 #include "network/ObserverClient.h"
+#include "network/ReplyBody.h"
 #include "network/ReplyParser.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
@@ -1708,6 +1712,8 @@ void TestTCPClient::tricklingReplyEndsAtDeadline_data()
     QTest::newRow("command") << "command";
     QTest::newRow("image") << "image";
     QTest::newRow("row cover") << "row";
+    // What came before the give-up is no body, and a reply deleted leaves none.
+    QTest::newRow("body taken") << "body";
 }
 
 void TestTCPClient::tricklingReplyEndsAtDeadline()
@@ -1736,6 +1742,21 @@ void TestTCPClient::tricklingReplyEndsAtDeadline()
         client.RequestCoverArt(device.ImageAddr("Album/1"), 0, 0);
         QVERIFY(QTest::qWaitFor([&client]() { return client.PendingCovers() == 0; }, 5000));
         QCOMPARE(rowCover.count(), 0);
+    } else if (kind == "body") {
+        device.SetFault(TestDevice::FaultTrickle);
+        QNetworkAccessManager manager;
+        QNetworkRequest request(QUrl::fromUserInput(device.Addr()));
+        const ReplyBody::Sent sent = ReplyBody::Post(&manager, request, "{\"Cmd0\":\"Task\"}", 0, 300);
+        QVERIFY(sent.Reply());
+        QVERIFY(sent.Take().Failed());
+        QVERIFY(QTest::qWaitFor([&sent]() { return sent.Done(); }, 10000));
+        const ReplyBody::Taken taken = sent.Take();
+        QVERIFY(taken.data.isEmpty());
+        QCOMPARE(taken.errorText, QString("timed out"));
+        delete sent.Reply();
+        QVERIFY(!sent.Reply());
+        QCOMPARE(sent.Take().errorText, QString("aborted"));
+        return;
     } else {
         device.SetFault(TestDevice::FaultTrickle);
         client.RequestCommand("{\"Cmd0\":\"Task\"}", 3, -1);
