@@ -14,7 +14,8 @@ BaseManager::BaseManager(QObject *parent)
 {
     // Wire failures go to whatever SigRespError the subclass declares; the
     // lookup happens when one arrives, when the object is complete.
-    connect(m_pTcpClient, &TCPClient::SigRespError, this, [this](QString errMsg, int, int) { EmitRespError(errMsg); });
+    connect(m_pTcpClient, &TCPClient::SigRespError, this,
+            [this](QString errMsg, int nCmdID, int) { RespFailed(errMsg, nCmdID); });
 }
 
 BaseManager::~BaseManager()
@@ -176,6 +177,12 @@ bool BaseManager::CheckReply(const QString &json, CJsonNode &node)
         break;
     }
     return true;
+}
+
+void BaseManager::RespFailed(const QString &errMsg, int nCmdID)
+{
+    Q_UNUSED(nCmdID)
+    EmitRespError(errMsg);
 }
 
 void BaseManager::EmitRespError(const QString &errMsg)

@@ -82,6 +82,9 @@ protected:
     bool CheckReply(const QString &json, CJsonNode &node);
     // Emits the subclass's SigRespError(QString).
     void EmitRespError(const QString &errMsg);
+    // A command of nCmdID that failed on the wire: EmitRespError, unless a
+    // subclass tells that command's failure its own way.
+    virtual void RespFailed(const QString &errMsg, int nCmdID);
 
 private:
     TCPClient *m_pTcpClient;

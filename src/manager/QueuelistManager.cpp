@@ -116,11 +116,32 @@ void QueuelistManager::RequestRecordSet(CJsonNode node)
     RequestCommand(node, QUEUE_FM_RECORD_SET, -1);
 }
 
+void QueuelistManager::RespFailed(const QString &errMsg, int nCmdID)
+{
+    if (nCmdID == QUEUE_TRACK_INFO)
+        emit SigTrackInfoFailed(errMsg);
+    else
+        BaseManager::RespFailed(errMsg, nCmdID);
+}
+
 void QueuelistManager::SlotRespInfo(QString json, int nCmdID)
 {
     CJsonNode node;
-    if (!CheckReply(json, node))
+    if (nCmdID == QUEUE_TRACK_INFO) {
+        QString errMsg;
+        switch (ParseReply(json, node, errMsg)) {
+        case ReplyEmpty:
+            return;
+        case ReplyInvalid:
+        case ReplyFailed:
+            emit SigTrackInfoFailed(errMsg);
+            return;
+        case ReplyOk:
+            break;
+        }
+    } else if (!CheckReply(json, node)) {
         return;
+    }
 
     switch (nCmdID) {
     case QUEUE_TRACK_INFO: {

@@ -32,6 +32,9 @@ public:
 signals:
     void SigRespError(QString errMsg);
     void SigRespTrackInfo(CJsonNode node);
+    // RequestTrackInfo failed, on the wire or refused by the device: told
+    // here alone, not by SigRespError.
+    void SigTrackInfoFailed(QString errMsg);
     void SigRespQueueList(CJsonNode node);
     void SigRespDeleteQueue(CJsonNode node);
     void SigRespRecordSet(CJsonNode node);
@@ -42,6 +45,8 @@ private slots:
     void SlotRespCoverArt(QString fileName, int nIndex, int mode);
 
 private:
+    void RespFailed(const QString &errMsg, int nCmdID) override;
+
     enum
     {
         QUEUE_TRACK_INFO = 0,

@@ -322,6 +322,7 @@ void QueuelistWindow::ConnectSigToSlot()
 
     connect(m_pMgr, &QueuelistManager::SigRespError, this, &QueuelistWindow::SlotRespError);
     connect(m_pMgr, &QueuelistManager::SigRespTrackInfo, this, &QueuelistWindow::SlotRespTrackInfo);
+    connect(m_pMgr, &QueuelistManager::SigTrackInfoFailed, this, &QueuelistWindow::SlotTrackInfoFailed);
     connect(m_pMgr, &QueuelistManager::SigCoverArtUpdate, this, &QueuelistWindow::SlotCoverArtUpdate);
     connect(m_pPlaylistMgr, &PlaylistManager::SigRespError, this, &QueuelistWindow::SlotRespError);
     connect(m_pPlaylistMgr, &PlaylistManager::SigRefresh, this, &QueuelistWindow::SlotRefresh);
@@ -428,9 +429,9 @@ void QueuelistWindow::RequestTrackInfo()
     const ValueScope<bool> waits(m_bInfoWaits, true);
     while (m_nInfoWanted != kNoSong && m_nInfoWanted != m_nInfoAsked) {
         m_nInfoAsked = m_nInfoWanted;
-        const int errors = m_nErrors;
+        m_bInfoFailed = false;
         m_pMgr->RequestTrackInfo(m_nInfoAsked);
-        if (m_nErrors == errors)
+        if (!m_bInfoFailed)
             continue;
         // Failed: the song's next event asks again, a newer song at once.
         const int failed = m_nInfoAsked;
@@ -543,7 +544,18 @@ void QueuelistWindow::RemovePickPage()
 
 void QueuelistWindow::SlotRespError(QString errMsg)
 {
-    ++m_nErrors;
+    CommonDialog dialog(this, QString(), errMsg);
+    DialogRunner::Exec(*this, &dialog);
+}
+
+void QueuelistWindow::SlotTrackInfoFailed(QString errMsg)
+{
+    m_bInfoFailed = true;
+    // The device sends the song's events at every play, pause, seek or
+    // volume change, and each asks again: the user hears of it once.
+    if (m_nInfoToldFailed == m_nInfoAsked)
+        return;
+    m_nInfoToldFailed = m_nInfoAsked;
     CommonDialog dialog(this, QString(), errMsg);
     DialogRunner::Exec(*this, &dialog);
 }

@@ -69,6 +69,7 @@ public slots:
 
     void SlotRespError(QString errMsg);
     void SlotRespTrackInfo(CJsonNode node);
+    void SlotTrackInfoFailed(QString errMsg);
     void SlotCoverArtUpdate(QString fileName, int nIndex, int mode);
     void SlotRefresh(CJsonNode node);
 
@@ -127,8 +128,10 @@ private:
     int m_nInfoWanted = kNoSong;
     int m_nInfoAsked = kNoSong;
     bool m_bInfoWaits = false;
-    // Errors reported so far: a request that added one failed.
-    int m_nErrors = 0;
+    // The request on the wire failed; the last song whose failure the user
+    // was told of.
+    bool m_bInfoFailed = false;
+    int m_nInfoToldFailed = kNoSong;
     // The song a row menu asked to add to a playlist.
     int m_nPickSongID = -1;
     // Only the answer to our own "new playlist" request fills the new playlist.

@@ -97,6 +97,9 @@ void TestQueuelistManager::replies_data()
         << 0 << QByteArray(R"({"success":true,"Result":[{"id":1},{"id":2},{"id":3}]})")
         << R"(SigRespTrackInfo({"id":1}))";
     QTest::newRow("track info without rows") << 0 << QByteArray(R"({"success":true,"Result":[]})") << "";
+    // The song's own failure, apart from every other request's.
+    QTest::newRow("track info refused") << 0 << QByteArray(R"({"success":false,"msg":"Busy"})")
+                                        << "SigTrackInfoFailed(Busy)";
     QTest::newRow("queue page") << 5 << QByteArray(R"({"success":true,"Total":1})")
                                 << R"(SigRespQueueList({"success":true,"Total":1}))";
     QTest::newRow("deleted") << 6 << QByteArray(R"({"success":true})") << R"(SigRespDeleteQueue({"success":true}))";

@@ -650,26 +650,34 @@ void TestQueuelistWindow::failedTrackInfoAskedAgain_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("refusal");
+    QTest::addColumn<int>("failingEvents");
 
-    QTest::newRow("error status") << int(TestDevice::FaultHttpError) << QString();
-    QTest::newRow("connection closed") << int(TestDevice::FaultClose) << QString();
-    QTest::newRow("no answer") << int(TestDevice::FaultNoAnswer) << QString();
-    QTest::newRow("refused") << int(TestDevice::FaultNone) << "{\"success\":false,\"msg\":\"Busy\"}";
+    QTest::newRow("error status") << int(TestDevice::FaultHttpError) << QString() << 1;
+    QTest::newRow("connection closed") << int(TestDevice::FaultClose) << QString() << 1;
+    QTest::newRow("no answer") << int(TestDevice::FaultNoAnswer) << QString() << 1;
+    QTest::newRow("refused") << int(TestDevice::FaultNone) << "{\"success\":false,\"msg\":\"Busy\"}" << 1;
+    // The device sends the song's events at every play, pause or seek.
+    QTest::newRow("error status at ten events") << int(TestDevice::FaultHttpError) << QString() << 10;
+    QTest::newRow("refused at ten events")
+        << int(TestDevice::FaultNone) << "{\"success\":false,\"msg\":\"Busy\"}" << 10;
 }
 
 // The Now play menu is filled by the song's TrackInfo alone: one that
 // failed is asked again at the song's next event, one at a time, and an
-// answered one is not.
+// answered one is not. The user is told of the song's failure once, and
+// only that request's own failure counts as one.
 void TestQueuelistWindow::failedTrackInfoAskedAgain()
 {
     QFETCH(int, fault);
     QFETCH(QString, refusal);
+    QFETCH(int, failingEvents);
 
     m_Page->GetManager()->GetTcpClient()->SetCommandTimeout(500);
     ObserverManager events;
     int handed = 0;
     int answered = 0;
     FollowEvents(events, handed, answered);
+    QSignalSpy failed(m_Page->GetManager(), &QueuelistManager::SigTrackInfoFailed);
     bool failing = true;
     m_Device->SetHandler("Query", "Song", [&](const CJsonNode &request) {
         return failing && !refusal.isEmpty() ? refusal.toUtf8() : m_DB->ReplyText(request.GetString("Sql"));
@@ -677,23 +685,30 @@ void TestQueuelistWindow::failedTrackInfoAskedAgain()
     m_Device->SetFault(TestDevice::Fault(fault), "Query");
     const auto asks = [this]() { return Bodies("{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\"").size(); };
 
-    m_Device->PushEvent(NowPlaying(5, 0));
-    QTRY_COMPARE(m_Dialogs.seen.size(), 1);
+    // Each event after the last failure asks again; waits are for answers,
+    // far longer than any takes.
+    for (int i = 0; i < failingEvents; ++i) {
+        m_Device->PushEvent(NowPlaying(5, i * 1000));
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), i + 1, 60000);
+    }
+    QCOMPARE(m_Dialogs.seen.size(), 1);
     // Qt itself sends a request again once when the connection closes.
     const int failedAsks = asks();
     QVERIFY(failedAsks >= 1);
+    if (failingEvents > 1)
+        QCOMPARE(failedAsks, failingEvents);
     QCOMPARE(answered, 0);
     QVERIFY(m_Page->GetMenu()->actions().isEmpty());
 
     failing = false;
     m_Device->SetFault(TestDevice::FaultNone, "Query");
-    m_Device->PushEvent(NowPlaying(5, 1000));
-    QTRY_COMPARE(answered, 1);
+    m_Device->PushEvent(NowPlaying(5, 100000));
+    QTRY_COMPARE_WITH_TIMEOUT(answered, 1, 60000);
     QCOMPARE(asks(), failedAsks + 1);
     QCOMPARE(m_Page->GetMenu()->actions().size(), 1);
 
-    m_Device->PushEvent(NowPlaying(5, 2000));
-    QTRY_COMPARE(handed, 3);
+    m_Device->PushEvent(NowPlaying(5, 200000));
+    QTRY_COMPARE_WITH_TIMEOUT(handed, failingEvents + 2, 60000);
     QCOMPARE(asks(), failedAsks + 1);
     QCOMPARE(m_Dialogs.seen.size(), 1);
 }
