@@ -9,11 +9,15 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
 
 const char *const kInfoPath = "/home/desktop_update/upinfo.php";
+// A wait for an answer (TLS on loopback): far longer than one takes on a
+// loaded machine under a sanitizer, so that only a missing one fails.
+constexpr int kAnswerWait = 120000;
 
 QByteArray InfoJson(const QString &url, const QString &name, const QString &sizeMember)
 {
@@ -116,7 +120,7 @@ void TestUpdateManager::FetchInfo(UpdateManager &manager)
     QVERIFY(!nams.isEmpty());
     QSignalSpy done(nams.first(), &QNetworkAccessManager::finished);
     manager.RequestUpdateInfo();
-    QVERIFY(done.wait(10000));
+    QVERIFY(done.wait(kAnswerWait));
 }
 
 void TestUpdateManager::sizeRule_data()
@@ -191,7 +195,11 @@ void TestUpdateManager::failedAnswerIsNoInformation()
     m_Server->SetRoute(kInfoPath, InfoOfSize(200), status, stall ? 0 : -1, stall);
 
     UpdateManager manager;
-    manager.SetTimeout(300);
+    // A stall is told after 0.3 s of silence; an answer that fails is waited
+    // for with the usual time-out, which a slow answer on a loaded machine
+    // never reaches.
+    if (stall)
+        manager.SetTimeout(300);
     QSignalSpy response(&manager, &UpdateManager::sig_updateInfo_response);
     QSignalSpy error(&manager, &UpdateManager::sig_updateInfo_errorMessage);
     FetchInfo(manager);
@@ -199,8 +207,9 @@ void TestUpdateManager::failedAnswerIsNoInformation()
     QCOMPARE(error.count(), 1);
     QVERIFY2(error.at(0).at(0).toString().contains(reason), qPrintable(error.at(0).at(0).toString()));
     QCOMPARE(response.count(), 0);
-    QTest::qWait(400); // the time-out of a finished request stays quiet
-    QCOMPARE(error.count(), 1);
+    // The time-out of a finished request stays quiet: none is left running.
+    for (const QTimer *timer : manager.findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY(!timer->isActive());
 }
 
 void TestUpdateManager::certificateHostMismatchEndsRequest()
@@ -216,7 +225,7 @@ void TestUpdateManager::certificateHostMismatchEndsRequest()
     QSignalSpy response(&manager, &UpdateManager::sig_updateInfo_response);
     QSignalSpy error(&manager, &UpdateManager::sig_updateInfo_errorMessage);
     manager.RequestUpdateInfo();
-    QVERIFY(error.wait(10000));
+    QVERIFY(error.wait(kAnswerWait));
     QCOMPARE(response.count(), 0);
     QVERIFY(other.RequestedPaths().isEmpty());
 }
@@ -271,7 +280,7 @@ void TestUpdateManager::downloadReplacesOldInstaller()
     QSignalSpy error(&manager, &UpdateManager::sig_updateInfo_errorMessage);
     FetchInfo(manager);
     manager.RequestDownload();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(kAnswerWait));
 
     QCOMPARE(error.count(), 0);
     QCOMPARE(finished.at(0).at(0).toString(), QFileInfo(target).absoluteFilePath());
@@ -296,7 +305,7 @@ void TestUpdateManager::folderPartsNeverReachDisk()
     FetchInfo(manager);
     manager.SetDownloadDir(sub.filePath("dl"));
     manager.RequestDownload();
-    QVERIFY(finished.wait(10000));
+    QVERIFY(finished.wait(kAnswerWait));
 
     QString path = finished.at(0).at(0).toString();
     QCOMPARE(path, QFileInfo(sub.filePath("dl/outside.exe")).absoluteFilePath());
@@ -348,7 +357,7 @@ void TestUpdateManager::failedDownloadKeepsOldInstaller()
     QSignalSpy error(&manager, &UpdateManager::sig_updateInfo_errorMessage);
     FetchInfo(manager);
     manager.RequestDownload();
-    QVERIFY(error.wait(10000));
+    QVERIFY(error.wait(kAnswerWait));
 
     QVERIFY(!error.at(0).at(0).toString().isEmpty());
     QVERIFY2(error.at(0).at(0).toString().contains(reason), qPrintable(error.at(0).at(0).toString()));
@@ -430,7 +439,7 @@ void TestUpdateManager::destroyedWhileDownloading()
     QSignalSpy error(manager, &UpdateManager::sig_updateInfo_errorMessage);
     FetchInfo(*manager);
     manager->RequestDownload();
-    QTRY_VERIFY(m_Server->RequestedPaths().contains("/files/setup.exe"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_Server->RequestedPaths().contains("/files/setup.exe"), kAnswerWait);
     QTest::qWait(50); // let the first bytes arrive
     QCOMPARE(finished.count() + error.count(), 0);
     delete manager;

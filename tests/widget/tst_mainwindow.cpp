@@ -561,7 +561,10 @@ void TestMainWindow::firmware()
     device.SetFault(TestDevice::Fault(fault), "Etc");
     TestDiscovery disc(device.Host(), device.Addr(), MAC);
     MainWindow window;
-    window.GetAppManager()->GetTcpClient()->SetCommandTimeout(1000);
+    // Only the row of an information never answered waits for a time-out;
+    // the others keep the usual one, which a slow answer never reaches.
+    if (fault == TestDevice::FaultNoAnswer)
+        window.GetAppManager()->GetTcpClient()->SetCommandTimeout(1000);
     QVERIFY(Announce(window, disc));
     emit window.GetDeviceListWindow()->SigSelectDevice(MAC, device.Addr(), "Zu", "ZU-100");
 

@@ -672,7 +672,11 @@ void TestQueuelistWindow::failedTrackInfoAskedAgain()
     QFETCH(QString, refusal);
     QFETCH(int, failingEvents);
 
-    m_Page->GetManager()->GetTcpClient()->SetCommandTimeout(500);
+    // Only the unanswered row waits for a time-out; the others keep the
+    // usual one, which a slow answer on a loaded machine never reaches.
+    TCPClient *client = m_Page->GetManager()->GetTcpClient();
+    if (fault == TestDevice::FaultNoAnswer)
+        client->SetCommandTimeout(500);
     ObserverManager events;
     int handed = 0;
     int answered = 0;
@@ -702,6 +706,7 @@ void TestQueuelistWindow::failedTrackInfoAskedAgain()
 
     failing = false;
     m_Device->SetFault(TestDevice::FaultNone, "Query");
+    client->SetCommandTimeout(60000);
     m_Device->PushEvent(NowPlaying(5, 100000));
     QTRY_COMPARE_WITH_TIMEOUT(answered, 1, 60000);
     QCOMPARE(asks(), failedAsks + 1);
