@@ -17,8 +17,9 @@
 //   held KIND  peak memory of a listing asked and shown in a grid until every
 //            row it was given is in: empty (1.69 million {} rows, "All"),
 //            texted (1.44 million {} beside a 29 MB text, 1,000 rows asked),
-//            nulls (6.7 million null rows, "All"), real (the program's own
-//            album query, 162,970 rows, as long as the byte bound lets through)
+//            nulls (6.7 million null rows, "All"), numbers (8 MiB of number
+//            rows, "All"), real (the program's own album query, 162,970
+//            rows, as long as the byte bound lets through)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -269,6 +270,8 @@ int main(int argc, char *argv[])
             limit = 1000;
         } else if (kind == "nulls") {
             reply = TestMusicDB::Listing("", "null", int((TCPClient::kMaxCommandBytes - 64) / 5));
+        } else if (kind == "numbers") {
+            reply = TestMusicDB::Listing("", "1", 4 * 1024 * 1024);
         } else {
             // As many albums as the byte bound lets through, counted by rows
             // of ids as long as the longest listing's.

@@ -47,7 +47,7 @@ round() {
         for how in sliced oneturn bare; do "$B/bench_replies" all "$rows" "$how" || return 1; done
     done
     for mode in append hostile hostile_inline heaviest heaviest_text; do "$B/bench_replies" "$mode" || return 1; done
-    for kind in real empty texted nulls; do "$B/bench_replies" held "$kind" || return 1; done
+    for kind in real empty texted nulls numbers; do "$B/bench_replies" held "$kind" || return 1; done
     for kind in command cover; do "$B/bench_answers" "$kind" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
@@ -177,7 +177,7 @@ value('Longest text the byte bound lets through: peak RSS', 'replies_heaviest_te
 value('Longest real album listing (%.0f rows shown): peak RSS' % v('replies_held_real_rows'),
       'replies_held_real_peak_mb', unit='MB')
 for kind, label in (('empty', '1.69 million {} rows, "All"'), ('texted', '1.44 million {} beside 29 MB text'),
-                    ('nulls', '6.7 million null rows, "All"')):
+                    ('nulls', '6.7 million null rows, "All"'), ('numbers', '4.2 million number rows, "All"')):
     ratio('%s (%.0f rows shown): peak RSS vs longest real listing' % (label, v('replies_held_%s_rows' % kind)),
           'replies_held_%s_peak_mb' % kind, 'replies_held_real_peak_mb', 1.0, unit='MB')
 for kind in ('command', 'cover'):
