@@ -95,6 +95,7 @@ for n in ('20k', '200k'):
 for n in ('20k', '200k'):
     ratio('TableTracks fill %s vs bare QTableView' % n, 'fill_table_%s_ms' % n, 'fill_baretable_%s_ms' % n, 1.5)
     ratio('  peak RSS added', 'fill_table_%s_peak_rss_mb' % n, 'fill_baretable_%s_peak_rss_mb' % n, unit='MB')
+    ratio('  reading every row as a page does', 'fill_table_%s_walk_ms' % n, 'fill_baretable_%s_walk_ms' % n, 1.5)
 ga = v('fill_table_40k_ms') / v('fill_table_10k_ms')
 gb = v('fill_baretable_40k_ms') / v('fill_baretable_10k_ms')
 rows.append(('TableTracks growth 10k->40k vs bare', '%.2fx' % ga, '%.2fx' % gb, '%.2fx' % (ga / gb), '<= 1.5x',
