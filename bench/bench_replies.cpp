@@ -14,8 +14,11 @@
 //   hostile  8 MiB of empty objects: gap and peak memory (hostile_inline: baseline)
 //   heaviest the heaviest reply still accepted: peak memory
 //   heaviest_text  the longest text still accepted, one string: peak memory
-//   held KIND  peak memory of a listing asked and shown in a grid until every
-//            row it was given is in: empty (1.69 million {} rows, "All"),
+//   held KIND [table|tracks]  peak memory of a listing asked and shown in a
+//            grid (or the table of an album list, or of a track page with
+//            every column shown) until every row it was given is in: empty
+//            (1.69 million {} rows, "All"), rows (as many {} as a list is
+//            given, "All"),
 //            texted (1.44 million {} beside a 29 MB text, 1,000 rows asked),
 //            nulls (6.7 million null rows, "All"), numbers (8 MiB of number
 //            rows, "All"), real (the program's own album query, 162,970
@@ -27,6 +30,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 
 #include "BenchUtil.h"
 #include "manager/BaseManager.h"
@@ -34,7 +38,9 @@
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
+#include "support/TestUtil.h"
 #include "widget/formBottom/IconTracks.h"
+#include "widget/formBottom/TableTracks.h"
 
 namespace {
 
@@ -73,13 +79,14 @@ void FinishNow(View &, long)
 {
 }
 
-// One page of a grid fed by replies, as the music database page is fed:
-// the page keeps its copy of the rows, the view its own.
-struct Page
+// One page of a grid (or table) fed by replies, as the music database page
+// is fed: the page keeps its copy of the rows, the view its own.
+template <typename View>
+struct PageOf
 {
     TestDevice device;
     TCPClient client;
-    IconTracks view;
+    View view;
     QList<CJsonNode> rows;
     bool onTheSpot = false;
     bool oneTurn = false;
@@ -88,7 +95,7 @@ struct Page
     // The rows a request asks for (its LIMIT), -1 for "All".
     int limit = -1;
 
-    Page()
+    PageOf()
     {
         client.SetAddr(device.Addr());
         view.resize(1200, 800);
@@ -161,6 +168,8 @@ struct Page
     }
 };
 
+using Page = PageOf<IconTracks>;
+
 double Median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -176,11 +185,46 @@ QByteArray EmptyObjects(int bytes, int count = -1)
     return out + "{}]";
 }
 
+// Asks for the listing and turns the loop until the view holds every row
+// it was given, then tells the peak of the whole program.
+template <typename View>
+int Held(const QString &kind, QByteArray &reply, int limit, const std::function<void(View &)> &setup)
+{
+    const long start = BenchUtil::StatusKb("VmHWM");
+    PageOf<View> page;
+    setup(page.view);
+    page.limit = limit;
+    page.device.SetReply("Albums", reply);
+    reply.clear();
+    QThread *thread = new QThread;
+    page.device.moveToThread(thread);
+    thread->start();
+    page.client.RequestCommand("{\"Cmd0\":\"Albums\"}", 1, -1);
+    QElapsedTimer clock;
+    clock.start();
+    while (!page.answered && clock.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // A fill of millions of rows is cut after 90 s: its rows so far are told.
+    clock.start();
+    while (!page.failed && page.view.BuiltRows()->rowCount() < page.rows.size() && clock.elapsed() < 90000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const QString tag = "replies_held_" + kind + "_";
+    BenchUtil::Print(tag + "rows_given", page.rows.size());
+    BenchUtil::Print(tag + "rows", page.failed ? 0 : page.view.BuiltRows()->rowCount());
+    BenchUtil::Print(tag + "refused", page.failed ? 1 : 0);
+    BenchUtil::Print(tag + "peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
+    BenchUtil::Print(tag + "peak_added_mb", (BenchUtil::StatusKb("VmHWM") - start) / 1024.0);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The table reads and writes its column widths: in settings of its own.
+    TestUtil::IsolateStandardPaths();
     QApplication app(argc, argv);
     const QString mode = argc > 1 ? argv[1] : "all";
     GapMeter meter(0);
@@ -265,6 +309,8 @@ int main(int argc, char *argv[])
         int limit = -1;
         if (kind == "empty") {
             reply = TestMusicDB::Listing("", "{}", 1690000);
+        } else if (kind == "rows") {
+            reply = TestMusicDB::Listing("", "{}", ReplyParser::kMaxRows);
         } else if (kind == "texted") {
             reply = TestMusicDB::Listing(QByteArray(29000000, 'm'), "{}", 1440000);
             limit = 1000;
@@ -278,31 +324,16 @@ int main(int argc, char *argv[])
             const QByteArray some = TestMusicDB::AlbumListing(1000, 160000);
             reply = TestMusicDB::AlbumListing(int(TCPClient::kMaxCommandBytes / (some.size() / 1000.0)) - 100);
         }
-        const long start = BenchUtil::StatusKb("VmHWM");
-        Page page;
-        page.limit = limit;
-        page.device.SetReply("Albums", reply);
-        reply.clear();
-        QThread *thread = new QThread;
-        page.device.moveToThread(thread);
-        thread->start();
-        page.client.RequestCommand("{\"Cmd0\":\"Albums\"}", 1, -1);
-        QElapsedTimer clock;
-        clock.start();
-        while (!page.answered && clock.elapsed() < 300000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        // A fill of millions of rows is cut after 90 s: its rows so far are told.
-        clock.start();
-        while (!page.failed && page.view.BuiltRows()->rowCount() < page.rows.size() && clock.elapsed() < 90000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const QString tag = "replies_held_" + kind + "_";
-        BenchUtil::Print(tag + "rows_given", page.rows.size());
-        BenchUtil::Print(tag + "rows", page.failed ? 0 : page.view.BuiltRows()->rowCount());
-        BenchUtil::Print(tag + "refused", page.failed ? 1 : 0);
-        BenchUtil::Print(tag + "peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
-        BenchUtil::Print(tag + "peak_added_mb", (BenchUtil::StatusKb("VmHWM") - start) / 1024.0);
-        std::fflush(stdout);
-        std::_Exit(0);
+        const QString view = argc > 3 ? argv[3] : "grid";
+        if (view == "table" || view == "tracks")
+            return Held<TableTracks>(kind + "_" + view, reply, limit, [view](TableTracks &table) {
+                // A track page with every column its column box offers.
+                if (view == "tracks")
+                    for (int column = TableTracks::iTableTracks_Favorite;
+                         column <= TableTracks::iTableTracks_Replaygain; ++column)
+                        table.SetColumnVisible(column, true);
+            });
+        return Held<IconTracks>(kind, reply, limit, [](IconTracks &) {});
     } else if (mode == "hostile_inline") {
         const QString text = QString::fromUtf8(EmptyObjects(8 * 1024 * 1024));
         meter.Start();

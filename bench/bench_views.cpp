@@ -1,7 +1,9 @@
 // View fills: IconTracks and TableTracks against a bare QListView or
 // QTableView with a QStandardItemModel holding the same roles or columns.
 // Usage: bench_views icon|bareicon|table|baretable ROWS
-// Prints the fill time (every row in, first layout done) and the peak RSS it added.
+// Prints the fill time (every row in, first layout done) and the peak RSS it
+// added; for the tables also a walk that reads the cells a page reads of
+// every row (id, cover, count, title, artist, disc, index, album and artist id).
 #include <QApplication>
 #include <QHeaderView>
 #include <QListView>
@@ -146,17 +148,38 @@ int main(int argc, char *argv[])
     fill();
     QCoreApplication::processEvents();
     // A view builds a long list's rows over several turns.
-    while (count() < rows && timer.elapsed() < 120000)
+    while (count() < list.size() && timer.elapsed() < 120000)
         QCoreApplication::processEvents();
     const double ms = timer.nsecsElapsed() / 1e6;
     const long peak = BenchUtil::StatusKb("VmHWM");
-    if (count() != rows) {
-        std::fprintf(stderr, "%s filled %d of %d rows\n", qPrintable(kind), count(), rows);
+    // A list holds at most kMaxRows of the reply's rows.
+    if (count() != list.size()) {
+        std::fprintf(stderr, "%s filled %d of %d rows\n", qPrintable(kind), count(), list.size());
         return 1;
     }
     const QString tag = QString("fill_%1_%2k").arg(kind).arg(rows / 1000);
     BenchUtil::Print(tag + "_ms", ms);
     BenchUtil::Print(tag + "_peak_rss_mb", qMax(0L, peak - rssBefore) / 1024.0);
+    QStandardItemModel *model = nullptr;
+    if (kind == "table")
+        model = static_cast<TableTracks *>(widget)->BuiltRows();
+    else if (kind == "baretable")
+        model = bareModel;
+    if (model) {
+        const int columns[] = {
+            TableTracks::iTableTracks_ID,    TableTracks::iTableTracks_CoverArt, TableTracks::iTableTracks_TrackCount,
+            TableTracks::iTableTracks_Title, TableTracks::iTableTracks_Artist,   TableTracks::iTableTracks_CdNumber,
+            TableTracks::iTableTracks_Index, TableTracks::iTableTracks_AlbumID,  TableTracks::iTableTracks_ArtistID};
+        qint64 sum = 0;
+        timer.start();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column : columns)
+                sum += model->data(model->index(row, column)).toString().size();
+        }
+        BenchUtil::Print(tag + "_walk_ms", timer.nsecsElapsed() / 1e6);
+        if (sum < 0)
+            return 1;
+    }
     std::fflush(stdout);
     // Tearing down 200k rows says nothing about the fill.
     std::_Exit(0);

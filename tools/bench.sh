@@ -48,6 +48,7 @@ round() {
     done
     for mode in append hostile hostile_inline heaviest heaviest_text; do "$B/bench_replies" "$mode" || return 1; done
     for kind in real empty texted nulls numbers; do "$B/bench_replies" held "$kind" || return 1; done
+    for spec in "real table" "rows" "rows table" "rows tracks"; do "$B/bench_replies" held $spec || return 1; done
     for kind in command cover; do "$B/bench_answers" "$kind" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
@@ -94,6 +95,7 @@ for n in ('20k', '200k'):
 for n in ('20k', '200k'):
     ratio('TableTracks fill %s vs bare QTableView' % n, 'fill_table_%s_ms' % n, 'fill_baretable_%s_ms' % n, 1.5)
     ratio('  peak RSS added', 'fill_table_%s_peak_rss_mb' % n, 'fill_baretable_%s_peak_rss_mb' % n, unit='MB')
+    ratio('  reading every row as a page does', 'fill_table_%s_walk_ms' % n, 'fill_baretable_%s_walk_ms' % n, 1.5)
 ga = v('fill_table_40k_ms') / v('fill_table_10k_ms')
 gb = v('fill_baretable_40k_ms') / v('fill_baretable_10k_ms')
 rows.append(('TableTracks growth 10k->40k vs bare', '%.2fx' % ga, '%.2fx' % gb, '%.2fx' % (ga / gb), '<= 1.5x',
@@ -176,6 +178,11 @@ value('Heaviest reply the bound lets through: peak RSS', 'replies_heaviest_peak_
 value('Longest text the byte bound lets through: peak RSS', 'replies_heaviest_text_peak_mb', 400, 'MB')
 value('Longest real album listing (%.0f rows shown): peak RSS' % v('replies_held_real_rows'),
       'replies_held_real_peak_mb', unit='MB')
+against('  in the table: peak RSS vs in the grid', 'replies_held_real_table_peak_mb', 'replies_held_real_peak_mb', 600,
+        'MB')
+for view, label in (('table', 'in the table'), ('tracks', 'on a track page, every column shown')):
+    against('%.0f {} rows, "All", %s: peak RSS vs in the grid' % (v('replies_held_rows_rows'), label),
+            'replies_held_rows_%s_peak_mb' % view, 'replies_held_rows_peak_mb', 600, 'MB')
 for kind, label in (('empty', '1.69 million {} rows, "All"'), ('texted', '1.44 million {} beside 29 MB text'),
                     ('nulls', '6.7 million null rows, "All"'), ('numbers', '4.2 million number rows, "All"')):
     ratio('%s (%.0f rows shown): peak RSS vs longest real listing' % (label, v('replies_held_%s_rows' % kind)),

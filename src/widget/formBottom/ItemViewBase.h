@@ -87,8 +87,9 @@ class QTimer;
  *
  * Selection fields: id, row index and selected flag are each a (column, role)
  * cell of a row; list and icon views use column 0 and user roles, the track
- * table uses its columns and the display role. A view without check boxes
- * leaves the select field at column -1 and simply never calls SlotSelectCheck.
+ * table its id and check columns under the display role and the row index on
+ * its check cell. A view without check boxes leaves the select field at
+ * column -1 and simply never calls SlotSelectCheck.
  * Views with another kind of select map override MarkAll, SlotSelectCheck and
  * ClearNodeList (call the base in ClearNodeList).
  *

@@ -61,12 +61,61 @@ int DefaultWidth(int column)
     return 60;
 }
 
-QStandardItem *NewCell(const QVariant &value = QVariant())
+// The check cell is the one item a row is made with; it holds the row's
+// index into the node list too.
+const int kIndexRole = Qt::UserRole + 1;
+
+// What a cell shows for its row's node until something is written to it.
+QVariant NodeCell(const CJsonNode &node, int column)
 {
-    QStandardItem *item = new QStandardItem;
-    if (value.isValid())
-        item->setData(value, Qt::DisplayRole);
-    return item;
+    switch (column) {
+    case TableTracks::iTableTracks_ID:
+        return node.GetString("id").toInt();
+    case TableTracks::iTableTracks_Title:
+        return node.GetString("title");
+    case TableTracks::iTableTracks_Favorite:
+        return node.GetString("favorite");
+    case TableTracks::iTableTracks_Rating:
+        return node.GetString("rating");
+    case TableTracks::iTableTracks_Time:
+        return UtilQuillmer::TimeToString(node.GetInt("time"));
+    case TableTracks::iTableTracks_Artist:
+        return node.GetString("Artist");
+    case TableTracks::iTableTracks_Album:
+        return node.GetString("Album");
+    case TableTracks::iTableTracks_Genre:
+        return node.GetString("Genre");
+    case TableTracks::iTableTracks_AlbumArtist:
+        return node.GetString("AlbumArtist");
+    case TableTracks::iTableTracks_Composer:
+        return node.GetString("Composer");
+    case TableTracks::iTableTracks_Year:
+        return node.GetString("Year");
+    case TableTracks::iTableTracks_Mood:
+        return node.GetString("Mood");
+    case TableTracks::iTableTracks_Tempo:
+        return node.GetString("Tempo");
+    case TableTracks::iTableTracks_Format:
+        return UtilQuillmer::GetFileSuffix(node.GetString("Format"));
+    case TableTracks::iTableTracks_SampleRate:
+        return UtilQuillmer::FormatSampleRate(node.GetString("samplerate"));
+    case TableTracks::iTableTracks_Bitrate:
+        return UtilQuillmer::FormatBitrate(node.GetString("Bitrate"));
+    case TableTracks::iTableTracks_TrackCount:
+        return node.GetString("count");
+    case TableTracks::iTableTracks_AlbumID:
+        return node.GetString("AlbumID");
+    case TableTracks::iTableTracks_ArtistID:
+        return node.GetString("ArtistID");
+    case TableTracks::iTableTracks_CdNumber: {
+        QString cdNumber;
+        return node.GetString("CdNumber", cdNumber) ? cdNumber : QString("-1");
+    }
+    case TableTracks::iTableTracks_Menu:
+        return false;
+    default:
+        return QVariant();
+    }
 }
 
 // The plain text columns: a device text of any length is measured only as
@@ -89,19 +138,59 @@ protected:
     }
 };
 
-// The row headers show no numbers. Answered here rather than by a header
-// item per row: each new header item makes the view measure every row again.
+// A row is one item, its check cell: 27 items a row held about 4.5 KB, more
+// than the node behind it. Every other cell shows what its node
+// says, read when it is asked, until something is written to it (a cover,
+// a count, an edit), which makes its item then.
 class TrackModel : public QStandardItemModel
 {
 public:
-    using QStandardItemModel::QStandardItemModel;
+    TrackModel(int columns, const QList<CJsonNode> *nodes)
+        : QStandardItemModel(0, columns)
+        , m_pNodes(nodes)
+    {
+    }
 
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        QVariant value = QStandardItemModel::data(index, role);
+        if (value.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()
+            || index.column() == TableTracks::iTableTracks_Select)
+            return value;
+        const QVariant rowIndex =
+            QStandardItemModel::data(index.sibling(index.row(), TableTracks::iTableTracks_Select), kIndexRole);
+        if (!rowIndex.isValid() || index.column() == TableTracks::iTableTracks_Index)
+            return rowIndex;
+        return NodeCell(m_pNodes->value(rowIndex.toInt()), index.column());
+    }
+
+    // The row headers show no numbers. Answered here rather than by a
+    // header item per row: each new header item makes the view measure
+    // every row again.
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Vertical && role == Qt::DisplayRole)
             return QString();
         return QStandardItemModel::headerData(section, orientation, role);
     }
+
+    // The items compare the rows: the column's cells get theirs first.
+    void sort(int column, Qt::SortOrder order) override
+    {
+        if (column >= 0 && column < columnCount() && column != TableTracks::iTableTracks_Select) {
+            for (int row = 0; row < rowCount(); ++row) {
+                if (item(row, column))
+                    continue;
+                QStandardItem *cell = new QStandardItem;
+                cell->setData(data(index(row, column), Qt::DisplayRole), Qt::DisplayRole);
+                setItem(row, column, cell);
+            }
+        }
+        QStandardItemModel::sort(column, order);
+    }
+
+private:
+    const QList<CJsonNode> *m_pNodes;
 };
 
 } // namespace
@@ -109,12 +198,12 @@ public:
 TableTracks::TableTracks(QWidget *parent)
     : ItemViewBase(parent)
 {
-    QStandardItemModel *model = new TrackModel(0, iTableTracks_Max);
+    QStandardItemModel *model = new TrackModel(iTableTracks_Max, &m_NodeList);
     m_pDelegate = new TableTracksDelegate;
     m_Menu = new QMenu(this);
     SetupUi();
     AdoptView(m_TableView, model, m_pDelegate);
-    SetFields({iTableTracks_ID, Qt::DisplayRole}, {iTableTracks_Index, Qt::DisplayRole},
+    SetFields({iTableTracks_ID, Qt::DisplayRole}, {iTableTracks_Select, kIndexRole},
               {iTableTracks_Select, Qt::DisplayRole});
     EnableScan(iTableTracks_CoverArt);
     SetKeepColumnsOnClear(true);
@@ -261,38 +350,11 @@ void TableTracks::SetNodeList(QList<CJsonNode> list, int type)
     AppendNodeList(list, type);
 }
 
-QList<QStandardItem *> TableTracks::MakeRow(const CJsonNode &node, int)
+QList<QStandardItem *> TableTracks::MakeRow(const CJsonNode &, int)
 {
-    QList<QStandardItem *> cells;
-    for (int column = 0; column < iTableTracks_Max; ++column)
-        cells << NewCell();
-    cells[iTableTracks_ID]->setData(node.GetString("id").toInt(), Qt::DisplayRole);
-    cells[iTableTracks_Title]->setData(node.GetString("title"), Qt::DisplayRole);
-    cells[iTableTracks_Favorite]->setData(node.GetString("favorite"), Qt::DisplayRole);
-    cells[iTableTracks_Rating]->setData(node.GetString("rating"), Qt::DisplayRole);
-    cells[iTableTracks_Time]->setData(UtilQuillmer::TimeToString(node.GetInt("time")), Qt::DisplayRole);
-    const struct
-    {
-        int column;
-        const char *key;
-    } texts[] = {{iTableTracks_Artist, "Artist"},     {iTableTracks_Album, "Album"},
-                 {iTableTracks_Genre, "Genre"},       {iTableTracks_AlbumArtist, "AlbumArtist"},
-                 {iTableTracks_Composer, "Composer"}, {iTableTracks_Year, "Year"},
-                 {iTableTracks_Mood, "Mood"},         {iTableTracks_Tempo, "Tempo"},
-                 {iTableTracks_TrackCount, "count"},  {iTableTracks_AlbumID, "AlbumID"},
-                 {iTableTracks_ArtistID, "ArtistID"}};
-    for (const auto &text : texts)
-        cells[text.column]->setData(node.GetString(text.key), Qt::DisplayRole);
-    cells[iTableTracks_Format]->setData(UtilQuillmer::GetFileSuffix(node.GetString("Format")), Qt::DisplayRole);
-    cells[iTableTracks_SampleRate]->setData(UtilQuillmer::FormatSampleRate(node.GetString("samplerate")),
-                                            Qt::DisplayRole);
-    cells[iTableTracks_Bitrate]->setData(UtilQuillmer::FormatBitrate(node.GetString("Bitrate")), Qt::DisplayRole);
-    QString cdNumber;
-    cells[iTableTracks_CdNumber]->setData(node.GetString("CdNumber", cdNumber) ? cdNumber : QString("-1"),
-                                          Qt::DisplayRole);
-    cells[iTableTracks_Menu]->setData(false, Qt::DisplayRole);
-    // The base sets the check box (column 1) and the row index (column 25).
-    return cells;
+    // The base sets the check and the row index on it; the other cells
+    // are read from the node.
+    return {nullptr, new QStandardItem};
 }
 
 void TableTracks::RequestRow(const QModelIndex &index)

@@ -13,7 +13,9 @@ class TableTracksDelegate;
 
 // The music-database entries as a table: check box, cover, play button,
 // title, optional information columns and a row menu. Column widths persist
-// in the settings group "TableTracks".
+// in the settings group "TableTracks". A row is made as one item, its check
+// cell; every other cell shows its node's value until something is written
+// to it, so a cell is read by its model's data(), never by its item.
 class TableTracks : public ItemViewBase
 {
     Q_OBJECT

@@ -57,6 +57,10 @@ private slots:
     void storedWidthFallsBack();
     void widthsRoundTrip();
     void cells();
+    void writes_data();
+    void writes();
+    void sorts_data();
+    void sorts();
     void clicks_data();
     void clicks();
     void keys();
@@ -163,6 +167,91 @@ void TestTableTracks::cells()
     QCOMPARE(model->rowCount(), 0);
     QCOMPARE(model->columnCount(), 27);
     QVERIFY(table.GetNodeList().isEmpty());
+}
+
+// What the page writes into a row (a cover, a count, an edit) shows from
+// then on; what it writes under another role leaves the node's text shown.
+void TestTableTracks::writes_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("shown");
+    QTest::newRow("cover") << int(TableTracks::iTableTracks_CoverArt) << int(Qt::DisplayRole) << QVariant("/tmp/c.jpg")
+                           << QVariant("/tmp/c.jpg");
+    QTest::newRow("count") << int(TableTracks::iTableTracks_TrackCount) << int(Qt::DisplayRole) << QVariant(12)
+                           << QVariant(12);
+    QTest::newRow("favorite edited") << int(TableTracks::iTableTracks_Favorite) << int(Qt::EditRole) << QVariant("0")
+                                     << QVariant("0");
+    QTest::newRow("rating edited") << int(TableTracks::iTableTracks_Rating) << int(Qt::EditRole) << QVariant("5")
+                                   << QVariant("5");
+    QTest::newRow("tool tip") << int(TableTracks::iTableTracks_Title) << int(Qt::ToolTipRole) << QVariant("tip")
+                              << QVariant("So What");
+    QTest::newRow("check") << int(TableTracks::iTableTracks_Select) << int(Qt::DisplayRole) << QVariant(true)
+                           << QVariant(true);
+}
+
+void TestTableTracks::writes()
+{
+    QFETCH(int, column);
+    QFETCH(int, role);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, shown);
+    TableTracks table;
+    table.SetNodeList({Node(R"({"id":"5","title":"Blue"})"), Node(kTrack)}, 0);
+    QStandardItemModel *model = table.BuiltRows();
+    QVERIFY(table.SetRowData(1, column, role, value));
+    QCOMPARE(model->data(model->index(1, column), role), value);
+    QCOMPARE(model->data(model->index(1, column)), shown);
+    // The other row and the other cells of the row are as they were.
+    QCOMPARE(model->data(model->index(0, TableTracks::iTableTracks_Title)), QVariant("Blue"));
+    QCOMPARE(model->data(model->index(1, TableTracks::iTableTracks_ID)), QVariant(42));
+    QCOMPARE(model->data(model->index(1, TableTracks::iTableTracks_Index)), QVariant(1));
+    // The same through the model, as an editor writes.
+    QVERIFY(model->setData(model->index(0, TableTracks::iTableTracks_Year), "2001"));
+    QCOMPARE(model->data(model->index(0, TableTracks::iTableTracks_Year)), QVariant("2001"));
+}
+
+// Sorted by a column, every row keeps its own cells, its id and its index
+// into the node list.
+void TestTableTracks::sorts_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("title") << int(TableTracks::iTableTracks_Title) << int(Qt::AscendingOrder) << QList<int>{9, 3, 42};
+    QTest::newRow("title down") << int(TableTracks::iTableTracks_Title) << int(Qt::DescendingOrder)
+                                << QList<int>{42, 3, 9};
+    QTest::newRow("id") << int(TableTracks::iTableTracks_ID) << int(Qt::AscendingOrder) << QList<int>{3, 9, 42};
+    QTest::newRow("time") << int(TableTracks::iTableTracks_Time) << int(Qt::AscendingOrder) << QList<int>{3, 42, 9};
+    QTest::newRow("count written") << int(TableTracks::iTableTracks_TrackCount) << int(Qt::AscendingOrder)
+                                   << QList<int>{42, 9, 3};
+}
+
+void TestTableTracks::sorts()
+{
+    QFETCH(int, column);
+    QFETCH(int, order);
+    QFETCH(QList<int>, ids);
+    TableTracks table;
+    table.SetNodeList({Node(kTrack), Node(R"({"id":"9","title":"Blue","time":"600","count":"2"})"),
+                       Node(R"({"id":"3","title":"Freddie","time":"60","count":"7"})")},
+                      0);
+    QStandardItemModel *model = table.BuiltRows();
+    // A count written before the sort counts as the row's.
+    QVERIFY(table.SetRowData(0, TableTracks::iTableTracks_TrackCount, Qt::DisplayRole, "1"));
+    model->sort(column, Qt::SortOrder(order));
+    const QMap<int, int> indexOf = {{42, 0}, {9, 1}, {3, 2}};
+    const QMap<int, QString> titleOf = {{42, "So What"}, {9, "Blue"}, {3, "Freddie"}};
+    for (int row = 0; row < ids.size(); ++row) {
+        const int id = model->data(model->index(row, TableTracks::iTableTracks_ID)).toInt();
+        QCOMPARE(id, ids.at(row));
+        QCOMPARE(model->data(model->index(row, TableTracks::iTableTracks_Index)).toInt(), indexOf.value(id));
+        QCOMPARE(model->data(model->index(row, TableTracks::iTableTracks_Title)).toString(), titleOf.value(id));
+    }
+    // The check of a sorted row lands on its own track.
+    table.SlotClickCell(model->index(0, TableTracks::iTableTracks_Select));
+    QCOMPARE(table.GetSelectMap(), (QMap<int, int>{{indexOf.value(ids.at(0)), ids.at(0)}}));
 }
 
 void TestTableTracks::clicks_data()
