@@ -50,8 +50,18 @@ inline qint64 WallNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
+// CPU time of the whole process, every thread, since it started, in ms.
+inline double ProcessCpuMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 // Prints the time from RYN_BENCH_T0 (ns, set by the shell right before the
-// start) to the end of the first window's first paint, then quits.
+// start) to the end of the first window's first paint as NAME, and the CPU
+// the process spent until then, the loading of its libraries included, as
+// NAME with "_ms" turned into "_cpu_ms"; then quits.
 class FirstPaint : public QObject
 {
 public:
@@ -67,8 +77,10 @@ public:
             // The first expose paints the window at once; this runs after it.
             const char *name = m_pName;
             QTimer::singleShot(0, [name] {
+                const double cpu = ProcessCpuMs();
                 const qint64 t0 = qgetenv("RYN_BENCH_T0").toLongLong();
                 Print(name, t0 ? (WallNs() - t0) / 1e6 : -1);
+                Print(QString(name).replace("_ms", "_cpu_ms"), cpu);
                 QCoreApplication::exit(0);
             });
         }

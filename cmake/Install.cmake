@@ -1,14 +1,16 @@
 # Install layout and the Debian package.
 #
-# The program finds its translations in the folder beside its executable, so
-# both live in lib/ryn/ and bin/ryn is a relative link to it: Qt resolves the
-# link when it asks for the program's folder. Only the program, its
-# translations and the desktop files are installed; the tests never are.
+# The program finds its translations and the web login module in the folder
+# beside its executable, so all live in lib/ryn/ and bin/ryn is a relative
+# link to it: Qt resolves the link when it asks for the program's folder. Only
+# the program, its module, its translations and the desktop files are
+# installed; the tests never are.
 
 set(RYN_APP_ID com.quillmer.Ryn)
 set(RYN_LIB_DIR lib/ryn)
 
 install(TARGETS ryn RUNTIME DESTINATION ${RYN_LIB_DIR})
+install(TARGETS weblogin LIBRARY DESTINATION ${RYN_LIB_DIR})
 if(RYN_QM)
     install(FILES ${RYN_QM} DESTINATION ${RYN_LIB_DIR}/translations)
 endif()

@@ -18,7 +18,7 @@ if [ -z "$BENCH_DIR" ]; then
         cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     fi
     cmake --build "$BUILD" --parallel 4 --target bench_json bench_views bench_scroll bench_roundtrip \
-        bench_events bench_startup bench_hello bench_covers bench_replies bench_pages bench_answers >/dev/null
+        bench_events bench_startup bench_hello bench_hello_loaded bench_covers bench_replies bench_pages bench_answers >/dev/null
 fi
 OUT=$(mktemp)
 ERR=$(mktemp)
@@ -51,6 +51,7 @@ round() {
     for spec in "real table" "rows" "rows table" "rows tracks"; do "$B/bench_replies" held $spec || return 1; done
     for kind in command cover; do "$B/bench_answers" "$kind" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
+    RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello_loaded" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
 }
 
@@ -126,7 +127,11 @@ value('Page open, album page from its tile: longest GUI gap', 'page_album_gap_ms
 value('  most CPU within one gap: connect', 'page_connect_busy_ms', unit='ms')
 value('  most CPU within one gap: Music DB', 'page_musicdb_busy_ms', unit='ms')
 value('  most CPU within one gap: album page', 'page_album_busy_ms', unit='ms')
-ratio('Start-up to first shown window vs hello world', 'startup_ryn_ms', 'startup_hello_ms')
+ratio('Start-up CPU to the first frame vs hello world (QtWidgets alone)', 'startup_ryn_cpu_ms',
+      'startup_hello_cpu_ms', 1.5)
+ratio('  hello world with the web engine\'s libraries loaded vs alone', 'startup_hello_loaded_cpu_ms',
+      'startup_hello_cpu_ms')
+ratio('  wall time to the first frame vs hello world', 'startup_ryn_ms', 'startup_hello_ms')
 
 # A figure beside its baseline with a limit on the figure itself.
 def against(label, key, base, limit, unit='ms'):

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the built program into a staging folder and packs it as a .deb,
 # then checks what lands where: the file list of both, the relative link in
-# bin/, the desktop entry and metainfo under their validators, and the
-# package's fields. Run after a build (./build.sh); BUILD_DIR as there.
+# bin/, the web engine linked by the web login module alone, the desktop
+# entry and metainfo under their validators, and the package's fields. Run
+# after a build (./build.sh); BUILD_DIR as there.
 set -e
 cd "$(dirname "$0")/.."
 BUILD_DIR="$(cd "${BUILD_DIR:-build}" && pwd)"
@@ -12,6 +13,7 @@ fail() { echo "check_install: $*" >&2; exit 1; }
 
 expected="usr/bin/ryn
 usr/lib/ryn/ryn
+usr/lib/ryn/weblogin.so
 $(for ts in translations/*.ts; do echo "usr/lib/ryn/translations/$(basename "$ts" .ts).qm"; done)
 usr/share/applications/com.quillmer.Ryn.desktop
 usr/share/metainfo/com.quillmer.Ryn.metainfo.xml
@@ -26,6 +28,11 @@ staged="$(cd "$work/stage" && find . ! -type d | sed 's|^\./||' | sort)"
 $(echo "$staged" | diff "$work/want" - || true)"
 [ "$(readlink "$work/stage/usr/bin/ryn")" = "../lib/ryn/ryn" ] || fail "bin/ryn is not a relative link to lib/ryn/ryn"
 [ -x "$work/stage/usr/lib/ryn/ryn" ] || fail "lib/ryn/ryn is not executable"
+# The program starts without the web engine; its login module brings it.
+needed() { objdump -p "$1" | sed -n 's/^ *NEEDED *//p'; }
+needed "$work/stage/usr/lib/ryn/ryn" | grep -q WebEngine && fail "lib/ryn/ryn links Qt WebEngine"
+needed "$work/stage/usr/lib/ryn/weblogin.so" | grep -q libQt5WebEngineWidgets ||
+    fail "lib/ryn/weblogin.so does not link Qt WebEngine"
 
 desktop-file-validate "$work/stage/usr/share/applications/com.quillmer.Ryn.desktop"
 appstreamcli validate --no-net "$work/stage/usr/share/metainfo/com.quillmer.Ryn.metainfo.xml" >/dev/null ||
@@ -36,7 +43,7 @@ deb="$(ls "$work"/pkg/ryn_*.deb)"
 packed="$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./||' | sort)"
 [ "$packed" = "$expected" ] || fail "package files differ:
 $(echo "$packed" | diff "$work/want" - || true)"
-# The dependencies come from the libraries the program links.
+# The dependencies come from the libraries the program and its module link.
 for lib in libqt5widgets5 libqt5webenginewidgets5 libjansson4 libc6; do
     dpkg-deb -f "$deb" Depends | grep -q "$lib" || fail "Depends lacks $lib"
 done

@@ -290,6 +290,7 @@ TEXTS = [
     ("tempo", "Tempo", "템포"),
     ("The device's answer is too large", "Die Antwort des Geräts ist zu groß", "기기의 응답이 너무 큽니다"),
     ("The information of %1 could not be read.", "Die Informationen von %1 konnten nicht gelesen werden.", "%1의 정보를 읽을 수 없습니다."),
+    ("The web login is not installed", "Die Web-Anmeldung ist nicht installiert", "웹 로그인이 설치되어 있지 않습니다"),
     ("The version to update :", "Neue Version :", "업데이트할 버전 :"),
     ("TIDAL Service", "TIDAL-Dienst", "TIDAL 서비스"),
     ("Time", "Zeit", "시간"),

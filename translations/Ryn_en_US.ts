@@ -2526,6 +2526,13 @@
     </message>
 </context>
 <context>
+    <name>WebLogin</name>
+    <message>
+        <source>The web login is not installed</source>
+        <translation>The web login is not installed</translation>
+    </message>
+</context>
+<context>
     <name>WiredLanSetupDialog</name>
     <message>
         <source>Wired Setup</source>

@@ -2526,6 +2526,13 @@
     </message>
 </context>
 <context>
+    <name>WebLogin</name>
+    <message>
+        <source>The web login is not installed</source>
+        <translation>웹 로그인이 설치되어 있지 않습니다</translation>
+    </message>
+</context>
+<context>
     <name>WiredLanSetupDialog</name>
     <message>
         <source>Wired Setup</source>

@@ -12,7 +12,7 @@
 #include "dialog/SearchDialog.h"
 #include "dialog/SearchHistoryDialog.h"
 #include "dialog/SetupReservationRecordingDialog.h"
-#include "dialog/WebEngineViewDialog.h"
+#include "dialog/WebLogin.h"
 #include "manager/AirableManager.h"
 #include "manager/QobuzManager.h"
 #include "util/MenuFill.h"
@@ -299,12 +299,12 @@ void IServiceWindow::SlotRespAirableLoginSuccess(int nServiceType, bool bSaveAut
     if (bSaveAuth) {
         // The service's own login page, and only from the address the
         // device gave, over the web.
-        if (!WebEngineViewDialog::IsWebAddress(QUrl(m_strWebURL, QUrl::TolerantMode))) {
+        if (!WebLogin::IsWebAddress(QUrl(m_strWebURL, QUrl::TolerantMode))) {
             LogWarning("web login address is refused");
             return;
         }
-        WebEngineViewDialog dialog(this, m_strWebURL);
-        if (DialogRunner::Exec(*this, &dialog) != QDialog::Accepted || !dialog.IsSuccess())
+        const std::unique_ptr<QDialog> dialog = WebLogin::Make(this, m_strWebURL);
+        if (DialogRunner::Exec(*this, dialog.get()) != QDialog::Accepted || !WebLogin::Succeeded(*dialog))
             return;
     }
     m_nServiceType = nServiceType;

@@ -113,7 +113,6 @@ MainWindow::MainWindow(QWidget *parent)
     , m_pDeviceListWin(new DeviceListWindow)
     , m_pObsMgr(new ObserverManager)
     , m_pAppMgr(new AppManager(this))
-    , m_pProgressDlg(new ProgressDialog)
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
@@ -242,10 +241,6 @@ void MainWindow::ConnectSigToSlot()
     });
     connect(m_pObsMgr, &ObserverManager::SigEventProgress, this, &MainWindow::SlotEventProgress);
     connect(m_pObsMgr, &ObserverManager::SigEventNowPlay, play, &PlayWindow::SlotEventNowPlay);
-    connect(m_pProgressDlg, &ProgressDialog::SigClickBack, this, &MainWindow::SlotClickBack);
-    connect(m_pProgressDlg, &ProgressDialog::SigClickStop, this, &MainWindow::SlotClickStop);
-    connect(m_pProgressDlg, &ProgressDialog::SigClickSkip, this, &MainWindow::SlotClickSkip);
-    connect(m_pProgressDlg, &ProgressDialog::SigClickClose, this, &MainWindow::SlotClickClose);
     connect(this, &MainWindow::SigEjectCD, this, &MainWindow::EjectCD);
     ConnectRadioEvents();
 }
@@ -646,7 +641,11 @@ void MainWindow::SlotSearchKeyword(QString keyword)
 void MainWindow::SlotEventProgress(CJsonNode node)
 {
     const QString cmd1 = node.GetString("Cmd1").toLower();
-    ProgressDialog *dialog = m_pProgressDlg;
+    // The task window is made by the first task the device reports: an end
+    // with none shown before has nothing to close.
+    ProgressDialog *dialog = cmd1.contains("info") ? MakeProgressDialog() : m_pProgressDlg;
+    if (!dialog)
+        return;
     if (cmd1.contains("info")) {
         dialog->SetTitle(node.GetString("Title"));
         dialog->SetContent(node.GetString("Disp"));
@@ -669,6 +668,18 @@ void MainWindow::SlotEventProgress(CJsonNode node)
         dialog->ShowSkip(false);
         dialog->ShowClose(true);
     }
+}
+
+ProgressDialog *MainWindow::MakeProgressDialog()
+{
+    if (m_pProgressDlg)
+        return m_pProgressDlg;
+    m_pProgressDlg = new ProgressDialog;
+    connect(m_pProgressDlg, &ProgressDialog::SigClickBack, this, &MainWindow::SlotClickBack);
+    connect(m_pProgressDlg, &ProgressDialog::SigClickStop, this, &MainWindow::SlotClickStop);
+    connect(m_pProgressDlg, &ProgressDialog::SigClickSkip, this, &MainWindow::SlotClickSkip);
+    connect(m_pProgressDlg, &ProgressDialog::SigClickClose, this, &MainWindow::SlotClickClose);
+    return m_pProgressDlg;
 }
 
 void MainWindow::SlotClickBack(int taskID)

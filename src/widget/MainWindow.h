@@ -57,6 +57,7 @@ public:
     DeviceManager *GetDeviceManager() const { return m_pDeviceMgr; }
     ObserverManager *GetObserverManager() const { return m_pObsMgr; }
     AppManager *GetAppManager() const { return m_pAppMgr; }
+    // The task window, once the first task has made it.
     ProgressDialog *GetProgressDialog() const { return m_pProgressDlg; }
     QueuelistWindow *GetQueuelistWindow() const;
     DeviceConnection *GetConnection() const { return m_pConnection; }
@@ -136,6 +137,7 @@ private:
     // while the events themselves keep coming.
     void TakeTurn(int receiver, std::function<void()> handler);
     void EjectCD();
+    ProgressDialog *MakeProgressDialog();
     void PushQueuelist();
     void DropQueuelist();
 
@@ -145,6 +147,7 @@ private:
     QPointer<QueuelistWindow> m_pQueuelistWin;
     ObserverManager *m_pObsMgr = nullptr;
     AppManager *m_pAppMgr = nullptr;
+    // Made on first use: it shows only while the device reports a task.
     ProgressDialog *m_pProgressDlg = nullptr;
 
     QList<CJsonNode> m_ListTask;

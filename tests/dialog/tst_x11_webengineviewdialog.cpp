@@ -1,9 +1,11 @@
 #include <QtTest>
+#include <QLabel>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QWebEngineView>
+#include <QTemporaryDir>
 
-#include "dialog/WebEngineViewDialog.h"
+#include "dialog/CommonDialog.h"
+#include "dialog/WebLogin.h"
 #include "support/TestUtil.h"
 
 // A login service on loopback: /ok shows the success marker, /later redirects
@@ -44,15 +46,24 @@ private:
     QTcpServer m_Server;
 };
 
+// The dialog comes from the web login module built beside the program, as
+// the program loads it.
 class TestWebEngineViewDialog : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { TestUtil::IsolateStandardPaths(); }
+    void initTestCase()
+    {
+        TestUtil::IsolateStandardPaths();
+        WebLogin::SetModuleFolder(RYN_MODULE_DIR);
+    }
+    void cleanup() { WebLogin::SetModuleFolder(RYN_MODULE_DIR); }
 
     void closesOnMarker_data();
     void closesOnMarker();
     void onlyWebPages();
+    void withoutModule_data();
+    void withoutModule();
 };
 
 void TestWebEngineViewDialog::closesOnMarker_data()
@@ -69,31 +80,62 @@ void TestWebEngineViewDialog::closesOnMarker()
     QFETCH(QString, path);
     QFETCH(bool, success);
     LoginPages pages;
-    WebEngineViewDialog dialog(nullptr, pages.Url(path));
-    QCOMPARE(dialog.windowTitle(), QString());
-    QSignalSpy html(&dialog, &WebEngineViewDialog::html);
+    const std::unique_ptr<QDialog> dialog = WebLogin::Make(nullptr, pages.Url(path));
+    QCOMPARE(dialog->metaObject()->className(), "WebEngineViewDialog");
+    QCOMPARE(dialog->windowTitle(), QString());
+    QWidget *view = dialog->findChild<QWidget *>("view");
+    QVERIFY(view);
+    QSignalSpy html(dialog.get(), SIGNAL(html(QString)));
     // Without the marker the dialog stays open until the user closes it.
-    connect(&dialog, &WebEngineViewDialog::html, &dialog, [&]() {
-        if (!success)
-            QTimer::singleShot(0, &dialog, &QDialog::reject);
-    });
-    QTimer::singleShot(20000, &dialog, &QDialog::reject); // safety net
-    QCOMPARE(dialog.GetView()->size(), QSize(400, 300));
-    dialog.resize(500, 420); // reaches the view when the dialog is shown
-    QCOMPARE(dialog.exec(), success ? 1 : 0);
-    QCOMPARE(dialog.IsSuccess(), success);
+    if (!success)
+        connect(dialog.get(), SIGNAL(html(QString)), dialog.get(), SLOT(reject()), Qt::QueuedConnection);
+    QTimer::singleShot(20000, dialog.get(), &QDialog::reject); // safety net
+    QCOMPARE(view->size(), QSize(400, 300));
+    dialog->resize(500, 420); // reaches the view when the dialog is shown
+    QCOMPARE(dialog->exec(), success ? 1 : 0);
+    QCOMPARE(WebLogin::Succeeded(*dialog), success);
     QVERIFY(html.count() >= 1);
-    QCOMPARE(dialog.GetView()->size(), QSize(500, 420));
+    QCOMPARE(view->size(), QSize(500, 420));
 }
 
 void TestWebEngineViewDialog::onlyWebPages()
 {
     TestUtil::ClearLog();
-    WebEngineViewDialog dialog(nullptr, "file:///etc/hostname");
-    QVERIFY(dialog.GetView()->url().isEmpty());
+    const std::unique_ptr<QDialog> dialog = WebLogin::Make(nullptr, "file:///etc/hostname");
+    QWidget *view = dialog->findChild<QWidget *>("view");
+    QVERIFY(view);
+    QVERIFY(view->property("url").toUrl().isEmpty());
     QCOMPARE(TestUtil::LogLines().size(), 1);
-    QVERIFY(!WebEngineViewDialog::IsWebAddress(QUrl("javascript:alert(1)")));
-    QVERIFY(WebEngineViewDialog::IsWebAddress(QUrl("https://login.example.org/oauth?x=1")));
+    QVERIFY(!WebLogin::IsWebAddress(QUrl("javascript:alert(1)")));
+    QVERIFY(WebLogin::IsWebAddress(QUrl("https://login.example.org/oauth?x=1")));
+}
+
+void TestWebEngineViewDialog::withoutModule_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("no module") << QByteArray();
+    QTest::newRow("not a module") << QByteArray("not a shared object");
+}
+
+// The message takes the dialog's place; the login does not succeed, even
+// when the message is confirmed.
+void TestWebEngineViewDialog::withoutModule()
+{
+    QFETCH(QByteArray, file);
+    QTemporaryDir folder;
+    if (!file.isNull()) {
+        QFile module(folder.filePath(WebLogin::kModuleName));
+        QVERIFY(module.open(QIODevice::WriteOnly));
+        module.write(file);
+    }
+    WebLogin::SetModuleFolder(folder.path());
+    LoginPages pages;
+    const std::unique_ptr<QDialog> dialog = WebLogin::Make(nullptr, pages.Url("/ok"));
+    QVERIFY(qobject_cast<CommonDialog *>(dialog.get()));
+    QCOMPARE(dialog->findChild<QLabel *>("labelContent")->text(), QString("The web login is not installed"));
+    dialog->accept();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(!WebLogin::Succeeded(*dialog));
 }
 
 QTEST_MAIN(TestWebEngineViewDialog)

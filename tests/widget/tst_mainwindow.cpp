@@ -1045,15 +1045,22 @@ void TestMainWindow::progress()
     TestDiscovery disc(device.Host(), device.Addr(), MAC);
     MainWindow window;
     QVERIFY(ConnectTo(window, device, disc));
+    // The task window is made by the first task: an end with none before
+    // shows nothing.
+    QVERIFY(!window.GetProgressDialog());
+    device.PushEvent("{\"Cmd0\":\"Progress\",\"Cmd1\":\"End\",\"Title\":\"Early\"}");
+    device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":8}");
+    QTRY_COMPARE(window.GetEventID(), 8);
+    QVERIFY(!window.GetProgressDialog());
     device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":9}");
     QTRY_COMPARE(window.GetEventID(), 9);
-    ProgressDialog *dialog = window.GetProgressDialog();
-    QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
 
     device.PushEvent("{\"Cmd0\":\"Progress\",\"Cmd1\":\"RipINFO\",\"Title\":\"Ripping\",\"Disp\":\"Track 2\","
                      "\"CurrSec\":65,\"TotalSec\":3600,\"Count\":2,\"Total\":10,\"Back\":true,\"Stop\":true,"
                      "\"Skip\":false,\"TaskID\":31}");
-    QTRY_VERIFY(dialog->isVisible());
+    QTRY_VERIFY(window.GetProgressDialog() && window.GetProgressDialog()->isVisible());
+    ProgressDialog *dialog = window.GetProgressDialog();
+    QVERIFY(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
     QCOMPARE(dialog->windowTitle(), QString("Ripping"));
     QCOMPARE(dialog->findChild<QLabel *>("labelContent")->text(), QString("Track 2"));
     QCOMPARE(dialog->findChild<QLabel *>("labelCurTime")->text(), QString("01:05"));

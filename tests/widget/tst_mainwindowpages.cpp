@@ -632,8 +632,8 @@ void TestMainWindowPages::ejectOnce()
 
     m_Device->PushEvent(R"({"Cmd0":"Progress","Cmd1":"RipInfo","Title":"Ripping","Count":1,"Total":2})");
     m_Device->PushEvent(R"({"Cmd0":"Progress","Cmd1":"End","Title":"Done","msg":"Ripped"})");
+    QTRY_VERIFY(m_Window->GetProgressDialog() && m_Window->GetProgressDialog()->windowTitle() == "Done");
     ProgressDialog *dialog = m_Window->GetProgressDialog();
-    QTRY_COMPARE(dialog->windowTitle(), QString("Done"));
     dialog->findChild<QPushButton *>("btnClose")->click();
     QCOMPARE(Bodies("{\"Cmd0\":\"AudioCd\",\"Cmd1\":\"Eject\""),
              QStringList{"{\"Cmd0\":\"AudioCd\",\"Cmd1\":\"Eject\"}"});

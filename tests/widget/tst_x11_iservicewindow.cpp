@@ -1,8 +1,9 @@
 #include <QtTest>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
-#include "dialog/WebEngineViewDialog.h"
+#include "dialog/WebLogin.h"
 #include "support/IServiceTestUtil.h"
 #include "support/TestPageHost.h"
 #include "support/TestDevice.h"
@@ -45,12 +46,14 @@ private:
 
 } // namespace
 
-// The web login of an Airable service, with a real web view.
+// The web login of an Airable service, with a real web view from the module
+// built beside the program.
 class TestX11IServiceWindow : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase() { TestUtil::IsolateStandardPaths(); }
+    void cleanup() { WebLogin::SetModuleFolder(QString()); }
     void webLogin_data();
     void webLogin();
 };
@@ -60,8 +63,12 @@ void TestX11IServiceWindow::webLogin_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("closeIt");
     QTest::addColumn<bool>("firstPage");
-    QTest::newRow("the page reports success") << "/oauth/ok" << false << true;
-    QTest::newRow("closed without success") << "/oauth/form" << true << false;
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the page reports success") << "/oauth/ok" << false << true << true << "WebEngineViewDialog";
+    QTest::newRow("closed without success") << "/oauth/form" << true << false << true << "WebEngineViewDialog";
+    QTest::newRow("no web login module") << "/oauth/ok" << false << false << false
+                                         << "CommonDialog:The web login is not installed";
 }
 
 void TestX11IServiceWindow::webLogin()
@@ -69,7 +76,11 @@ void TestX11IServiceWindow::webLogin()
     QFETCH(QString, path);
     QFETCH(bool, closeIt);
     QFETCH(bool, firstPage);
+    QFETCH(bool, installed);
+    QFETCH(QString, shown);
 
+    QTemporaryDir empty;
+    WebLogin::SetModuleFolder(installed ? QString(RYN_MODULE_DIR) : empty.path());
     LoginPages pages;
     TestDevice device;
     device.SetDefaultReply(Ok());
@@ -100,7 +111,7 @@ void TestX11IServiceWindow::webLogin()
     grid->SetServiceList({Json("{\"Type\":6,\"Name\":\"Deezer\"}")});
     PressTile(grid, 0);
 
-    QCOMPARE(dialogs.seen, (QStringList{"LoginDialog", "WebEngineViewDialog"}));
+    QCOMPARE(dialogs.seen, (QStringList{"LoginDialog", shown}));
     QStringList expected{
         "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Auth\",\"Type\":6}", "{\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\",\"Type\":6}",
         "{\"User\":\"me\",\"Pass\":\"pw\",\"Type\":6,\"SaveAuth\":true,\"Cmd0\":\"Airable\",\"Cmd1\":\"Url\"}"};

@@ -1,14 +1,13 @@
-#include "dialog/WebEngineViewDialog.h"
+#include "weblogin/WebEngineViewDialog.h"
 
 #include <QPointer>
 #include <QResizeEvent>
-#include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-#include "util/log.h"
+#include "dialog/WebLoginModule.h"
 
-WebEngineViewDialog::WebEngineViewDialog(QWidget *parent, QString url)
+WebEngineViewDialog::WebEngineViewDialog(QWidget *parent, const QUrl &url)
     : QDialog(parent)
 {
     setObjectName("WebEngineViewDialog");
@@ -17,12 +16,11 @@ WebEngineViewDialog::WebEngineViewDialog(QWidget *parent, QString url)
     setStyleSheet("QWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}\n");
 
     m_pView = new QWebEngineView(this);
+    m_pView->setObjectName("view");
     m_pView->resize(width(), height());
-    const QUrl address(url, QUrl::TolerantMode);
-    if (IsWebAddress(address))
-        m_pView->load(address);
-    else
-        LogWarning("url is refused [%s]", address.scheme().toUtf8().constData());
+    // The program has refused (and logged) any other address already.
+    if (WebLoginModule::IsWebAddress(url))
+        m_pView->load(url);
     m_pView->show();
 
     connect(m_pView, &QWebEngineView::loadFinished, this, &WebEngineViewDialog::SlotLoadFinished);
@@ -32,12 +30,6 @@ WebEngineViewDialog::WebEngineViewDialog(QWidget *parent, QString url)
 WebEngineViewDialog::~WebEngineViewDialog()
 {
     delete m_pView;
-}
-
-bool WebEngineViewDialog::IsWebAddress(const QUrl &url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == "https" || scheme == "http");
 }
 
 void WebEngineViewDialog::SlotLoadFinished(bool ok)

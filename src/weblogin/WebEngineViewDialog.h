@@ -2,24 +2,23 @@
 #define WEBENGINEVIEWDIALOG_H
 
 #include <QDialog>
-#include <QString>
+#include <QUrl>
 
 class QWebEngineView;
 
-// A service's web login page. The dialog closes by itself (result 1) once a
-// loaded page's HTML carries the service's success marker.
+// A service's web login page, made by the web login module. The dialog
+// closes by itself (result 1) once a loaded page's HTML carries the service's
+// success marker. The view is the child named "view".
 class WebEngineViewDialog : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool success READ IsSuccess)
 public:
-    WebEngineViewDialog(QWidget *parent, QString url);
+    // Loads url only when it is a web address.
+    WebEngineViewDialog(QWidget *parent, const QUrl &url);
     ~WebEngineViewDialog() override;
 
     bool IsSuccess() const { return m_bSuccess; }
-    QWebEngineView *GetView() const { return m_pView; }
-
-    // Only web pages are shown; the address comes from the device.
-    static bool IsWebAddress(const QUrl &url);
 
 signals:
     void html(QString html);

@@ -1,0 +1,68 @@
+#include "dialog/WebLogin.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QPluginLoader>
+#include <QUrl>
+
+#include "dialog/CommonDialog.h"
+#include "dialog/WebLoginModule.h"
+#include "util/log.h"
+
+namespace {
+
+QString &ModuleFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+// The module for file, loaded once and never unloaded: the web engine does
+// not survive being unloaded. A module that failed to load is tried again at
+// the next login.
+WebLoginModule *LoadModule(const QString &file)
+{
+    static QHash<QString, QPluginLoader *> loaders;
+    QPluginLoader *&loader = loaders[file];
+    if (!loader)
+        loader = new QPluginLoader(file);
+    WebLoginModule *module = qobject_cast<WebLoginModule *>(loader->instance());
+    if (!module)
+        LogWarning("the web login module is not there [%s]", loader->errorString().toUtf8().constData());
+    return module;
+}
+
+} // namespace
+
+std::unique_ptr<QDialog> WebLogin::Make(QWidget *parent, const QString &url)
+{
+    QUrl address(url, QUrl::TolerantMode);
+    if (!IsWebAddress(address)) {
+        LogWarning("url is refused [%s]", address.scheme().toUtf8().constData());
+        address.clear();
+    }
+    if (WebLoginModule *module = LoadModule(ModuleFile()))
+        return std::unique_ptr<QDialog>(module->MakeDialog(parent, address));
+    return std::make_unique<CommonDialog>(parent, QString(), tr("The web login is not installed"));
+}
+
+bool WebLogin::Succeeded(const QDialog &dialog)
+{
+    return dialog.property("success").toBool();
+}
+
+bool WebLogin::IsWebAddress(const QUrl &url)
+{
+    return WebLoginModule::IsWebAddress(url);
+}
+
+QString WebLogin::ModuleFile()
+{
+    const QString folder = ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
+    return folder + '/' + kModuleName;
+}
+
+void WebLogin::SetModuleFolder(const QString &folder)
+{
+    ModuleFolder() = folder;
+}
