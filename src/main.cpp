@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "util/Allocator.h"
+#include "util/ClickKeys.h"
 #include "util/SettingIO.h"
 #include "util/WorkerPool.h"
 #include "widget/MainWindow.h"
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
     QApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
 
     QApplication *app = new QApplication(argc, argv);
+    ClickKeys::Install();
     // The icon and the name the desktop uses to pair the windows with the menu entry.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})

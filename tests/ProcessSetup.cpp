@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 
 #include "util/Allocator.h"
+#include "util/ClickKeys.h"
 
 namespace {
 void SetUp()
 {
     Allocator::SetPolicy();
+    ClickKeys::Install();
 }
 } // namespace
 

@@ -1,7 +1,9 @@
 #include "util/ClickKeys.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace {
 
@@ -10,29 +12,28 @@ bool IsReturn(const QKeyEvent *key)
     return !key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter);
 }
 
+// Sees every key press before its receiver does, so no button can be left
+// out and no filter of a page can take the key first.
 class ReturnFilter : public QObject
 {
 public:
-    explicit ReturnFilter(QAbstractButton *button)
-        : QObject(button)
-        , m_pButton(button)
-    {
-    }
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (object == m_pButton && event->type() == QEvent::KeyPress
-            && IsReturn(static_cast<const QKeyEvent *>(event))) {
-            if (m_pButton->isEnabled())
-                m_pButton->click();
-            return true;
-        }
-        return QObject::eventFilter(object, event);
+        if (event->type() != QEvent::KeyPress || !object->isWidgetType()
+            || !IsReturn(static_cast<const QKeyEvent *>(event)))
+            return false;
+        QAbstractButton *button = qobject_cast<QAbstractButton *>(object);
+        // Only the button that has its window's focus: a key its focused
+        // child left unhandled comes up to it too, and does nothing there.
+        if (!button || button->window()->focusWidget() != button)
+            return false;
+        if (button->isEnabled())
+            button->click();
+        return true;
     }
-
-private:
-    QAbstractButton *m_pButton;
 };
 
 } // namespace
@@ -47,9 +48,15 @@ bool IsClickKey(const QEvent *event)
     return IsReturn(key) || (!key->isAutoRepeat() && key->key() == Qt::Key_Space);
 }
 
-void PressOnReturn(QAbstractButton *button)
+void Install()
 {
-    button->installEventFilter(new ReturnFilter(button));
+    // One filter for the application's life, however often it is asked.
+    static QPointer<ReturnFilter> filter;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || filter)
+        return;
+    filter = new ReturnFilter(app);
+    app->installEventFilter(filter);
 }
 
 } // namespace ClickKeys

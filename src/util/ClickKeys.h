@@ -1,19 +1,20 @@
 #ifndef CLICKKEYS_H
 #define CLICKKEYS_H
 
-class QAbstractButton;
 class QEvent;
 
 // The keys that act on a focused control as a click does: Space, Return and
-// Enter. Controls that are no buttons (image labels, tiles) take them
-// through IsClickKey; a button learns Return and Enter, which Qt leaves to
-// dialogs' default buttons, through PressOnReturn.
+// Enter. Every button takes Return and Enter as Space once Install has run
+// (Qt leaves them to a dialog's default button, and outside dialogs to
+// nothing); controls that are no buttons (image labels, tiles) take them
+// through IsClickKey.
 namespace ClickKeys {
 
 // A press of one of the keys (not held down).
 bool IsClickKey(const QEvent *event);
-// The button is clicked by Return and Enter as by Space.
-void PressOnReturn(QAbstractButton *button);
+// From now on Return and Enter click the focused button of any window, as
+// Space does. The program and every test run it as the application starts.
+void Install();
 
 } // namespace ClickKeys
 

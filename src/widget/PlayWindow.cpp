@@ -16,7 +16,6 @@
 #include "dialog/VolumeDialog.h"
 #include "manager/PlayManager.h"
 #include "manager/PlayTypes.h"
-#include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -176,7 +175,6 @@ void PlayWindow::SetupUi()
         button->setObjectName(name);
         button->setFixedSize(size, size);
         button->setFocusPolicy(Qt::TabFocus);
-        ClickKeys::PressOnReturn(button);
         button->setToolTip(tip);
         button->setStyleSheet(ImageButtonSheet(image));
         buttons->addWidget(button);
@@ -239,7 +237,6 @@ void PlayWindow::SetupUi()
     m_BtnVolume->setObjectName("btnVolume");
     m_BtnVolume->setFixedSize(30, 30);
     m_BtnVolume->setFocusPolicy(Qt::TabFocus);
-    ClickKeys::PressOnReturn(m_BtnVolume);
     m_BtnVolume->setToolTip(tr("Volume"));
     m_BtnVolume->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "btm-btn30-volume-n.png", "btm-btn30-volume-h.png", true)

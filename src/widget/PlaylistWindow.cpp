@@ -131,6 +131,12 @@ void PlaylistWindow::SetTracksMode()
     m_pInfoTracks->show();
     m_pInfoTracks->GetFormSort()->SetResize(m_nResizeTrack);
     PlaceView();
+    // A track's title opens nothing here: Return on it plays, as its play
+    // icon does.
+    disconnect(m_pIconTracks->GetDelegate(), &IconTracksDelegate::SigSelectTitle, this,
+               &PlaylistWindow::SlotSelectTitle);
+    disconnect(m_pListTracks->GetDelegate(), &ListTracksDelegate::SigSelectTitle, this,
+               &PlaylistWindow::SlotSelectTitle);
 }
 
 void PlaylistWindow::RequestPlaylist()

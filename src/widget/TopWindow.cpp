@@ -17,7 +17,6 @@
 
 #include "dialog/CommonDialog.h"
 #include "util/MenuFill.h"
-#include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -94,7 +93,6 @@ void TopWindow::SetupUi()
         button->setObjectName(name);
         button->setFixedSize(40, 40);
         button->setFocusPolicy(Qt::TabFocus);
-        ClickKeys::PressOnReturn(button);
         button->setToolTip(tip);
         button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png", noIndicator)
                               + StyleSheetUtil::FocusImage("QPushButton", image + "-h.png"));
@@ -109,7 +107,6 @@ void TopWindow::SetupUi()
     m_BtnDeviceMenu->setObjectName("btnDeviceMenu");
     m_BtnDeviceMenu->setFixedSize(kDeviceButtonWidth, 30);
     m_BtnDeviceMenu->setFocusPolicy(Qt::TabFocus);
-    ClickKeys::PressOnReturn(m_BtnDeviceMenu);
     // Padding keeps the name off the rounded border.
     m_BtnDeviceMenu->setStyleSheet("QPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n"
                                    "\tbackground-color: rgb(52, 174, 214);\n\tborder: 2px solid rgb(255, 255, 255);\n"
@@ -153,7 +150,6 @@ void TopWindow::SetupUi()
     m_BtnSearch->setObjectName("btnSearch");
     m_BtnSearch->setFixedSize(52, 52);
     m_BtnSearch->setFocusPolicy(Qt::TabFocus);
-    ClickKeys::PressOnReturn(m_BtnSearch);
     m_BtnSearch->setToolTip(tr("Search"));
     m_BtnSearch->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "top-searchbar52-off.png", "top-btn52-search-h.png")
@@ -192,8 +188,6 @@ void TopWindow::SetSideMenu(QMap<int, QString> menu)
                  "\tfont: 16pt \"Segoe UI\";\n\tspacing: 15px;\n}\n"
                  "QRadioButton:hover\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n";
         radio->setStyleSheet(sheet);
-        // Left to the menu, Return would close it and open nothing.
-        ClickKeys::PressOnReturn(radio);
         // 250 wide as a rule; wider where the font needs it, so no entry is cut.
         radio->ensurePolished();
         radio->setFixedWidth(qMax(250, radio->sizeHint().width()));

@@ -4,16 +4,20 @@
 #include "util/WorkerPool.h"
 #include "util/log.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThreadPool>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 #include <cmath>
 
@@ -82,6 +86,42 @@ double ContrastRatio(QRgb a, QRgb b)
     };
     const double la = luminance(a), lb = luminance(b);
     return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QStringList ButtonsDeafToKeys(QWidget *root)
+{
+    QList<QAbstractButton *> buttons = root->findChildren<QAbstractButton *>();
+    if (QAbstractButton *button = qobject_cast<QAbstractButton *>(root))
+        buttons.prepend(button);
+    QList<QPointer<QAbstractButton>> walk;
+    for (QAbstractButton *button : buttons)
+        walk << button;
+    QStringList deaf;
+    const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys{
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    for (const QPointer<QAbstractButton> &button : walk) {
+        if (!button || !button->isVisibleTo(button->window()) || !button->isEnabled()
+            || !(button->focusPolicy() & Qt::TabFocus))
+            continue;
+        // Its click stays with the spy.
+        QObject::disconnect(button, nullptr, nullptr, nullptr);
+        button->setFocus(Qt::TabFocusReason);
+        const QString name = QString("%1 %2").arg(button->metaObject()->className(), button->objectName());
+        if (button->window()->focusWidget() != button) {
+            deaf << name + ": takes no focus";
+            continue;
+        }
+        QSignalSpy clicked(button.data(), &QAbstractButton::clicked);
+        for (const auto &key : keys) {
+            const int before = clicked.count();
+            QTest::keyClick(button, key.first, key.second);
+            if (!button)
+                break;
+            if (clicked.count() != before + 1)
+                deaf << QString("%1: %2").arg(name, QKeySequence(key.first).toString());
+        }
+    }
+    return deaf;
 }
 
 bool InQuitChild()

@@ -14,6 +14,8 @@
 #endif
 #endif
 
+class QWidget;
+
 namespace TestUtil {
 
 // Keeps settings and standard folders away from the user's own, and from
@@ -34,6 +36,12 @@ bool CoversSettled(int timeoutMs = 10000);
 // The contrast ratio of two colours as WCAG 2.1 defines it, from 1 (the same
 // luminance) to 21 (black on white).
 double ContrastRatio(QRgb a, QRgb b);
+
+// Every button under root (root too) that the user could focus now, pressed
+// by Return, Enter and Space in turn: those that a key did not click once,
+// as "class name: key". The buttons are cut from what their clicks would do
+// first, so that the walk changes nothing; they are of no further use.
+QStringList ButtonsDeafToKeys(QWidget *root);
 
 // A quit leaves a process's event loops ended, so a test that quits runs
 // that part in a child: InQuitChild() is true there, and RunQuitChild runs

@@ -23,6 +23,7 @@
 #include "widget/AudioCDWindow.h"
 #include "widget/MenuIds.h"
 #include "widget/formBottom/IconTracks.h"
+#include "widget/formBottom/IconTracksDelegate.h"
 #include "widget/formBottom/ListTracks.h"
 #include "widget/formBottom/ListTracksDelegate.h"
 #include "widget/formTop/FormPlay.h"
@@ -111,6 +112,8 @@ private slots:
     void viewBySize_data();
     void viewBySize();
     void play();
+    void playByKey_data();
+    void playByKey();
     void topMenu();
     void ripping_data();
     void ripping();
@@ -356,6 +359,43 @@ void TestAudioCDWindow::play()
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, ListTracksDelegate::Layout(rect).play.center());
     QCOMPARE(m_pDevice->Bodies(), (QStringList{CdBody("Play", R"(,"Track":1)"), R"({"Cmd0":"Remote","Key":"SHUFFLE"})",
                                                CdBody("Play", R"(,"Track":3)")}));
+}
+
+// Return on a marked track plays it, as a click on its play icon does, in
+// both views.
+void TestAudioCDWindow::playByKey_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("list") << 50;
+    QTest::newRow("grid") << 150;
+}
+
+void TestAudioCDWindow::playByKey()
+{
+    QFETCH(int, size);
+    StoreSize(size);
+    AudioCDWindow *page = Open();
+    QVERIFY(page);
+    ItemViewBase *rows = page->IsListMode() ? static_cast<ItemViewBase *>(page->GetListTracks())
+                                            : static_cast<ItemViewBase *>(page->GetIconTracks());
+    QListView *view = rows->GetListView();
+    QVERIFY(view->isVisible());
+    const QModelIndex second = Row(page, 1);
+    const QRect rect = view->visualRect(second);
+    m_pDevice->ClearBodies();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      page->IsListMode()
+                          ? ListTracksDelegate::Layout(rect).play.center()
+                          : IconTracksDelegate::Layout(rect, second.data(IconTracks::iIconTracksRole_Count).toString())
+                                .play.center());
+    const QStringList byMouse = m_pDevice->Bodies();
+    QCOMPARE(byMouse, QStringList{CdBody("Play", R"(,"Track":2)")});
+
+    m_pDevice->ClearBodies();
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(second);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(m_pDevice->Bodies(), byMouse);
 }
 
 void TestAudioCDWindow::topMenu()

@@ -114,6 +114,8 @@ private slots:
     void seekBarFocusRing();
     void rowMenuByKeys_data();
     void rowMenuByKeys();
+    void everyButtonByKeys_data();
+    void everyButtonByKeys();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -1635,6 +1637,76 @@ void TestMainWindowPages::rowMenuByKeys()
     QVERIFY(checked());
     QTest::keyClick(list, Qt::Key_Space);
     QVERIFY(!checked());
+}
+
+// Return, Enter and Space press every button the user can reach on the
+// page, in its header and in the bars around it.
+void TestMainWindowPages::everyButtonByKeys_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("menuID"); // 0: reached otherwise
+    QTest::newRow("device list") << "devices" << 0;
+    QTest::newRow("music db") << "MusicDBWindow" << int(iSideMenu_MusicDB);
+    QTest::newRow("album") << "album" << 0;
+    QTest::newRow("audio cd") << "AudioCDWindow" << int(iSideMenu_AudioCD);
+    QTest::newRow("playlist") << "PlaylistWindow" << int(iSideMenu_Playlist);
+    QTest::newRow("browser") << "BrowserWindow" << int(iSideMenu_Browser);
+    QTest::newRow("internet service") << "IServiceWindow" << int(iSideMenu_IService);
+    QTest::newRow("input") << "InputWindow" << int(iSideMenu_Input);
+    QTest::newRow("fm radio") << "FMRadioWindow" << int(iSideMenu_FmRadio);
+    QTest::newRow("dab radio") << "DABRadioWindow" << int(iSideMenu_DabRadio);
+    QTest::newRow("setup") << "SetupWindow" << int(iSideMenu_Setup);
+    QTest::newRow("update") << "UpdateWindow" << int(iSideMenu_Update);
+    QTest::newRow("search") << "SearchWindow" << 0;
+    QTest::newRow("now play") << "QueuelistWindow" << 0;
+}
+
+void TestMainWindowPages::everyButtonByKeys()
+{
+    QFETCH(QString, page);
+    QFETCH(int, menuID);
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    QStackedWidget *stack = m_Window->GetStack();
+    if (page != "devices") {
+        QVERIFY(Connect());
+        QTRY_VERIFY(!m_Device->Bodies().isEmpty());
+    }
+    if (menuID != 0) {
+        m_Window->SlotMenuAction(menuID);
+    } else if (page == "album") {
+        m_Window->SlotMenuAction(iSideMenu_MusicDB);
+        QWidget *home = stack->currentWidget();
+        // The first album of the grid.
+        QAbstractItemView *grid = nullptr;
+        const auto albums = [&]() {
+            for (QAbstractItemView *view : home->findChildren<QAbstractItemView *>())
+                if (view->isVisible() && view->model() && view->model()->rowCount() > 0)
+                    grid = view;
+            return grid != nullptr;
+        };
+        QTRY_VERIFY(albums());
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTRY_VERIFY(stack->currentWidget() != home && qobject_cast<QTableView *>(FocusedPageList()));
+        page = "MusicDBWindow";
+    } else if (page == "SearchWindow") {
+        TopWindow *top = m_Window->GetTopWindow();
+        top->GetBtnSearch()->click();
+        top->GetSearchBox()->setEditText("n ");
+        QTest::keyClick(top->GetSearchBox()->lineEdit(), Qt::Key_Return);
+    } else if (page == "QueuelistWindow") {
+        QVERIFY(OpenQueue());
+    }
+    if (page == "devices")
+        QCOMPARE(stack->currentWidget(), m_Window->GetDeviceListWindow());
+    else
+        QCOMPARE(QString(stack->currentWidget()->metaObject()->className()), page);
+    // The page's answers are in.
+    QTest::qWait(200);
+    const QStringList deaf = TestUtil::ButtonsDeafToKeys(m_Window);
+    QVERIFY2(deaf.isEmpty(), qPrintable(deaf.join(", ")));
 }
 
 QTEST_MAIN(TestMainWindowPages)

@@ -15,6 +15,7 @@
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
 #include "widget/formBottom/ListTracks.h"
+#include "widget/formBottom/ListTracksDelegate.h"
 #include "widget/formTop/FormPlay.h"
 #include "widget/formTop/InfoService.h"
 #include "widget/formTop/InfoTracks.h"
@@ -218,6 +219,8 @@ private slots:
     void actions_data();
     void actions();
     void playButtonsAndShuffle();
+    void returnAsClick_data();
+    void returnAsClick();
     void pickHandsOver_data();
     void pickHandsOver();
     void musicDBPages();
@@ -513,6 +516,57 @@ void TestPlaylistWindow::playButtonsAndShuffle()
     emit tracks->GetInfoTracks()->GetFormPlay()->SigPlayAll();
     QCOMPARE(f.device.Bodies(),
              QStringList{"{\"IDs\":[10,2,4],\"Cmd0\":\"MusicDB\",\"Cmd1\":\"Play\",\"Cmd2\":\"Song\",\"Where\":3}"});
+}
+
+// Return on the marked row sends what a click sends: on a playlist, a
+// click on its title (it opens); on a playlist's track, where the title
+// opens nothing, a click on its play icon.
+void TestPlaylistWindow::returnAsClick_data()
+{
+    QTest::addColumn<bool>("tracks");
+    QTest::addColumn<int>("size");
+    QTest::newRow("playlists, tiles") << false << 150;
+    QTest::newRow("playlists, rows") << false << 50;
+    QTest::newRow("tracks, rows") << true << 50;
+    QTest::newRow("tracks, tiles") << true << 150;
+}
+
+void TestPlaylistWindow::returnAsClick()
+{
+    QFETCH(bool, tracks);
+    QFETCH(int, size);
+    SettingIO settings;
+    settings.setValue(tracks ? "Playlist/resize_track_value" : "Playlist/resize_item_value", size);
+    Fixture f;
+    PlaylistWindow *page = tracks ? f.TracksPage(1) : f.ListPage();
+    QVERIFY(page);
+    page->resize(f.holder.size());
+    ItemViewBase *rows = View(page);
+    QListView *view = rows->GetListView();
+    QTRY_VERIFY(view->isVisible() && rows->BuiltRows()->rowCount() >= 2);
+    const QModelIndex second = rows->BuiltRows()->index(1, 0);
+    const QRect rect = view->visualRect(second);
+    QPoint at;
+    if (page->IsListView()) {
+        const ListTracksDelegate::Geometry g = ListTracksDelegate::Layout(rect);
+        at = tracks ? g.play.center() : g.title.center();
+    } else {
+        const IconTracksDelegate::Geometry g =
+            IconTracksDelegate::Layout(rect, second.data(IconTracks::iIconTracksRole_Count).toString());
+        at = tracks ? g.play.center() : g.cover.center();
+    }
+    f.device.ClearBodies();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!f.device.Bodies().isEmpty());
+    const QStringList byMouse = f.device.Bodies();
+    QVERIFY2(byMouse.first().contains(tracks ? "\"Cmd1\":\"Play\"" : "\"Cmd0\":\"Query\""),
+             qPrintable(byMouse.join('\n')));
+
+    f.device.ClearBodies();
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(second);
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_COMPARE(f.device.Bodies(), byMouse);
 }
 
 void TestPlaylistWindow::pickHandsOver_data()

@@ -94,6 +94,8 @@ private slots:
     void dabActions();
     void dabEvents();
     void dabRecordGridDeletesNothing();
+    void checkBySpace_data();
+    void checkBySpace();
     void listMovesUnderAction_data();
     void listMovesUnderAction();
 
@@ -553,6 +555,75 @@ void TestRadioWindows::dabActions()
         ChooseMenu(page->GetInfoService()->GetFormPlay(), select.isEmpty() ? iTopMenu_SelectAll : iTopMenu_ClearAll));
     QCOMPARE(page->GetIconService()->GetSelectMap().size(), select.isEmpty() ? 5 : 0);
     QVERIFY(m_pDialogs->seen.isEmpty());
+}
+
+// Space on the marked tile ticks it as a click on its check mark does: the
+// action on one station that follows sends the same and asks the same.
+void TestRadioWindows::checkBySpace_data()
+{
+    QTest::addColumn<bool>("dab");
+    QTest::addColumn<bool>("records");
+    QTest::addColumn<int>("menu");
+    QTest::newRow("fm: edit") << false << false << int(iTopMenu_Edit);
+    QTest::newRow("fm: schedule") << false << false << int(iTopMenu_SetupReservation);
+    QTest::newRow("fm: delete") << false << false << int(iTopMenu_Delete);
+    QTest::newRow("fm recordings: delete") << false << true << int(iTopMenu_Delete);
+    QTest::newRow("dab: delete") << true << false << int(iTopMenu_Delete);
+}
+
+void TestRadioWindows::checkBySpace()
+{
+    QFETCH(bool, dab);
+    QFETCH(bool, records);
+    QFETCH(int, menu);
+    // Each box is cancelled, so that the page asks and sends nothing more.
+    m_pDialogs->Otherwise(DialogStandIn::Reject());
+    IconService *grid = nullptr;
+    FormPlay *header = nullptr;
+    if (dab) {
+        DABRadioWindow *stations = OpenDab();
+        grid = stations->GetIconService();
+        header = stations->GetInfoService()->GetFormPlay();
+    } else {
+        FMRadioWindow *stations = OpenFm();
+        if (records) {
+            QVERIFY(ChooseMenu(stations->GetInfoService()->GetFormPlay(), iTopMenu_ReservationList));
+            QCOMPARE(m_pHost->pages.size(), 1);
+            stations = qobject_cast<FMRadioWindow *>(m_pHost->pages.first().data());
+            QVERIFY(stations);
+            Show(stations);
+        }
+        grid = stations->GetIconService();
+        header = stations->GetInfoService()->GetFormPlay();
+    }
+    QListView *view = grid->GetListView();
+    QTRY_VERIFY(grid->BuiltRows()->rowCount() >= 2);
+    const auto run = [&](bool byKey) {
+        grid->ClearAll();
+        m_pDevice->ClearBodies();
+        m_pDialogs->seen.clear();
+        if (byKey) {
+            view->setFocus(Qt::TabFocusReason);
+            view->setCurrentIndex(grid->BuiltRows()->index(1, 0));
+            QTest::keyClick(view, Qt::Key_Space);
+        } else {
+            ClickTile(view, 1, TileCheck);
+        }
+        QCOMPARE(grid->GetSelectMap().size(), 1);
+        QVERIFY(ChooseMenu(header, menu));
+    };
+    run(false);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList bodies = m_pDevice->Bodies();
+    const QStringList seen = m_pDialogs->seen;
+    QVERIFY2(!seen.contains("CommonDialog:Please select only one item"), qPrintable(seen.join(' ')));
+    QVERIFY(!bodies.isEmpty() || !seen.isEmpty());
+    run(true);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_pDevice->Bodies(), bodies);
+    QCOMPARE(m_pDialogs->seen, seen);
 }
 
 void TestRadioWindows::dabEvents()

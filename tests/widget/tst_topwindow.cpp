@@ -370,6 +370,7 @@ void TestTopWindow::keyboardAndTooltips()
     // button takes none.
     for (QPushButton *button : {top.GetBtnHome(), top.GetBtnPrev(), top.GetBtnNext(), top.GetBtnSearch()}) {
         button->setEnabled(true);
+        button->setFocus(Qt::TabFocusReason);
         QSignalSpy clicked(button, &QPushButton::clicked);
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
             QTest::keyClick(button, key);

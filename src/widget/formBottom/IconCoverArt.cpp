@@ -34,6 +34,12 @@ QList<QStandardItem *> IconCoverArt::MakeRow(const CJsonNode &, int)
     return {new QStandardItem};
 }
 
+// Return chooses the cover, as a click on its image does.
+QPoint IconCoverArt::OpenPoint(const QRect &rect, const QModelIndex &) const
+{
+    return IconCoverArtDelegate::ImageRect(rect).center();
+}
+
 void IconCoverArt::RequestRow(const QModelIndex &index)
 {
     const int rowIndex = index.data(Qt::UserRole).toInt();

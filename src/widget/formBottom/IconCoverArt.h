@@ -27,6 +27,7 @@ public slots:
 protected:
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     void RequestRow(const QModelIndex &index) override;
+    QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
 
 private:
     IconCoverArtDelegate *m_pDelegate = nullptr;

@@ -24,6 +24,12 @@ QPoint IconService::OpenPoint(const QRect &rect, const QModelIndex &) const
     return IconServiceDelegate::Layout(rect, m_pDelegate->GetType()).image.center();
 }
 
+QPoint IconService::CheckPoint(const QRect &rect, const QModelIndex &) const
+{
+    const int type = m_pDelegate->GetType();
+    return IconServiceDelegate::ShowsCheck(type) ? IconServiceDelegate::Layout(rect, type).check.center() : QPoint();
+}
+
 IconService::~IconService() = default;
 
 int IconService::SetNodeList(QList<CJsonNode> list, int type)

@@ -42,6 +42,7 @@ protected:
     void MarkAll(bool selected) override;
     QList<QStandardItem *> MakeRow(const CJsonNode &node, int rowIndex) override;
     QPoint OpenPoint(const QRect &rect, const QModelIndex &index) const override;
+    QPoint CheckPoint(const QRect &rect, const QModelIndex &index) const override;
 
 private:
     IconServiceDelegate *m_pDelegate;

@@ -23,18 +23,18 @@ QFont SubtitleFont()
     return DelegateUtil::Font(14, QFont::Normal);
 }
 
-// Stations and FM recordings are ticked for deleting. DAB recordings show
-// none: they are not deleted from here.
-bool ShowsCheck(int type)
-{
-    return type == iIconService_FmRadio || type == iIconService_FmRecord || type == iIconService_DabRadio;
-}
-
 } // namespace
 
 IconServiceDelegate::IconServiceDelegate(QObject *parent)
     : RowDelegate(parent)
 {
+}
+
+// Stations and FM recordings are ticked for deleting. DAB recordings show
+// none: they are not deleted from here.
+bool IconServiceDelegate::ShowsCheck(int type)
+{
+    return type == iIconService_FmRadio || type == iIconService_FmRecord || type == iIconService_DabRadio;
 }
 
 IconServiceDelegate::Geometry IconServiceDelegate::Layout(const QRect &r, int type)

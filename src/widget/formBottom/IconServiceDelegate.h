@@ -36,6 +36,8 @@ public:
         QRect image, check, play, title, subtitle;
     };
     static Geometry Layout(const QRect &cell, int type);
+    // Tiles of the kind show a check mark a click ticks.
+    static bool ShowsCheck(int type);
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -34,9 +34,13 @@ namespace {
 const int kMinFitSize = 120;
 } // namespace
 
+// Return opens the tile as its cover does, or plays it as its play icon
+// does where the cover opens nothing.
 QPoint IconTracks::OpenPoint(const QRect &rect, const QModelIndex &index) const
 {
-    return IconTracksDelegate::Layout(rect, index.data(iIconTracksRole_Count).toString()).cover.center();
+    const IconTracksDelegate::Geometry g =
+        IconTracksDelegate::Layout(rect, index.data(iIconTracksRole_Count).toString());
+    return m_pDelegate->TitleOpens() ? g.cover.center() : g.play.center();
 }
 
 QPoint IconTracks::CheckPoint(const QRect &rect, const QModelIndex &index) const

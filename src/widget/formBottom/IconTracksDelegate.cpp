@@ -1,5 +1,6 @@
 #include "widget/formBottom/IconTracksDelegate.h"
 
+#include <QMetaMethod>
 #include <QPainter>
 
 #include "manager/MusicDBTypes.h"
@@ -121,6 +122,11 @@ QSize IconTracksDelegate::sizeHint(const QStyleOptionViewItem &option, const QMo
 QWidget *IconTracksDelegate::createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     return nullptr;
+}
+
+bool IconTracksDelegate::TitleOpens() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&IconTracksDelegate::SigSelectTitle));
 }
 
 bool IconTracksDelegate::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

@@ -32,6 +32,9 @@ public:
     int GetType() const { return m_nType; }
 
     static Geometry Layout(const QRect &rect, const QString &count);
+    // A click on the cover does something only where its page takes it up:
+    // a page's track tiles leave it unconnected.
+    bool TitleOpens() const;
     // Point size of title and subtitle for an item height.
     static int TextPointSize(int height);
 

@@ -89,9 +89,12 @@ ListTracks::ListTracks(QWidget *parent)
     connect(m_pDelegate, &ListTracksDelegate::SigSelectCheck, this, &ListTracks::SlotSelectCheck);
 }
 
+// Return opens the row as its title does, or plays it as its play icon
+// does where the title opens nothing.
 QPoint ListTracks::OpenPoint(const QRect &rect, const QModelIndex &) const
 {
-    return ListTracksDelegate::Layout(rect).title.center();
+    const ListTracksDelegate::Geometry g = ListTracksDelegate::Layout(rect);
+    return m_pDelegate->TitleOpens() ? g.title.center() : g.play.center();
 }
 
 QPoint ListTracks::MenuPoint(const QRect &rect, const QModelIndex &) const

@@ -1,6 +1,7 @@
 #include "widget/formBottom/ListTracksDelegate.h"
 
 #include <QFontMetrics>
+#include <QMetaMethod>
 #include <QPainter>
 
 #include "widget/formBottom/DelegateUtil.h"
@@ -42,6 +43,11 @@ ListTracksDelegate::Geometry ListTracksDelegate::Layout(const QRect &r)
     // Measured from the view's left edge, not from the row's.
     g.menu = QRect(r.width() - 89, r.y() + (h - 29) / 2, 29, 29);
     return g;
+}
+
+bool ListTracksDelegate::TitleOpens() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ListTracksDelegate::SigSelectTitle));
 }
 
 void ListTracksDelegate::PaintRow(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const

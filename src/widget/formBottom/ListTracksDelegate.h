@@ -42,6 +42,9 @@ public:
         QRect cover, check, play, title, time, artist, album, genre, menu;
     };
     static Geometry Layout(const QRect &row);
+    // A click on the title does something only where its page takes it up:
+    // a page's track rows leave it unconnected.
+    bool TitleOpens() const;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;

@@ -81,9 +81,6 @@ void FormPlay::SetupUi()
         button->setFixedSize(28, 28);
         button->setFlat(true);
         button->setFocusPolicy(Qt::TabFocus);
-        // Return and Enter on a star are its click, as Space is; left to the
-        // frame, they would clear the rating.
-        ClickKeys::PressOnReturn(button);
         button->setStyleSheet("QPushButton\n{\n\tbackground-color: transparent;\n\tborder: none;\n}\n"
                               "QPushButton:focus\n{\n\tborder: 2px solid rgb(52, 174, 214);\n"
                               "\tborder-radius: 14px;\n}");
