@@ -17,6 +17,9 @@ public:
     explicit AudioCDManager(QObject *parent);
     ~AudioCDManager() override;
 
+    // An audio disc holds at most 99 tracks: its track list takes no more.
+    static constexpr int kMaxTracks = 99;
+
     void RequestTrackList(int source);
     void RequestTrackInfo(int track);
     void RequestTrackPlay(int track);

@@ -64,6 +64,24 @@ MusicDBManager::~MusicDBManager()
     delete m_pSql;
 }
 
+int MusicDBManager::ListBound(int nCmdID, int nIndex)
+{
+    switch (nCmdID) {
+    case MUSICDB_CATEGORY_LIST:
+    case MUSICDB_TRACK_LIST:
+    case MUSICDB_TRACK_LIST_FOR_EDIT_TAG:
+        return nIndex;
+    case MUSICDB_CLASSIFY_ARTIST:
+    case MUSICDB_CLASSIFY_GENRE:
+    case MUSICDB_CLASSIFY_COMPOSER:
+        return SQLManager::kClassifyRows;
+    case MUSICDB_CD_NUMBER_LIST:
+        return kMaxDiscs;
+    default:
+        return -1;
+    }
+}
+
 void MusicDBManager::RequestQuery(const QString &sql, int nCmdID, int nIndex)
 {
     CJsonNode node(CJsonNode::Object);
@@ -500,11 +518,9 @@ void MusicDBManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
         break;
     }
 
-    // A list is never longer than its query asked for, however long the
-    // reply: every row costs a view row and its widgets.
-    const bool bounded =
-        nCmdID == MUSICDB_CATEGORY_LIST || nCmdID == MUSICDB_TRACK_LIST || nCmdID == MUSICDB_TRACK_LIST_FOR_EDIT_TAG;
-    const QList<CJsonNode> rows = NodeList(node, QString("Result"), bounded ? nIndex : -1);
+    // A list is never longer than its query can return, however long the
+    // reply: every row costs a view row, a menu entry or a copy.
+    const QList<CJsonNode> rows = NodeList(node, QString("Result"), ListBound(nCmdID, nIndex));
     if (rows.isEmpty()) {
         emit SigRespError(ShortMsg(msg));
         return;

@@ -25,6 +25,10 @@ public:
     explicit MusicDBManager(QObject *parent);
     ~MusicDBManager() override;
 
+    // The most discs an album's disc list takes: the largest box sets have a
+    // few hundred, and each disc is copied into the page's list.
+    static constexpr int kMaxDiscs = 500;
+
     void RequestMusicOverview();
     void RequestCategoryList(int category, int sortType, bool ascending, QString artistID, QString genreID,
                              QString composerID, QString format, int mostPlayed, int favorite, int rating, int offset,
@@ -122,6 +126,10 @@ private:
         MUSICDB_MAX
     };
 
+    // The most rows the answer of a list command can hold: the LIMIT its
+    // query asked for, carried as its index, or the query's own; -1 for a
+    // list of the whole library (still at most ReplyParser::kMaxRows).
+    static int ListBound(int nCmdID, int nIndex);
     void RequestQuery(const QString &sql, int nCmdID, int nIndex = -1);
     void RequestUpdate(const QString &sql, int nCmdID);
     void RequestCoverArtChange(CJsonNode node, int nCmdID, int id, int category);

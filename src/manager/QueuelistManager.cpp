@@ -145,8 +145,8 @@ void QueuelistManager::SlotRespInfo(QString json, int nCmdID)
 
     switch (nCmdID) {
     case QUEUE_TRACK_INFO: {
-        // A song without a row is dropped quietly.
-        QList<CJsonNode> rows = NodeList(node);
+        // A song without a row is dropped quietly; only its first is read.
+        QList<CJsonNode> rows = NodeList(node, QString("Result"), 1);
         if (!rows.isEmpty())
             emit SigRespTrackInfo(rows.first());
         break;

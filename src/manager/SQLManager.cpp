@@ -131,7 +131,7 @@ const char *const kCategoryOverview[] = {
 };
 
 const char *const kClassifyList = "SELECT \tSong.%1ID AS id, %1.Name AS name, count(*) AS cnt FROM Song INNER JOIN %1 "
-                                  "on Song.%1ID = %1.ROWID GROUP BY Song.%1ID ORDER BY cnt DESC LIMIT 0, 20";
+                                  "on Song.%1ID = %1.ROWID GROUP BY Song.%1ID ORDER BY cnt DESC LIMIT 0, %2";
 
 const char *const kCategoryNameList[] = {
     "\tselect\t\tAlbum.Name as Album\tfrom Album\twhere Album.IsDel = 0\t",
@@ -301,19 +301,19 @@ const char *const kTrackInfo =
 const char *const kSearchAlbum =
     "\tSELECT\t\tAlbum.ROWID as id,\t\tAlbum.Name as title,\t\tArtist.Name as subtitle\tFROM Song\tINNER JOIN Album on "
     "Song.AlbumID = Album.ROWID\tINNER JOIN Artist on Song.ArtistID = Artist.ROWID\tWHERE Album.IsDel = 0 AND "
-    "Album.Name like \"%%1%\"\tGROUP BY Song.AlbumID\tORDER BY Album.Name collate nocase\tLIMIT 0, 100\t";
+    "Album.Name like \"%%1%\"\tGROUP BY Song.AlbumID\tORDER BY Album.Name collate nocase\tLIMIT 0, %2\t";
 
 const char *const kSearchArtist =
     "\tSELECT\t\tArtist.ROWID as id,\t\tArtist.Name as title\tFROM Song\tINNER JOIN Artist on Song.ArtistID = "
     "Artist.ROWID\tWHERE Artist.IsDel = 0 AND Artist.Name like \"%%1%\"\tGROUP BY Song.ArtistID\tORDER BY Artist.Name "
-    "collate nocase \tLIMIT 0, 100\t";
+    "collate nocase \tLIMIT 0, %2\t";
 
 const char *const kSearchTrack =
     "\tSELECT\t\tSong.ROWID as id,\t\tSong.Name as title,\t\tSong.zef_time as time,\t\tArtist.Name as "
     "Artist,\t\tAlbum.ROWID as AlbumID,\t\tAlbum.Name as Album,\t\tGenre.Name as Genre\tFROM Song\tINNER JOIN Album on "
     "Song.AlbumID = Album.ROWID\tINNER JOIN Artist on Song.ArtistID = Artist.ROWID\tINNER JOIN Genre on Song.GenreID = "
     "Genre.ROWID\tWHERE Album.IsDel = 0 AND Song.Name like \"%%1%\"\tGROUP BY Song.ROWID\tORDER BY Song.Name collate "
-    "nocase \tLIMIT 0, 100\t";
+    "nocase \tLIMIT 0, %2\t";
 
 // The device's table name of a category.
 QString TableName(int category)
@@ -629,7 +629,7 @@ QString SQLManager::GetQueryClassifyList(int classifyType) const
     default:
         return QString();
     }
-    return Fill(kClassifyList, {table});
+    return Fill(kClassifyList, {table, QString::number(kClassifyRows)});
 }
 
 QString SQLManager::GetQueryCategoryNameList(int category) const
@@ -745,7 +745,7 @@ QString SQLManager::GetQuerySearchList(int category, QString keyword) const
     default:
         return QString();
     }
-    return Fill(tpl, {StringContent(keyword)});
+    return Fill(tpl, {StringContent(keyword), QString::number(kSearchRows)});
 }
 
 QString SQLManager::GetQueryUpdateCategoryFavorite(int id, int favorite, int category) const

@@ -16,6 +16,11 @@ class SQLManager : public QObject
 public:
     explicit SQLManager(QObject *parent = nullptr);
 
+    // The LIMIT of the classify and search queries: their answers are cut
+    // to it too (MusicDBManager, SearchManager).
+    static constexpr int kClassifyRows = 20;
+    static constexpr int kSearchRows = 100;
+
     QString GetSortColumn(int sortType) const;
     QString GetSortDirection(bool ascending) const;
 

@@ -64,7 +64,8 @@ void SearchManager::SlotRespInfo(QString json, int cmdID)
     CJsonNode node;
     if (!CheckReply(json, node))
         return;
-    const QList<CJsonNode> rows = NodeList(node);
+    // Every search asks for kSearchRows at most.
+    const QList<CJsonNode> rows = NodeList(node, QString("Result"), SQLManager::kSearchRows);
     if (rows.isEmpty()) {
         emit SigRespError(ShortMsg(node.GetString("msg")));
         return;

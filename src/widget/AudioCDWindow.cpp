@@ -217,7 +217,7 @@ void AudioCDWindow::SlotRespError(QString errMsg)
 
 void AudioCDWindow::SlotRespTrackList(CJsonNode node)
 {
-    const QList<CJsonNode> tracks = BaseManager::NodeList(node);
+    const QList<CJsonNode> tracks = BaseManager::NodeList(node, QString("Result"), AudioCDManager::kMaxTracks);
     if (tracks.isEmpty()) {
         StopBusy();
         return;

@@ -3,6 +3,7 @@
 
 #include "manager/MusicDBManager.h"
 #include "manager/SQLManager.h"
+#include "network/ReplyParser.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
@@ -499,14 +500,20 @@ void TestMusicDBManager::endToEnd()
 void TestMusicDBManager::listCutToRowsAskedFor_data()
 {
     QTest::addColumn<int>("which");
+    QTest::addColumn<int>("answered");
     QTest::addColumn<int>("rows");
-    QTest::newRow("category page") << 0 << 1000;
-    QTest::newRow("category page, most played") << 1 << 25;
-    QTest::newRow("album page") << 2 << 100;
-    QTest::newRow("track page") << 3 << 1000;
-    QTest::newRow("album track page") << 4 << 50;
-    QTest::newRow("tag editor page") << 5 << 10;
-    QTest::newRow("no count: the whole reply") << 6 << 5000;
+    QTest::newRow("category page") << 0 << 5000 << 1000;
+    QTest::newRow("category page, most played") << 1 << 5000 << 25;
+    QTest::newRow("album page") << 2 << 5000 << 100;
+    QTest::newRow("track page") << 3 << 5000 << 1000;
+    QTest::newRow("album track page") << 4 << 5000 << 50;
+    QTest::newRow("tag editor page") << 5 << 5000 << 10;
+    QTest::newRow("no count: the whole reply") << 6 << 5000 << 5000;
+    // The filter menus' top twenty, answered with a whole library's rows.
+    QTest::newRow("top artists") << 7 << ReplyParser::kMaxRows << SQLManager::kClassifyRows;
+    QTest::newRow("top genres") << 8 << 5000 << SQLManager::kClassifyRows;
+    QTest::newRow("top composers") << 9 << 5000 << SQLManager::kClassifyRows;
+    QTest::newRow("discs of an album") << 10 << 5000 << int(MusicDBManager::kMaxDiscs);
 }
 
 void TestMusicDBManager::listCutToRowsAskedFor()
@@ -514,12 +521,13 @@ void TestMusicDBManager::listCutToRowsAskedFor()
     // The device answers far more rows than the query's LIMIT asked for;
     // only the rows asked for become the list.
     QFETCH(int, which);
+    QFETCH(int, answered);
     QFETCH(int, rows);
     qRegisterMetaType<QList<CJsonNode>>();
     TestDevice device;
-    device.SetHandler("Query", [](const CJsonNode &) {
+    device.SetHandler("Query", [answered](const CJsonNode &) {
         QByteArray reply = "{\"success\":true,\"msg\":\"\",\"Result\":[";
-        for (int i = 0; i < 5000; ++i)
+        for (int i = 0; i < answered; ++i)
             reply += (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + "}";
         return reply + "]}";
     });
@@ -528,6 +536,11 @@ void TestMusicDBManager::listCutToRowsAskedFor()
     QSignalSpy categories(&m, &MusicDBManager::SigRespCategoryList);
     QSignalSpy tracks(&m, &MusicDBManager::SigRespTrackList);
     QSignalSpy tags(&m, &MusicDBManager::SigRespTrackListForEditTag);
+    QSignalSpy artists(&m, &MusicDBManager::SigRespClassifyArtist);
+    QSignalSpy genres(&m, &MusicDBManager::SigRespClassifyGenre);
+    QSignalSpy composers(&m, &MusicDBManager::SigRespClassifyComposer);
+    QSignalSpy discs(&m, &MusicDBManager::SigRespCDNumberList);
+    QSignalSpy errors(&m, &MusicDBManager::SigRespError);
     switch (which) {
     case 0:
         m.RequestCategoryList(iCategory_Album, 1, true, "", "", "", "", -1, -1, -1, 0, 1000);
@@ -550,12 +563,30 @@ void TestMusicDBManager::listCutToRowsAskedFor()
     case 6:
         m.RequestCategoryList(iCategory_Album, 1, true, "", "", "", "", -1, -1, -1, 0, 0);
         break;
+    case 7:
+        m.RequestClassifyList(iClassifyType_Artist);
+        break;
+    case 8:
+        m.RequestClassifyList(iClassifyType_Genre);
+        break;
+    case 9:
+        m.RequestClassifyList(iClassifyType_Composer);
+        break;
+    case 10:
+        m.RequestCDNumberList(2);
+        break;
     }
-    QCOMPARE(categories.count() + tracks.count() + tags.count(), 1);
-    QSignalSpy &spy = categories.count() ? categories : tracks.count() ? tracks : tags;
-    const QList<CJsonNode> list = spy[0][0].value<QList<CJsonNode>>();
+    QList<QSignalSpy *> fired;
+    for (QSignalSpy *spy : {&categories, &tracks, &tags, &artists, &genres, &composers, &discs})
+        if (spy->count())
+            fired << spy;
+    QCOMPARE(fired.size(), 1);
+    QCOMPARE(fired.first()->count(), 1);
+    const QList<CJsonNode> list = fired.first()->at(0).at(0).value<QList<CJsonNode>>();
     QCOMPARE(list.size(), rows);
     QCOMPARE(list.last().GetInt("id"), rows - 1);
+    // Cut to what the query asked for: nothing to tell.
+    QCOMPARE(errors.count(), 0);
 }
 
 void TestMusicDBManager::updatesChangeTheLibrary()

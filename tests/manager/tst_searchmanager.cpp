@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "manager/MusicDBTypes.h"
+#include "manager/SQLManager.h"
 #include "manager/SearchManager.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
@@ -28,6 +29,7 @@ private slots:
     void search_data();
     void search();
     void hostileKeywordOnlyMatches();
+    void resultsCutToTheirLimit();
     void playReply_data();
     void playReply();
     void failures_data();
@@ -119,6 +121,29 @@ void TestSearchManager::search()
     check(artistList, artists);
     m.RequestTrackList(keyword);
     check(trackList, tracks);
+}
+
+// A device that answers more rows than a search's LIMIT gives each list
+// only the rows the search asked for.
+void TestSearchManager::resultsCutToTheirLimit()
+{
+    QByteArray reply = "{\"success\":true,\"msg\":\"\",\"Result\":[";
+    for (int i = 0; i < 3 * SQLManager::kSearchRows; ++i)
+        reply += (i ? ",{\"id\":" : "{\"id\":") + QByteArray::number(i) + "}";
+    TestDevice device;
+    device.SetDefaultReply(reply + "]}");
+    SearchManager m(nullptr);
+    m.SetAddr(device.Addr());
+    QSignalSpy albums(&m, &SearchManager::SigRespAlbumList);
+    QSignalSpy artists(&m, &SearchManager::SigRespArtistList);
+    QSignalSpy tracks(&m, &SearchManager::SigRespTrackList);
+    m.RequestAlbumList("a");
+    m.RequestArtistList("a");
+    m.RequestTrackList("a");
+    for (QSignalSpy *spy : {&albums, &artists, &tracks}) {
+        QCOMPARE(spy->count(), 1);
+        QCOMPARE(spy->at(0).at(0).value<QList<CJsonNode>>().size(), SQLManager::kSearchRows);
+    }
 }
 
 // Text that would widen the search if it reached the SQL unescaped finds
