@@ -15,9 +15,7 @@
 namespace {
 
 const char *const kInfoPath = "/home/desktop_update/upinfo.php";
-// A wait for an answer (TLS on loopback): far longer than one takes on a
-// loaded machine under a sanitizer, so that only a missing one fails.
-constexpr int kAnswerWait = 120000;
+using TestUtil::kAnswerWait;
 
 QByteArray InfoJson(const QString &url, const QString &name, const QString &sizeMember)
 {

@@ -13,6 +13,8 @@
 #include "support/TestDiscovery.h"
 #include "support/TestUtil.h"
 
+#include <climits>
+
 namespace {
 
 const char DEVICE_TYPE[] = "urn:schemas-marrowquintel-com:device:ZuWebServer:1";
@@ -205,16 +207,27 @@ void TestFuzzNetwork::eventGarbageStaysBounded()
 void TestFuzzNetwork::eventBurstIsLinear()
 {
     // A burst of small events in one read. Cutting the buffer once per event
-    // made this quadratic (minutes for this size); now it is one pass.
+    // made this quadratic; now it is one pass: ten times the events take
+    // about ten times as long, not a hundred. Each size's fastest of three
+    // runs, beside each other, so that the machine's speed cancels out.
     const QByteArray one = TestDevice::FrameEvent("{\"Cmd0\":\"Progress\",\"n\":1}");
-    QByteArray buffer = one.repeated(300000); // about 20 MB
-    QElapsedTimer timer;
-    timer.start();
-    const QStringList events = ObserverClient::TakeEvents(buffer);
-    QCOMPARE(events.size(), 300000);
-    QVERIFY(buffer.isEmpty());
-    // One pass takes well under a second; the quadratic cut took minutes.
-    QVERIFY2(timer.elapsed() < 30000, QByteArray::number(timer.elapsed()).constData());
+    const auto fastest = [&one](int count) {
+        qint64 best = LLONG_MAX;
+        for (int run = 0; run < 3; ++run) {
+            QByteArray buffer = one.repeated(count);
+            QElapsedTimer timer;
+            timer.start();
+            const QStringList events = ObserverClient::TakeEvents(buffer);
+            best = qMin(best, timer.nsecsElapsed());
+            if (events.size() != count || !buffer.isEmpty())
+                return qint64(-1);
+        }
+        return best;
+    };
+    const qint64 small = fastest(10000);
+    const qint64 large = fastest(100000); // about 7 MB
+    QVERIFY(small > 0 && large > 0);
+    QVERIFY2(large < 30 * small, qPrintable(QString("%1 ns vs %2 ns").arg(large).arg(small)));
 }
 
 void TestFuzzNetwork::eventsOverSocket()

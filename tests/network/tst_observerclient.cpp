@@ -200,7 +200,7 @@ void TestObserverClient::eventsArriveWhileReceiverWaits()
         }
     });
     device.PushEvent("{\"n\":1}");
-    QTRY_COMPARE_WITH_TIMEOUT(trace.size(), 8, 6000);
+    QTRY_COMPARE_WITH_TIMEOUT(trace.size(), 8, TestUtil::kAnswerWait);
     QCOMPARE(trace, (QStringList{"start {\"n\":1}", "start {\"n\":2}", "end {\"n\":2}", "start {\"n\":3}",
                                  "end {\"n\":3}", "start {\"n\":4}", "end {\"n\":4}", "end {\"n\":1}"}));
 }

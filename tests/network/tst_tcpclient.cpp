@@ -161,7 +161,8 @@ private:
     // reply guard's deadline), however slowly a loaded machine reads it.
     static bool Settled(const TCPClient &client)
     {
-        return QTest::qWaitFor([&client]() { return client.PendingCovers() == 0; }, 3 * client.ImageTimeout() + 10000);
+        return TestUtil::TurnUntil([&client]() { return client.PendingCovers() == 0; },
+                                   3 * client.ImageTimeout() + 10000);
     }
 };
 
@@ -570,18 +571,67 @@ QByteArray EmptyObjects(qint64 count)
 // the same at any size, and the full bound's figures are bench_replies'.
 constexpr qint64 kScaledBound = ReplyParser::kMaxParsedBytes / 16;
 
-// The most of a shape's count whose reckoned peak is within bound.
-int MostWithin(qint64 bound, const std::function<QByteArray(int)> &shape)
+// A reply of rows (a bare array, or a listing's "Result"), and the same
+// reply cut to its first rows: one text built, cut at each probe.
+class RowCuts
 {
-    const auto within = [&](int count) { return ReplyParser::HeldCost(shape(count), LLONG_MAX) <= bound; };
-    int low = 1, high = 2;
-    while (within(high)) {
-        low = high;
-        high *= 2;
+public:
+    explicit RowCuts(const QByteArray &full)
+        : m_Full(full)
+    {
+        int at = full.indexOf("\"Result\":[");
+        at = at < 0 ? full.indexOf('[') : at + 9;
+        int depth = 0;
+        for (int i = at + 1; i < full.size(); ++i) {
+            const char c = full.at(i);
+            if (c == '"') {
+                while (++i < full.size() && full.at(i) != '"')
+                    i += full.at(i) == '\\';
+            } else if (c == '{' || c == '[') {
+                ++depth;
+            } else if (c == ']' && depth == 0) {
+                m_Ends << i;
+                m_Tail = full.mid(i);
+                break;
+            } else if (c == '}' || c == ']') {
+                --depth;
+            } else if (c == ',' && depth == 0) {
+                m_Ends << i;
+            }
+        }
     }
-    while (high - low > 1) {
-        const int mid = low + (high - low) / 2;
-        (within(mid) ? low : high) = mid;
+    int Count() const { return m_Ends.size(); }
+    QByteArray First(int count) const { return m_Full.left(m_Ends.at(count - 1)) + m_Tail; }
+
+private:
+    QByteArray m_Full;
+    QByteArray m_Tail;
+    QList<int> m_Ends;
+};
+
+// The most rows of a reply whose reckoned peak is within bound; its text
+// must hold more.
+int MostWithin(qint64 bound, const RowCuts &rows)
+{
+    const auto cost = [&](int count) { return ReplyParser::HeldCost(rows.First(count), LLONG_MAX); };
+    int low = 1, high = rows.Count();
+    qint64 lowCost = cost(low), highCost = cost(high);
+    if (lowCost > bound || highCost <= bound)
+        return -1;
+    // The cost grows about as the rows: a guess by it, and halves between,
+    // find the edge in a few probes.
+    for (bool guess = true; high - low > 1; guess = !guess) {
+        int mid = guess ? low + int(double(bound - lowCost) / double(highCost - lowCost) * (high - low))
+                        : low + (high - low) / 2;
+        mid = qBound(low + 1, mid, high - 1);
+        const qint64 midCost = cost(mid);
+        if (midCost <= bound) {
+            low = mid;
+            lowCost = midCost;
+        } else {
+            high = mid;
+            highCost = midCost;
+        }
     }
     return low;
 }
@@ -600,21 +650,24 @@ void TestTCPClient::parsedSizeBound_data()
     // Brackets and quotes inside a text are no values.
     QTest::newRow("brackets inside a text") << "[\"" + QByteArray(4 * 1024 * 1024, '{') + "\\\"]\"]" << true;
     QTest::newRow("6,000 albums") << TestMusicDB::AlbumListing(6000) << true;
-    // Each shape just within the bound and one value past it: empty objects
+    // Each shape just within the bound and one row past it: empty objects
     // (224 bytes each parsed), listings whose rows are listed and kept, the
-    // text held as bytes and as UTF-16 beside the values.
-    const QByteArray text(int(kScaledBound / 8), 'm');
-    const QList<QPair<const char *, std::function<QByteArray(int)>>> shapes = {
-        {"empty objects", EmptyObjects},
-        {"empty rows", [](int count) { return TestMusicDB::Listing("", "{}", count); }},
-        {"null rows, more than a list takes", [](int count) { return TestMusicDB::Listing("", "null", count); }},
-        {"empty rows beside a text", [&text](int count) { return TestMusicDB::Listing(text, "{}", count); }},
-        {"albums", [](int count) { return TestMusicDB::AlbumListing(count); }},
+    // text held as bytes and as UTF-16 beside the values. Each text holds
+    // more than the bound lets through.
+    const int objects = int(kScaledBound / 224);
+    const QList<QPair<const char *, QByteArray>> shapes = {
+        {"empty objects", EmptyObjects(2 * objects)},
+        {"empty rows", TestMusicDB::Listing("", "{}", 2 * objects)},
+        {"null rows, more than a list takes", TestMusicDB::Listing("", "null", int(kScaledBound / 16))},
+        {"empty rows beside a text", TestMusicDB::Listing(QByteArray(int(kScaledBound / 8), 'm'), "{}", objects)},
+        {"albums", TestMusicDB::AlbumListing(int(kScaledBound / 2000))},
     };
     for (const auto &shape : shapes) {
-        const int most = MostWithin(kScaledBound, shape.second);
-        QTest::addRow("%s within the bound", shape.first) << shape.second(most) << true;
-        QTest::addRow("%s past the bound", shape.first) << shape.second(most + 1) << false;
+        const RowCuts rows(shape.second);
+        const int most = MostWithin(kScaledBound, rows);
+        QVERIFY2(most > 0, shape.first);
+        QTest::addRow("%s within the bound", shape.first) << rows.First(most) << true;
+        QTest::addRow("%s past the bound", shape.first) << rows.First(most + 1) << false;
     }
 }
 
@@ -2015,10 +2068,11 @@ void TestTCPClient::rowCoversAborted()
     if (client)
         QCOMPARE(client->PendingCovers(), 0);
 
-    // The places on the wire are free again.
+    // The places on the wire are free again, for answers that come at once.
     TCPClient next;
     QSignalSpy answered(&next, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
     device.ClearImageRequests();
+    device.SetImageDelay(0);
     for (int i = 0; i < 6; ++i)
         next.RequestCoverArt(device.ImageAddr(QString("Album/%1").arg(50 + i)), i, 0);
     QTRY_COMPARE(device.ImageRequestCount(), 6);

@@ -103,7 +103,7 @@ void TestTestDevice::eventChannel()
     const QByteArray head = "POST / HTTP/1.1\r\ncontent-length: " + QByteArray::number(body.size()) + "\r\n\r\n";
     socket.write(head);
     socket.write(body);
-    QVERIFY(observed.wait(3000));
+    QVERIFY(observed.wait(TestUtil::kAnswerWait));
     QVERIFY(device.HasEventConnection());
     QCOMPARE(device.ObserveHeader(), head);
     QCOMPARE(device.LastBody(), QString::fromUtf8(body));
@@ -139,9 +139,9 @@ void TestTestDevice::eventSocketClosedByClient()
     socket.connectToHost(device.Host(), device.CommandPort());
     QVERIFY(socket.waitForConnected(3000));
     socket.write("POST / HTTP/1.1\r\ncontent-length: 18\r\n\r\n{\"Cmd0\":\"Observe\"}");
-    QVERIFY(observed.wait(3000));
+    QVERIFY(observed.wait(TestUtil::kAnswerWait));
     socket.close();
-    QVERIFY(closed.wait(3000));
+    QVERIFY(closed.wait(TestUtil::kAnswerWait));
     QVERIFY(!device.HasEventConnection());
 }
 

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
@@ -62,9 +64,25 @@ QString LogMessage(const QString &line)
     return second < 0 ? line : line.mid(second + 1);
 }
 
+bool TurnUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    // Wakes the loop when no event would, as when a worker thread ends.
+    QTimer tick;
+    tick.start(5);
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return done();
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
 bool CoversSettled(int timeoutMs)
 {
-    return QTest::qWaitFor(
+    return TurnUntil(
         []() {
             // A decode whose askers are gone may still write its file.
             if (WorkerPool::Pool(WorkerPool::Covers)->activeThreadCount() > 0)

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QStringList>
 
+#include <functional>
+
 // A sanitizer keeps freed memory and allocates its own way: what glibc's
 // allocator reports (mallinfo2) says nothing of it there.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -18,6 +20,11 @@ class QWidget;
 
 namespace TestUtil {
 
+// A wait for something that is not about time (an answer on loopback, a
+// window laid out): far longer than it takes on a loaded machine under a
+// sanitizer, so that only one that never comes fails.
+constexpr int kAnswerWait = 120000;
+
 // Keeps settings and standard folders away from the user's own, and from
 // those of other test programs running at the same time.
 void IsolateStandardPaths();
@@ -28,6 +35,11 @@ void ClearLog();
 
 // The message part of a log line (after the second tab).
 QString LogMessage(const QString &line);
+
+// Turns the event loop until done holds (true) or timeoutMs pass (false),
+// without the pause QTest::qWaitFor sleeps between turns: an answer read a
+// step a turn is read as fast as the program's own loop reads it.
+bool TurnUntil(const std::function<bool()> &done, int timeoutMs);
 
 // Waits until every row cover in the background is answered or dropped,
 // and no cover is decoding on a worker.

@@ -181,7 +181,7 @@ void TestWaitingSpinnerWidget::rotateWraps()
 
     // The timer drives it: at least one step within a few frames.
     spinner.start();
-    QTRY_VERIFY_WITH_TIMEOUT(spinner.currentCounter() != 0, 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(spinner.currentCounter() != 0, 60000);
     spinner.stop();
 }
 

@@ -157,7 +157,8 @@ bool TestMainWindow::Announce(MainWindow &window, TestDiscovery &disc)
     const quint16 port = window.GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
     if (port == 0 || !disc.SendAlive(port))
         return false;
-    return QTest::qWaitFor([&]() { return window.GetDeviceManager()->GetDeviceIndex(disc.Mac()) >= 0; }, 3000);
+    return QTest::qWaitFor([&]() { return window.GetDeviceManager()->GetDeviceIndex(disc.Mac()) >= 0; },
+                           TestUtil::kAnswerWait);
 }
 
 bool TestMainWindow::ConnectTo(MainWindow &window, TestDevice &device, TestDiscovery &disc)
@@ -166,7 +167,7 @@ bool TestMainWindow::ConnectTo(MainWindow &window, TestDevice &device, TestDisco
         return false;
     QSignalSpy observed(&device, &TestDevice::SigObserved);
     emit window.GetDeviceListWindow()->SigSelectDevice(disc.Mac(), device.Addr(), disc.Name(), disc.Kind());
-    return window.IsConnected() && (device.HasEventConnection() || observed.wait(3000));
+    return window.IsConnected() && (device.HasEventConnection() || observed.wait(TestUtil::kAnswerWait));
 }
 
 void TestMainWindow::startState()
@@ -495,7 +496,7 @@ void TestMainWindow::connectEndToEnd()
     emit window.GetDeviceListWindow()->SigSelectDevice(MAC, device.Addr(), "Living", "ZU-100");
     QCOMPARE(device.Bodies().value(0), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"AppInfo\"}"));
     QVERIFY(window.IsConnected());
-    QVERIFY(device.HasEventConnection() || observed.wait(3000));
+    QVERIFY(device.HasEventConnection() || observed.wait(TestUtil::kAnswerWait));
     QCOMPARE(window.GetTopWindow()->GetDeviceName(), QString("Living"));
     QCOMPARE(window.GetVersion(), QString("1.0.1720"));
     QVERIFY(window.GetTopWindow()->isEnabled());
@@ -1000,7 +1001,7 @@ void TestMainWindow::powerOnToAwakeDevice()
     QCOMPARE(window.GetMac(), OTHER_MAC);
     QCOMPARE(window.GetAddr(), second.Addr());
     QCOMPARE(window.GetTopWindow()->GetDeviceName(), QString("Two"));
-    QVERIFY(second.HasEventConnection() || observed.wait(3000));
+    QVERIFY(second.HasEventConnection() || observed.wait(TestUtil::kAnswerWait));
 }
 
 // Another device picked while a powered-on one is asked for its

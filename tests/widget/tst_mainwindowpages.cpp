@@ -226,7 +226,7 @@ bool TestMainWindowPages::Connect()
                         "\"Setup\":[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"NET\",\"Name\":\"Network\"}],"
                         "\"IService\":[{\"Type\":1,\"Name\":\"Qobuz\"},{\"Type\":2,\"Name\":\"TIDAL\"}],"
                         "\"Input\":[{\"Type\":1,\"Name\":\"AES\"},{\"Type\":2,\"Name\":\"USB\"}]}");
-    return QTest::qWaitFor([&]() { return m_Window->GetEventID() == 7; }, 3000);
+    return QTest::qWaitFor([&]() { return m_Window->GetEventID() == 7; }, TestUtil::kAnswerWait);
 }
 
 bool TestMainWindowPages::Join()
@@ -234,11 +234,12 @@ bool TestMainWindowPages::Join()
     const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
     if (port == 0 || !m_Disc->SendAlive(port))
         return false;
-    if (!QTest::qWaitFor([&]() { return m_Window->GetDeviceManager()->GetDeviceIndex(MAC) >= 0; }, 3000))
+    if (!QTest::qWaitFor([&]() { return m_Window->GetDeviceManager()->GetDeviceIndex(MAC) >= 0; },
+                         TestUtil::kAnswerWait))
         return false;
     QSignalSpy observed(m_Device, &TestDevice::SigObserved);
     emit m_Window->GetDeviceListWindow()->SigSelectDevice(MAC, m_Device->Addr(), m_Disc->Name(), m_Disc->Kind());
-    return m_Window->IsConnected() && (m_Device->HasEventConnection() || observed.wait(3000));
+    return m_Window->IsConnected() && (m_Device->HasEventConnection() || observed.wait(TestUtil::kAnswerWait));
 }
 
 QStringList TestMainWindowPages::Bodies(const QString &prefix) const
@@ -476,7 +477,7 @@ bool TestMainWindowPages::Settle(const QString &top)
                             .arg(top)
                             .toUtf8());
     QLabel *title = m_Window->GetPlayWindow()->findChild<QLabel *>("labelTitle");
-    return QTest::qWaitFor([&]() { return title->text() == top; }, 3000);
+    return QTest::qWaitFor([&]() { return title->text() == top; }, TestUtil::kAnswerWait);
 }
 
 void TestMainWindowPages::radioEventsOnePage_data()
@@ -957,7 +958,8 @@ void TestMainWindowPages::newSessionEventBehindAnOldBox()
             m_Device->SetFault(TestDevice::FaultNone, "AudioCd");
             m_Device->CloseEvents();
             if (QTest::qWaitFor(
-                    [&]() { return m_Window->GetStack()->currentWidget() == m_Window->GetDeviceListWindow(); }, 3000)
+                    [&]() { return m_Window->GetStack()->currentWidget() == m_Window->GetDeviceListWindow(); },
+                    TestUtil::kAnswerWait)
                 && Join()) {
                 m_Device->ClearBodies();
                 m_Device->PushEvent(R"({"Cmd0":"Dev","EventID":8})");
@@ -985,10 +987,10 @@ void TestMainWindowPages::powerOffBoxOutlivesItsSession()
         QEventLoop box;
         QTimer::singleShot(0, &box, [&]() {
             m_Device->CloseEvents();
-            rejoined =
-                QTest::qWaitFor(
-                    [&]() { return m_Window->GetStack()->currentWidget() == m_Window->GetDeviceListWindow(); }, 3000)
-                && Join();
+            rejoined = QTest::qWaitFor(
+                           [&]() { return m_Window->GetStack()->currentWidget() == m_Window->GetDeviceListWindow(); },
+                           TestUtil::kAnswerWait)
+                       && Join();
             m_Device->ClearBodies();
             box.quit();
         });
@@ -1222,7 +1224,7 @@ void TestMainWindowPages::focusAfterPageChange()
         QSignalSpy observed(m_Device, &TestDevice::SigObserved);
         QTest::keyClick(devices, Qt::Key_Return);
         QTRY_VERIFY(m_Window->IsConnected());
-        QVERIFY(m_Device->HasEventConnection() || observed.wait(3000));
+        QVERIFY(m_Device->HasEventConnection() || observed.wait(TestUtil::kAnswerWait));
         m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7}");
         QTRY_COMPARE(m_Window->GetEventID(), 7);
         QTRY_VERIFY2(m_Window->GetStack()->currentWidget() != m_Window->GetDeviceListWindow(), qPrintable(focusName()));

@@ -432,7 +432,8 @@ void TestPlayWindow::tick()
     m_Window->SlotPlayTimeSliderUpdate();
     QCOMPARE(m_Window->GetPlayTime(), 6000);
     QCOMPARE(m_Window->findChild<QLabel *>("labelCurTime")->text(), QString("00:00:06"));
-    QTRY_COMPARE_WITH_TIMEOUT(m_Window->GetPlayTime(), 7000, 2500);
+    // The next second's tick, however late a loaded machine runs it.
+    QTRY_COMPARE_WITH_TIMEOUT(m_Window->GetPlayTime(), 7000, 60000);
 }
 
 void TestPlayWindow::coverOfTheLatestTrack_data()

@@ -11,6 +11,7 @@
 
 #include "dialog/InputNameDialog.h"
 #include "manager/ObserverManager.h"
+#include "manager/PlaylistManager.h"
 #include "manager/QueuelistManager.h"
 #include "network/TCPClient.h"
 #include "support/DialogStandIn.h"
@@ -82,6 +83,7 @@ private slots:
     void nowPlayingFloodAsksTheNewestSong();
     void failedTrackInfoAskedAgain_data();
     void failedTrackInfoAskedAgain();
+    void othersFailureIsNotTheTrackInfos();
 
 private:
     QStringList Bodies(const QString &prefix) const;
@@ -716,6 +718,29 @@ void TestQueuelistWindow::failedTrackInfoAskedAgain()
     QTRY_COMPARE_WITH_TIMEOUT(handed, failingEvents + 2, 60000);
     QCOMPARE(asks(), failedAsks + 1);
     QCOMPARE(m_Dialogs.seen.size(), 1);
+}
+
+// A playlist request failing while the song's row is asked is not that
+// request failing: the answered song is not asked again at its next event.
+void TestQueuelistWindow::othersFailureIsNotTheTrackInfos()
+{
+    ObserverManager events;
+    int handed = 0;
+    int answered = 0;
+    FollowEvents(events, handed, answered);
+    m_Device->SetHandler("Query", "Song", [&](const CJsonNode &request) {
+        emit m_Page->GetPlaylistManager()->SigRespError("Busy");
+        return m_DB->ReplyText(request.GetString("Sql"));
+    });
+    const auto asks = [this]() { return Bodies("{\"Cmd0\":\"Query\",\"Cmd1\":\"Song\"").size(); };
+
+    m_Device->PushEvent(NowPlaying(5, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(answered, 1, TestUtil::kAnswerWait);
+    QCOMPARE(m_Dialogs.seen.size(), 1);
+    m_Device->PushEvent(NowPlaying(5, 1000));
+    QTRY_COMPARE_WITH_TIMEOUT(handed, 2, TestUtil::kAnswerWait);
+    QCOMPARE(asks(), 1);
+    QCOMPARE(m_Page->GetMenu()->actions().size(), 1);
 }
 
 QTEST_MAIN(TestQueuelistWindow)

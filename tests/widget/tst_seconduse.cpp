@@ -255,22 +255,23 @@ bool TestSecondUse::Connect()
     const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
     if (port == 0 || !m_Disc->SendAlive(port))
         return false;
-    if (!QTest::qWaitFor([&]() { return m_Window->GetDeviceManager()->GetDeviceIndex(MAC) >= 0; }, 3000))
+    if (!QTest::qWaitFor([&]() { return m_Window->GetDeviceManager()->GetDeviceIndex(MAC) >= 0; },
+                         TestUtil::kAnswerWait))
         return false;
     QSignalSpy observed(m_Device, &TestDevice::SigObserved);
     emit m_Window->GetDeviceListWindow()->SigSelectDevice(MAC, m_Device->Addr(), m_Disc->Name(), m_Disc->Kind());
-    if (!m_Window->IsConnected() || !(m_Device->HasEventConnection() || observed.wait(3000)))
+    if (!m_Window->IsConnected() || !(m_Device->HasEventConnection() || observed.wait(TestUtil::kAnswerWait)))
         return false;
     m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7,\"AudioCd\":true,"
                         "\"Setup\":[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"NET\",\"Name\":\"Network\"}],"
                         "\"IService\":[{\"Type\":2,\"Name\":\"TIDAL\"}],\"Input\":[{\"Type\":1,\"Name\":\"AES\"}]}");
-    if (!QTest::qWaitFor([&]() { return m_Window->GetEventID() == 7; }, 3000))
+    if (!QTest::qWaitFor([&]() { return m_Window->GetEventID() == 7; }, TestUtil::kAnswerWait))
         return false;
     // Something to play, for the play bar and the Now-play page.
     m_Device->PushEvent("{\"Cmd0\":\"NowPlaying\",\"PlayState\":\"Pause\",\"Src\":\"Music DB\",\"Top\":\"Song 1\","
                         "\"CurrPlay\":0,\"Total\":2,\"ID\":\"1\",\"TS\":1}");
     QLabel *title = m_Window->GetPlayWindow()->findChild<QLabel *>("labelTitle");
-    return QTest::qWaitFor([&]() { return title->text() == "Song 1"; }, 3000);
+    return QTest::qWaitFor([&]() { return title->text() == "Song 1"; }, TestUtil::kAnswerWait);
 }
 
 QWidget *TestSecondUse::Open(const QString &page)
@@ -292,7 +293,7 @@ QWidget *TestSecondUse::Open(const QString &page)
                                   view->visualRect(view->model()->index(0, 0)).center());
             break;
         }
-        if (!QTest::qWaitFor([&]() { return Current() != parent; }, 3000))
+        if (!QTest::qWaitFor([&]() { return Current() != parent; }, TestUtil::kAnswerWait))
             return nullptr;
         return Current() != parent ? Current() : nullptr;
     }

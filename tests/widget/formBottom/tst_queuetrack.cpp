@@ -115,7 +115,7 @@ struct Fixture
     // there is none.
     bool ScrollToEnd()
     {
-        if (!QTest::qWaitFor([this] { return Bar()->maximum() > Bar()->value(); }, 2000))
+        if (!QTest::qWaitFor([this] { return Bar()->maximum() > Bar()->value(); }, TestUtil::kAnswerWait))
             return false;
         Bar()->setValue(Bar()->maximum());
         return true;
