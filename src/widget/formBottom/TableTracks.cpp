@@ -170,9 +170,9 @@ protected:
 };
 
 // A row is one item, its check cell: 27 items a row held about 4.5 KB, more
-// than the node behind it. Every other cell shows what its node
-// says, read when it is asked, until something is written to it (a cover,
-// a count, an edit), which makes its item then.
+// than the node behind it. Every other cell shows what its node says, read
+// when it is asked, until something is written to it (a cover, a count, an
+// edit), which makes its item then.
 class TrackModel : public QStandardItemModel
 {
 public:
