@@ -14,9 +14,10 @@
 //   hostile  8 MiB of empty objects: gap and peak memory (hostile_inline: baseline)
 //   heaviest the heaviest reply still accepted: peak memory
 //   heaviest_text  the longest text still accepted, one string: peak memory
-//   held KIND [table|tracks]  peak memory of a listing asked and shown in a
-//            grid (or the table of an album list, or of a track page with
-//            every column shown) until every row it was given is in: empty
+//   held KIND [table|tracks|switch]  peak memory of a listing asked and
+//            shown in a grid (or the table of an album list, or of a track
+//            page with every column shown, or the grid and then the table the
+//            page switched to) until every row it was given is in: empty
 //            (1.69 million {} rows, "All"), rows (as many {} as a list is
 //            given, "All"),
 //            texted (1.44 million {} beside a 29 MB text, 1,000 rows asked),
@@ -188,7 +189,8 @@ QByteArray EmptyObjects(int bytes, int count = -1)
 // Asks for the listing and turns the loop until the view holds every row
 // it was given, then tells the peak of the whole program.
 template <typename View>
-int Held(const QString &kind, QByteArray &reply, int limit, const std::function<void(View &)> &setup)
+int Held(const QString &kind, QByteArray &reply, int limit, const std::function<void(View &)> &setup,
+         const std::function<void(const QList<CJsonNode> &)> &then = nullptr)
 {
     const long start = BenchUtil::StatusKb("VmHWM");
     PageOf<View> page;
@@ -208,6 +210,8 @@ int Held(const QString &kind, QByteArray &reply, int limit, const std::function<
     clock.start();
     while (!page.failed && page.view.BuiltRows()->rowCount() < page.rows.size() && clock.elapsed() < 90000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (then && !page.failed)
+        then(page.rows);
     const QString tag = "replies_held_" + kind + "_";
     BenchUtil::Print(tag + "rows_given", page.rows.size());
     BenchUtil::Print(tag + "rows", page.failed ? 0 : page.view.BuiltRows()->rowCount());
@@ -333,6 +337,17 @@ int main(int argc, char *argv[])
                          column <= TableTracks::iTableTracks_Replaygain; ++column)
                         table.SetColumnVisible(column, true);
             });
+        if (view == "switch") {
+            // The page's size dropped to a table once the grid was full: the
+            // table is filled from the page's rows, the grid keeps its own.
+            return Held<IconTracks>(
+                kind + "_switch", reply, limit, [](IconTracks &) {},
+                [](const QList<CJsonNode> &rows) {
+                    TableTracks *table = new TableTracks;
+                    table->SetNodeList(rows, IconTracks::iIconTracksType_MusicDB);
+                    table->AllRows();
+                });
+        }
         return Held<IconTracks>(kind, reply, limit, [](IconTracks &) {});
     } else if (mode == "hostile_inline") {
         const QString text = QString::fromUtf8(EmptyObjects(8 * 1024 * 1024));

@@ -48,7 +48,7 @@ round() {
     done
     for mode in append hostile hostile_inline heaviest heaviest_text; do "$B/bench_replies" "$mode" || return 1; done
     for kind in real empty texted nulls numbers; do "$B/bench_replies" held "$kind" || return 1; done
-    for spec in "real table" "rows" "rows table" "rows tracks"; do "$B/bench_replies" held $spec || return 1; done
+    for spec in "real table" "real switch" "rows" "rows table" "rows tracks"; do "$B/bench_replies" held $spec || return 1; done
     for kind in command cover; do "$B/bench_answers" "$kind" || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello_loaded" || return 1
@@ -185,6 +185,8 @@ value('Longest real album listing (%.0f rows shown): peak RSS' % v('replies_held
       'replies_held_real_peak_mb', unit='MB')
 against('  in the table: peak RSS vs in the grid', 'replies_held_real_table_peak_mb', 'replies_held_real_peak_mb', 600,
         'MB')
+against('  in the grid, then the table its page switched to: peak RSS vs in the grid', 'replies_held_real_switch_peak_mb',
+        'replies_held_real_peak_mb', 600, 'MB')
 for view, label in (('table', 'in the table'), ('tracks', 'on a track page, every column shown')):
     against('%.0f {} rows, "All", %s: peak RSS vs in the grid' % (v('replies_held_rows_rows'), label),
             'replies_held_rows_%s_peak_mb' % view, 'replies_held_rows_peak_mb', 600, 'MB')

@@ -65,6 +65,37 @@ int DefaultWidth(int column)
 // index into the node list too.
 const int kIndexRole = Qt::UserRole + 1;
 
+// Its check and index in members of its own: no list of values a row.
+class CheckCell : public QStandardItem
+{
+public:
+    QVariant data(int role) const override
+    {
+        if (role == kIndexRole)
+            return m_nIndex < 0 ? QVariant() : QVariant(m_nIndex);
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_bChecked;
+        return QStandardItem::data(role);
+    }
+
+    void setData(const QVariant &value, int role) override
+    {
+        if (role == kIndexRole) {
+            m_nIndex = value.isValid() ? value.toInt() : -1;
+        } else if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            m_bChecked = value.toBool();
+        } else {
+            QStandardItem::setData(value, role);
+            return;
+        }
+        emitDataChanged();
+    }
+
+private:
+    int m_nIndex = -1;
+    bool m_bChecked = false;
+};
+
 // What a cell shows for its row's node until something is written to it.
 QVariant NodeCell(const CJsonNode &node, int column)
 {
@@ -139,9 +170,9 @@ protected:
 };
 
 // A row is one item, its check cell: 27 items a row held about 4.5 KB, more
-// than the node behind it. Every other cell shows what its node
-// says, read when it is asked, until something is written to it (a cover,
-// a count, an edit), which makes its item then.
+// than the node behind it. Every other cell shows what its node says, read
+// when it is asked, until something is written to it (a cover, a count, an
+// edit), which makes its item then.
 class TrackModel : public QStandardItemModel
 {
 public:
@@ -354,7 +385,7 @@ QList<QStandardItem *> TableTracks::MakeRow(const CJsonNode &, int)
 {
     // The base sets the check and the row index on it; the other cells
     // are read from the node.
-    return {nullptr, new QStandardItem};
+    return {nullptr, new CheckCell};
 }
 
 void TableTracks::RequestRow(const QModelIndex &index)
