@@ -57,6 +57,7 @@ TopWindow::TopWindow(QWidget *parent)
     connect(m_BtnDeviceMenu, &QPushButton::pressed, this, &TopWindow::SlotDeviceMenu);
     connect(m_DeviceMenu, &QMenu::triggered, this, &TopWindow::SlotDeviceMenuAction);
 
+    connect(m_SideMenu, &QMenu::aboutToShow, this, &TopWindow::MakeSideMenu);
     m_BtnSideMenu->setMenu(m_SideMenu);
     m_DeviceMenu->setStyleSheet("QMenu\n{\n\tbackground-color: rgb(0, 0, 0);\n}\n"
                                 "QMenu::item\n{\n\twidth: 160px;\n\theight: 40px;\n\tcolor: rgb(174, 176, 179);\n"
@@ -164,6 +165,22 @@ void TopWindow::SetupUi()
 
 void TopWindow::SetSideMenu(QMap<int, QString> menu)
 {
+    m_SideEntries = menu;
+    m_bSideMade = false;
+}
+
+QMenu *TopWindow::GetSideMenu()
+{
+    MakeSideMenu();
+    return m_SideMenu;
+}
+
+void TopWindow::MakeSideMenu()
+{
+    if (m_bSideMade)
+        return;
+    m_bSideMade = true;
+    const QMap<int, QString> &menu = m_SideEntries;
     static const SideSlot kSlots[] = {
         &TopWindow::SlotSideMenuMusicDB,  &TopWindow::SlotSideMenuAudioCD,      &TopWindow::SlotSideMenuPlaylist,
         &TopWindow::SlotSideMenuBrowser,  &TopWindow::SlotSideMenuIService,     &TopWindow::SlotSideMenuInput,
@@ -220,6 +237,8 @@ void TopWindow::ClearSideMenu()
     // The actions belong to the menu and each owns its radio button, so
     // clear() deletes both.
     m_SideMenu->clear();
+    m_SideEntries.clear();
+    m_bSideMade = true;
 }
 
 void TopWindow::SetDeviceMenu(QMap<QString, QString> devices)

@@ -52,7 +52,8 @@ public:
     QPushButton *GetBtnSideMenu() const { return m_BtnSideMenu; }
     QPushButton *GetBtnDeviceMenu() const { return m_BtnDeviceMenu; }
     QComboBox *GetSearchBox() const { return m_CbSearch; }
-    QMenu *GetSideMenu() const { return m_SideMenu; }
+    // The side menu, its entries made.
+    QMenu *GetSideMenu();
     QMenu *GetDeviceMenu() const { return m_DeviceMenu; }
 
 signals:
@@ -93,6 +94,11 @@ private:
 
     QStringList m_Titles;
     QMenu *m_SideMenu = nullptr;
+    // The side menu's entries are made when it is about to show: none is
+    // seen at start.
+    void MakeSideMenu();
+    QMap<int, QString> m_SideEntries;
+    bool m_bSideMade = true;
     QMenu *m_DeviceMenu = nullptr;
     QString m_strDeviceName;
 
