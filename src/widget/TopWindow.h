@@ -9,6 +9,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -51,7 +52,8 @@ public:
     QPushButton *GetBtnSearch() const { return m_BtnSearch; }
     QPushButton *GetBtnSideMenu() const { return m_BtnSideMenu; }
     QPushButton *GetBtnDeviceMenu() const { return m_BtnDeviceMenu; }
-    QComboBox *GetSearchBox() const { return m_CbSearch; }
+    // The search box, made by its first use: it is hidden until a search.
+    QComboBox *GetSearchBox();
     // The side menu, its entries made.
     QMenu *GetSideMenu();
     QMenu *GetDeviceMenu() const { return m_DeviceMenu; }
@@ -112,6 +114,7 @@ private:
     QPushButton *m_BtnDeviceMenu = nullptr;
     QLabel *m_LabelTitle = nullptr;
     QComboBox *m_CbSearch = nullptr;
+    QGridLayout *m_pSearchLayout = nullptr;
     QPushButton *m_BtnSearch = nullptr;
 };
 
