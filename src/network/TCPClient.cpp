@@ -84,7 +84,6 @@ QList<TCPClient *> &Clients()
 
 TCPClient::TCPClient(QObject *parent)
     : QObject(parent)
-    , m_pManager(new QNetworkAccessManager)
     , m_nSession(DeviceSession::Of(parent))
 {
     Clients().append(this);
@@ -100,6 +99,13 @@ TCPClient::~TCPClient()
     // wakes up on that and returns without touching this object.
     delete m_pManager;
     m_pManager = nullptr;
+}
+
+QNetworkAccessManager *TCPClient::Manager()
+{
+    if (!m_pManager)
+        m_pManager = new QNetworkAccessManager;
+    return m_pManager;
 }
 
 QString TCPClient::GetAddr()
@@ -221,7 +227,7 @@ void TCPClient::RequestCommand(QByteArray body, int nCmdID, int nIndex)
     // An answer of a told length is written by the network's thread straight
     // into one buffer of that length: copied piece by piece on the window's
     // thread, 20 MB took hundreds of milliseconds there.
-    const ReplyBody::Sent sent = ReplyBody::Post(m_pManager, request, body, m_CommandMaxBytes, m_CommandTimeout);
+    const ReplyBody::Sent sent = ReplyBody::Post(Manager(), request, body, m_CommandMaxBytes, m_CommandTimeout);
     QNetworkReply *reply = sent.Reply();
     m_CommandReplies << reply;
     // A row's count asked by a view's scan: a failure lets the scan ask again.
@@ -359,7 +365,7 @@ bool TCPClient::FetchImage(const QString &url, const QString &path, const char *
 
     QNetworkRequest request(target);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    const ReplyBody::Sent sent = ReplyBody::Get(m_pManager, request, CoverStore::kMaxImageBytes, m_ImageTimeout);
+    const ReplyBody::Sent sent = ReplyBody::Get(Manager(), request, CoverStore::kMaxImageBytes, m_ImageTimeout);
     QNetworkReply *reply = sent.Reply();
     const int slot = TakeImageSlot(reply);
 

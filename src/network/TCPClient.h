@@ -118,7 +118,10 @@ private:
     // Logs why the client may not send; false then.
     bool CheckCanSend(const char *func) const;
 
-    QNetworkAccessManager *m_pManager;
+    // Made by the first request: the first network manager of a process
+    // loads Qt's bearer plugins, which no start should wait for.
+    QNetworkAccessManager *Manager();
+    QNetworkAccessManager *m_pManager = nullptr;
     QList<QNetworkReply *> m_CommandReplies;
     QList<QNetworkReply *> m_ImageReplies;
     int m_nAborts = 0;

@@ -56,15 +56,13 @@ TopWindow::TopWindow(QWidget *parent)
     connect(m_BtnDeviceMenu, &QPushButton::pressed, this, &TopWindow::SlotDeviceMenu);
     connect(m_DeviceMenu, &QMenu::triggered, this, &TopWindow::SlotDeviceMenuAction);
 
+    connect(m_SideMenu, &QMenu::aboutToShow, this, &TopWindow::MakeSideMenu);
     m_BtnSideMenu->setMenu(m_SideMenu);
     m_DeviceMenu->setStyleSheet("QMenu\n{\n\tbackground-color: rgb(0, 0, 0);\n}\n"
                                 "QMenu::item\n{\n\twidth: 160px;\n\theight: 40px;\n\tcolor: rgb(174, 176, 179);\n"
                                 "\tfont-size: 16pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
                                 "QMenu::item:selected\n{\n\tbackground: rgba(238, 238, 238, 255);\n}\n");
     m_BtnDeviceMenu->setMenu(m_DeviceMenu);
-
-    m_CbSearch->hide();
-    m_CbSearch->installEventFilter(this);
 }
 
 TopWindow::~TopWindow() = default;
@@ -136,16 +134,9 @@ void TopWindow::SetupUi()
     m_Frame3->setObjectName("frame_3");
     m_Frame3->setFixedWidth(kSideWidth);
     QGridLayout *right = new QGridLayout(m_Frame3);
+    m_pSearchLayout = right;
     right->setContentsMargins(0, 0, 0, 0);
     right->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 0);
-    m_CbSearch = new QComboBox(m_Frame3);
-    m_CbSearch->setObjectName("cbSearch");
-    m_CbSearch->setMinimumWidth(150);
-    m_CbSearch->setEditable(true);
-    m_CbSearch->setMaxCount(kMaxSearchItems);
-    m_CbSearch->setInsertPolicy(QComboBox::NoInsert);
-    m_CbSearch->setDuplicatesEnabled(false);
-    right->addWidget(m_CbSearch, 0, 1);
     m_BtnSearch = new QPushButton(m_Frame3);
     m_BtnSearch->setObjectName("btnSearch");
     m_BtnSearch->setFixedSize(52, 52);
@@ -160,6 +151,22 @@ void TopWindow::SetupUi()
 
 void TopWindow::SetSideMenu(QMap<int, QString> menu)
 {
+    m_SideEntries = menu;
+    m_bSideMade = false;
+}
+
+QMenu *TopWindow::GetSideMenu()
+{
+    MakeSideMenu();
+    return m_SideMenu;
+}
+
+void TopWindow::MakeSideMenu()
+{
+    if (m_bSideMade)
+        return;
+    m_bSideMade = true;
+    const QMap<int, QString> &menu = m_SideEntries;
     static const SideSlot kSlots[] = {
         &TopWindow::SlotSideMenuMusicDB,  &TopWindow::SlotSideMenuAudioCD,      &TopWindow::SlotSideMenuPlaylist,
         &TopWindow::SlotSideMenuBrowser,  &TopWindow::SlotSideMenuIService,     &TopWindow::SlotSideMenuInput,
@@ -214,6 +221,8 @@ void TopWindow::ClearSideMenu()
     // The actions belong to the menu and each owns its radio button, so
     // clear() deletes both.
     m_SideMenu->clear();
+    m_SideEntries.clear();
+    m_bSideMade = true;
 }
 
 void TopWindow::SetDeviceMenu(QMap<QString, QString> devices)
@@ -279,8 +288,31 @@ QString TopWindow::GetShownTitle() const
     return m_LabelTitle->text();
 }
 
+QComboBox *TopWindow::GetSearchBox()
+{
+    if (m_CbSearch)
+        return m_CbSearch;
+    m_CbSearch = new QComboBox(m_Frame3);
+    m_CbSearch->setObjectName("cbSearch");
+    m_CbSearch->setMinimumWidth(150);
+    m_CbSearch->setEditable(true);
+    m_CbSearch->setMaxCount(kMaxSearchItems);
+    m_CbSearch->setInsertPolicy(QComboBox::NoInsert);
+    m_CbSearch->setDuplicatesEnabled(false);
+    m_pSearchLayout->addWidget(m_CbSearch, 0, 1);
+    m_CbSearch->hide();
+    m_CbSearch->installEventFilter(this);
+    // Tab reaches it just before the search button, as if made with the bar.
+    QWidget *before = m_BtnSearch->previousInFocusChain();
+    while (before != m_BtnSearch && before->focusPolicy() == Qt::NoFocus)
+        before = before->previousInFocusChain();
+    QWidget::setTabOrder(before, m_CbSearch);
+    return m_CbSearch;
+}
+
 void TopWindow::ShowSearch(bool show)
 {
+    GetSearchBox();
     if (show) {
         m_CbSearch->show();
         // Typing goes straight into the box and replaces the last word.
@@ -304,7 +336,7 @@ void TopWindow::ShowSearch(bool show)
 
 bool TopWindow::IsSearchShown() const
 {
-    return !m_CbSearch->isHidden();
+    return m_CbSearch && !m_CbSearch->isHidden();
 }
 
 bool TopWindow::eventFilter(QObject *object, QEvent *event)

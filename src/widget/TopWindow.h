@@ -9,6 +9,7 @@
 class QAction;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -51,8 +52,10 @@ public:
     QPushButton *GetBtnSearch() const { return m_BtnSearch; }
     QPushButton *GetBtnSideMenu() const { return m_BtnSideMenu; }
     QPushButton *GetBtnDeviceMenu() const { return m_BtnDeviceMenu; }
-    QComboBox *GetSearchBox() const { return m_CbSearch; }
-    QMenu *GetSideMenu() const { return m_SideMenu; }
+    // The search box, made by its first use: it is hidden until a search.
+    QComboBox *GetSearchBox();
+    // The side menu, its entries made.
+    QMenu *GetSideMenu();
     QMenu *GetDeviceMenu() const { return m_DeviceMenu; }
 
 signals:
@@ -93,6 +96,11 @@ private:
 
     QStringList m_Titles;
     QMenu *m_SideMenu = nullptr;
+    // The side menu's entries are made when it is about to show: none is
+    // seen at start.
+    void MakeSideMenu();
+    QMap<int, QString> m_SideEntries;
+    bool m_bSideMade = true;
     QMenu *m_DeviceMenu = nullptr;
     QString m_strDeviceName;
 
@@ -106,6 +114,7 @@ private:
     QPushButton *m_BtnDeviceMenu = nullptr;
     QLabel *m_LabelTitle = nullptr;
     QComboBox *m_CbSearch = nullptr;
+    QGridLayout *m_pSearchLayout = nullptr;
     QPushButton *m_BtnSearch = nullptr;
 };
 

@@ -174,6 +174,9 @@ void TestMainWindow::startState()
 {
     MainWindow window;
     QCOMPARE(window.objectName(), QString("MainWindow"));
+    // A dialog is made when it is first needed, never at start.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<QDialog *>(widget), widget->metaObject()->className());
     QVERIFY(window.minimumSize().width() <= 1024 && window.minimumSize().height() <= 560);
     QCOMPARE(window.GetStack()->count(), 1);
     QCOMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());

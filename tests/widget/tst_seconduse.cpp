@@ -430,6 +430,8 @@ int TestSecondUse::UseButtons(QPointer<QWidget> &page, const QString &pageName, 
                     break;
                 }
             }
+            // And what the menu does as it is about to show: some make their entries then.
+            emit button->menu()->aboutToShow();
             return Entries(button->menu()).isEmpty() ? nullptr : button->menu();
         });
     }
