@@ -15,6 +15,9 @@ PageFocus::PageFocus(QStackedWidget *stack, QObject *parent)
 {
     connect(stack, &QStackedWidget::currentChanged, this, &PageFocus::PageChanged);
     connect(qApp, &QApplication::focusChanged, this, &PageFocus::FocusChanged);
+    // Lists that show after the page change, and the user's presses
+    // anywhere, menus and boxes too: see eventFilter.
+    qApp->installEventFilter(this);
 }
 
 PageFocus::~PageFocus() = default;
@@ -35,6 +38,7 @@ PageFocus::Visit::~Visit()
 void PageFocus::Stop()
 {
     disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    qApp->removeEventFilter(this);
     if (m_Stack)
         disconnect(m_Stack, nullptr, this, nullptr);
     m_Waiting.clear();
@@ -42,6 +46,7 @@ void PageFocus::Stop()
     m_Marking.clear();
     disconnect(m_RowsIn);
     disconnect(m_Reset);
+    Watch(nullptr);
 }
 
 // The stack gives the focus to the first widget of the new page that takes
@@ -58,12 +63,6 @@ void PageFocus::PageChanged()
     const bool inPage = !focus || focus == m_Stack || m_Stack->isAncestorOf(focus);
     if (!page || !(m_nVisits > 0 || inPage || m_bPageFocus))
         return;
-    // Lists that show later, and what the user does in them: see eventFilter.
-    const QList<QAbstractItemView *> views = page->findChildren<QAbstractItemView *>();
-    for (QAbstractItemView *view : views) {
-        view->installEventFilter(this);
-        view->viewport()->installEventFilter(this);
-    }
     if (QAbstractItemView *view = ShownList(page)) {
         Focus(view);
         return;
@@ -73,42 +72,91 @@ void PageFocus::PageChanged()
 
 void PageFocus::FocusChanged(QWidget *old, QWidget *now)
 {
+    // A box or a menu holds the focus for its own time; where it goes back
+    // to is the main window's business.
+    if (now && now->window() != m_Stack->window())
+        return;
+    QAbstractItemView *list = qobject_cast<QAbstractItemView *>(now);
+    Watch(list && m_Stack->isAncestorOf(list) ? list : nullptr);
     if (now && m_Stack->isAncestorOf(now))
         m_bPageFocus = true;
     else if (old && old->isVisible())
         m_bPageFocus = false; // moved on by the user, not by a control that left
     // The user (or a box) took the focus somewhere while a list waited, or
     // from the list placed.
-    if (now && old && old->isVisible()) {
+    if (now && old && old->isVisible() && old->window() == now->window()) {
         m_Waiting.clear();
         if (old == m_Placed)
             m_Placed.clear();
+    }
+    MarkUnmarked();
+}
+
+void PageFocus::Watch(QAbstractItemView *view)
+{
+    if (view == m_Watched)
+        return;
+    disconnect(m_WatchedRows);
+    m_Watched = view;
+    if (view && view->model())
+        m_WatchedRows = connect(view->model(), &QAbstractItemModel::rowsInserted, this, &PageFocus::MarkUnmarked);
+}
+
+void PageFocus::MarkUnmarked()
+{
+    QAbstractItemView *view = m_Watched;
+    if (!view || !view->selectionModel() || view->window()->focusWidget() != view || view->currentIndex().isValid())
+        return;
+    const QModelIndex mark = ViewCursor::RowStart(view, 0);
+    if (mark.isValid())
+        view->setCurrentIndex(mark);
+}
+
+bool PageFocus::IsUserPress(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+        return true;
+    default:
+        return false;
     }
 }
 
 bool PageFocus::eventFilter(QObject *object, QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::EnabledChange:
-        // A widget takes no focus while it is being shown, nor while a wait
-        // holds its page disabled: once it is shown and enabled.
-        if ((m_Waiting || m_Placed) && !m_bTakeQueued) {
+    if (!object->isWidgetType())
+        return false;
+    QWidget *widget = static_cast<QWidget *>(object);
+    // The user acts: the list placed is the user's from now on, wherever
+    // the press went (a bar, a button that takes no focus, a menu). A press
+    // its receiver left goes up to the parents, maybe after it changed the
+    // page: it counts once, at its first receiver.
+    if (IsUserPress(event)) {
+        const bool upward = event == m_LastPress && event->type() == m_LastPressType && m_LastPressAt
+                            && widget->isAncestorOf(m_LastPressAt);
+        if (!upward) {
+            m_Placed.clear();
+            m_LastPress = event;
+            m_LastPressType = event->type();
+            m_LastPressAt = widget;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::Show && event->type() != QEvent::EnabledChange)
+        return false;
+    // A widget takes no focus while it is being shown, nor while a wait
+    // holds its page disabled: once it is shown and enabled.
+    if ((m_Waiting || m_Placed) && !m_bTakeQueued && qobject_cast<QAbstractItemView *>(object)) {
+        QWidget *page = m_Waiting ? m_Waiting.data() : m_PlacedPage.data();
+        if (page && page->isAncestorOf(widget)) {
             m_bTakeQueued = true;
             QMetaObject::invokeMethod(this, &PageFocus::TakeWaiting, Qt::QueuedConnection);
         }
-        break;
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::Wheel:
-        // The user took over the list placed.
-        if (m_Placed && (object == m_Placed || object == m_Placed->viewport()))
-            m_Placed.clear();
-        break;
-    default:
-        break;
     }
-    return QObject::eventFilter(object, event);
+    return false;
 }
 
 void PageFocus::TakeWaiting()
@@ -120,9 +168,15 @@ void PageFocus::TakeWaiting()
     QAbstractItemView *view = ShownList(page);
     if (!view)
         return;
-    // A list placed already gives the focus only to one shown above it.
-    if (!m_Waiting && (!m_Placed || view == m_Placed || QApplication::focusWidget() != m_Placed))
-        return;
+    // A list placed already gives the focus only to one shown above it, or
+    // takes it back itself once it shows again: it lost it while hidden (at
+    // the window's first show, Qt gives the focus to the first control that
+    // shows), not to the user, who would have taken it over.
+    if (!m_Waiting) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!m_Placed || (view == m_Placed ? focus == m_Placed : focus != m_Placed))
+            return;
+    }
     m_Waiting.clear();
     Focus(view);
 }

@@ -17,10 +17,14 @@ class QWidget;
 //
 // Pages build themselves as their answers come: a list still hidden takes
 // the focus once it shows, unless the user has moved the focus meanwhile,
-// and so does a list shown above the one that has it, until the user acts;
-// and a focused list marks its first row (or the current one) as soon as it
-// has one, as an arrow marks a row, so the user sees where Return acts and
-// the first arrow moves from there.
+// and so does a list shown above the one that has it, until the user acts
+// (any key or mouse press in any of the program's windows); and a focused
+// list marks its first row (or the current one) as soon as it has one, as
+// an arrow marks a row, so the user sees where Return acts and the first
+// arrow moves from there. So does a list of the page area that gets the
+// focus, or is refilled under it, with no row marked (a box closed, a
+// reload). A box the page opens moves the focus only for its own time:
+// what the page area does meanwhile is kept for the focus's way back.
 class PageFocus : public QObject
 {
     Q_OBJECT
@@ -60,6 +64,12 @@ private:
     void Focus(QAbstractItemView *view);
     // The current row, else the first once there is one, is marked.
     void MarkFirstRow();
+    // The focused list of the page area, watched for a refill that leaves
+    // it with no row marked.
+    void Watch(QAbstractItemView *view);
+    void MarkUnmarked();
+    // A press of the user's, in any window.
+    static bool IsUserPress(const QEvent *event);
 
     QStackedWidget *m_Stack = nullptr;
     int m_nVisits = 0;
@@ -82,6 +92,12 @@ private:
     QPointer<QAbstractItemView> m_Marking;
     QMetaObject::Connection m_RowsIn;
     QMetaObject::Connection m_Reset;
+    // The last press seen and its first receiver, to tell it on its way up.
+    const QEvent *m_LastPress = nullptr;
+    int m_LastPressType = 0;
+    QPointer<QWidget> m_LastPressAt;
+    QPointer<QAbstractItemView> m_Watched;
+    QMetaObject::Connection m_WatchedRows;
 };
 
 #endif // PAGEFOCUS_H

@@ -1,6 +1,8 @@
 #include "widget/SearchWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -86,6 +88,7 @@ void SearchWindow::SlotRespAlbumList(QList<CJsonNode> list)
     m_pAlbum->SetTitle(UtilQuillmer::GetCategoryName(iCategory_Album));
     m_pAlbum->ClearNodeList();
     m_pAlbum->SetNodeList(list, iCategory_Album);
+    KeepFocusShown();
 }
 
 void SearchWindow::SlotRespArtistList(QList<CJsonNode> list)
@@ -94,6 +97,7 @@ void SearchWindow::SlotRespArtistList(QList<CJsonNode> list)
     m_pArtist->SetTitle(UtilQuillmer::GetCategoryName(iCategory_Artist));
     m_pArtist->ClearNodeList();
     m_pArtist->SetNodeList(list, iCategory_Artist);
+    KeepFocusShown();
 }
 
 void SearchWindow::SlotRespTrackList(QList<CJsonNode> list)
@@ -104,6 +108,7 @@ void SearchWindow::SlotRespTrackList(QList<CJsonNode> list)
     m_pTrack->SetNodeList(list, iCategory_Track);
     m_TrackMenuMap.clear();
     m_TrackMenuMap.insert(iOptionMenu_GoToAlbum, tr("Go to album"));
+    KeepFocusShown();
 }
 
 void SearchWindow::SlotReqCoverArt(int id, int index, int category)
@@ -182,6 +187,21 @@ void SearchWindow::PlaceSection(QWidget *section, QFrame *frame)
     // another: Tab follows the screen, albums, tracks, artists.
     QWidget::setTabOrder(m_pAlbum->GetListView(), m_pTrack->GetListView());
     QWidget::setTabOrder(m_pTrack->GetListView(), m_pArtist->GetListView());
+}
+
+void SearchWindow::KeepFocusShown()
+{
+    QWidget *contents = m_ScrollArea->widget();
+    QAbstractItemView *view = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
+    if (!view || !contents->isAncestorOf(view))
+        return;
+    // The sections' new sizes, and the scroll range they make.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QRect row = view->visualRect(view->currentIndex());
+    if (!row.isValid())
+        row = QRect(QPoint(0, 0), QSize(view->viewport()->width(), 1));
+    const QPoint center = view->viewport()->mapTo(contents, row.center());
+    m_ScrollArea->ensureVisible(center.x(), center.y(), 0, row.height() / 2 + 1);
 }
 
 void SearchWindow::ConnectSigToSlot()

@@ -58,6 +58,10 @@ private:
     void SetupUi();
     void ConnectSigToSlot();
     void PlaceSection(QWidget *section, QFrame *frame);
+    // Sections come in the order of their answers, and one placed above
+    // the list with the focus pushes it down: the page scrolls so that
+    // the focused row stays on screen.
+    void KeepFocusShown();
 
     SearchManager *m_pMgr = nullptr;
     SearchCategory *m_pAlbum = nullptr;

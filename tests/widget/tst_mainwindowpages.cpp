@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
 #include <QStackedWidget>
@@ -1184,6 +1185,16 @@ void TestMainWindowPages::focusAfterPageChange_data()
     // the tracks above the artists, whatever order the lists were made in.
     QTest::newRow("search without albums by Return in the box") << "search no album" << true;
     QTest::newRow("search without albums by the search button") << "search no album" << false;
+
+    // The user acts in the first list of the results before the tracks come
+    // above it: the focus stays, and its row on screen (a small window).
+    QTest::newRow("search: a key in the artists, tracks come above") << "search acted key" << true;
+    QTest::newRow("search: a click on the title, tracks come above") << "search acted click" << false;
+    QTest::newRow("search: a click in a menu, tracks come above") << "search acted menu" << false;
+
+    // No page change of the user's, and none at all.
+    QTest::newRow("start-up: the device list") << "start" << false;
+    QTest::newRow("automatic reconnect: the grid") << "reconnect" << false;
 }
 
 void TestMainWindowPages::focusAfterPageChange()
@@ -1213,6 +1224,34 @@ void TestMainWindowPages::focusAfterPageChange()
         return QString(m_Window->GetStack()->currentWidget()->metaObject()->className());
     };
 
+    if (way == "start" || way == "reconnect") {
+        if (way == "reconnect") {
+            // The device picked last time announces itself.
+            delete m_Window;
+            SettingIO settings;
+            settings.setValue("MainWindow/recent_device", MAC);
+            m_Window = new MainWindow;
+            m_Window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_Window));
+            m_Window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_Window));
+        }
+        const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
+        QVERIFY(port != 0 && m_Disc->SendAlive(port));
+        if (way == "start") {
+            QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+            QCOMPARE(FocusedPageList(), m_Window->GetDeviceListWindow()->findChild<QAbstractItemView *>());
+            return;
+        }
+        QTRY_VERIFY(m_Window->IsConnected());
+        QTRY_VERIFY(m_Device->HasEventConnection());
+        m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7}");
+        QTRY_COMPARE(m_Window->GetEventID(), 7);
+        QTRY_VERIFY(m_Window->GetStack()->currentWidget() != m_Window->GetDeviceListWindow());
+        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        NextRowThenReturn();
+        return;
+    }
     if (way == "device") {
         const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
         QVERIFY(port != 0 && m_Disc->SendAlive(port));
@@ -1385,6 +1424,52 @@ void TestMainWindowPages::focusAfterPageChange()
         QTest::keyClick(queue, Qt::Key_Return);
         QTRY_COMPARE(Bodies("{\"Cmd0\":\"Play\""),
                      QStringList{QString("{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":%1}").arg(row + 2)});
+    } else if (way.startsWith("search acted")) {
+        m_Window->resize(1024, 640);
+        TopWindow *top = m_Window->GetTopWindow();
+        top->GetBtnSearch()->click();
+        QWidget *page = nullptr;
+        QAbstractItemView *artists = nullptr;
+        QString placed;
+        // The artists answer before the tracks, which the page puts above
+        // them; the user acts in between, while the tracks are asked for.
+        int queries = 0;
+        m_Device->SetHandler("Query", [&](const CJsonNode &request) {
+            if (++queries == 3) {
+                page = m_Window->GetStack()->currentWidget();
+                artists = page->findChild<QWidget *>("frameArtist")->findChild<QAbstractItemView *>();
+                QTest::qWait(100);
+                placed = pageList() == artists ? QString() : focusName();
+                if (way == "search acted key") {
+                    QTest::keyClick(artists, Qt::Key_Down);
+                } else if (way == "search acted click") {
+                    QTest::mouseClick(page->findChild<QLabel *>("labelTitle"), Qt::LeftButton);
+                } else {
+                    QMenu *menu = top->GetSideMenu();
+                    menu->popup(top->GetBtnSideMenu()->mapToGlobal(QPoint(0, 40)));
+                    QTest::qWaitForWindowExposed(menu);
+                    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+                    menu->hide();
+                }
+            }
+            return m_DB->ReplyText(request.GetString("Sql"));
+        });
+        top->GetSearchBox()->setEditText("lo");
+        QTest::keyClick(top->GetSearchBox()->lineEdit(), Qt::Key_Return);
+        QVERIFY(artists);
+        QVERIFY2(placed.isEmpty(), qPrintable(placed));
+        QAbstractItemView *tracks = page->findChild<QWidget *>("frameTrack")->findChild<QAbstractItemView *>();
+        QTRY_VERIFY(tracks->isVisible() && tracks->model()->rowCount() > 0);
+        QTest::qWait(50);
+        QCOMPARE(pageList(), artists);
+        // The focused row is on screen, though the tracks pushed it down.
+        QScrollArea *scroll = page->findChild<QScrollArea *>();
+        const QRect row = artists->visualRect(artists->currentIndex());
+        const QRect shown(artists->viewport()->mapTo(scroll->viewport(), row.topLeft()), row.size());
+        QVERIFY2(scroll->viewport()->rect().contains(shown), qPrintable(QString("row at %1-%2, viewport %3")
+                                                                            .arg(shown.top())
+                                                                            .arg(shown.bottom())
+                                                                            .arg(scroll->viewport()->height())));
     } else if (way == "search no album") {
         TopWindow *top = m_Window->GetTopWindow();
         top->GetBtnSearch()->click();
