@@ -7,6 +7,8 @@
 //                                    lists_clear_gap_ms
 //        bench_lists free ROWS       the same grid freed with its page:
 //                                    lists_free_gap_ms
+//        bench_lists table ROWS      the album table of ROWS rows emptied:
+//                                    lists_table_clear_gap_ms
 // Each gap runs until the loop has been idle for a second, so work left for
 // later turns or a worker is counted too.
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include "support/TestDevice.h"
 #include "util/WorkerPool.h"
 #include "widget/formBottom/IconTracks.h"
+#include "widget/formBottom/TableTracks.h"
 #include "widget/formTop/FormClassify.h"
 
 namespace {
@@ -105,9 +108,10 @@ int Classify(int rows)
     return 0;
 }
 
-int Empty(int rows, bool freeView)
+template <class View>
+int Empty(int rows, bool freeView, const char *name)
 {
-    IconTracks *view = new IconTracks;
+    View *view = new View;
     view->resize(1200, 800);
     view->show();
     for (int i = 0; i < 100 && !(view->windowHandle() && view->windowHandle()->isExposed()); ++i)
@@ -137,7 +141,7 @@ int Empty(int rows, bool freeView)
         }
     });
     Drain();
-    BenchUtil::Print(freeView ? "lists_free_gap_ms" : "lists_clear_gap_ms", probe.Stop());
+    BenchUtil::Print(name, probe.Stop());
     delete view;
     return 0;
 }
@@ -152,8 +156,12 @@ int main(int argc, char *argv[])
     const int rows = argc > 2 ? atoi(argv[2]) : 163680;
     if (kind == "classify")
         return Classify(rows);
-    if (kind == "clear" || kind == "free")
-        return Empty(rows, kind == "free");
-    std::fprintf(stderr, "usage: bench_lists classify|clear|free ROWS\n");
+    if (kind == "clear")
+        return Empty<IconTracks>(rows, false, "lists_clear_gap_ms");
+    if (kind == "free")
+        return Empty<IconTracks>(rows, true, "lists_free_gap_ms");
+    if (kind == "table")
+        return Empty<TableTracks>(rows, false, "lists_table_clear_gap_ms");
+    std::fprintf(stderr, "usage: bench_lists classify|clear|free|table ROWS\n");
     return 2;
 }
