@@ -18,7 +18,7 @@ if [ -z "$BENCH_DIR" ]; then
         cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     fi
     cmake --build "$BUILD" --parallel 4 --target bench_json bench_views bench_scroll bench_roundtrip \
-        bench_events bench_startup bench_hello bench_hello_loaded bench_covers bench_replies bench_pages bench_answers >/dev/null
+        bench_events bench_startup bench_hello bench_hello_loaded bench_covers bench_replies bench_pages bench_answers bench_lists >/dev/null
 fi
 OUT=$(mktemp)
 ERR=$(mktemp)
@@ -50,6 +50,8 @@ round() {
     for kind in real empty texted nulls numbers; do "$B/bench_replies" held "$kind" || return 1; done
     for spec in "real table" "real switch" "rows" "rows table" "rows tracks"; do "$B/bench_replies" held $spec || return 1; done
     for kind in command cover; do "$B/bench_answers" "$kind" || return 1; done
+    "$B/bench_lists" classify 163680 || return 1
+    for kind in clear free table; do "$B/bench_lists" "$kind" 162723 || return 1; done
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello_loaded" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
@@ -198,6 +200,11 @@ for kind in ('command', 'cover'):
     for framing in ('chunked', 'gzip', 'gzip_chunked', 'deflate'):
         against('31 MiB %s, %s: longest turn of window CPU vs told length' % (kind, framing.replace('_', ' ')),
                 'answers_%s_%s_turn_ms' % (kind, framing), 'answers_%s_plain_turn_ms' % kind, 20)
+value('Filter menus answered with 163,680 rows each: longest GUI gap', 'lists_classify_gap_ms', 100, 'ms')
+value('  menu entries made', 'lists_classify_entries', 60)
+value('162,723-album grid emptied: longest GUI gap', 'lists_clear_gap_ms', 100, 'ms')
+value('  freed with its page: longest GUI gap', 'lists_free_gap_ms', 100, 'ms')
+value('162,723-album table emptied: longest GUI gap', 'lists_table_clear_gap_ms', unit='ms')
 
 head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]

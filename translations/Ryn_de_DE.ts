@@ -1313,6 +1313,10 @@
         <translation>Netzwerkfehler</translation>
     </message>
     <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>Nur die ersten %1 Zeilen werden gezeigt.</translation>
+    </message>
+    <message>
         <source>Make a folder</source>
         <translation>Ordner erstellen</translation>
     </message>

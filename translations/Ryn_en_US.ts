@@ -1313,6 +1313,10 @@
         <translation>Network error</translation>
     </message>
     <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>Only the first %1 rows are shown.</translation>
+    </message>
+    <message>
         <source>Make a folder</source>
         <translation>Make a folder</translation>
     </message>

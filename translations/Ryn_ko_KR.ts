@@ -1313,6 +1313,10 @@
         <translation>네트워크 오류</translation>
     </message>
     <message>
+        <source>Only the first %1 rows are shown.</source>
+        <translation>처음 %1개 행만 표시됩니다.</translation>
+    </message>
+    <message>
         <source>Make a folder</source>
         <translation>폴더 만들기</translation>
     </message>

@@ -178,7 +178,8 @@ void AirableManager::SlotRespInfo(QString json, int nCmdID, int nToken)
             emit SigRespForm(state.serviceType, node);
             break;
         }
-        QList<CJsonNode> rows = NodeList(node);
+        bool cutShort = false;
+        QList<CJsonNode> rows = NodeList(node, QString("Result"), -1, &cutShort);
         if (rows.isEmpty()) {
             emit SigRespError(ShortMsg(msg));
             break;
@@ -190,6 +191,7 @@ void AirableManager::SlotRespInfo(QString json, int nCmdID, int nToken)
                     row.Add("Art", art);
         }
         emit SigRespURL(state.serviceType, rows, node.GetString("Name"), node.GetString("Next"));
+        TellListCut(cutShort, rows.size());
         break;
     }
     case AIRABLE_ACTION_URL:

@@ -149,7 +149,17 @@ BaseManager::ReplyState BaseManager::ParseReply(const QString &json, CJsonNode &
     return ReplyOk;
 }
 
+QString BaseManager::TextListCut(int rows)
+{
+    return QCoreApplication::translate("QObject", "Only the first %1 rows are shown.").arg(rows);
+}
+
 QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key, int maxRows)
+{
+    return NodeList(node, key, maxRows, nullptr);
+}
+
+QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key, int maxRows, bool *cutShort)
 {
     // Each row shares the reply's own element: a copy would build every
     // row's object again, which cost more than the parse. A large reply's
@@ -157,6 +167,8 @@ QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key
     // kMaxRows, whatever the reply holds: each row then costs its view too.
     const int most = maxRows >= 0 ? qMin(maxRows, ReplyParser::kMaxRows) : ReplyParser::kMaxRows;
     const CJsonNode array = node.GetArray(key);
+    if (cutShort)
+        *cutShort = most == ReplyParser::kMaxRows && array.ArraySize() > most;
     QList<CJsonNode> rows;
     if (!ReplyParser::TakeRows(array, rows))
         return array.Elements(most);
@@ -183,6 +195,12 @@ void BaseManager::RespFailed(const QString &errMsg, int nCmdID)
 {
     Q_UNUSED(nCmdID)
     EmitRespError(errMsg);
+}
+
+void BaseManager::TellListCut(bool cutShort, int rows)
+{
+    if (cutShort)
+        EmitRespError(TextListCut(rows));
 }
 
 void BaseManager::EmitRespError(const QString &errMsg)

@@ -68,6 +68,8 @@ public:
     static QString TextUnknownError();
     static QString TextInvalidCommandId();
     static QString TextNetworkError();
+    // A list shows the first rows of its reply only.
+    static QString TextListCut(int rows);
     // Deliberate bound: the device's msg as shown to the user, its first 100 characters.
     static QString ShortMsg(const QString &msg);
 
@@ -75,6 +77,10 @@ public:
     // element until it is changed: the first maxRows when maxRows is not
     // negative, never more than ReplyParser::kMaxRows.
     static QList<CJsonNode> NodeList(const CJsonNode &node, const QString &key = QString("Result"), int maxRows = -1);
+    // The same, and cutShort tells whether kMaxRows cut the list short of
+    // the reply: the user is then told so (TextListCut), since no LIMIT of
+    // the query asked for fewer.
+    static QList<CJsonNode> NodeList(const CJsonNode &node, const QString &key, int maxRows, bool *cutShort);
 
 protected:
     // ParseReply, emitting SigRespError on invalid data and failures.
@@ -85,6 +91,9 @@ protected:
     // A command of nCmdID that failed on the wire: EmitRespError, unless a
     // subclass tells that command's failure its own way.
     virtual void RespFailed(const QString &errMsg, int nCmdID);
+    // After a list went out: tells the user, as an error, when NodeList's
+    // cutShort said the row bound cut it.
+    void TellListCut(bool cutShort, int rows);
 
 private:
     TCPClient *m_pTcpClient;

@@ -300,11 +300,14 @@ void BrowserManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
     case BROWSER_ROOT:
     case BROWSER_FOLDER: {
         // An empty folder is the page's to show; the device says why.
-        QList<CJsonNode> rows = NodeList(node);
-        if (rows.isEmpty())
+        bool cutShort = false;
+        QList<CJsonNode> rows = NodeList(node, QString("Result"), -1, &cutShort);
+        if (rows.isEmpty()) {
             emit SigRespError(ShortMsg(msg));
-        else
+        } else {
             emit SigRespList(rows);
+            TellListCut(cutShort, rows.size());
+        }
         break;
     }
     case BROWSER_INFO_BOT:

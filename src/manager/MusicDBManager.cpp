@@ -520,7 +520,8 @@ void MusicDBManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
 
     // A list is never longer than its query can return, however long the
     // reply: every row costs a view row, a menu entry or a copy.
-    const QList<CJsonNode> rows = NodeList(node, QString("Result"), ListBound(nCmdID, nIndex));
+    bool cutShort = false;
+    const QList<CJsonNode> rows = NodeList(node, QString("Result"), ListBound(nCmdID, nIndex), &cutShort);
     if (rows.isEmpty()) {
         emit SigRespError(ShortMsg(msg));
         return;
@@ -559,6 +560,10 @@ void MusicDBManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
     default:
         break;
     }
+    // A page list that the row bound cut says so once it shows.
+    const bool pageList =
+        nCmdID == MUSICDB_CATEGORY_LIST || nCmdID == MUSICDB_TRACK_LIST || nCmdID == MUSICDB_TRACK_LIST_FOR_EDIT_TAG;
+    TellListCut(cutShort && pageList, rows.size());
 }
 
 void MusicDBManager::SlotRespCoverArt(QString fileName, int nIndex, int mode)

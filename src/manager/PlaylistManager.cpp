@@ -197,13 +197,15 @@ void PlaylistManager::SlotRespInfo(QString json, int cmdID)
     switch (cmdID) {
     case PLAYLIST_LIST:
     case PLAYLIST_TRACK_LIST: {
-        QList<CJsonNode> rows = NodeList(node);
+        bool cutShort = false;
+        QList<CJsonNode> rows = NodeList(node, QString("Result"), -1, &cutShort);
         if (!rows.isEmpty()) {
             m_NodeList = rows;
             if (cmdID == PLAYLIST_LIST)
                 emit SigRespPlaylist(m_NodeList);
             else
                 emit SigRespTrackList(m_NodeList);
+            TellListCut(cutShort, rows.size());
         } else if (cmdID == PLAYLIST_LIST && IsNotFound(msg)) {
             // No playlists at all. Asking the page to reload would bring the
             // same answer inside its own request again, without end.

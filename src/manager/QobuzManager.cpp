@@ -202,7 +202,8 @@ void QobuzManager::SlotRespInfo(QString json, int nCmdID)
 
 void QobuzManager::RespList(const CJsonNode &node, const QString &msg, bool genre)
 {
-    QList<CJsonNode> rows = NodeList(node);
+    bool cutShort = false;
+    QList<CJsonNode> rows = NodeList(node, QString("Result"), -1, &cutShort);
     if (rows.isEmpty()) {
         emit SigRespError(ShortMsg(msg));
         return;
@@ -221,4 +222,5 @@ void QobuzManager::RespList(const CJsonNode &node, const QString &msg, bool genr
                 row.Add("Art", art);
     }
     emit SigRespList(rows, genre, start);
+    TellListCut(cutShort, rows.size());
 }

@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QVariant>
+#include <memory>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QUrl>
@@ -323,7 +324,13 @@ void TCPClient::HandOver(QNetworkReply *reply, Answer &answer, const CoverOrigin
             const ReplyParser::Handing handing(answer.parsed);
             emit SigRespInfo(answer.parsed.text, nCmdID, index);
         }
+        // Its tree is freed on the reply worker, before the trim below: a
+        // long list's small values freed here held the window a fifth of a
+        // second. What the handlers kept of it stays theirs.
+        auto parsed = std::make_shared<ReplyParser::Result>(std::move(answer.parsed));
         answer.parsed = ReplyParser::Result();
+        WorkerPool::Start(
+            WorkerPool::Replies, [parsed]() { *parsed = ReplyParser::Result(); }, []() {});
     } else {
         emit SigRespInfo(QString::fromUtf8(answer.data), nCmdID, index);
     }

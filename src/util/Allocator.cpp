@@ -34,3 +34,12 @@ bool Allocator::PolicySet()
 {
     return g_bSet;
 }
+
+void Allocator::FoldFreed()
+{
+#ifdef __GLIBC__
+    // Setting the small-block limit folds the main arena's small free blocks
+    // first; it is set to glibc's own default, which the policy keeps.
+    mallopt(M_MXFAST, 64 * sizeof(size_t) / 4);
+#endif
+}

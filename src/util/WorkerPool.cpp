@@ -56,7 +56,16 @@ QThreadPool *WorkerPool::Pool(Kind kind)
 {
     static QThreadPool *covers = MakePool(2);
     static QThreadPool *replies = MakePool(1);
-    return kind == Covers ? covers : replies;
+    static QThreadPool *releases = MakePool(1);
+    switch (kind) {
+    case Covers:
+        return covers;
+    case Replies:
+        return replies;
+    case Releases:
+        break;
+    }
+    return releases;
 }
 
 void WorkerPool::Start(Kind kind, std::function<void()> work, std::function<void()> done)
@@ -132,5 +141,6 @@ void WorkerPool::Close()
 
 bool WorkerPool::Busy()
 {
-    return Pool(Covers)->activeThreadCount() > 0 || Pool(Replies)->activeThreadCount() > 0;
+    return Pool(Covers)->activeThreadCount() > 0 || Pool(Replies)->activeThreadCount() > 0
+           || Pool(Releases)->activeThreadCount() > 0;
 }

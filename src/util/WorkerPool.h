@@ -7,7 +7,8 @@ class QObject;
 class QThreadPool;
 
 // The program's own worker threads for what comes from outside: covers are
-// decoded and large replies parsed here, never on the window's thread. Each
+// decoded and large replies parsed here, never on the window's thread, and
+// the trees of long lists a view let go of are freed here. Each
 // kind of work has a small pool of its own, so a slow cover never holds up a
 // reply. This is the only way onto them:
 // - Start runs work on a worker and hands back with done on the window's
@@ -27,7 +28,8 @@ public:
     enum Kind
     {
         Covers,
-        Replies
+        Replies,
+        Releases // freeing what the window's thread let go of
     };
 
     static void Start(Kind kind, std::function<void()> work, std::function<void()> done);

@@ -278,7 +278,7 @@ void SetupWindow::SelectExec(int type, const CJsonNode &item)
 void SetupWindow::SetMenuMap(QStringList keys, QStringList values)
 {
     m_MenuMap.clear();
-    for (int i = 0; i < values.size(); ++i) {
+    for (int i = 0; i < values.size() && i < kMaxChoices; ++i) {
         const QString key = i < keys.size() && !keys.at(i).isEmpty() ? keys.at(i) : QString::number(i);
         QString text = values.at(i);
         text.replace('\t', "    ");

@@ -34,6 +34,10 @@ public:
     explicit SetupWindow(QWidget *parent = nullptr, const QString &addr = QString());
     ~SetupWindow() override;
 
+    // The most entries a choice menu takes: a setting offers a handful, and
+    // each entry is a menu action.
+    static constexpr int kMaxChoices = 256;
+
     // The "Setup" groups of the device's last "Dev" event and its "EventID".
     void SetNodeList(QList<CJsonNode> list, int eventID);
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "manager/BaseManager.h"
+#include "network/ReplyParser.h"
 #include "network/TCPClient.h"
 #include "support/TestDevice.h"
 #include "support/TestUtil.h"
@@ -58,6 +59,8 @@ private slots:
     void missingClient();
     void coverArt();
     void nodeList();
+    void nodeListCutShort_data();
+    void nodeListCutShort();
 };
 
 void TestBaseManager::replyCheck_data()
@@ -207,6 +210,35 @@ void TestBaseManager::nodeList()
     QCOMPARE(rows[1].GetInt("id"), 2);
     QVERIFY(BaseManager::NodeList(node, "Missing").isEmpty());
     QVERIFY(BaseManager::NodeList(node, "Other").isEmpty());
+}
+
+void TestBaseManager::nodeListCutShort_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<int>("maxRows");
+    QTest::addColumn<int>("listed");
+    QTest::addColumn<bool>("cutShort");
+    const int most = ReplyParser::kMaxRows;
+    QTest::newRow("as many as a list takes") << most << -1 << most << false;
+    QTest::newRow("one more than a list takes") << most + 1 << -1 << most << true;
+    QTest::newRow("a LIMIT past the bound") << most + 1 << most + 10 << most << true;
+    // What the query asked for is not news to the user.
+    QTest::newRow("cut to the LIMIT") << most + 1 << 20 << 20 << false;
+}
+
+// A list cut by the row bound, and only by it, is told to be cut short.
+void TestBaseManager::nodeListCutShort()
+{
+    QFETCH(int, held);
+    QFETCH(int, maxRows);
+    QFETCH(int, listed);
+    QFETCH(bool, cutShort);
+    CJsonNode node;
+    QVERIFY(node.SetContent("{\"Result\":[" + QByteArray("{},").repeated(held - 1) + "{}]}"));
+    bool cut = !cutShort;
+    QCOMPARE(BaseManager::NodeList(node, "Result", maxRows, &cut).size(), listed);
+    QCOMPARE(cut, cutShort);
+    QCOMPARE(BaseManager::TextListCut(listed), QString("Only the first %1 rows are shown.").arg(listed));
 }
 
 QTEST_MAIN(TestBaseManager)

@@ -25,6 +25,7 @@
 #include "dialog/SetTrackColumnDialog.h"
 #include "dialog/TrackInfoDialog.h"
 #include "manager/MusicDBTypes.h"
+#include "network/ReplyParser.h"
 #include "network/TCPClient.h"
 #include "support/DialogStandIn.h"
 #include "support/PageProbe.h"
@@ -684,23 +685,30 @@ void TestMusicDBWindow::errors_data()
     QTest::addColumn<QByteArray>("reply"); // empty: the device answers HTTP 500
     QTest::addColumn<bool>("emptyFrame");
     QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("loadCount"); // the page's "Load count", 0 its default
 
-    QTest::newRow("not found") << QByteArray("{\"success\":false,\"msg\":\"Item Not Found\"}") << true << QStringList{};
+    QTest::newRow("not found") << QByteArray("{\"success\":false,\"msg\":\"Item Not Found\"}") << true << QStringList{}
+                               << 0;
     QTest::newRow("no rows, no message") << QByteArray("{\"success\":true,\"msg\":\"\",\"Result\":[]}") << true
-                                         << QStringList{};
+                                         << QStringList{} << 0;
     QTest::newRow("ok inside a word") << QByteArray("{\"success\":false,\"msg\":\"TOKEN expired\"}") << false
-                                      << QStringList{};
+                                      << QStringList{} << 0;
     QTest::newRow("other message") << QByteArray("{\"success\":false,\"msg\":\"Disk error\"}") << false
-                                   << QStringList{"CommonDialog:Disk error"};
-    QTest::newRow("no JSON") << QByteArray("<html>") << false << QStringList{"CommonDialog:invalid data"};
-    QTest::newRow("http error") << QByteArray() << false << QStringList{"CommonDialog:Network error"};
+                                   << QStringList{"CommonDialog:Disk error"} << 0;
+    QTest::newRow("no JSON") << QByteArray("<html>") << false << QStringList{"CommonDialog:invalid data"} << 0;
+    QTest::newRow("http error") << QByteArray() << false << QStringList{"CommonDialog:Network error"} << 0;
     // The network is fine: the answer is refused for its size.
     const QStringList tooLarge{"CommonDialog:The device's answer is too large"};
     QTest::newRow("answer too long") << "{\"success\":true,\"msg\":\"\",\"Pad\":\""
                                             + QByteArray(int(TCPClient::kMaxCommandBytes), 'x') + "\"}"
-                                     << false << tooLarge;
+                                     << false << tooLarge << 0;
     QTest::newRow("answer of too many values")
-        << "[" + QByteArray("{},").repeated(3 * 1024 * 1024) + "{}]" << false << tooLarge;
+        << "[" + QByteArray("{},").repeated(3 * 1024 * 1024) + "{}]" << false << tooLarge << 0;
+    // More rows than any list takes: the first ones show, and the user is told.
+    QTest::newRow("list cut short")
+        << "{\"success\":true,\"msg\":\"\",\"Result\":[" + QByteArray("{},").repeated(ReplyParser::kMaxRows) + "{}]}"
+        << false << QStringList{QString("CommonDialog:Only the first %1 rows are shown.").arg(ReplyParser::kMaxRows)}
+        << -1;
 }
 
 // Device errors: an empty list shows the empty frames, a message the dialog.
@@ -709,7 +717,10 @@ void TestMusicDBWindow::errors()
     QFETCH(QByteArray, reply);
     QFETCH(bool, emptyFrame);
     QFETCH(QStringList, dialogs);
+    QFETCH(int, loadCount);
 
+    if (loadCount)
+        WriteSetting("limit_count", loadCount);
     m_Device->ClearReplies();
     if (reply.isEmpty())
         m_Device->SetFault(TestDevice::FaultHttpError, "Query");

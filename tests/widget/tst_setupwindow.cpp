@@ -233,6 +233,13 @@ void TestSetupWindow::items_data()
     QTest::newRow("enum: the chosen text")
         << "{\"ID\":\"AUD_FILTER\",\"Type\":1,\"Keys\":[\"a\",\"b\"],\"Values\":[\"Slow\",\"Fast\"]}"
         << "b" << nothing << none << nothing << QStringList{SetBody("AUD_FILTER", ",\"Value\":\"Fast\""), kGroup};
+    QString many;
+    for (int i = 0; i < 2000; ++i)
+        many += QString(i ? ",\"v%1\"" : "\"v%1\"").arg(i);
+    QTest::newRow("enum of more choices than a menu takes: the first ones")
+        << "{\"ID\":\"AUD_FILTER\",\"Type\":1,\"Values\":[" + many + "]}"
+        << QString::number(SetupWindow::kMaxChoices - 1) << nothing << none << nothing
+        << QStringList{SetBody("AUD_FILTER", QString(",\"Value\":\"v%1\"").arg(SetupWindow::kMaxChoices - 1)), kGroup};
     QTest::newRow("select without keys: the position for a disk format")
         << "{\"ID\":\"SY_HDD_FORMAT\",\"Type\":2,\"Values\":[\"NTFS\",\"EXT4\"]}"
         << "1" << nothing << none << nothing << QStringList{SetBody("SY_HDD_FORMAT", ",\"Value\":\"1\""), kGroup};
@@ -345,6 +352,7 @@ void TestSetupWindow::items()
         QVERIFY(!menu->isVisible());
     } else {
         QTRY_VERIFY(menu->isVisible());
+        QVERIFY(menu->actions().size() <= SetupWindow::kMaxChoices);
         QAction *chosen = nullptr;
         for (QAction *action : menu->actions())
             if (action->data().toString() == pick)

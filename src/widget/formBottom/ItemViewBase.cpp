@@ -2,8 +2,10 @@
 
 #include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
+#include "util/Allocator.h"
 #include "util/DeviceSession.h"
 #include "util/PageState.h"
+#include "util/WorkerPool.h"
 #include "widget/formBottom/FocusListView.h"
 
 #include <QAbstractItemDelegate>
@@ -20,7 +22,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
 #include <QTimer>
+#include <memory>
 
 namespace {
 // The scan asks for at most this many rows at a time.
@@ -31,6 +36,83 @@ const qint64 kSliceNs = 8 * 1000 * 1000;
 // ...and at least this many, more than a screen holds, so that a short list
 // is built whole at once and every slice moves on.
 const int kSliceRows = 200;
+
+// Items taken out of a model, freed a slice a turn on the window's thread
+// (their icons are its own): a grid of 160,000 rows freed at once held the
+// window for half a second.
+class ItemGraveyard : public QObject
+{
+public:
+    static void Bury(QVector<QStandardItem *> items)
+    {
+        if (items.isEmpty())
+            return;
+        static ItemGraveyard *yard = new ItemGraveyard(qApp);
+        yard->m_Items += items;
+        yard->m_Timer.start();
+    }
+    ~ItemGraveyard() override { qDeleteAll(m_Items); }
+
+private:
+    explicit ItemGraveyard(QObject *parent)
+        : QObject(parent)
+    {
+        m_Timer.setSingleShot(true);
+        m_Timer.setInterval(0);
+        connect(&m_Timer, &QTimer::timeout, this, [this]() { FreeSlice(); });
+    }
+    void FreeSlice()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        const int kCheckEvery = 256;
+        // Folding what a slice freed costs about thrice the freeing.
+        while (!m_Items.isEmpty()) {
+            for (int i = 0; i < kCheckEvery && !m_Items.isEmpty(); ++i) {
+                delete m_Items.last();
+                m_Items.removeLast();
+            }
+            if (clock.nsecsElapsed() >= kSliceNs / 4)
+                break;
+        }
+        Allocator::FoldFreed();
+        if (m_Items.isEmpty())
+            m_Items.squeeze();
+        else
+            m_Timer.start();
+    }
+    QVector<QStandardItem *> m_Items;
+    QTimer m_Timer;
+};
+
+// Hands every item of model to the graveyard, its rows left empty. Each is
+// taken out unannounced: the rows go right after, in one removal the view is
+// told of, or with the model.
+void BuryItems(QStandardItemModel *model)
+{
+    const int rows = model->rowCount();
+    const int columns = model->columnCount();
+    QVector<QStandardItem *> items;
+    items.reserve(rows * columns);
+    const QSignalBlocker quiet(model);
+    for (int row = rows - 1; row >= 0; --row)
+        for (int column = columns - 1; column >= 0; --column)
+            if (QStandardItem *item = model->takeItem(row, column))
+                items << item;
+    ItemGraveyard::Bury(items);
+}
+
+// The rows' nodes freed on a worker: they share the reply's tree, and the
+// last of them to go frees it all.
+void ReleaseNodes(QList<CJsonNode> &nodes)
+{
+    if (nodes.isEmpty())
+        return;
+    auto held = std::make_shared<QList<CJsonNode>>();
+    held->swap(nodes);
+    WorkerPool::Start(
+        WorkerPool::Releases, [held]() { held->clear(); }, []() {});
+}
 
 // A row is on screen while any part of its cover cell is (rect in viewport
 // coordinates): the scan asks for the rows the queue is told are shown.
@@ -52,6 +134,11 @@ ItemViewBase::ItemViewBase(QWidget *parent)
 
 ItemViewBase::~ItemViewBase()
 {
+    // Freed as a clear frees them: the page's end holds the window no
+    // longer than a clear does.
+    if (m_Model)
+        BuryItems(m_Model);
+    ReleaseNodes(m_NodeList);
     delete m_View;
     delete m_Model;
     delete m_Delegate;
@@ -239,11 +326,12 @@ void ItemViewBase::ClearNodeList()
     // Covers still waiting for the old rows are not fetched.
     if (CoverQueue *queue = CoverQueue::Existing())
         queue->Show(this, 0, -1, false);
+    BuryItems(m_Model);
     if (m_bKeepColumns)
         m_Model->removeRows(0, m_Model->rowCount());
     else
         m_Model->clear();
-    m_NodeList.clear();
+    ReleaseNodes(m_NodeList);
     m_SelectMap.clear();
     m_nBuilt = 0;
     m_bFillOpen = false;

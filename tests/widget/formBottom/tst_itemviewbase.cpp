@@ -45,6 +45,16 @@ private:
 };
 
 // A list of small rows with a scan, enough to show the shared behaviour.
+// An item that counts the items of its kind alive.
+class CountedItem : public QStandardItem
+{
+public:
+    CountedItem() { ++alive; }
+    ~CountedItem() override { --alive; }
+    static int alive;
+};
+int CountedItem::alive = 0;
+
 class Probe : public ItemViewBase
 {
 public:
@@ -66,6 +76,8 @@ public:
     std::function<void(const QModelIndex &)> onRequest;
     // What building one row costs, as a real view's rows do.
     int buildUs = 0;
+    // Rows of CountedItem.
+    bool counted = false;
 
     // Fetches each row's cover (and, with counts, sends a command) the way
     // a page does, and writes the answer back into the row.
@@ -91,7 +103,7 @@ protected:
         }
         if (node.GetString("skip") == "1")
             return {};
-        QStandardItem *item = new QStandardItem;
+        QStandardItem *item = counted ? new CountedItem : new QStandardItem;
         item->setData(node.GetInt("id"), kId);
         return {item};
     }
@@ -138,6 +150,8 @@ private slots:
 
     void numberingAcrossAppendsAndClears();
     void skippedNodesStillCount();
+    void emptiedRowsFreedOnce_data();
+    void emptiedRowsFreedOnce();
     void selectMap();
     void emptyFrame();
     void scanIsBoundedAndStartsAtScanPoint();
@@ -196,6 +210,50 @@ void TestItemViewBase::numberingAcrossAppendsAndClears()
     QVERIFY(view.GetNodeList().isEmpty());
     view.SetNodeList(Nodes(2), 0);
     QCOMPARE(RowIndexes(view.BuiltRows()), (QList<int>{0, 1}));
+}
+
+void TestItemViewBase::emptiedRowsFreedOnce_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("cleared") << "clear";
+    QTest::newRow("cleared and filled again") << "refill";
+    QTest::newRow("cleared twice at once") << "twice";
+    QTest::newRow("freed with its page") << "free";
+    QTest::newRow("cleared, then freed with its page") << "clearfree";
+}
+
+// A long list emptied leaves the view empty at once; its rows are freed in
+// the turns after, each once, also when the view goes meanwhile.
+void TestItemViewBase::emptiedRowsFreedOnce()
+{
+    QFETCH(QString, how);
+    const int rows = 20000;
+    auto *view = new Probe(false);
+    view->counted = true;
+    view->SetNodeList(Nodes(rows), 0);
+    view->AllRows();
+    QCOMPARE(CountedItem::alive, rows);
+    int kept = 0;
+    if (how != "free") {
+        view->ClearNodeList();
+        QCOMPARE(view->BuiltRows()->rowCount(), 0);
+        QVERIFY(view->GetNodeList().isEmpty());
+    }
+    if (how == "refill") {
+        view->SetNodeList(Nodes(3), 0);
+        view->AllRows();
+        kept = 3;
+        QCOMPARE(RowIndexes(view->BuiltRows()), (QList<int>{0, 1, 2}));
+    }
+    if (how == "twice")
+        view->ClearNodeList();
+    if (how == "free" || how == "clearfree") {
+        delete view;
+        view = nullptr;
+    }
+    QTRY_COMPARE(CountedItem::alive, kept);
+    delete view;
+    QTRY_COMPARE(CountedItem::alive, 0);
 }
 
 void TestItemViewBase::skippedNodesStillCount()
