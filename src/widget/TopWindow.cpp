@@ -16,6 +16,7 @@
 #include <QWidgetAction>
 
 #include "dialog/CommonDialog.h"
+#include "util/FocusLook.h"
 #include "util/MenuFill.h"
 #include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
@@ -97,7 +98,7 @@ void TopWindow::SetupUi()
         ClickKeys::PressOnReturn(button);
         button->setToolTip(tip);
         button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png", noIndicator)
-                              + StyleSheetUtil::FocusImage("QPushButton", image + "-h.png"));
+                              + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, image + "-h.png"));
         left->addWidget(button);
         return button;
     };
@@ -114,9 +115,11 @@ void TopWindow::SetupUi()
     m_BtnDeviceMenu->setStyleSheet("QPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n"
                                    "\tbackground-color: rgb(52, 174, 214);\n\tborder: 2px solid rgb(255, 255, 255);\n"
                                    "\tborder-radius: 6px;\n\tpadding: 0px 6px 0px 6px;\n}\n"
-                                   "QPushButton:hover, QPushButton:focus\n{\n\tborder: 2px solid rgb(84, 84, 84);\n}\n"
-                                   // No arrow, and no room kept for one.
-                                   "QPushButton::menu-indicator\n{\n\timage: none;\n\twidth: 0px;\n}\n");
+                                   "QPushButton:hover, QPushButton:focus\n{\n\tborder: 2px solid "
+                                   + FocusLook::Ring(FocusLook::Ground::Bar).name()
+                                   + ";\n}\n"
+                                     // No arrow, and no room kept for one.
+                                     "QPushButton::menu-indicator\n{\n\timage: none;\n\twidth: 0px;\n}\n");
     left->addWidget(m_BtnDeviceMenu);
     layout->addWidget(m_Frame);
 
@@ -157,7 +160,7 @@ void TopWindow::SetupUi()
     m_BtnSearch->setToolTip(tr("Search"));
     m_BtnSearch->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "top-searchbar52-off.png", "top-btn52-search-h.png")
-        + StyleSheetUtil::FocusImage("QPushButton", "top-btn52-search-h.png"));
+        + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, "top-btn52-search-h.png"));
     right->addWidget(m_BtnSearch, 0, 2);
     layout->addWidget(m_Frame3);
 }

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QStringList>
 
+class QWidget;
+
 namespace TestUtil {
 
 // Keeps settings and standard folders away from the user's own, and from
@@ -24,6 +26,13 @@ bool CoversSettled(int timeoutMs = 10000);
 // The contrast ratio of two colours as WCAG 2.1 defines it, from 1 (the same
 // luminance) to 21 (black on white).
 double ContrastRatio(QRgb a, QRgb b);
+
+// Every control under root (shown, enabled, reached by Tab) whose focus does
+// not show: fewer of its pixels (a view's: those of its current row or
+// cell) turn 3:1 or more against what they were without the focus than a
+// line along two of its sides would cover. Named with what they showed.
+// root's window must be active.
+QStringList FaintFocus(QWidget *root);
 
 // A quit leaves a process's event loops ended, so a test that quits runs
 // that part in a child: InQuitChild() is true there, and RunQuitChild runs

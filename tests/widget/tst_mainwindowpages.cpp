@@ -114,6 +114,8 @@ private slots:
     void seekBarFocusRing();
     void rowMenuByKeys_data();
     void rowMenuByKeys();
+    void focusShowsOnEveryPage_data();
+    void focusShowsOnEveryPage();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -1635,6 +1637,40 @@ void TestMainWindowPages::rowMenuByKeys()
     QVERIFY(checked());
     QTest::keyClick(list, Qt::Key_Space);
     QVERIFY(!checked());
+}
+
+// Every control of the window that Tab reaches, on every page, shows its
+// focus at 3:1 or more against its ground: the walk finds a control added
+// later too.
+void TestMainWindowPages::focusShowsOnEveryPage_data()
+{
+    QTest::addColumn<int>("menuID"); // -1: the Now-play page
+    QTest::newRow("music db") << int(iSideMenu_MusicDB);
+    QTest::newRow("audio cd") << int(iSideMenu_AudioCD);
+    QTest::newRow("playlist") << int(iSideMenu_Playlist);
+    QTest::newRow("browser") << int(iSideMenu_Browser);
+    QTest::newRow("internet service") << int(iSideMenu_IService);
+    QTest::newRow("input") << int(iSideMenu_Input);
+    QTest::newRow("fm radio") << int(iSideMenu_FmRadio);
+    QTest::newRow("dab radio") << int(iSideMenu_DabRadio);
+    QTest::newRow("setup") << int(iSideMenu_Setup);
+    QTest::newRow("now play") << -1;
+}
+
+void TestMainWindowPages::focusShowsOnEveryPage()
+{
+    QFETCH(int, menuID);
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    QVERIFY(Connect());
+    if (menuID < 0)
+        QVERIFY(OpenQueue());
+    else
+        m_Window->SlotMenuAction(menuID);
+    QTest::qWait(200);
+    QVERIFY(TestUtil::CoversSettled());
+    const QStringList faint = TestUtil::FaintFocus(m_Window);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("\n")));
 }
 
 QTEST_MAIN(TestMainWindowPages)

@@ -15,6 +15,7 @@
 #include "widget/BrowserWindow.h"
 #include "widget/SetupWindow.h"
 #include "widget/formBottom/ListSetup.h"
+#include "widget/formBottom/RowDelegate.h"
 #include "widget/formTop/InfoService.h"
 
 namespace {
@@ -404,7 +405,8 @@ void TestSetupWindow::keys()
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
-// The group opened stays marked, pale blue, once Tab moves on to its items,
+// The group opened stays marked, in the grey of a list without the keys,
+// once Tab moves on to its items,
 // whether Return or a click opened it; Return on a row only current (as the
 // page marks it on arrival) marks it as the click does.
 void TestSetupWindow::openGroupStaysMarked_data()
@@ -438,7 +440,8 @@ void TestSetupWindow::openGroupStaysMarked()
     // Left of the label: only the row's ground.
     const QRect rect = groups->visualRect(system);
     const QImage shot = groups->viewport()->grab().toImage();
-    QCOMPARE(QColor(shot.pixel(rect.left() + 10, rect.center().y())), QColor(201, 237, 248));
+    QCOMPARE(QColor(shot.pixel(rect.left() + 10, rect.center().y())),
+             RowDelegate::SelectedGround(RowDelegate::Page::Light, false));
 }
 
 // Keys compare as text; a tab shows as four blanks; "&" is no shortcut mark.
