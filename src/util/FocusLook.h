@@ -23,8 +23,7 @@ public:
     static QColor Ring(Ground ground = Ground::Light);
     // A button (push, check or radio button): focused, ringed over its own
     // look, and with image (a resource name) when one is given.
-    static QString ButtonRule(const QString &selector, Ground ground = Ground::Light,
-                              const QString &image = QString());
+    static QString ButtonRule(const QString &selector, Ground ground = Ground::Light, const QString &image = QString());
     // An image label: focused, its image drawn inside the ring
     // (a border image would be stretched over it).
     static QString ImageRule(const QString &selector, const QString &image, Ground ground = Ground::Light);

@@ -18,6 +18,7 @@
 #include "dialog/CommonDialog.h"
 #include "util/FocusLook.h"
 #include "util/MenuFill.h"
+#include "util/MenuMark.h"
 #include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
@@ -59,6 +60,7 @@ TopWindow::TopWindow(QWidget *parent)
     connect(m_DeviceMenu, &QMenu::triggered, this, &TopWindow::SlotDeviceMenuAction);
 
     m_BtnSideMenu->setMenu(m_SideMenu);
+    MenuMark::OnKeyOpen(m_SideMenu);
     m_DeviceMenu->setStyleSheet("QMenu\n{\n\tbackground-color: rgb(0, 0, 0);\n}\n"
                                 "QMenu::item\n{\n\twidth: 160px;\n\theight: 40px;\n\tcolor: rgb(174, 176, 179);\n"
                                 "\tfont-size: 16pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
@@ -193,7 +195,8 @@ void TopWindow::SetSideMenu(QMap<int, QString> menu)
             sheet += "QRadioButton::indicator\n{\n\twidth: 40px;\n\theight: 40px;\n\timage: none;\n}\n";
         sheet += "QRadioButton\n{\n\tmargin: 0px 10px 0px 30px;\n\tcolor: rgb(255, 255, 255);\n"
                  "\tfont: 16pt \"Segoe UI\";\n\tspacing: 15px;\n}\n"
-                 "QRadioButton:hover\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n";
+                 // The entry the keys are on looks as the one under the pointer.
+                 "QRadioButton:hover, QRadioButton:focus\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n";
         radio->setStyleSheet(sheet);
         // Left to the menu, Return would close it and open nothing.
         ClickKeys::PressOnReturn(radio);

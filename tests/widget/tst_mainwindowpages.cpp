@@ -17,6 +17,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QWidgetAction>
 
 #include "dialog/PowerOffDialog.h"
@@ -116,6 +117,8 @@ private slots:
     void rowMenuByKeys();
     void focusShowsOnEveryPage_data();
     void focusShowsOnEveryPage();
+    void barMenusOpenMarked_data();
+    void barMenusOpenMarked();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -1556,7 +1559,16 @@ void TestMainWindowPages::rowMenuByKeys()
         QRect(list->viewport()->mapToGlobal(list->visualRect(first).topLeft()), list->visualRect(first).size());
 
     m_Device->ClearBodies();
-    QTest::keyClick(list, menuKey ? Qt::Key_Menu : Qt::Key_F10, menuKey ? Qt::NoModifier : Qt::ShiftModifier);
+    if (menuKey) {
+        // As X11 gives the Menu key: a context menu request for the focus
+        // widget first, then the key, to the menu if one opened by then.
+        const QPoint at = list->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, list->mapToGlobal(at));
+        QApplication::sendEvent(list, &request);
+        QTest::keyClick(shownMenu() ? static_cast<QWidget *>(shownMenu()) : list, Qt::Key_Menu);
+    } else {
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    }
     QMenu *menu = shownMenu();
     QVERIFY2(menu, qPrintable(QString("%1 in %2 row %3")
                                   .arg(list->parentWidget()->metaObject()->className(), view)
@@ -1671,6 +1683,48 @@ void TestMainWindowPages::focusShowsOnEveryPage()
     QVERIFY(TestUtil::CoversSettled());
     const QStringList faint = TestUtil::FaintFocus(m_Window);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join("\n")));
+}
+
+// The side menu and the sort menu, opened by a key, open with an entry
+// marked, so Return picks it and the arrows go on from it.
+void TestMainWindowPages::barMenusOpenMarked_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("side menu") << "btnSideMenu";
+    QTest::newRow("sort menu") << "btnMenu";
+}
+
+void TestMainWindowPages::barMenusOpenMarked()
+{
+    QFETCH(QString, button);
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    QVERIFY(Connect());
+    QWidget *area = m_Window->GetTopWindow();
+    if (button == "btnMenu") {
+        m_Window->SlotMenuAction(iSideMenu_MusicDB);
+        area = m_Window->GetStack()->currentWidget()->findChild<QWidget *>("FormSort");
+        QVERIFY(area);
+    }
+    QPushButton *opener = area->findChild<QPushButton *>(button);
+    QTRY_VERIFY(opener && opener->isVisible());
+    QVERIFY(opener->menu());
+    opener->setFocus(Qt::TabFocusReason);
+    QMenu *menu = nullptr;
+    // The menu runs its own loop while it is open.
+    QTimer::singleShot(0, [&menu]() {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu) {
+            const QAction *marked = menu->activeAction();
+            menu->setProperty("marked", marked ? marked->isEnabled() && !marked->isSeparator() : false);
+            menu->setProperty("first", marked == menu->actions().value(0));
+            menu->hide();
+        }
+    });
+    QTest::keyClick(opener, Qt::Key_Space);
+    QTRY_VERIFY(menu);
+    QVERIFY2(menu->property("marked").toBool(), "no entry marked");
+    QVERIFY(menu->property("first").toBool());
 }
 
 QTEST_MAIN(TestMainWindowPages)
