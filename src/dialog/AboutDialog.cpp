@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include "util/FocusLook.h"
 #include "util/log.h"
 
 AboutDialog::AboutDialog(QWidget *parent)
@@ -15,7 +16,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     setMinimumSize(640, 480);
     setWindowTitle(tr("About"));
     setStyleSheet("QWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}\n"
-                  "QTextEdit\n{\n\tcolor: #545454;\n\tborder: 1px solid #545454;\n}\n"
+                  "QTextEdit\n{\n\tcolor: #545454;\n}\n"
+                  + FocusLook::FieldRule("QTextEdit") +
                   // The white background rule would leave the scroll bar a bare line.
                   "QScrollBar:vertical\n{\n\tbackground: rgb(240, 240, 240);\n\twidth: 12px;\n\tmargin: 0px;\n}\n"
                   "QScrollBar::handle:vertical\n{\n\tbackground: rgb(200, 200, 200);\n\tmin-height: 30px;\n"

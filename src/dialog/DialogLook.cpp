@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "util/FocusLook.h"
+
 namespace {
 
 const char *const kKindNames[] = {"QLabel",    "QPushButton", "QCheckBox",    "QRadioButton",
@@ -17,7 +19,7 @@ const char *const kKindNames[] = {"QLabel",    "QPushButton", "QCheckBox",    "Q
 
 QString BorderImageRule(const QString &selector, const QString &image)
 {
-    return QString("%1\n{\n\tborder-image: url(\"%2\");\n}\n").arg(selector, image);
+    return QString("%1\n{\n\tborder-image: url(\"%2\");\n}\n").arg(selector, image) + FocusLook::ButtonRule(selector);
 }
 
 } // namespace
@@ -27,8 +29,15 @@ QString DialogLook::TextRules(int kinds)
     QString sheet;
     const int count = int(sizeof(kKindNames) / sizeof(kKindNames[0]));
     for (int i = 0; i < count; ++i) {
-        if (kinds & (1 << i))
-            sheet += QString("%1\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}\n").arg(kKindNames[i]);
+        if (!(kinds & (1 << i)))
+            continue;
+        sheet += QString("%1\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}\n").arg(kKindNames[i]);
+        // Each kind that takes the focus shows it by its kind's rule.
+        const int kind = 1 << i;
+        if (kind & (PushButton | CheckBox | RadioButton | SpinBox | DoubleSpinBox))
+            sheet += FocusLook::ButtonRule(kKindNames[i]);
+        else if (kind & (LineEdit | TextEdit | ComboBox))
+            sheet += FocusLook::FieldRule(kKindNames[i]);
     }
     return sheet;
 }
@@ -44,7 +53,8 @@ QString DialogLook::DialogButtonRule(const QString &selector)
                    "\twidth: 110px;\n\theight: 30px;\n\tcolor: rgb(84, 84, 84);\n}\n"
                    "%1:hover\n{\n\tborder-image: url(\":/resource/audiocd-popup-btn110-ok-h.png\");\n"
                    "\tcolor: rgb(255, 255, 255);\n}\n")
-        .arg(selector);
+               .arg(selector)
+           + FocusLook::ButtonRule(selector);
 }
 
 QString DialogLook::ButtonBoxRule()
@@ -58,11 +68,13 @@ QString DialogLook::SliderRule(bool vertical)
         return "QSlider::groove:vertical\n{\n\tbackground: #e8e6e6;\n\tborder: 1px solid #e8e6e6;\n"
                "\twidth: 2px;\n\tborder-radius: 2px;\n}\n"
                "QSlider::handle:vertical\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
-               "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: 0 -5px;\n}\n";
+               "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: 0 -5px;\n}\n"
+               + FocusLook::FrameRule("QSlider");
     return "QSlider::groove:horizontal\n{\n\tbackground: #e8e6e6;\n\tborder: 1px solid #e8e6e6;\n"
            "\theight: 2px;\n\tborder-radius: 2px;\n}\n"
            "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
-           "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: -5px 0;\n}\n";
+           "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: -5px 0;\n}\n"
+           + FocusLook::FrameRule("QSlider");
 }
 
 QString DialogLook::PopupCloseRule(const QString &selector)
@@ -82,7 +94,8 @@ QString DialogLook::NextRule(const QString &selector)
 
 QString DialogLook::ScrollAreaRule()
 {
-    return "QScrollArea\n{\n\tborder: 0px solid #ffffff;\n}\n";
+    // A scroll area that Tab reaches scrolls by the arrows.
+    return FocusLook::FrameRule("QScrollArea");
 }
 
 QString DialogLook::ScrollBarRule()

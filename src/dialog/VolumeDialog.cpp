@@ -6,6 +6,7 @@
 #include <QSlider>
 
 #include "dialog/DialogLook.h"
+#include "util/FocusLook.h"
 #include "util/SettingIO.h"
 
 namespace {
@@ -29,7 +30,8 @@ QPushButton *ImageButton(QWidget *parent, const QString &name, const QString &im
     button->setMaximumSize(16, 16);
     button->setStyleSheet(QString("QPushButton\n{\n\tborder-image: url(\":/resource/%1-n.png\");\n}\n"
                                   "QPushButton:hover\n{\n\tborder-image: url(\":/resource/%1-h.png\");\n}\n")
-                              .arg(image));
+                              .arg(image)
+                          + FocusLook::ButtonRule("QPushButton"));
     return button;
 }
 

@@ -45,11 +45,6 @@ QString StyleSheetUtil::SingleImage(const QString &selector, const QString &imag
     return QString("%1\n{\n  border-image: url(\":/resource/%2\");\n}").arg(selector, image);
 }
 
-QString StyleSheetUtil::FocusImage(const QString &selector, const QString &hover)
-{
-    return QString("\n%1:focus\n{\n  border-image: url(\":/resource/%2\");\n}").arg(selector, hover);
-}
-
 QString StyleSheetUtil::MenuStyle(int itemHeight, bool iconRule)
 {
     QString sheet;

@@ -22,8 +22,6 @@ public:
                               bool noMenuIndicator = false);
     // selector with one resource image in every state.
     static QString SingleImage(const QString &selector, const QString &image);
-    // The hover image on keyboard focus too, so Tab shows where it is.
-    static QString FocusImage(const QString &selector, const QString &hover);
 
     // The shared style of context and header menus: items 300 px wide and
     // itemHeight high, grey 12 pt text padded 20 px, light blue selection;

@@ -99,6 +99,8 @@ void WidgetMarqueeLabel::paintEvent(QPaintEvent *)
         m_nX = 0;
 
     QPainter painter(this);
+    // The border its style sheet gives (a focus ring), as a label draws it.
+    drawFrame(&painter);
     painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(m_nX, m_nY + m_nHalfFontSize, text());

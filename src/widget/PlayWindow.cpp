@@ -16,6 +16,8 @@
 #include "dialog/VolumeDialog.h"
 #include "manager/PlayManager.h"
 #include "manager/PlayTypes.h"
+#include "util/FocusLook.h"
+#include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -81,7 +83,7 @@ QString ResourceName(const QString &path)
 QString ImageButtonSheet(const QString &image)
 {
     return StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png")
-           + StyleSheetUtil::FocusImage("QPushButton", image + "-h.png");
+           + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, image + "-h.png");
 }
 
 } // namespace
@@ -201,13 +203,10 @@ void PlayWindow::SetupUi()
                             "QSlider::sub-page:horizontal\n{\n\tbackground: #ffffff;\n\theight: 2px;\n}\n"
                             "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
                             "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 6px;\n\tmargin: -5px 0;\n}\n");
-    // A focused bar is ringed in dark grey, 5.7:1 against the play bar's
-    // blue where a focus mark needs 3:1; the ring's room is kept unfocused,
-    // so the bar does not move. The keys seek, see eventFilter.
+    // A focused bar is ringed as every control on the bar; the keys seek,
+    // see eventFilter.
     m_Slider->setFocusPolicy(Qt::TabFocus);
-    m_Slider->setStyleSheet(m_Slider->styleSheet()
-                            + "QSlider\n{\n\tborder: 2px solid transparent;\n\tborder-radius: 4px;\n}\n"
-                              "QSlider:focus\n{\n\tborder-color: rgb(40, 40, 40);\n}\n");
+    m_Slider->setStyleSheet(m_Slider->styleSheet() + FocusLook::FrameRule("QSlider", FocusLook::Ground::Bar));
     time->addWidget(m_Slider, 1);
     m_LabelTotalTime = new QLabel("00:00", player);
     m_LabelTotalTime->setObjectName("labelTotalTime");
@@ -240,7 +239,7 @@ void PlayWindow::SetupUi()
     m_BtnVolume->setToolTip(tr("Volume"));
     m_BtnVolume->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "btm-btn30-volume-n.png", "btm-btn30-volume-h.png", true)
-        + StyleSheetUtil::FocusImage("QPushButton", "btm-btn30-volume-h.png")
+        + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, "btm-btn30-volume-h.png")
         + "\nQPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 10pt \"Segoe UI Semilight\";\n}\n");
     volume->addWidget(m_BtnVolume);
     layout->addWidget(frameVolume);
@@ -434,16 +433,17 @@ void PlayWindow::ShowRandomButton()
         WidgetLook::SetStyleSheet(
             m_BtnRandom,
             StyleSheetUtil::HoverImage("QPushButton", ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
-                + StyleSheetUtil::FocusImage("QPushButton", hover));
+                + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, hover));
         WidgetLook::SetToolTip(m_BtnRandom, tr("Repeat mode"));
         return;
     }
     WidgetLook::SetToolTip(m_BtnRandom, tr("Record"));
     WidgetLook::SetStyleSheet(
-        m_BtnRandom, m_bRecord ? StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png")
-                               : StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png",
-                                                            "internets-btn28-record-h.png")
-                                     + StyleSheetUtil::FocusImage("QPushButton", "internets-btn28-record-h.png"));
+        m_BtnRandom,
+        m_bRecord
+            ? StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png")
+            : StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png", "internets-btn28-record-h.png")
+                  + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, "internets-btn28-record-h.png"));
 }
 
 void PlayWindow::ClearPlayInfo()

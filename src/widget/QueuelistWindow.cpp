@@ -23,6 +23,7 @@
 #include "manager/QueuelistManager.h"
 #include "util/MenuFill.h"
 #include "util/DialogRunner.h"
+#include "util/FocusLook.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
 #include "util/ValueScope.h"
@@ -85,7 +86,8 @@ QPushButton *ImageButton(QWidget *parent, const char *name, const QString &image
     button->setObjectName(name);
     button->setFixedSize(size, size);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-u.png"));
+    button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-u.png")
+                          + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Dark, image + "-u.png"));
     return button;
 }
 
@@ -237,7 +239,8 @@ void QueuelistWindow::SetupUi()
         star->setObjectName(QString("btnRating%1").arg(n));
         star->setFixedSize(28, 28);
         star->setFlat(true);
-        star->setStyleSheet("background-color: transparent;");
+        star->setStyleSheet("QPushButton\n{\n\tbackground-color: transparent;\n}\n"
+                            + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Dark));
         stars->addWidget(star);
     }
     m_LabelTotalTime = Label(frame4, "labelTotalTime");
@@ -292,7 +295,8 @@ void QueuelistWindow::SetupUi()
     m_BtnMenu->setFixedSize(52, 52);
     m_BtnMenu->setCursor(Qt::PointingHandCursor);
     m_BtnMenu->setStyleSheet(
-        StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true));
+        StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true)
+        + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Dark));
     bottom->addWidget(m_LabelFormat);
     bottom->addWidget(m_LabelMqa);
     bottom->addStretch();

@@ -23,6 +23,7 @@
 #include "dialog/setup/WiredLanSetupDialog.h"
 #include "manager/SetupManager.h"
 #include "util/MenuFill.h"
+#include "util/MenuMark.h"
 #include "util/DeviceTypes.h"
 #include "util/DialogRunner.h"
 #include "util/Loading.h"
@@ -221,7 +222,7 @@ void SetupWindow::SlotSelectMenuSub(QModelIndex modelIndex, QPoint point)
         if (!ParseRow(json, item))
             return;
         SetMenuMap(item.GetStringList("Keys"), item.GetStringList("Values"));
-        ShowMenu(point);
+        ShowMenu(point, item.GetString("Value"));
     } else if (type & iAppSetupType_Mask_List) {
         // Shown only.
     } else if (type & iAppSetupType_Mask_FormSelect) {
@@ -234,7 +235,7 @@ void SetupWindow::SlotSelectMenuSub(QModelIndex modelIndex, QPoint point)
             titles << forms.GetArrayAt(i).GetString("Title");
         }
         SetMenuMap(keys, titles);
-        ShowMenu(point);
+        ShowMenu(point, QString());
     } else if (!(type & (iAppSetupType_Mask_Exec | iAppSetupType_Mask_App))) {
         const int eventRule = type
                               & (iAppSetupType_Mask_Event | iAppSetupType_Mask_HideValue | iAppSetupType_Mask_Disable
@@ -286,14 +287,18 @@ void SetupWindow::SetMenuMap(QStringList keys, QStringList values)
     }
 }
 
-void SetupWindow::ShowMenu(QPoint point)
+void SetupWindow::ShowMenu(QPoint point, const QString &current)
 {
     MenuFill::Clear(m_Menu);
+    QAction *currentEntry = nullptr;
     for (auto it = m_MenuMap.constBegin(); it != m_MenuMap.constEnd(); ++it) {
         // The device's text is shown as it is: "&" is no shortcut mark here.
         QString shown = it.value();
         shown.replace('&', "&&");
         MenuFill::Add(m_Menu, shown, it.key(), MenuFill::NoIcons);
+        // The row holds the value's text, or for a few items its key.
+        if (!currentEntry && !current.isEmpty() && (it.value() == current || it.key() == current))
+            currentEntry = m_Menu->actions().last();
     }
     if (m_MenuMap.isEmpty())
         return;
@@ -303,6 +308,7 @@ void SetupWindow::ShowMenu(QPoint point)
     const int width = qMax(310, m_Menu->sizeHint().width() + 10);
     const QPoint at(view->viewport()->width() - width, point.y());
     m_Menu->popup(view->viewport()->mapToGlobal(at));
+    MenuMark::Mark(m_Menu, currentEntry);
 }
 
 void SetupWindow::SlotMenuActionSub(QAction *action)

@@ -67,7 +67,9 @@ public slots:
 private:
     void SetupUi();
     void SetMenuMap(QStringList keys, QStringList values);
-    void ShowMenu(QPoint point);
+    // The choices at the row's point, the current one marked (else the
+    // first), as a choice box opens.
+    void ShowMenu(QPoint point, const QString &current);
     void SelectExec(int type, const CJsonNode &item);
     void DoMaxVolumeDialog(int curVolume);
     void DoBrowser(const QString &ext);

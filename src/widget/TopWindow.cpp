@@ -16,7 +16,10 @@
 #include <QWidgetAction>
 
 #include "dialog/CommonDialog.h"
+#include "util/FocusLook.h"
 #include "util/MenuFill.h"
+#include "util/MenuMark.h"
+#include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
 #include "util/UtilQuillmer.h"
@@ -58,6 +61,7 @@ TopWindow::TopWindow(QWidget *parent)
 
     connect(m_SideMenu, &QMenu::aboutToShow, this, &TopWindow::MakeSideMenu);
     m_BtnSideMenu->setMenu(m_SideMenu);
+    MenuMark::OnKeyOpen(m_SideMenu);
     m_DeviceMenu->setStyleSheet("QMenu\n{\n\tbackground-color: rgb(0, 0, 0);\n}\n"
                                 "QMenu::item\n{\n\twidth: 160px;\n\theight: 40px;\n\tcolor: rgb(174, 176, 179);\n"
                                 "\tfont-size: 16pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
@@ -93,7 +97,7 @@ void TopWindow::SetupUi()
         button->setFocusPolicy(Qt::TabFocus);
         button->setToolTip(tip);
         button->setStyleSheet(StyleSheetUtil::HoverImage("QPushButton", image + "-n.png", image + "-h.png", noIndicator)
-                              + StyleSheetUtil::FocusImage("QPushButton", image + "-h.png"));
+                              + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, image + "-h.png"));
         left->addWidget(button);
         return button;
     };
@@ -109,9 +113,11 @@ void TopWindow::SetupUi()
     m_BtnDeviceMenu->setStyleSheet("QPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 14pt \"Segoe UI\";\n"
                                    "\tbackground-color: rgb(52, 174, 214);\n\tborder: 2px solid rgb(255, 255, 255);\n"
                                    "\tborder-radius: 6px;\n\tpadding: 0px 6px 0px 6px;\n}\n"
-                                   "QPushButton:hover, QPushButton:focus\n{\n\tborder: 2px solid rgb(84, 84, 84);\n}\n"
-                                   // No arrow, and no room kept for one.
-                                   "QPushButton::menu-indicator\n{\n\timage: none;\n\twidth: 0px;\n}\n");
+                                   "QPushButton:hover, QPushButton:focus\n{\n\tborder: 2px solid "
+                                   + FocusLook::Ring(FocusLook::Ground::Bar).name()
+                                   + ";\n}\n"
+                                     // No arrow, and no room kept for one.
+                                     "QPushButton::menu-indicator\n{\n\timage: none;\n\twidth: 0px;\n}\n");
     left->addWidget(m_BtnDeviceMenu);
     layout->addWidget(m_Frame);
 
@@ -144,7 +150,7 @@ void TopWindow::SetupUi()
     m_BtnSearch->setToolTip(tr("Search"));
     m_BtnSearch->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "top-searchbar52-off.png", "top-btn52-search-h.png")
-        + StyleSheetUtil::FocusImage("QPushButton", "top-btn52-search-h.png"));
+        + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, "top-btn52-search-h.png"));
     right->addWidget(m_BtnSearch, 0, 2);
     layout->addWidget(m_Frame3);
 }
@@ -193,7 +199,8 @@ void TopWindow::MakeSideMenu()
             sheet += "QRadioButton::indicator\n{\n\twidth: 40px;\n\theight: 40px;\n\timage: none;\n}\n";
         sheet += "QRadioButton\n{\n\tmargin: 0px 10px 0px 30px;\n\tcolor: rgb(255, 255, 255);\n"
                  "\tfont: 16pt \"Segoe UI\";\n\tspacing: 15px;\n}\n"
-                 "QRadioButton:hover\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n";
+                 // The entry the keys are on looks as the one under the pointer.
+                 "QRadioButton:hover, QRadioButton:focus\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n";
         radio->setStyleSheet(sheet);
         // 250 wide as a rule; wider where the font needs it, so no entry is cut.
         radio->ensurePolished();

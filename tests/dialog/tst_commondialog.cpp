@@ -7,6 +7,7 @@
 #include "dialog/CommonDialog.h"
 #include "dialog/DialogLook.h"
 #include "support/TestUtil.h"
+#include "util/FocusLook.h"
 #include "util/DialogRunner.h"
 #include "util/PageState.h"
 
@@ -98,7 +99,8 @@ void TestCommonDialog::lookRules_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("text") << DialogLook::TextRules(DialogLook::Label | DialogLook::ComboBox)
                           << "QLabel\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}\n"
-                             "QComboBox\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}\n";
+                             "QComboBox\n{\n\tcolor: rgb(84, 84, 84);\n\tfont: 14pt \"Segoe UI\";\n}\n"
+                                 + FocusLook::FieldRule("QComboBox");
     QTest::newRow("background") << DialogLook::BackgroundRule()
                                 << "QWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}\n";
     QTest::newRow("button")
@@ -106,15 +108,18 @@ void TestCommonDialog::lookRules_data()
         << "QPushButton#btnOK\n{\n\tborder-image: url(\":/resource/audiocd-popup-btn110-ok-n.png\");\n"
            "\twidth: 110px;\n\theight: 30px;\n\tcolor: rgb(84, 84, 84);\n}\n"
            "QPushButton#btnOK:hover\n{\n\tborder-image: url(\":/resource/audiocd-popup-btn110-ok-h.png\");\n"
-           "\tcolor: rgb(255, 255, 255);\n}\n";
+           "\tcolor: rgb(255, 255, 255);\n}\n"
+               + FocusLook::ButtonRule("QPushButton#btnOK");
     QTest::newRow("slider") << DialogLook::SliderRule()
                             << "QSlider::groove:horizontal\n{\n\tbackground: #e8e6e6;\n\tborder: 1px solid #e8e6e6;\n"
                                "\theight: 2px;\n\tborder-radius: 2px;\n}\n"
                                "QSlider::handle:horizontal\n{\n\tbackground: #34aed6;\n\tborder: 1px solid #ffffff;\n"
-                               "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: -5px 0;\n}\n";
+                               "\twidth: 10px;\n\theight: 10px;\n\tborder-radius: 5px;\n\tmargin: -5px 0;\n}\n"
+                                   + FocusLook::FrameRule("QSlider");
     QTest::newRow("close") << DialogLook::PopupCloseRule()
-                           << "QPushButton\n{\n\tborder-image: url(\":/resource/playlist-icon16-delete.png\");\n}\n";
-    QTest::newRow("scroll area") << DialogLook::ScrollAreaRule() << "QScrollArea\n{\n\tborder: 0px solid #ffffff;\n}\n";
+                           << "QPushButton\n{\n\tborder-image: url(\":/resource/playlist-icon16-delete.png\");\n}\n"
+                                  + FocusLook::ButtonRule("QPushButton");
+    QTest::newRow("scroll area") << DialogLook::ScrollAreaRule() << FocusLook::FrameRule("QScrollArea");
 }
 
 void TestCommonDialog::lookRules()

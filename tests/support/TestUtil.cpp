@@ -8,6 +8,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
@@ -140,6 +144,76 @@ QStringList ButtonsDeafToKeys(QWidget *root)
         }
     }
     return deaf;
+}
+
+namespace {
+
+// Where control shows its focus, in its window: a view's current row or
+// cell (made current as Tab makes it), else the whole control; only its
+// part on screen. Empty where nothing can show it.
+QRect FocusArea(QWidget *control)
+{
+    QWidget *window = control->window();
+    QRect area(control->mapTo(window, QPoint(0, 0)), control->size());
+    if (auto *view = qobject_cast<QAbstractItemView *>(control)) {
+        const QModelIndex current = view->currentIndex();
+        if (!current.isValid())
+            return QRect();
+        const QRect rect = view->visualRect(current);
+        area = QRect(view->viewport()->mapTo(window, rect.topLeft()), rect.size());
+        area &= QRect(view->viewport()->mapTo(window, QPoint(0, 0)), view->viewport()->size());
+    }
+    for (QWidget *up = control->parentWidget(); up && up != window; up = up->parentWidget())
+        area &= QRect(up->mapTo(window, QPoint(0, 0)), up->size());
+    return area & window->rect();
+}
+
+} // namespace
+
+QStringList FaintFocus(QWidget *root)
+{
+    QStringList faults;
+    QWidget *window = root->window();
+    QList<QWidget *> controls = root->findChildren<QWidget *>();
+    controls.prepend(root);
+    for (QWidget *control : qAsConst(controls)) {
+        if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)
+            || control->focusProxy())
+            continue;
+        const QString name = QString("%1 %2").arg(control->metaObject()->className(), control->objectName());
+        // Focused once first, so a view picks its current row as Tab does.
+        control->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QRect area = FocusArea(control);
+        if (area.width() < 4 || area.height() < 4)
+            continue;
+        if (QWidget *focus = QApplication::focusWidget())
+            focus->clearFocus();
+        QCoreApplication::processEvents();
+        const QImage before = window->grab(area).toImage();
+        control->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (!control->hasFocus())
+            continue;
+        const QImage after = window->grab(area).toImage();
+        int marked = 0;
+        double best = 1;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x) {
+                const double ratio = ContrastRatio(after.pixel(x, y), before.pixel(x, y));
+                best = qMax(best, ratio);
+                if (ratio >= 3)
+                    ++marked;
+            }
+        const int needed = after.width() + after.height();
+        if (marked < needed)
+            faults << QString("%1: %2 of %3 px at 3:1, at best %4:1")
+                          .arg(name)
+                          .arg(marked)
+                          .arg(needed)
+                          .arg(best, 0, 'f', 2);
+    }
+    return faults;
 }
 
 bool InQuitChild()

@@ -54,6 +54,12 @@ double ContrastRatio(QRgb a, QRgb b);
 // as "class name: key". The buttons are cut from what their clicks would do
 // first, so that the walk changes nothing; they are of no further use.
 QStringList ButtonsDeafToKeys(QWidget *root);
+// Every control under root (shown, enabled, reached by Tab) whose focus does
+// not show: fewer of its pixels (a view's: those of its current row or
+// cell) turn 3:1 or more against what they were without the focus than a
+// line along two of its sides would cover. Named with what they showed.
+// root's window must be active.
+QStringList FaintFocus(QWidget *root);
 
 // A quit leaves a process's event loops ended, so a test that quits runs
 // that part in a child: InQuitChild() is true there, and RunQuitChild runs

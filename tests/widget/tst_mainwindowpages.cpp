@@ -18,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QWidgetAction>
 
 #include "dialog/PowerOffDialog.h"
@@ -117,6 +118,10 @@ private slots:
     void rowMenuByKeys();
     void everyButtonByKeys_data();
     void everyButtonByKeys();
+    void focusShowsOnEveryPage_data();
+    void focusShowsOnEveryPage();
+    void barMenusOpenMarked_data();
+    void barMenusOpenMarked();
 
 private:
     // Page objects alive under the stack, on it or off it.
@@ -1643,7 +1648,16 @@ void TestMainWindowPages::rowMenuByKeys()
         QRect(list->viewport()->mapToGlobal(list->visualRect(first).topLeft()), list->visualRect(first).size());
 
     m_Device->ClearBodies();
-    QTest::keyClick(list, menuKey ? Qt::Key_Menu : Qt::Key_F10, menuKey ? Qt::NoModifier : Qt::ShiftModifier);
+    if (menuKey) {
+        // As X11 gives the Menu key: a context menu request for the focus
+        // widget first, then the key, to the menu if one opened by then.
+        const QPoint at = list->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, list->mapToGlobal(at));
+        QApplication::sendEvent(list, &request);
+        QTest::keyClick(shownMenu() ? static_cast<QWidget *>(shownMenu()) : list, Qt::Key_Menu);
+    } else {
+        QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+    }
     QMenu *menu = shownMenu();
     QVERIFY2(menu, qPrintable(QString("%1 in %2 row %3")
                                   .arg(list->parentWidget()->metaObject()->className(), view)
@@ -1794,6 +1808,82 @@ void TestMainWindowPages::everyButtonByKeys()
     QTest::qWait(200);
     const QStringList deaf = TestUtil::ButtonsDeafToKeys(m_Window);
     QVERIFY2(deaf.isEmpty(), qPrintable(deaf.join(", ")));
+}
+
+// Every control of the window that Tab reaches, on every page, shows its
+// focus at 3:1 or more against its ground: the walk finds a control added
+// later too.
+void TestMainWindowPages::focusShowsOnEveryPage_data()
+{
+    QTest::addColumn<int>("menuID"); // -1: the Now-play page
+    QTest::newRow("music db") << int(iSideMenu_MusicDB);
+    QTest::newRow("audio cd") << int(iSideMenu_AudioCD);
+    QTest::newRow("playlist") << int(iSideMenu_Playlist);
+    QTest::newRow("browser") << int(iSideMenu_Browser);
+    QTest::newRow("internet service") << int(iSideMenu_IService);
+    QTest::newRow("input") << int(iSideMenu_Input);
+    QTest::newRow("fm radio") << int(iSideMenu_FmRadio);
+    QTest::newRow("dab radio") << int(iSideMenu_DabRadio);
+    QTest::newRow("setup") << int(iSideMenu_Setup);
+    QTest::newRow("now play") << -1;
+}
+
+void TestMainWindowPages::focusShowsOnEveryPage()
+{
+    QFETCH(int, menuID);
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    QVERIFY(Connect());
+    if (menuID < 0)
+        QVERIFY(OpenQueue());
+    else
+        m_Window->SlotMenuAction(menuID);
+    QTest::qWait(200);
+    QVERIFY(TestUtil::CoversSettled());
+    const QStringList faint = TestUtil::FaintFocus(m_Window);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("\n")));
+}
+
+// The side menu and the sort menu, opened by a key, open with an entry
+// marked, so Return picks it and the arrows go on from it.
+void TestMainWindowPages::barMenusOpenMarked_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("side menu") << "btnSideMenu";
+    QTest::newRow("sort menu") << "btnMenu";
+}
+
+void TestMainWindowPages::barMenusOpenMarked()
+{
+    QFETCH(QString, button);
+    m_Window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Window));
+    QVERIFY(Connect());
+    QWidget *area = m_Window->GetTopWindow();
+    if (button == "btnMenu") {
+        m_Window->SlotMenuAction(iSideMenu_MusicDB);
+        area = m_Window->GetStack()->currentWidget()->findChild<QWidget *>("FormSort");
+        QVERIFY(area);
+    }
+    QPushButton *opener = area->findChild<QPushButton *>(button);
+    QTRY_VERIFY(opener && opener->isVisible());
+    QVERIFY(opener->menu());
+    opener->setFocus(Qt::TabFocusReason);
+    QMenu *menu = nullptr;
+    // The menu runs its own loop while it is open.
+    QTimer::singleShot(0, [&menu]() {
+        menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (menu) {
+            const QAction *marked = menu->activeAction();
+            menu->setProperty("marked", marked ? marked->isEnabled() && !marked->isSeparator() : false);
+            menu->setProperty("first", marked == menu->actions().value(0));
+            menu->hide();
+        }
+    });
+    QTest::keyClick(opener, Qt::Key_Space);
+    QTRY_VERIFY(menu);
+    QVERIFY2(menu->property("marked").toBool(), "no entry marked");
+    QVERIFY(menu->property("first").toBool());
 }
 
 QTEST_MAIN(TestMainWindowPages)

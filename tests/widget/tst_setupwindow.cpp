@@ -15,6 +15,7 @@
 #include "widget/BrowserWindow.h"
 #include "widget/SetupWindow.h"
 #include "widget/formBottom/ListSetup.h"
+#include "widget/formBottom/RowDelegate.h"
 #include "widget/formTop/InfoService.h"
 
 namespace {
@@ -77,6 +78,8 @@ private slots:
     void items_data();
     void items();
     void choiceOrder();
+    void choiceOpensOnCurrent_data();
+    void choiceOpensOnCurrent();
     void keys();
     void openGroupStaysMarked_data();
     void openGroupStaysMarked();
@@ -405,14 +408,16 @@ void TestSetupWindow::keys()
     QTest::keyClick(items, Qt::Key_Down);
     QTest::keyClick(items, Qt::Key_Enter);
     QTRY_VERIFY(menu->isVisible());
-    QTest::keyClick(menu, Qt::Key_Down);
+    // It opens on the first choice, the row having no value.
+    QCOMPARE(menu->activeAction() ? menu->activeAction()->text() : QString(), QString("Slow"));
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
     QCOMPARE(SetupBodies(), (QStringList{SetBody("AUD_FILTER", ",\"Value\":\"Fast\""), system}));
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
-// The group opened stays marked, pale blue, once Tab moves on to its items,
+// The group opened stays marked, in the grey of a list without the keys,
+// once Tab moves on to its items,
 // whether Return or a click opened it; Return on a row only current (as the
 // page marks it on arrival) marks it as the click does.
 void TestSetupWindow::openGroupStaysMarked_data()
@@ -446,7 +451,8 @@ void TestSetupWindow::openGroupStaysMarked()
     // Left of the label: only the row's ground.
     const QRect rect = groups->visualRect(system);
     const QImage shot = groups->viewport()->grab().toImage();
-    QCOMPARE(QColor(shot.pixel(rect.left() + 10, rect.center().y())), QColor(201, 237, 248));
+    QCOMPARE(QColor(shot.pixel(rect.left() + 10, rect.center().y())),
+             RowDelegate::SelectedGround(RowDelegate::Page::Light, false));
 }
 
 // Keys compare as text; a tab shows as four blanks; "&" is no shortcut mark.
@@ -467,6 +473,43 @@ void TestSetupWindow::choiceOrder()
     QCOMPARE(MenuTexts(menu),
              (QStringList{"v0", "v1", "v10", "v11", "v2", "R&&B    mix", "v4", "v5", "v6", "v7", "v8", "v9"}));
     menu->hide();
+}
+
+// Return on a row of choices opens them as a choice box does: the row's
+// value marked, by its text or its key, else the first; Return keeps it.
+void TestSetupWindow::choiceOpensOnCurrent_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("by its text") << ",\"Value\":\"Fast\""
+                                 << "Fast";
+    QTest::newRow("by its key") << ",\"Value\":\"b\""
+                                << "Fast";
+    QTest::newRow("none") << ""
+                          << "Slow";
+    QTest::newRow("one not offered") << ",\"Value\":\"Medium\""
+                                     << "Slow";
+}
+
+void TestSetupWindow::choiceOpensOnCurrent()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, marked);
+    m_Host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_Host));
+    QVERIFY(OpenGroup("[{\"ID\":\"AUD_FILTER\",\"Type\":1,\"Keys\":[\"a\",\"b\"],\"Values\":[\"Slow\",\"Fast\"]" + value
+                      + "}]"));
+    QListView *items = m_Page->GetListSetup()->GetListViewSub();
+    items->setFocus(Qt::TabFocusReason);
+    items->setCurrentIndex(items->model()->index(0, 0));
+    QTest::keyClick(items, Qt::Key_Return);
+    QMenu *menu = m_Page->GetMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->activeAction() ? menu->activeAction()->text() : QString(), marked);
+    m_Device->ClearBodies();
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!SetupBodies().isEmpty());
+    QCOMPARE(SetupBodies().first(), SetBody("AUD_FILTER", ",\"Value\":\"" + marked + "\""));
 }
 
 void TestSetupWindow::maxVolumeSetting_data()

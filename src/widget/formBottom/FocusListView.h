@@ -2,16 +2,11 @@
 #define FOCUSLISTVIEW_H
 
 #include <QListView>
-#include <QPainter>
-#include <QPen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 #include <limits>
 
-// The delegates paint every item alike; with the keyboard in the view its
-// current item needs a mark.
-//
 // A list view lays out every row anew whenever rows come in, so a list that
 // grows over many turns costs a layout of all its rows in each. With
 // appends deferred, rows appended at the end wait for a later full layout;
@@ -113,19 +108,6 @@ protected:
         if (currentIndex().isValid() && !IsLaidOut(currentIndex().row()))
             LayOutWaitingRows();
         QListView::showEvent(event);
-    }
-
-    void paintEvent(QPaintEvent *event) override
-    {
-        QListView::paintEvent(event);
-        const QModelIndex current = currentIndex();
-        if (!hasFocus() || !current.isValid())
-            return;
-        QPainter painter(viewport());
-        QPen pen(QColor(52, 174, 214));
-        pen.setWidth(2);
-        painter.setPen(pen);
-        painter.drawRect(visualRect(current).adjusted(1, 1, -2, -2));
     }
 
 private:

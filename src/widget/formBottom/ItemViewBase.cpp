@@ -4,6 +4,7 @@
 #include "network/CoverQueue.h"
 #include "util/Allocator.h"
 #include "util/DeviceSession.h"
+#include "util/MenuMark.h"
 #include "util/PageState.h"
 #include "util/WorkerPool.h"
 #include "widget/formBottom/FocusListView.h"
@@ -223,11 +224,21 @@ bool ItemViewBase::eventFilter(QObject *object, QEvent *event)
         }
         if ((key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) && current.isValid()) {
             OpenRowMenu(current);
-            MarkFirstEntry();
+            MenuMark::Mark(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
             return true;
         }
         if (key == Qt::Key_Space && modifiers == Qt::NoModifier && current.isValid() && CheckItem(current))
             return true;
+    }
+    // The Menu key as X11 gives it: a context menu request for the focused
+    // view before the key itself, which then goes to the menu that opened.
+    // A view that asks its page for a menu (a grid) would open it unmarked.
+    if (object == m_View && event->type() == QEvent::ContextMenu
+        && static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard
+        && m_View->currentIndex().isValid()) {
+        OpenRowMenu(m_View->currentIndex());
+        MenuMark::Mark(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        return true;
     }
     return QWidget::eventFilter(object, event);
 }
@@ -279,21 +290,6 @@ bool ItemViewBase::CheckItem(const QModelIndex &index)
 QPoint ItemViewBase::CheckPoint(const QRect &, const QModelIndex &) const
 {
     return QPoint();
-}
-
-// A menu opened from the keyboard shows where the keys are: its first
-// entry is marked, so Return picks it and the arrows go on from it.
-void ItemViewBase::MarkFirstEntry()
-{
-    QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    if (!menu)
-        return;
-    for (QAction *action : menu->actions()) {
-        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
-            menu->setActiveAction(action);
-            return;
-        }
-    }
 }
 
 void ItemViewBase::SetFields(Cell id, Cell rowIndex, Cell select)

@@ -251,8 +251,6 @@ private:
     Cell m_Id = {0, Qt::UserRole};
     Cell m_RowIndex = {-1, 0};
     Cell m_Select = {-1, 0};
-    // The first entry of the menu a key just opened is marked.
-    static void MarkFirstEntry();
     void ScanVisibleRows();
     void QueueScan();
     // Builds rows of the node list until budgetNs has passed (after a few

@@ -5,11 +5,7 @@
 #include "widget/formBottom/ListDeviceEditor.h"
 
 ListDeviceDelegate::ListDeviceDelegate(QObject *parent)
-    : QStyledItemDelegate(parent)
-{
-}
-
-void ListDeviceDelegate::paint(QPainter *, const QStyleOptionViewItem &, const QModelIndex &) const
+    : RowDelegate(parent)
 {
 }
 

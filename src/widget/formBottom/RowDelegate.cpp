@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmapCache>
 
+#include "util/FocusLook.h"
+
 #include "widget/formBottom/DelegateUtil.h"
 
 RowDelegate::RowDelegate(QObject *parent, Page page)
@@ -15,16 +17,34 @@ void RowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, c
 {
     QStyleOptionViewItem ground(option);
     if (option.state & QStyle::State_Selected) {
-        painter->fillRect(option.rect, SelectedGround(m_Page));
+        // A menu opened from the list leaves it the focus widget.
+        const bool focused = option.widget && option.widget->hasFocus();
+        painter->fillRect(option.rect, SelectedGround(m_Page, focused));
         ground.state &= ~QStyle::State_Selected;
     }
+    // The style's focus frame (1 px, 1.5:1) gives way to the ring below.
+    ground.state &= ~QStyle::State_HasFocus;
     QStyledItemDelegate::paint(painter, ground, index);
     PaintRow(painter, option, index);
+    if (option.state & QStyle::State_HasFocus) {
+        const int width = FocusLook::kWidth;
+        QPen pen(FocusLook::Ring(m_Page == Page::Dark ? FocusLook::Ground::Dark : FocusLook::Ground::Light));
+        pen.setWidth(width);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->save();
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+        painter->restore();
+    }
 }
 
-QColor RowDelegate::SelectedGround(Page page)
+QColor RowDelegate::SelectedGround(Page page, bool focused)
 {
-    return page == Page::Dark ? QColor(68, 68, 68) : QColor(201, 237, 248);
+    if (page == Page::Dark)
+        return focused ? QColor(68, 68, 68) : QColor(58, 58, 58);
+    // Neutral grey: no hue, where the focused ground is blue.
+    return focused ? QColor(201, 237, 248) : QColor(228, 228, 228);
 }
 
 QColor RowDelegate::Text()

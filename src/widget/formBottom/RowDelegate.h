@@ -4,13 +4,16 @@
 #include <QColor>
 #include <QStyledItemDelegate>
 
-// The one look of a row in every list, table and grid. A selected row is
-// pale blue, focused or not, under the rows' dark text (6:1) and icons; the
-// style's own highlight (#308cc6) left them near 2:1. A row of a dark page
-// is marked grey under its white text instead. paint() lays that ground
-// under the style's hover and focus frame, then the delegate's PaintRow
-// draws the row's content on it: paint is final, so no delegate can paint
-// a row without it.
+// The one look of a row in every list, table and grid. A selected row of
+// the list that has the keys is pale blue under the rows' dark text (6:1)
+// and icons; the style's own highlight (#308cc6) left them near 2:1. In a
+// list without the focus it is grey instead, as a desktop's inactive
+// selection, so that one list on screen looks like it has the keys. A row
+// of a dark page is marked grey under its white text, lighter with the
+// keys. paint() lays that ground under the style's hover, the delegate's
+// PaintRow draws the row's content on it, and the focus ring of the
+// current row (or cell) goes over both: paint is final, so no delegate can
+// paint a row without it.
 class RowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -25,8 +28,8 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const final;
 
-    // The ground of a selected row.
-    static QColor SelectedGround(Page page = Page::Light);
+    // The ground of a selected row, in a list with the keys or without.
+    static QColor SelectedGround(Page page = Page::Light, bool focused = true);
     // The text of a row on a light page, selected or not.
     static QColor Text();
     // The accent colour (a count, a file the library knows) for a row: on a

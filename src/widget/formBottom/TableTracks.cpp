@@ -520,7 +520,12 @@ void TableTracks::PopupMenu(const QModelIndex &index, const QModelIndex &at)
 {
     m_MenuIndex = index;
     const QRect cell = m_TableView->visualRect(at);
-    const QPoint point = m_TableView->viewport()->mapToGlobal(cell.center()) + QPoint(30, 0);
+    // Just below the row's menu icon, whatever the column's width; with the
+    // column hidden, beside the middle of the current cell.
+    const QPoint local = at.column() == iTableTracks_Menu
+                             ? TableTracksDelegate::ImageRect(iTableTracks_Menu, cell).bottomLeft() + QPoint(0, 1)
+                             : cell.center() + QPoint(30, 0);
+    const QPoint point = m_TableView->viewport()->mapToGlobal(local);
     MenuFill::Fill(m_Menu, m_MenuMap);
     m_Menu->popup(point);
 }

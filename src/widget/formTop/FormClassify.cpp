@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "util/MenuFill.h"
+#include "util/FocusLook.h"
 #include "util/StyleSheetUtil.h"
 
 namespace {
@@ -93,7 +94,8 @@ void FormClassify::SetupUi()
     m_BtnClassify->setFixedSize(81, 22);
     m_BtnClassify->setToolTip(tr("Filter"));
     m_BtnClassify->setStyleSheet(
-        StyleSheetUtil::HoverImage("QPushButton", "top-btn82-classify-n.png", "top-btn82-classify-h.png", true));
+        StyleSheetUtil::HoverImage("QPushButton", "top-btn82-classify-n.png", "top-btn82-classify-h.png", true)
+        + FocusLook::ButtonRule("QPushButton"));
     row->addWidget(m_BtnClassify);
 
     m_LabelFavorite = new QLabel(this);
@@ -119,7 +121,8 @@ void FormClassify::SetupUi()
         button->setObjectName(QString("btnRating%1").arg(n));
         // One fifth of the frame each, over the star the frame's picture draws.
         button->setFixedSize(17, 22);
-        button->setStyleSheet("QPushButton\n{\n\tbackground-color: transparent;\n\tborder: none;\n}");
+        button->setStyleSheet("QPushButton\n{\n\tbackground-color: transparent;\n\tborder: none;\n}"
+                              + FocusLook::ButtonRule("QPushButton"));
         stars->addWidget(button);
     }
     row->addWidget(m_FrameRating);

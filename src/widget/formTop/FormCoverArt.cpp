@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "util/FocusLook.h"
 #include "util/StyleSheetUtil.h"
 #include "util/WidgetLook.h"
 
@@ -55,6 +56,8 @@ void FormCoverArt::SetupUi()
     leftColumn->setContentsMargins(0, 0, 0, 0);
     m_FrameRating = new QFrame(left);
     m_FrameRating->setObjectName("frameRating");
+    // The stars are Tab stops.
+    m_FrameRating->setStyleSheet(FocusLook::ButtonRule("QPushButton"));
     QVBoxLayout *stars = new QVBoxLayout(m_FrameRating);
     stars->setSpacing(0);
     stars->setContentsMargins(0, 0, 0, 0);

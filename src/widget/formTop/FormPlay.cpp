@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "util/FocusLook.h"
 #include "util/MenuFill.h"
 #include "util/ClickKeys.h"
 #include "util/StyleSheetUtil.h"
@@ -58,7 +59,7 @@ void FormPlay::SetupUi()
         label->setFocusPolicy(Qt::TabFocus);
         label->setStyleSheet(
             StyleSheetUtil::HoverImage("QLabel", QString("%1-n.png").arg(image), QString("%1-h.png").arg(image))
-            + StyleSheetUtil::FocusImage("QLabel", QString("%1-h.png").arg(image)));
+            + FocusLook::ImageRule("QLabel", QString("%1-h.png").arg(image)));
         row->addWidget(label);
         return label;
     };
@@ -82,8 +83,7 @@ void FormPlay::SetupUi()
         button->setFlat(true);
         button->setFocusPolicy(Qt::TabFocus);
         button->setStyleSheet("QPushButton\n{\n\tbackground-color: transparent;\n\tborder: none;\n}\n"
-                              "QPushButton:focus\n{\n\tborder: 2px solid rgb(52, 174, 214);\n"
-                              "\tborder-radius: 14px;\n}");
+                              + FocusLook::ButtonRule("QPushButton"));
         stars->addWidget(button);
     }
     row->addWidget(m_FrameRating);
@@ -93,7 +93,8 @@ void FormPlay::SetupUi()
     m_BtnMenu->setFixedSize(52, 52);
     m_BtnMenu->setToolTip(tr("More"));
     m_BtnMenu->setStyleSheet(
-        StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true));
+        StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true)
+        + FocusLook::ButtonRule("QPushButton"));
     row->addWidget(m_BtnMenu);
 }
 
@@ -120,7 +121,7 @@ void FormPlay::SetFavorite(int favorite)
     // Focused, it shows what Return would make of it, as the hover does.
     const QString on = "play-btn52-like-h.png", off = "play-btn52-like-n.png";
     m_LabelFavorite->setStyleSheet(StyleSheetUtil::SingleImage("QLabel", favorite != 0 ? on : off)
-                                   + StyleSheetUtil::FocusImage("QLabel", favorite != 0 ? off : on));
+                                   + FocusLook::ImageRule("QLabel", favorite != 0 ? off : on));
 }
 
 void FormPlay::SetRating(int rating)

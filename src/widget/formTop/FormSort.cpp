@@ -7,7 +7,9 @@
 #include <QPushButton>
 
 #include "dialog/ResizeDialog.h"
+#include "util/FocusLook.h"
 #include "util/MenuFill.h"
+#include "util/MenuMark.h"
 #include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
@@ -34,6 +36,7 @@ FormSort::FormSort(QWidget *parent)
     m_BtnMenu->installEventFilter(this);
     m_BtnMenu->setMenu(m_Menu);
     m_Menu->setStyleSheet(StyleSheetUtil::MenuStyle(40, false));
+    MenuMark::OnKeyOpen(m_Menu);
     connect(m_Menu, &QMenu::triggered, this, &FormSort::SlotMenu);
     connect(m_BtnResize, &QPushButton::clicked, this, &FormSort::SlotBtnResize);
     SetIncDec(false);
@@ -63,7 +66,8 @@ void FormSort::SetupUi()
                              "  text-align: center;\n  padding-left: 10px;\n}\n\n"
                              "QPushButton:hover\n{\n  color: rgb(255, 255, 255);\n"
                              "  border-image: url(\":/resource/top-btn150-sort-h.png\");\n}\n"
-                             "QPushButton::menu-indicator\n{\n\timage:none;\n\twidth: 0px;\n}");
+                             "QPushButton::menu-indicator\n{\n\timage:none;\n\twidth: 0px;\n}"
+                             + FocusLook::ButtonRule("QPushButton"));
     row->addWidget(m_BtnMenu);
 
     m_LabelIncDec = new QLabel(this);
@@ -82,7 +86,8 @@ void FormSort::SetupUi()
     m_BtnResize->setFixedSize(22, 22);
     m_BtnResize->setToolTip(tr("Item size"));
     m_BtnResize->setStyleSheet(
-        StyleSheetUtil::HoverImage("QPushButton", "top-bar22-iconsize-n.png", "top-bar22-iconsize-n.png", true));
+        StyleSheetUtil::HoverImage("QPushButton", "top-bar22-iconsize-n.png", "top-bar22-iconsize-n.png", true)
+        + FocusLook::ButtonRule("QPushButton"));
     row->addWidget(m_BtnResize);
 }
 
@@ -133,12 +138,8 @@ void FormSort::SetIncDec(bool bIncrease)
     m_bIncrease = bIncrease;
     const QString kind = bIncrease ? "sortu" : "sortd";
     const QString hover = QString("top-btn22-%1-h.png").arg(kind);
-    // Focused, the arrows sit inside the ring the page's other stops draw.
-    m_LabelIncDec->setStyleSheet(
-        StyleSheetUtil::HoverImage("QLabel", QString("top-btn22-%1-n.png").arg(kind), hover)
-        + QString("\nQLabel:focus\n{\n  border-image: none;\n  image: url(\":/resource/%1\");\n"
-                  "  border: 2px solid rgb(52, 174, 214);\n  border-radius: 4px;\n}")
-              .arg(hover));
+    m_LabelIncDec->setStyleSheet(StyleSheetUtil::HoverImage("QLabel", QString("top-btn22-%1-n.png").arg(kind), hover)
+                                 + FocusLook::ImageRule("QLabel", hover));
 }
 
 void FormSort::SetResizeMinimum(int min)

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "util/ClickKeys.h"
+#include "util/FocusLook.h"
 #include "util/WidgetMarqueeLabel.h"
 
 FormTitle::FormTitle(QWidget *parent)
@@ -36,8 +37,13 @@ FormTitle::~FormTitle() = default;
 
 void FormTitle::TakeTabFocus()
 {
-    for (WidgetMarqueeLabel *label : {m_LabelTitle, m_LabelSubtitle})
+    // Only the play bar's titles are Tab stops; the underline alone (in the
+    // text's white) reads 2.6:1 on the bar.
+    m_strFocusRule = FocusLook::FrameRule("QLabel", FocusLook::Ground::Bar);
+    for (WidgetMarqueeLabel *label : {m_LabelTitle, m_LabelSubtitle}) {
         label->setFocusPolicy(Qt::TabFocus);
+        label->setStyleSheet(label->styleSheet() + m_strFocusRule);
+    }
 }
 
 void FormTitle::SetTitle(QString text)
@@ -73,14 +79,14 @@ void FormTitle::SetTitleStyle(int pt, QString color, QString weight)
 {
     const QString style = LabelStyle(pt, color, weight);
     if (!style.isEmpty())
-        m_LabelTitle->setStyleSheet(style);
+        m_LabelTitle->setStyleSheet(style + m_strFocusRule);
 }
 
 void FormTitle::SetSubtitleStyle(int pt, QString color, QString weight)
 {
     const QString style = LabelStyle(pt, color, weight);
     if (!style.isEmpty())
-        m_LabelSubtitle->setStyleSheet(style);
+        m_LabelSubtitle->setStyleSheet(style + m_strFocusRule);
 }
 
 bool FormTitle::eventFilter(QObject *object, QEvent *event)

@@ -37,6 +37,8 @@ protected:
 private:
     WidgetMarqueeLabel *m_LabelTitle = nullptr;
     WidgetMarqueeLabel *m_LabelSubtitle = nullptr;
+    // The focus ring of a title that is a Tab stop, kept through a new style.
+    QString m_strFocusRule;
 };
 
 #endif // FORMTITLE_H

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "util/FocusLook.h"
 #include "util/MenuFill.h"
 #include "util/ClickKeys.h"
 #include "util/StyleSheetUtil.h"
@@ -115,11 +116,13 @@ QFrame *InfoHome::Tile(const char *name, const char *icon, const char *nameLabel
     tile->setObjectName(name);
     tile->setAttribute(Qt::WA_StyledBackground);
     tile->setStyleSheet(QString("QFrame#%1\n{\n\tborder: none;\n\tborder-left: 1px solid #b9b8ba;\n}\n"
-                                "QFrame#%1:focus\n{\n\tborder: 2px solid rgb(52, 174, 214);\n}\n"
+                                "QFrame#%1:focus\n{\n\tborder: %2px solid %3;\n}\n"
                                 // The page's white reaches every label, which would
                                 // paint over the ring's top and bottom.
                                 "QFrame#%1 QLabel\n{\n\tbackground: transparent;\n}")
-                            .arg(name));
+                            .arg(name)
+                            .arg(FocusLook::kWidth)
+                            .arg(FocusLook::Ring().name()));
     // In the Tab order; Space, Return and Enter open the list as a click does.
     tile->setFocusPolicy(Qt::TabFocus);
     QHBoxLayout *row = new QHBoxLayout(tile);
@@ -219,7 +222,8 @@ void InfoHome::SetupUi()
     m_BtnMenu->setIconSize(QSize(16, 16));
     m_BtnMenu->setToolTip(tr("More"));
     m_BtnMenu->setStyleSheet(
-        StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true));
+        StyleSheetUtil::HoverImage("QPushButton", "top-btn52-menu2-n.png", "top-btn52-menu2-h.png", true)
+        + FocusLook::ButtonRule("QPushButton"));
     FormGrid(menuFrame, "gridLayout_2", QMargins(0, 0, 0, 0))->addWidget(m_BtnMenu, 0, 0);
     top->addWidget(menuFrame);
     grid->addWidget(frame, 0, 0);

@@ -80,13 +80,13 @@ private slots:
     void selectedRowReads();
     void selectedTrackReads_data();
     void selectedTrackReads();
+    void onlyFocusedListLooksFocused_data();
+    void onlyFocusedListLooksFocused();
 };
 
-void TestRowDelegate::selectedRowReads_data()
+// One row of every delegate, by name.
+static QList<QPair<QString, Row>> EveryDelegate()
 {
-    QTest::addColumn<Row>("row");
-    QTest::addColumn<bool>("focused");
-
     const auto browser = [](int type) {
         Row row;
         row.delegate = [] {
@@ -201,7 +201,14 @@ void TestRowDelegate::selectedRowReads_data()
                                              {"service tile", service},
                                              {"album tile", album},
                                              {"queue", queue}};
-    for (const auto &row : rows) {
+    return rows;
+}
+
+void TestRowDelegate::selectedRowReads_data()
+{
+    QTest::addColumn<Row>("row");
+    QTest::addColumn<bool>("focused");
+    for (const auto &row : EveryDelegate()) {
         QTest::newRow(qPrintable(row.first + ", focused")) << row.second << true;
         QTest::newRow(qPrintable(row.first + ", focus elsewhere")) << row.second << false;
     }
@@ -303,6 +310,73 @@ void TestRowDelegate::selectedTrackReads()
         Worst(image, TableTracksDelegate::ImageRect(column, view->visualRect(cell)), ground, &worst, &what);
     }
     QVERIFY2(worst >= 3, qPrintable("icon " + what));
+}
+
+void TestRowDelegate::onlyFocusedListLooksFocused_data()
+{
+    QTest::addColumn<Row>("row");
+    for (const auto &row : EveryDelegate())
+        QTest::newRow(qPrintable(row.first)) << row.second;
+}
+
+// Two lists of the same rows, each with its first row marked, one with the
+// focus: only that one is ringed (3:1 around the row), and the other's
+// marked row lies on another ground, so one list looks like it has the keys.
+void TestRowDelegate::onlyFocusedListLooksFocused()
+{
+    QFETCH(Row, row);
+    QWidget window;
+    std::unique_ptr<QAbstractItemDelegate> delegate(row.delegate());
+    QStandardItemModel model;
+    for (int i = 0; i < 2; ++i) {
+        auto *item = new QStandardItem;
+        for (auto it = row.data.cbegin(); it != row.data.cend(); ++it)
+            item->setData(it.value(), it.key());
+        model.appendRow(item);
+    }
+    QListView *views[2];
+    for (int i = 0; i < 2; ++i) {
+        views[i] = new QListView(&window);
+        views[i]->setViewMode(row.mode);
+        views[i]->setGridSize(row.mode == QListView::IconMode ? row.size : QSize());
+        views[i]->setItemDelegate(delegate.get());
+        views[i]->setModel(&model);
+        views[i]->setGeometry(0, i * row.size.height() * 3, row.size.width() + 40, row.size.height() * 3);
+        views[i]->selectionModel()->setCurrentIndex(model.index(0, 0), QItemSelectionModel::ClearAndSelect);
+    }
+    window.resize(row.size.width() + 40, row.size.height() * 6);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    views[0]->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(views[0]->hasFocus());
+
+    QRgb grounds[2];
+    int ringed[2];
+    int edge = 0;
+    for (int i = 0; i < 2; ++i) {
+        const QImage image = views[i]->viewport()->grab().toImage();
+        const qreal scale = image.devicePixelRatio();
+        const QRect rect = views[i]->visualRect(model.index(0, 0));
+        grounds[i] = image.pixel(QPoint(rect.left() + 3, rect.bottom() - 3) * scale);
+        // The row's outermost pixels, all round.
+        ringed[i] = 0;
+        edge = 0;
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            for (int y : {rect.top(), rect.bottom()}) {
+                ++edge;
+                ringed[i] += TestUtil::ContrastRatio(image.pixel(QPoint(x, y) * scale), grounds[i]) >= 3;
+            }
+        for (int y = rect.top() + 1; y < rect.bottom(); ++y)
+            for (int x : {rect.left(), rect.right()}) {
+                ++edge;
+                ringed[i] += TestUtil::ContrastRatio(image.pixel(QPoint(x, y) * scale), grounds[i]) >= 3;
+            }
+    }
+    QVERIFY2(ringed[0] >= edge * 9 / 10, qPrintable(QString("focused: %1 of %2").arg(ringed[0]).arg(edge)));
+    QVERIFY2(ringed[1] <= edge / 10, qPrintable(QString("unfocused: %1 of %2").arg(ringed[1]).arg(edge)));
+    QVERIFY2(grounds[1] != qRgb(255, 255, 255), "the unfocused list's marked row shows no ground");
+    QVERIFY2(grounds[0] != grounds[1], qPrintable(QColor(grounds[0]).name()));
 }
 
 QTEST_MAIN(TestRowDelegate)

@@ -67,6 +67,8 @@ private slots:
     void selection();
     void menu();
     void menuClickMarksTheRow();
+    void menuAtItsIcon_data();
+    void menuAtItsIcon();
     void scanUsesCoverColumn();
     void coversReachedSidewaysComeBack();
     void delegateImages_data();
@@ -388,6 +390,50 @@ void TestTableTracks::menuClickMarksTheRow()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().row(), 1);
     QVERIFY(view->selectionModel()->isSelected(table.BuiltRows()->index(1, TableTracks::iTableTracks_Title)));
+}
+
+// The row menu hangs from the corner below the row's menu icon, opened by
+// the Menu key as by a click on the icon, however wide the Menu column is.
+void TestTableTracks::menuAtItsIcon_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("menuWidth"); // 0: as laid out
+    QTest::newRow("Menu key") << true << 0;
+    QTest::newRow("Menu key, wide column") << true << 300;
+    QTest::newRow("click on the icon, wide column") << false << 300;
+}
+
+void TestTableTracks::menuAtItsIcon()
+{
+    QFETCH(bool, byKey);
+    QFETCH(int, menuWidth);
+    TableTracks table;
+    // Narrow enough that the menu fits beside the icon on the screen.
+    table.resize(400, 200);
+    table.move(0, 0);
+    table.SetNodeList({Node(kTrack), Node(kTrack)}, 0);
+    table.SetMenuMap({{1, "Play now"}});
+    table.show();
+    table.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table));
+    QTableView *view = table.GetTableView();
+    if (menuWidth > 0)
+        view->horizontalHeader()->resizeSection(TableTracks::iTableTracks_Menu, menuWidth);
+    const QModelIndex menuCell = table.BuiltRows()->index(0, TableTracks::iTableTracks_Menu);
+    view->scrollTo(menuCell);
+    const QRect icon = TableTracksDelegate::ImageRect(TableTracks::iTableTracks_Menu, view->visualRect(menuCell));
+    if (byKey) {
+        view->setFocus(Qt::TabFocusReason);
+        view->setCurrentIndex(table.BuiltRows()->index(0, TableTracks::iTableTracks_Title));
+        QTest::keyClick(view, Qt::Key_Menu);
+    } else {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, icon.center());
+    }
+    QMenu *menu = table.GetMenu();
+    QTRY_VERIFY(menu->isVisible());
+    const QPoint corner = view->viewport()->mapToGlobal(icon.bottomLeft() + QPoint(0, 1));
+    QCOMPARE(menu->pos(), corner);
+    menu->hide();
 }
 
 void TestTableTracks::scanUsesCoverColumn()

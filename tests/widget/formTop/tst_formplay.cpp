@@ -5,12 +5,13 @@
 #include <QPushButton>
 
 #include "support/TestUtil.h"
+#include "util/FocusLook.h"
 #include "widget/formTop/FormPlay.h"
 
-// The image a focused label shows.
+// The image a focused label shows, in the ring.
 static QString FocusImage(const char *image)
 {
-    return QString("\nQLabel:focus\n{\n  border-image: url(\":/resource/%1\");\n}").arg(image);
+    return FocusLook::ImageRule("QLabel", image);
 }
 
 class TestFormPlay : public QObject
@@ -27,6 +28,7 @@ private slots:
     void starKeys_data();
     void starKeys();
     void menu();
+    void focusShows();
 };
 
 void TestFormPlay::startsHidden()
@@ -182,6 +184,26 @@ void TestFormPlay::menu()
     form.GetMenu()->actions().at(2)->trigger();
     QCOMPARE(order, (QStringList{"menu", "menu", "action 14"}));
     QVERIFY(form.GetMenu()->styleSheet().startsWith("QMenu::icon"));
+}
+
+// Each of its stops, the stars and the menu button too, shows its focus at
+// 3:1 on the page's white.
+void TestFormPlay::focusShows()
+{
+    QWidget page;
+    page.setStyleSheet("QWidget\n{\n\tbackground-color: rgb(255, 255, 255);\n}");
+    auto *form = new FormPlay(&page);
+    form->ShowPlayAll(true);
+    form->ShowFavorite(true);
+    form->ShowRating(true);
+    form->ShowMenu(true);
+    page.resize(form->sizeHint() + QSize(20, 20));
+    form->move(10, 10);
+    page.show();
+    page.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&page));
+    const QStringList faint = TestUtil::FaintFocus(&page);
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("\n")));
 }
 
 QTEST_MAIN(TestFormPlay)

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "support/TestUtil.h"
+#include "util/FocusLook.h"
 #include "util/WidgetMarqueeLabel.h"
 #include "widget/formTop/FormClassify.h"
 #include "widget/formTop/FormPlay.h"
@@ -202,7 +203,7 @@ void TestInfoHome::tileFocusRing()
     tile->setFocus(Qt::TabFocusReason);
     QVERIFY(tile->hasFocus());
     const QImage image = tile->grab().toImage();
-    const QRgb ring = qRgb(52, 174, 214);
+    const QRgb ring = FocusLook::Ring().rgb();
     int top = 0, bottom = 0, left = 0, right = 0;
     for (int x = 0; x < image.width(); ++x) {
         top += image.pixel(x, 0) == ring;
