@@ -40,6 +40,15 @@
 // downloads were of one fetched before. Run it on two builds, in turns, for
 // a before and after.
 //
+//   bench_covers bombs
+// A screen of covers each of which is a gzip body of 1 MB that inflates to
+// 1 GiB: the peak resident memory until no cover has been asked for 15 s
+// (and above where it started), how many were asked and when the last.
+//
+//   bench_covers six-large
+// A screen of six covers of about 8 MB (6000x6000 JPEG of fine grain): the
+// time until all six are shown. Run it on two builds, in turns.
+//
 //   bench_covers walk
 // Six large covers (6000x6000 JPEG, each body in memory of its own, as six
 // downloads are) walked before their decode (CoverImage::Prepare): the time
@@ -67,6 +76,8 @@
 #include <cstdlib>
 #include <functional>
 #include <vector>
+
+#include <zlib.h>
 
 #include "BenchUtil.h"
 #include "manager/BaseManager.h"
@@ -445,6 +456,101 @@ QList<CJsonNode> ServeAlbums(TestDevice &device, const QByteArray &cover, int ro
     return BaseManager::NodeList(reply);
 }
 
+// A gzip body of inflated zero bytes, made a piece at a time so that they
+// are never held.
+QByteArray GzipBomb(qint64 inflated)
+{
+    z_stream stream = {};
+    deflateInit2(&stream, 9, Z_DEFLATED, MAX_WBITS + 16, 9, Z_DEFAULT_STRATEGY);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    QByteArray buffer(1 << 16, '\0');
+    for (qint64 left = inflated;;) {
+        const qint64 take = qMin<qint64>(left, zeros.size());
+        left -= take;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        stream.avail_in = uInt(take);
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            stream.avail_out = uInt(buffer.size());
+            deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+            out.append(buffer.constData(), buffer.size() - int(stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (left == 0)
+            break;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+int Bombs()
+{
+    const QByteArray bomb = GzipBomb(qint64(1) << 30);
+    TestDevice device;
+    if (!device.IsListening())
+        return 1;
+    device.SetImageFault(TestDevice::FaultFlood);
+    device.SetFlood(1, TestDevice::FramingGzip);
+    device.SetFloodBody(bomb);
+    const QList<CJsonNode> nodes = ServeAlbums(device, GridCover(), 200);
+    IconTracks view;
+    TCPClient client;
+    ShowGrid(view, client);
+    AskCovers(view, client, device);
+    const long startKb = BenchUtil::StatusKb("VmRSS");
+    view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
+    // Until no cover has been asked for 15 s (a failed one is asked again
+    // only at its row's next scan).
+    QElapsedTimer clock, quiet;
+    clock.start();
+    quiet.start();
+    int asked = 0;
+    qint64 askedMs = 0;
+    while (clock.elapsed() < 120000 && quiet.elapsed() < 15000) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        if (device.ImageRequestCount() != asked) {
+            asked = device.ImageRequestCount();
+            askedMs = clock.elapsed();
+            quiet.restart();
+        }
+    }
+    if (asked == 0)
+        return 1;
+    const long peakKb = BenchUtil::StatusKb("VmHWM");
+    BenchUtil::Print("covers_bombs_last_asked_ms", askedMs);
+    BenchUtil::Print("covers_bombs_peak_mb", peakKb / 1024.0);
+    BenchUtil::Print("covers_bombs_peak_added_mb", (peakKb - startKb) / 1024.0);
+    BenchUtil::Print("covers_bombs_asked", device.ImageRequestCount());
+    BenchUtil::Print("covers_bomb_bytes", bomb.size());
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// Fine grain at high quality: a photo's JPEG of about 8 MB.
+QByteArray EightMegabyteCover()
+{
+    return GrainyJpeg(6000, 5, 26, 0xf, 24, false, 92);
+}
+
+int SixLarge()
+{
+    TestDevice device;
+    if (!device.IsListening())
+        return 1;
+    const QByteArray large = EightMegabyteCover();
+    for (int i = 0; i < 6; ++i)
+        device.SetImage(QString("Large/%1").arg(i), large);
+    const QList<CJsonNode> nodes = ServeAlbums(device, GridCover(), 6);
+    const LargeFigures figures = LargeScreen(device, false, nodes);
+    if (figures.shownMs < 0)
+        return 1;
+    BenchUtil::Print("covers_six_large_ms", figures.shownMs);
+    BenchUtil::Print("covers_six_large_bytes", large.size());
+    BenchUtil::Print("covers_six_large_peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 int BigScroll()
 {
     TestDevice device;
@@ -672,6 +778,10 @@ int main(int argc, char *argv[])
         return StopScroll();
     if (argc > 1 && QByteArray(argv[1]) == "walk")
         return Walk();
+    if (argc > 1 && QByteArray(argv[1]) == "bombs")
+        return Bombs();
+    if (argc > 1 && QByteArray(argv[1]) == "six-large")
+        return SixLarge();
     const int delay = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
 
     TestDevice device;

@@ -3,7 +3,7 @@
 // the same reply parsed on the spot and its rows copied whole, as before
 // replies went to the worker and copies shared their rows.
 // Usage: bench_replies all [ROWS] [oneturn|bare] [unbounded] | append | hostile |
-//                      hostile_inline | heaviest | heaviest_text
+//                      hostile_inline | heaviest | heaviest_text | nested
 //   all      "All" over ROWS albums (31,006) into a grid until its last row is
 //            in: longest gap (5 ms probe), peak memory and what it added per
 //            row; oneturn builds every row in the turn of the answer, as
@@ -24,6 +24,10 @@
 //            nulls (6.7 million null rows, "All"), numbers (8 MiB of number
 //            rows, "All"), real (the program's own album query, 162,970
 //            rows, as long as the byte bound lets through)
+//   nested   a reply of the heaviest tree the held bound admitted (1.44
+//            million {} rows), whose handler, holding its node, asks another
+//            of the same, as the start-up asks the classify lists from the
+//            overview's: peak memory, and whether the second was answered
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QStringList>
@@ -294,6 +298,31 @@ int main(int argc, char *argv[])
         }
         BenchUtil::Print(mode == "hostile" ? "replies_hostile_peak_mb" : "replies_heaviest_peak_mb",
                          BenchUtil::StatusKb("VmHWM") / 1024.0);
+    } else if (mode == "nested") {
+        // The same rows on every build: as many as the held bound of 412 MiB let through.
+        const QByteArray reply =
+            "{\"success\":true,\"Result\":" + EmptyObjects(8 * 1024 * 1024, int(412 * 1024 * 1024 / 300)) + "}";
+        TestDevice device;
+        device.SetReply("Overview", reply);
+        device.SetReply("Artists", reply);
+        TCPClient client;
+        client.SetAddr(device.Addr());
+        int answers = 0, refused = 0;
+        QObject::connect(&client, &TCPClient::SigRespError, [&refused]() { ++refused; });
+        QObject::connect(&client, &TCPClient::SigRespInfo, [&](QString json, int id) {
+            ++answers;
+            CJsonNode node;
+            QString errMsg;
+            BaseManager::ParseReply(json, node, errMsg);
+            const QList<CJsonNode> rows = BaseManager::NodeList(node);
+            if (id == 1)
+                client.RequestCommand("{\"Cmd0\":\"Artists\"}", 2, -1);
+        });
+        client.RequestCommand("{\"Cmd0\":\"Overview\"}", 1, -1);
+        if (answers + refused != 2)
+            return 1;
+        BenchUtil::Print("replies_nested_peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
+        BenchUtil::Print("replies_nested_second_answered", answers - 1);
     } else if (mode == "heaviest_text") {
         // One text as long as the byte bound lets through.
         const qint64 bytes = TCPClient::kMaxCommandBytes - 64;

@@ -92,6 +92,7 @@ void CoverQueue::Add(const Asker &asker, const QString &url, const QString &path
             }
             job->body.clear();
             job->bodyStorage.reset();
+            job->bodyClaim.reset();
             job->generation = UtilQuillmer::CoverArtGeneration();
             job->turn = ++m_nOrder;
             m_Waiting.insert(job->turn, job);
@@ -483,6 +484,7 @@ void CoverQueue::Finished(Job *job)
     if (!failed) {
         job->body = body.data;
         job->bodyStorage = body.storage;
+        job->bodyClaim = body.claim;
         if (RankOf(job->key, job->id) < 0)
             Hold(job);
         else

@@ -145,11 +145,12 @@ private:
         // view: stored before rows scrolled away, and never given up for a
         // fetch. Until the view shows rows again.
         QList<QPair<const QObject *, const QObject *>> hiddenFor;
-        bool decoding = false;            // handed to a decoder, its file not written yet
-        bool held = false;                // fetched, kept for the next asker
-        bool evicted = false;             // its body gives its place up to a fetch
-        QByteArray body;                  // fetched: while held or decoding
-        QSharedPointer<char> bodyStorage; // where body's bytes live when it is a view of them
+        bool decoding = false;                         // handed to a decoder, its file not written yet
+        bool held = false;                             // fetched, kept for the next asker
+        bool evicted = false;                          // its body gives its place up to a fetch
+        QByteArray body;                               // fetched: while held or decoding
+        QSharedPointer<char> bodyStorage;              // where body's bytes live when it is a view of them
+        QSharedPointer<AnswerBudget::Claim> bodyClaim; // what body holds of the answers' budget
     };
 
     explicit CoverQueue(QObject *parent);

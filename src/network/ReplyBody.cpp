@@ -1,8 +1,10 @@
 #include "network/ReplyBody.h"
 
+#include "network/AnswerBudget.h"
 #include "network/ReplyGuard.h"
 
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -81,8 +83,8 @@ public:
         m_At = 0;
     }
 
-    // Inflates at most budget bytes of output.
-    Result Run(qint64 budget)
+    // Inflates at most budget bytes of output, adding them to spent.
+    Result Run(qint64 budget, qint64 &spent)
     {
         for (;;) {
             if (!m_bStarted || m_bEnded) {
@@ -108,6 +110,7 @@ public:
             m_At = m_Input.size() - int(m_Stream.avail_in);
             m_Out.resize(at + int(room) - int(m_Stream.avail_out));
             budget -= room - qint64(m_Stream.avail_out);
+            spent += room - qint64(m_Stream.avail_out);
             // A full output may leave more inside, though no input is left:
             // a long match's tail.
             m_bFull = m_Stream.avail_out == 0;
@@ -126,6 +129,8 @@ public:
 
     // Once every byte is given and inflated: true when the stream ended.
     bool Ended() const { return m_bEnded || (!m_bStarted && m_Carry.isEmpty()); }
+
+    qint64 Size() const { return m_Out.size(); }
 
     QByteArray Inflated()
     {
@@ -182,16 +187,51 @@ private:
     bool m_bFull = false;
 };
 
-// Reads an answer's body, at most kStepBytes in a turn, and tells when it
-// is whole; a child of its reply.
+class Reader;
+
+// Every reader with work ready, served in turn with kStepBytes for all of
+// them in one turn of the window's loop: six bodies at once take no longer
+// a turn than one. Those the turn's bytes did not reach go first next turn.
+class Turns : public QObject
+{
+public:
+    static Turns &Instance()
+    {
+        // Never freed: readers may go after the application.
+        static Turns *turns = new Turns;
+        return *turns;
+    }
+    void Add(Reader *reader)
+    {
+        m_Ready << reader;
+        if (!m_bScheduled) {
+            m_bScheduled = true;
+            QTimer::singleShot(0, this, [this]() { Run(); });
+        }
+    }
+    void Remove(Reader *reader) { m_Ready.removeAll(reader); }
+
+private:
+    // Less than this a reader would spend its turn more on the call than the bytes.
+    static constexpr qint64 kLeastShare = 16 * 1024;
+    void Run();
+
+    QList<QPointer<Reader>> m_Ready;
+    bool m_bScheduled = false;
+};
+
+// Reads an answer's body, its share of kStepBytes in a turn, and tells when
+// it is whole; a child of its reply. What it holds is claimed from the
+// answers' budget as it comes, and handed on with the body.
 class Reader : public QObject
 {
     Q_OBJECT
 public:
-    Reader(QNetworkReply *reply, qint64 maxBytes)
+    Reader(QNetworkReply *reply, qint64 maxBytes, AnswerBudget::Kind kind)
         : QObject(reply)
         , m_pReply(reply)
         , m_MaxBytes(maxBytes > 0 ? maxBytes : qint64(INT_MAX - 1))
+        , m_pClaim(new AnswerBudget::Claim(kind))
     {
         setObjectName(kReaderName);
         connect(reply, &QNetworkReply::metaDataChanged, this, &Reader::CheckLength);
@@ -204,8 +244,17 @@ public:
         });
     }
 
+    ~Reader() override
+    {
+        if (m_bScheduled)
+            Turns::Instance().Remove(this);
+    }
+
     bool Done() const { return m_bDone; }
     ReplyBody::Taken Take();
+
+    // One turn's work within budget bytes; what it spent of them.
+    qint64 Step(qint64 budget);
 
 signals:
     void Whole();
@@ -226,6 +275,9 @@ private:
         // Told again once the answer's head is in: told before Qt's network
         // thread has taken the request up, the bound can miss it there.
         m_pReply->setReadBufferSize(ReplyBody::kReadAhead);
+        // The network's thread writes into a buffer of the told length.
+        if (Written() && !m_pClaim->Hold(TellsLength()))
+            ReplyGuard::GiveUp(m_pReply, ReplyGuard::TooLarge);
         if (Written() || Compressed(m_pReply))
             return;
         const qint64 length = m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -238,27 +290,11 @@ private:
         if (m_bScheduled || m_bDone)
             return;
         m_bScheduled = true;
-        QTimer::singleShot(0, this, [this]() { Step(); });
-    }
-
-    // One turn's work; once it is all done and the reply finished, the body
-    // is whole.
-    void Step()
-    {
-        m_bScheduled = false;
-        if (m_bDone)
-            return;
-        const bool more = !m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && Work();
-        if (m_bDone)
-            return;
-        if (more)
-            Schedule();
-        else if (m_bFinished || m_bFailed)
-            Finish();
+        Turns::Instance().Add(this);
     }
 
     // True while more is ready for the next turn.
-    bool Work()
+    bool Work(qint64 budget, qint64 &spent)
     {
         if (Written()) {
             if (!Compressed(m_pReply) || !m_bFinished)
@@ -269,7 +305,7 @@ private:
                 m_pInflater.reset(new Inflater(m_MaxBytes));
                 m_pInflater->Give(QByteArray::fromRawData(m_Storage.data(), TellsLength()));
             }
-            return Inflate();
+            return Inflate(budget, spent);
         }
         if (Compressed(m_pReply)) {
             if (!m_pInflater)
@@ -277,15 +313,15 @@ private:
             if (!m_bInputLeft) {
                 if (m_pReply->bytesAvailable() <= 0)
                     return false;
-                m_pInflater->Give(m_pReply->read(ReplyBody::kStepBytes));
+                m_pInflater->Give(m_pReply->read(budget));
                 m_bInputLeft = true;
             }
-            return Inflate() || (!m_bFailed && m_pReply->bytesAvailable() > 0);
+            return Inflate(budget, spent) || (!m_bFailed && m_pReply->bytesAvailable() > 0);
         }
-        const qint64 take = qMin(m_pReply->bytesAvailable(), ReplyBody::kStepBytes);
+        const qint64 take = qMin(m_pReply->bytesAvailable(), budget);
         if (take <= 0)
             return false;
-        if (Over(m_Received.size() + take)) {
+        if (Over(m_Received.size() + take) || !m_pClaim->Hold(m_Received.size() + take)) {
             Refuse(ReplyGuard::TooLarge);
             return false;
         }
@@ -299,13 +335,21 @@ private:
         m_Received.resize(at + int(take));
         const qint64 got = m_pReply->read(m_Received.data() + at, take);
         m_Received.resize(at + int(qMax<qint64>(got, 0)));
+        spent += take;
         return m_pReply->bytesAvailable() > 0;
     }
 
     // Inflates one turn's worth; true while more is ready.
-    bool Inflate()
+    bool Inflate(qint64 budget, qint64 &spent)
     {
-        switch (m_pInflater->Run(ReplyBody::kStepBytes)) {
+        const Inflater::Result result = m_pInflater->Run(budget, spent);
+        // What it holds: the inflated bytes, beside the compressed body the
+        // network's thread wrote (claimed at its head).
+        if (result != Inflater::Corrupt && !m_pClaim->Hold(m_pInflater->Size() + (m_Storage ? TellsLength() : 0))) {
+            Refuse(ReplyGuard::TooLarge);
+            return false;
+        }
+        switch (result) {
         case Inflater::More:
             return true;
         case Inflater::NeedInput:
@@ -321,6 +365,8 @@ private:
         return false;
     }
 
+    bool Chunked() const { return m_pReply->rawHeader("Transfer-Encoding").toLower().contains("chunked"); }
+
     int TellsLength() const
     {
         const qint64 length = m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -334,6 +380,12 @@ private:
         if (!m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && m_pInflater
             && !m_pInflater->Ended())
             Refuse(ReplyGuard::Corrupted);
+        // Qt ends a chunked body at a chunk head it cannot read (one that
+        // overflows) as at its last chunk, before any byte: an answer that
+        // cannot be read, not an empty one.
+        if (!m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && Chunked() && !Written()
+            && m_Received.isEmpty() && (!m_pInflater || m_pInflater->Size() == 0))
+            Refuse(ReplyGuard::Corrupted);
         m_bDone = true;
         emit Whole();
     }
@@ -345,6 +397,7 @@ private:
         m_Received = QByteArray();
         m_pInflater.reset();
         m_Storage.reset();
+        m_pClaim->Hold(0);
         if (m_pReply->isFinished())
             ReplyGuard::Set(m_pReply, mark);
         else
@@ -353,6 +406,8 @@ private:
 
     QNetworkReply *m_pReply;
     const qint64 m_MaxBytes;
+    // Handed on with the body at Take.
+    QSharedPointer<AnswerBudget::Claim> m_pClaim;
     QByteArray m_Received;
     std::unique_ptr<Inflater> m_pInflater;
     // The compressed body the network's thread wrote, while it inflates.
@@ -378,10 +433,13 @@ ReplyBody::Taken Reader::Take()
         taken.errorText = ReplyGuard::ErrorText(m_pReply);
         return taken;
     }
+    taken.claim = m_pClaim;
     if (m_pInflater) {
         taken.data = m_pInflater->Inflated();
         m_pInflater.reset();
         m_Storage.reset();
+        // The compressed body is let go.
+        taken.claim->Hold(taken.data.size());
         return taken;
     }
     const QVariant direct = m_pReply->attribute(QNetworkRequest::DownloadBufferAttribute);
@@ -393,6 +451,44 @@ ReplyBody::Taken Reader::Take()
     Trim(m_Received);
     taken.data = std::move(m_Received);
     return taken;
+}
+
+qint64 Reader::Step(qint64 budget)
+{
+    m_bScheduled = false;
+    if (m_bDone)
+        return 0;
+    qint64 spent = 0;
+    const bool more = !m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && Work(budget, spent);
+    if (m_bDone)
+        return spent;
+    if (more)
+        Schedule();
+    else if (m_bFinished || m_bFailed)
+        Finish(); // its handlers may let the reply go
+    return spent;
+}
+
+void Turns::Run()
+{
+    m_bScheduled = false;
+    QList<QPointer<Reader>> turn;
+    turn.swap(m_Ready);
+    qint64 left = ReplyBody::kStepBytes;
+    int served = 0;
+    for (; served < turn.size() && left > 0; ++served) {
+        Reader *reader = turn.at(served);
+        if (!reader)
+            continue;
+        const qint64 share = qMin(left, qMax(kLeastShare, left / (turn.size() - served)));
+        left -= reader->Step(share);
+    }
+    // Those not reached first, then those that have more.
+    m_Ready = turn.mid(served) + m_Ready;
+    if (!m_Ready.isEmpty() && !m_bScheduled) {
+        m_bScheduled = true;
+        QTimer::singleShot(0, this, [this]() { Run(); });
+    }
 }
 
 Reader *ReaderOf(const QNetworkReply *reply)
@@ -413,9 +509,9 @@ void ReplyBody::Prepare(QNetworkRequest &request, qint64 maxBytes)
                          maxBytes > 0 && maxBytes < INT_MAX ? maxBytes : qint64(INT_MAX - 1));
 }
 
-ReplyBody::Sent ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes, int timeout)
+ReplyBody::Sent ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes, int timeout, AnswerBudget::Kind kind)
 {
-    new Reader(reply, maxBytes);
+    new Reader(reply, maxBytes, kind);
     // Qt's network thread stops reading the socket while this much waits
     // unread, so the bound is checked as the bytes come, not only at the
     // progress signal, which does not come while more is queued.
@@ -427,14 +523,14 @@ ReplyBody::Sent ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes, int timeo
 ReplyBody::Sent ReplyBody::Get(QNetworkAccessManager *manager, QNetworkRequest request, qint64 maxBytes, int timeout)
 {
     Prepare(request, maxBytes);
-    return Read(manager->get(request), maxBytes, timeout);
+    return Read(manager->get(request), maxBytes, timeout, AnswerBudget::Image);
 }
 
 ReplyBody::Sent ReplyBody::Post(QNetworkAccessManager *manager, QNetworkRequest request, const QByteArray &body,
                                 qint64 maxBytes, int timeout)
 {
     Prepare(request, maxBytes);
-    return Read(manager->post(request, body), maxBytes, timeout);
+    return Read(manager->post(request, body), maxBytes, timeout, AnswerBudget::Command);
 }
 
 ReplyBody::Sent::Sent(QNetworkReply *reply)

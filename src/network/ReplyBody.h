@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "network/AnswerBudget.h"
 #include "network/ReplyGuard.h"
 
 class QNetworkAccessManager;
@@ -26,13 +27,17 @@ class QObject;
 // near the bound however fast the answer comes. A gzip or deflate answer
 // is asked for and inflated here, not by Qt, so that the bound counts its
 // inflated bytes. The window's thread copies or inflates at most kStepBytes
-// in one turn of its loop, so no answer holds it longer than that takes.
+// in one turn of its loop for all answers together, so no turn lasts longer
+// than that takes, however many come at once. What a body holds is claimed
+// from AnswerBudget as it comes (a command's as a command, an image's as an
+// image): a body the budget has no room for fails as too large.
 class ReplyBody
 {
 public:
     // The most bytes Qt keeps unread for an answer taken in as it comes.
     static constexpr qint64 kReadAhead = 1024 * 1024;
-    // The most bytes copied or inflated in one turn of the window's loop.
+    // The most bytes copied or inflated in one turn of the window's loop,
+    // for all answers together.
     static constexpr qint64 kStepBytes = 256 * 1024;
 
     struct Taken
@@ -45,6 +50,9 @@ public:
         // tells why, as ReplyGuard::ErrorText would.
         bool tooLarge = false;
         QString errorText;
+        // What the body holds of the answers' budget, until the last copy
+        // of the claim goes.
+        QSharedPointer<AnswerBudget::Claim> claim;
         bool Failed() const { return !errorText.isEmpty(); }
         void Fail(ReplyGuard::Mark mark);
     };
@@ -80,7 +88,7 @@ public:
 
 private:
     static void Prepare(QNetworkRequest &request, qint64 maxBytes);
-    static Sent Read(QNetworkReply *reply, qint64 maxBytes, int timeout);
+    static Sent Read(QNetworkReply *reply, qint64 maxBytes, int timeout, AnswerBudget::Kind kind);
 };
 
 #endif // REPLYBODY_H

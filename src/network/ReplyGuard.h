@@ -14,7 +14,7 @@ enum Mark
 {
     TimedOut,
     TooLarge,
-    Corrupted, // a compressed body that would not inflate
+    Corrupted, // a compressed body that would not inflate, a chunked one that cannot be framed
     Aborted    // dropped by its sender: no answer, no error
 };
 

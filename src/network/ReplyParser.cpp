@@ -1,5 +1,6 @@
 #include "network/ReplyParser.h"
 
+#include "network/AnswerBudget.h"
 #include "util/WorkerPool.h"
 #include "util/log.h"
 
@@ -21,6 +22,7 @@ struct Job
     // Where data's bytes live when data is a view of them: kept until the
     // worker lets the job go, also when the asker stopped waiting first.
     QSharedPointer<char> storage;
+    QSharedPointer<AnswerBudget::Claim> claim;
     ReplyParser::Result result;
     bool done = false;
 };
@@ -64,8 +66,11 @@ void Run(Job &job)
     // A view of the network's own buffer is parsed as it is, by its length.
     ReplyParser::Result &result = job.result;
     const qint64 bound = g_MaxParsedBytes;
-    if (ReplyParser::HeldCost(job.data, bound) > bound) {
+    const qint64 cost = ReplyParser::HeldCost(job.data, bound);
+    if (cost > bound) {
         result.outcome = ReplyParser::TooManyValues;
+    } else if (job.claim && !job.claim->Hold(cost)) {
+        result.outcome = ReplyParser::OverBudget;
     } else {
         result.text = QString::fromUtf8(job.data);
         result.outcome =
@@ -77,6 +82,7 @@ void Run(Job &job)
     }
     job.data.clear();
     job.storage.reset();
+    job.claim.reset();
 }
 
 // What Scan found: the cost of the parsed values with the text, and the
@@ -190,11 +196,13 @@ qint64 ReplyParser::HeldCost(const QByteArray &data, qint64 max)
     return scanned.cost + text + (scanned.rows ? scanned.rows * kListedRowBytes + kBlock : 0);
 }
 
-ReplyParser::Result ReplyParser::Parse(const QByteArray &data, QObject *owner, QSharedPointer<char> storage)
+ReplyParser::Result ReplyParser::Parse(const QByteArray &data, QObject *owner, QSharedPointer<char> storage,
+                                       QSharedPointer<AnswerBudget::Claim> claim)
 {
     auto job = std::make_shared<Job>();
     job->data = data;
     job->storage = storage;
+    job->claim = claim;
     WorkerPool::Start(
         WorkerPool::Replies, [job]() { Run(*job); }, [job]() { job->done = true; });
     switch (WorkerPool::Wait(owner, [job]() { return job->done; })) {

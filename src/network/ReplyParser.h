@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "network/AnswerBudget.h"
 #include "util/CJsonNode.h"
 
 class QObject;
@@ -28,9 +29,12 @@ public:
     // before the parse (HeldCost). An empty object takes 224 bytes, so
     // 8 MiB of "{}," would take 650 MB; an album row of the program's own
     // query about 2.6 KB for its 205 bytes of text, so the longest listing
-    // the byte bound lets through (about 163,000 albums) about 426 MB. No
-    // answer accepted holds more than that listing.
-    static constexpr qint64 kMaxParsedBytes = 412 * 1024 * 1024;
+    // the byte bound lets through (about 163,000 albums) about 426 MB; a
+    // track row of its own track query about 4.9 KB for its 370 bytes (20
+    // values, most of them short numbers), so the longest track listing
+    // (about 91,000 tracks) about 451 MB. No answer accepted holds more than
+    // that listing.
+    static constexpr qint64 kMaxParsedBytes = 440 * 1024 * 1024;
     // Deliberate bound: the rows any list is given, however many a reply
     // holds: a listing of the program's own album query as long as the byte
     // bound lets through holds no more (TCPClient.cpp checks it).
@@ -43,6 +47,7 @@ public:
         Parsed,
         Invalid,       // no JSON: error holds the parse error
         TooManyValues, // refused unparsed, past kMaxParsedBytes
+        OverBudget,    // refused unparsed: beside the answers held now, past their budget
         Gone,          // the owner was destroyed during the wait
         Quit           // the program quits: the wait was dropped
     };
@@ -63,7 +68,10 @@ public:
     // it may be touched; with Quit the program quits and nothing came.
     // storage: the buffer data is a view of (QByteArray::fromRawData), if it
     // is one; the worker may still read it after the wait has given up.
-    static Result Parse(const QByteArray &data, QObject *owner, QSharedPointer<char> storage = {});
+    // claim: what the answer holds of the answers' budget (AnswerBudget),
+    // made to hold its HeldCost before the parse.
+    static Result Parse(const QByteArray &data, QObject *owner, QSharedPointer<char> storage = {},
+                        QSharedPointer<AnswerBudget::Claim> claim = {});
 
     // Test seam: runs on the worker before each parse.
     static void SetBeforeParse(std::function<void()> hook);

@@ -3,6 +3,7 @@
 #include "util/DeviceSession.h"
 #include "util/NestedLoop.h"
 #include "util/PageState.h"
+#include "network/AnswerBudget.h"
 #include "network/CommandSocketOption.h"
 #include "network/CoverImage.h"
 #include "network/CoverOrigin.h"
@@ -43,6 +44,9 @@
 static_assert(TCPClient::kMaxCommandBytes / 205 * 2600 <= ReplyParser::kMaxParsedBytes,
               "a listing of album rows (about 205 bytes of text, 2.6 KB held: parsed, its text as UTF-16 too, "
               "listed) as long as the byte bound lets through passes the held-memory bound too");
+static_assert(TCPClient::kMaxCommandBytes / 368 * 4950 <= ReplyParser::kMaxParsedBytes,
+              "a listing of track rows (about 368 bytes of text, 4.95 KB held) as long as the byte bound lets "
+              "through passes the held-memory bound too");
 static_assert(ReplyParser::kMaxRows >= TCPClient::kMaxCommandBytes / 205,
               "every row of a listing of album rows (about 205 bytes of text each) as long as the byte bound "
               "lets through is listed");
@@ -201,6 +205,8 @@ struct TCPClient::Answer
     // The body; a view of buffer when the network's thread wrote it there.
     QByteArray data;
     QSharedPointer<char> buffer;
+    // What it holds of the answers' budget until its handlers return.
+    QSharedPointer<AnswerBudget::Claim> claim;
     // Parsed on the reply worker (a large answer), not by its handlers.
     bool onWorker = false;
     ReplyParser::Result parsed;
@@ -273,16 +279,24 @@ bool TCPClient::ReadAnswer(const ReplyBody::Sent &sent, Answer &answer)
     }
     answer.data = std::move(body.data);
     answer.buffer = std::move(body.storage);
+    answer.claim = std::move(body.claim);
     return true;
 }
 
 bool TCPClient::ParseAnswer(QNetworkReply *reply, Answer &answer)
 {
     answer.onWorker = !answer.failed && answer.data.size() >= ReplyParser::kWorkerBytes;
-    if (!answer.onWorker)
+    if (!answer.onWorker) {
+        // Its handlers parse it: what that holds is priced here, on a short text.
+        if (!answer.failed && answer.claim
+            && !answer.claim->Hold(ReplyParser::HeldCost(answer.data, ReplyParser::kMaxParsedBytes))) {
+            answer.failed = answer.tooLarge = true;
+            answer.errorText = "reply would pass the memory of the answers held";
+        }
         return true;
+    }
     // The reply stays listed while it is parsed, so that an abort meanwhile drops it.
-    answer.parsed = ReplyParser::Parse(answer.data, this, answer.buffer);
+    answer.parsed = ReplyParser::Parse(answer.data, this, answer.buffer, answer.claim);
     switch (answer.parsed.outcome) {
     case ReplyParser::Gone:
         return false;
@@ -293,6 +307,10 @@ bool TCPClient::ParseAnswer(QNetworkReply *reply, Answer &answer)
     case ReplyParser::TooManyValues:
         answer.failed = answer.tooLarge = true;
         answer.errorText = "reply has too many values";
+        break;
+    case ReplyParser::OverBudget:
+        answer.failed = answer.tooLarge = true;
+        answer.errorText = "reply would pass the memory of the answers held";
         break;
     case ReplyParser::Parsed:
     case ReplyParser::Invalid:

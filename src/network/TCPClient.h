@@ -72,8 +72,9 @@ public:
     // Deliberate bound: the largest command reply accepted by default (its
     // bytes after inflating, whatever its framing). Image bodies have theirs
     // in CoverStore::kMaxImageBytes. A listing this long of the program's
-    // own album query (about 163,000 albums) is let through by the
-    // held-memory bound, ReplyParser::kMaxParsedBytes, too.
+    // own album query (about 163,000 albums) or track query (about 91,000
+    // tracks) is let through by the held-memory bound,
+    // ReplyParser::kMaxParsedBytes, too.
     static constexpr qint64 kMaxCommandBytes = 32 * 1024 * 1024;
     // After a reply of this size or more the heap it was parsed on is
     // handed back to the system.

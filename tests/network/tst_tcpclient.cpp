@@ -16,6 +16,7 @@
 #include <sys/socket.h>
 
 #include "manager/BaseManager.h"
+#include "network/AnswerBudget.h"
 #include "network/CoverOrigin.h"
 #include "network/CoverQueue.h"
 #include "network/CoverStore.h"
@@ -89,9 +90,14 @@ private slots:
     void parsedCostIsWhatTheParserTakes();
     void heldCostIsWhatAReplyHolds_data();
     void heldCostIsWhatAReplyHolds();
+    void heldBoundIsTheLongestListing_data();
     void heldBoundIsTheLongestListing();
     void rowsListedWithTheParse();
     void nestedFromReplySlot();
+    void answersHeldAtOnceShareABudget_data();
+    void answersHeldAtOnceShareABudget();
+    void imageBodiesShareTheBudget_data();
+    void imageBodiesShareTheBudget();
     void concurrentConnections();
     void failures_data();
     void failures();
@@ -775,18 +781,30 @@ void TestTCPClient::heldCostIsWhatAReplyHolds()
 #endif
 }
 
+void TestTCPClient::heldBoundIsTheLongestListing_data()
+{
+    QTest::addColumn<bool>("tracks");
+    QTest::addColumn<bool>("heaviest");
+    QTest::newRow("albums") << false << false;
+    QTest::newRow("tracks") << true << true;
+}
+
 void TestTCPClient::heldBoundIsTheLongestListing()
 {
 #if defined(RYN_SANITIZED) || !defined(__GLIBC__)
     QSKIP("only glibc's own allocator is measured");
 #else
-    // The longest listing of the program's own album query the byte bound
-    // lets through, counted by rows of ids as long as its last ones, really
-    // holds no more than the bound and not far less, and every row of it
-    // is listed.
-    const QByteArray some = TestMusicDB::AlbumListing(1000, 160000);
+    // The longest listing of each of the program's own queries that the
+    // byte bound lets through, counted by rows of ids as long as its last
+    // ones, really holds no more than reckoned, is admitted, and every row
+    // of it is listed; the heaviest of them holds not far less than the
+    // bound.
+    QFETCH(bool, tracks);
+    QFETCH(bool, heaviest);
+    const auto listing = tracks ? &TestMusicDB::TrackListing : &TestMusicDB::AlbumListing;
+    const QByteArray some = listing(1000, 160000);
     const int longest = int(TCPClient::kMaxCommandBytes / (some.size() / 1000.0)) - 100;
-    const QByteArray text = TestMusicDB::AlbumListing(longest);
+    const QByteArray text = listing(longest, 0);
     QVERIFY(text.size() <= TCPClient::kMaxCommandBytes);
     const qint64 cost = ReplyParser::HeldCost(text, LLONG_MAX);
     const struct mallinfo2 before = mallinfo2();
@@ -796,9 +814,10 @@ void TestTCPClient::heldBoundIsTheLongestListing()
     const QList<CJsonNode> rows = node.GetArray("Result").Elements(ReplyParser::kMaxRows);
     const struct mallinfo2 after = mallinfo2();
     const qint64 held = qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd) + text.size();
-    QVERIFY2(held <= cost && cost <= ReplyParser::kMaxParsedBytes
-                 && ReplyParser::kMaxParsedBytes - held < 16 * 1024 * 1024,
-             qPrintable(QString("%1 rows hold %2 bytes, reckoned %3").arg(longest).arg(held).arg(cost)));
+    const QString figures = QString("%1 rows hold %2 bytes, reckoned %3").arg(longest).arg(held).arg(cost);
+    QVERIFY2(held <= cost && cost <= ReplyParser::kMaxParsedBytes, qPrintable(figures));
+    if (heaviest)
+        QVERIFY2(ReplyParser::kMaxParsedBytes - held < 16 * 1024 * 1024, qPrintable(figures));
     QCOMPARE(rows.size(), longest);
 #endif
 }
@@ -850,6 +869,121 @@ void TestTCPClient::nestedFromReplySlot()
                                             << "{\"Cmd0\":\"B\"}");
 }
 
+namespace {
+// A listing of n empty rows: its held cost grows with n.
+QByteArray EmptyRows(int n)
+{
+    QByteArray rows = "{\"success\":true,\"Result\":[";
+    for (int i = 0; i < n; ++i)
+        rows += i ? ",{}" : "{}";
+    return rows + "]}";
+}
+} // namespace
+
+void TestTCPClient::answersHeldAtOnceShareABudget_data()
+{
+    QTest::addColumn<int>("outerRows");
+    QTest::addColumn<int>("innerRows");
+    QTest::addColumn<bool>("nested");  // asked by the outer answer's handler
+    QTest::addColumn<qint64>("slack"); // the budget: both held costs and this
+    QTest::addColumn<bool>("innerAnswered");
+    // Both answers on the reply worker (90 KB each), or the inner one short
+    // enough for its handlers to parse.
+    QTest::newRow("nested, both fit") << 30000 << 30000 << true << qint64(1024 * 1024) << true;
+    QTest::newRow("nested past the budget") << 30000 << 30000 << true << qint64(-1) << false;
+    QTest::newRow("nested short answer past the budget") << 30000 << 10000 << true << qint64(-1) << false;
+    // The outer answer's share is given back once its handlers return.
+    QTest::newRow("one after the other") << 30000 << 30000 << false << qint64(-1) << true;
+}
+
+void TestTCPClient::answersHeldAtOnceShareABudget()
+{
+    QFETCH(int, outerRows);
+    QFETCH(int, innerRows);
+    QFETCH(bool, nested);
+    QFETCH(qint64, slack);
+    QFETCH(bool, innerAnswered);
+    const QByteArray outer = EmptyRows(outerRows), inner = EmptyRows(innerRows);
+    const qint64 outerCost = ReplyParser::HeldCost(outer, LLONG_MAX);
+    const qint64 innerCost = ReplyParser::HeldCost(inner, LLONG_MAX);
+    AnswerBudget::SetLimits(outerCost + innerCost + slack, 0);
+    const auto restore = qScopeGuard([]() { AnswerBudget::SetLimits(0, 0); });
+    TestDevice device;
+    device.SetReply("Outer", outer);
+    device.SetReply("Inner", inner);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QList<int> answered;
+    QSignalSpy error(&client, &TCPClient::SigRespError);
+    connect(&client, &TCPClient::SigRespInfo, this, [&](QString json, int id) {
+        answered << id;
+        QCOMPARE(json.size(), (id == 1 ? outer : inner).size());
+        if (id == 1 && nested)
+            client.RequestCommand("{\"Cmd0\":\"Inner\"}", 2, -1);
+    });
+    client.RequestCommand("{\"Cmd0\":\"Outer\"}", 1, -1);
+    if (!nested)
+        client.RequestCommand("{\"Cmd0\":\"Inner\"}", 2, -1);
+    QCOMPARE(answered, innerAnswered ? QList<int>({1, 2}) : QList<int>({1}));
+    QCOMPARE(error.count(), innerAnswered ? 0 : 1);
+    if (!innerAnswered) {
+        QCOMPARE(error[0][0].toString(), QString("The device's answer is too large"));
+        QCOMPARE(error[0][1].toInt(), 2);
+        QCOMPARE(CommandMessages(), QString("Network Error : [reply would pass the memory of the answers held]"));
+    }
+    QCOMPARE(AnswerBudget::Held(), qint64(0));
+}
+
+void TestTCPClient::imageBodiesShareTheBudget_data()
+{
+    QTest::addColumn<bool>("gzip");
+    QTest::addColumn<qint64>("imageSlack");   // the images' share: the body and this
+    QTest::addColumn<bool>("besideACommand"); // asked while a command's answer is held
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("within the images' share") << false << qint64(64 * 1024) << false << true;
+    QTest::newRow("past the images' share") << false << qint64(-1) << false << false;
+    // Inflated past the share: counted as it inflates, whatever its length.
+    QTest::newRow("gzip within the images' share") << true << qint64(64 * 1024) << false << true;
+    QTest::newRow("gzip past the images' share") << true << qint64(-1) << false << false;
+    QTest::newRow("beside a command held") << false << qint64(64 * 1024) << true << false;
+}
+
+void TestTCPClient::imageBodiesShareTheBudget()
+{
+    QFETCH(bool, gzip);
+    QFETCH(qint64, imageSlack);
+    QFETCH(bool, besideACommand);
+    QFETCH(bool, stored);
+    const QByteArray image = TestDevice::MakeImage("budget", "JPG", 400);
+    const QByteArray command = EmptyRows(30000);
+    const qint64 commandCost = ReplyParser::HeldCost(command, LLONG_MAX);
+    // Beside the command, the whole budget leaves the image half its bytes.
+    AnswerBudget::SetLimits(besideACommand ? commandCost + image.size() / 2 : 0, image.size() + imageSlack);
+    const auto restore = qScopeGuard([]() { AnswerBudget::SetLimits(0, 0); });
+    TestDevice device;
+    device.SetImage("Cd/7", image);
+    if (gzip) {
+        device.SetImageFault(TestDevice::FaultFlood);
+        device.SetFlood(1, TestDevice::FramingGzip);
+        device.SetFloodBody(TestDevice::Compress(image, true));
+    }
+    device.SetReply("Rows", command);
+    TCPClient client;
+    client.SetAddr(device.Addr());
+    QSignalSpy spy(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
+    if (besideACommand) {
+        connect(&client, &TCPClient::SigRespInfo, this, [&]() { client.RequestCoverArt(device.ImageAddr("Cd/7")); });
+        client.RequestCommand("{\"Cmd0\":\"Rows\"}", 1, -1);
+    } else {
+        client.RequestCoverArt(device.ImageAddr("Cd/7"));
+    }
+    QCOMPARE(spy.count(), stored ? 1 : 0);
+    if (!stored)
+        QVERIFY2(CommandMessages().startsWith("Network Error : ["), qPrintable(CommandMessages()));
+    QCOMPARE(AnswerBudget::Held(), qint64(0));
+    QCOMPARE(AnswerBudget::HeldByImages(), qint64(0));
+}
+
 void TestTCPClient::concurrentConnections()
 {
     // Three commands wait at once: the device serves them on separate connections.
@@ -882,6 +1016,8 @@ void TestTCPClient::failures_data()
     QTest::newRow("404") << int(TestDevice::FaultHttpError) << 404 << false;
     QTest::newRow("500") << int(TestDevice::FaultHttpError) << 500 << false;
     QTest::newRow("closed") << int(TestDevice::FaultClose) << 0 << false;
+    // Its bytes cannot be framed: no answer, not an empty one.
+    QTest::newRow("chunk head that overflows") << int(TestDevice::FaultBadChunk) << 0 << false;
     // A body that is no JSON still reaches the manager, which reports it.
     QTest::newRow("not json") << int(TestDevice::FaultNotJson) << 0 << true;
 }

@@ -658,6 +658,16 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
     case FaultFlood:
         answer = [this, target]() { Flood(target, "application/json"); };
         break;
+    case FaultBadChunk: {
+        const QByteArray body = parsed ? ReplyFor(node) : QByteArray();
+        answer = [target, body]() {
+            if (target && target->state() == QAbstractSocket::ConnectedState)
+                target->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
+                              "Connection: keep-alive\r\n\r\nffffffffffffffff\r\n"
+                              + body + "\r\n0\r\n\r\n");
+        };
+        break;
+    }
     }
 
     const int delay = m_Delays.contains(cmd0) ? m_Delays.value(cmd0) : m_Delays.value(QString());
@@ -873,6 +883,7 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
     case FaultFlood:
         Flood(socket, "image/jpeg");
         return;
+    case FaultBadChunk:
     case FaultNone:
         break;
     }

@@ -64,7 +64,8 @@ public:
         FaultHttpError, // an HTTP error status (FaultStatus(), 500 by default)
         FaultHugeBody,  // 200 with a valid JSON reply of HugeBodySize() bytes
         FaultTrickle,   // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
-        FaultFlood      // 200 with a body of SetFlood's size and framing, written without pause
+        FaultFlood,     // 200 with a body of SetFlood's size and framing, written without pause
+        FaultBadChunk   // 200, chunked, the usual reply behind a chunk head that overflows
     };
     // How a flood's body is framed: chunked, or compressed with its length
     // told (a JSON text, {"success":true,"msg":"","Pad":"xxx..."}, but for

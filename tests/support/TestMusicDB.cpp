@@ -265,10 +265,22 @@ QByteArray TestMusicDB::Listing(const QByteArray &msg, const QByteArray &row, in
 
 QByteArray TestMusicDB::AlbumListing(int rows, int first)
 {
+    return OwnListing(SQLManager().GetQueryCategoryList(iCategory_Album, 0, true, QString(), QString(), QString(),
+                                                        QString(), -1, 0, 0, 0, 0),
+                      rows, first);
+}
+
+QByteArray TestMusicDB::TrackListing(int rows, int first)
+{
+    return OwnListing(SQLManager().GetQueryTrackList(-1, iCategory_Track, 0, true, QString(), QString(), QString(),
+                                                     QString(), -1, -1, -1, 0, 0, -1),
+                      rows, first);
+}
+
+QByteArray TestMusicDB::OwnListing(const QString &sql, int rows, int first)
+{
     // The columns as the program's own query selects them.
     const TestMusicDB db;
-    const QString sql = SQLManager().GetQueryCategoryList(iCategory_Album, 0, true, QString(), QString(), QString(),
-                                                          QString(), -1, 0, 0, 0, 0);
     const QStringList columns = db.Run(sql).columns;
     QList<QByteArray> keys;
     for (const QString &column : columns)
@@ -294,6 +306,27 @@ QByteArray TestMusicDB::AlbumListing(int rows, int first)
                 value = QByteArray::number(1 + i % 24);
             else if (column == "Genre")
                 value = "Genre " + QByteArray::number(i % 40);
+            // A track's numbers are short, as a real library's are.
+            else if (column == "time")
+                value = QByteArray::number(100 + i % 500);
+            else if (column == "Year")
+                value = QByteArray::number(1960 + i % 60);
+            else if (column == "AlbumID")
+                value = QByteArray::number(1 + (first + i) / 12);
+            else if (column == "ArtistID")
+                value = QByteArray::number((first + i) % 900);
+            else if (column == "CdNumber" || column == "Tempo")
+                value = "1";
+            else if (column == "Track")
+                value = QByteArray::number(1 + i % 12);
+            else if (column == "samplerate")
+                value = "44100";
+            else if (column == "Bitrate")
+                value = "1411";
+            else if (column == "Format")
+                value = "flac";
+            else if (column == "Composer" || column == "Mood")
+                value = column.toUtf8() + " " + QByteArray::number(i % 300);
             else
                 value = column.toUtf8() + " " + QByteArray::number(i);
             out += (c ? "," : "") + keys.at(c) + value + "\"";

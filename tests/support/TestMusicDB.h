@@ -71,10 +71,19 @@ public:
     // from first + 1: the columns that query selects, every value as text,
     // as its "As":true asks. For large listings in tests and benchmarks.
     static QByteArray AlbumListing(int rows, int first = 0);
+    // The same of the program's own query of every track
+    // (SQLManager::GetQueryTrackList), over a library of rows tracks.
+    static QByteArray TrackListing(int rows, int first = 0);
     // A reply of count rows, each the text row, beside the message msg: the
     // shapes a hostile device sends.
     static QByteArray Listing(const QByteArray &msg, const QByteArray &row, int count);
 
+private:
+    // The answer to sql of the program's own, rows long: its columns, every
+    // value a text made up for the column.
+    static QByteArray OwnListing(const QString &sql, int rows, int first);
+
+public:
     // Makes the device answer every "Query" command from this database. The
     // database must outlive the device's use of it.
     void Serve(TestDevice &device) const;
