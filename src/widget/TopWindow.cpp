@@ -199,8 +199,9 @@ void TopWindow::MakeSideMenu()
             sheet += "QRadioButton::indicator\n{\n\twidth: 40px;\n\theight: 40px;\n\timage: none;\n}\n";
         sheet += "QRadioButton\n{\n\tmargin: 0px 10px 0px 30px;\n\tcolor: rgb(255, 255, 255);\n"
                  "\tfont: 16pt \"Segoe UI\";\n\tspacing: 15px;\n}\n"
-                 // The entry the keys are on looks as the one under the pointer.
-                 "QRadioButton:hover, QRadioButton:focus\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n";
+                 "QRadioButton:hover\n{\n\tbackground-color: rgba(201, 237, 248, 255);\n}\n"
+                 // The entry the keys are on is ringed, on the menu's blue.
+                 + FocusLook::ButtonRule("QRadioButton", FocusLook::Ground::Bar);
         radio->setStyleSheet(sheet);
         // 250 wide as a rule; wider where the font needs it, so no entry is cut.
         radio->ensurePolished();

@@ -1825,6 +1825,7 @@ void TestMainWindowPages::focusShowsOnEveryPage_data()
     QTest::newRow("fm radio") << int(iSideMenu_FmRadio);
     QTest::newRow("dab radio") << int(iSideMenu_DabRadio);
     QTest::newRow("setup") << int(iSideMenu_Setup);
+    QTest::newRow("device list") << int(iSideMenu_SelectDevice);
     QTest::newRow("now play") << -1;
 }
 

@@ -15,6 +15,7 @@
 #include "widget/formBottom/IconTracks.h"
 #include "widget/formBottom/IconTracksDelegate.h"
 #include "widget/formBottom/ListBrowserDelegate.h"
+#include "widget/formBottom/ListDeviceDelegate.h"
 #include "widget/formBottom/ListSetupDelegate.h"
 #include "widget/formBottom/ListTracksDelegate.h"
 #include "widget/formBottom/QueueTrackDelegate.h"
@@ -192,6 +193,14 @@ static QList<QPair<QString, Row>> EveryDelegate()
         return QList<QRect>{g.icon, g.menu};
     };
 
+    // Its rows' content is live editors laid over them; the delegate lays
+    // the marks under them.
+    Row device;
+    device.delegate = [] { return new ListDeviceDelegate; };
+    device.data = {{Qt::UserRole + 2, "Living room"}};
+    device.size = QSize(900, 80);
+    device.texts = [](const QRect &) { return QList<QRect>(); };
+
     const QList<QPair<QString, Row>> rows = {{"browser, folder or file", browser(file)},
                                              {"browser, file the library knows", browser(file | iFolderType_Mask_Scan)},
                                              {"setup", setup},
@@ -200,7 +209,8 @@ static QList<QPair<QString, Row>> EveryDelegate()
                                              {"search, album", searchCategory},
                                              {"service tile", service},
                                              {"album tile", album},
-                                             {"queue", queue}};
+                                             {"queue", queue},
+                                             {"device", device}};
     return rows;
 }
 
