@@ -1,6 +1,8 @@
 #include "manager/QueuelistManager.h"
+
 #include "manager/SQLManager.h"
 #include "network/TCPClient.h"
+#include "util/ValueScope.h"
 
 QueuelistManager::QueuelistManager(QObject *parent)
     : BaseManager(parent)
@@ -118,30 +120,18 @@ void QueuelistManager::RequestRecordSet(CJsonNode node)
 
 void QueuelistManager::RespFailed(const QString &errMsg, int nCmdID)
 {
-    if (nCmdID == QUEUE_TRACK_INFO)
-        emit SigTrackInfoFailed(errMsg);
-    else
-        BaseManager::RespFailed(errMsg, nCmdID);
+    // Held across the emission: a box it opens waits in a nested loop, where
+    // another request's failure is told with its own value.
+    const ValueScope<bool> telling(m_bTellsTrackInfo, nCmdID == QUEUE_TRACK_INFO);
+    BaseManager::RespFailed(errMsg, nCmdID);
 }
 
 void QueuelistManager::SlotRespInfo(QString json, int nCmdID)
 {
+    const ValueScope<bool> telling(m_bTellsTrackInfo, nCmdID == QUEUE_TRACK_INFO);
     CJsonNode node;
-    if (nCmdID == QUEUE_TRACK_INFO) {
-        QString errMsg;
-        switch (ParseReply(json, node, errMsg)) {
-        case ReplyEmpty:
-            return;
-        case ReplyInvalid:
-        case ReplyFailed:
-            emit SigTrackInfoFailed(errMsg);
-            return;
-        case ReplyOk:
-            break;
-        }
-    } else if (!CheckReply(json, node)) {
+    if (!CheckReply(json, node))
         return;
-    }
 
     switch (nCmdID) {
     case QUEUE_TRACK_INFO: {

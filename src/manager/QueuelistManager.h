@@ -29,12 +29,13 @@ public:
     void RequestDeleteFmRadio(QMap<int, bool> rows);
     void RequestRecordSet(CJsonNode node);
 
+    // True while SigRespError tells that RequestTrackInfo failed (on the
+    // wire, or refused by the device), not another request.
+    bool TellsTrackInfoFailure() const { return m_bTellsTrackInfo; }
+
 signals:
     void SigRespError(QString errMsg);
     void SigRespTrackInfo(CJsonNode node);
-    // RequestTrackInfo failed, on the wire or refused by the device: told
-    // here alone, not by SigRespError.
-    void SigTrackInfoFailed(QString errMsg);
     void SigRespQueueList(CJsonNode node);
     void SigRespDeleteQueue(CJsonNode node);
     void SigRespRecordSet(CJsonNode node);
@@ -63,6 +64,7 @@ private:
     };
 
     SQLManager *m_pSql;
+    bool m_bTellsTrackInfo = false;
 };
 
 #endif // QUEUELISTMANAGER_H

@@ -324,9 +324,14 @@ void QueuelistWindow::ConnectSigToSlot()
     connect(m_BtnArtist, &QPushButton::clicked, this, &QueuelistWindow::SlotClickBtnArtist);
     connect(m_BtnClose, &QPushButton::clicked, this, &QueuelistWindow::SlotClickBtnClose);
 
-    connect(m_pMgr, &QueuelistManager::SigRespError, this, &QueuelistWindow::SlotRespError);
+    // The song's own request failing is told apart from every other one.
+    connect(m_pMgr, &QueuelistManager::SigRespError, this, [this](QString errMsg) {
+        if (m_pMgr->TellsTrackInfoFailure())
+            SlotTrackInfoFailed(errMsg);
+        else
+            SlotRespError(errMsg);
+    });
     connect(m_pMgr, &QueuelistManager::SigRespTrackInfo, this, &QueuelistWindow::SlotRespTrackInfo);
-    connect(m_pMgr, &QueuelistManager::SigTrackInfoFailed, this, &QueuelistWindow::SlotTrackInfoFailed);
     connect(m_pMgr, &QueuelistManager::SigCoverArtUpdate, this, &QueuelistWindow::SlotCoverArtUpdate);
     connect(m_pPlaylistMgr, &PlaylistManager::SigRespError, this, &QueuelistWindow::SlotRespError);
     connect(m_pPlaylistMgr, &PlaylistManager::SigRefresh, this, &QueuelistWindow::SlotRefresh);

@@ -36,6 +36,8 @@ private slots:
     void commands();
     void replies_data();
     void replies();
+    void trackInfoFailureToldApart_data();
+    void trackInfoFailureToldApart();
     void trackInfoAndFavouriteOnTheDatabase();
 };
 
@@ -97,9 +99,6 @@ void TestQueuelistManager::replies_data()
         << 0 << QByteArray(R"({"success":true,"Result":[{"id":1},{"id":2},{"id":3}]})")
         << R"(SigRespTrackInfo({"id":1}))";
     QTest::newRow("track info without rows") << 0 << QByteArray(R"({"success":true,"Result":[]})") << "";
-    // The song's own failure, apart from every other request's.
-    QTest::newRow("track info refused") << 0 << QByteArray(R"({"success":false,"msg":"Busy"})")
-                                        << "SigTrackInfoFailed(Busy)";
     QTest::newRow("queue page") << 5 << QByteArray(R"({"success":true,"Total":1})")
                                 << R"(SigRespQueueList({"success":true,"Total":1}))";
     QTest::newRow("deleted") << 6 << QByteArray(R"({"success":true})") << R"(SigRespDeleteQueue({"success":true}))";
@@ -124,6 +123,36 @@ void TestQueuelistManager::replies()
     SignalTrace signalTrace(&manager);
     manager.RequestCommand(CJsonNode(CJsonNode::Object), cmdID, -1);
     QCOMPARE(signalTrace.Text(), trace);
+}
+
+void TestQueuelistManager::trackInfoFailureToldApart_data()
+{
+    QTest::addColumn<int>("cmdID");
+    QTest::addColumn<int>("fault");
+    QTest::addColumn<bool>("trackInfo");
+    QTest::newRow("track info refused") << 0 << int(TestDevice::FaultNone) << true;
+    QTest::newRow("track info, error status") << 0 << int(TestDevice::FaultHttpError) << true;
+    QTest::newRow("queue page refused") << 5 << int(TestDevice::FaultNone) << false;
+    QTest::newRow("favourite, error status") << 2 << int(TestDevice::FaultHttpError) << false;
+}
+
+// Every failure is told by SigRespError; while it is, the manager tells
+// whether it is the song's track information that failed.
+void TestQueuelistManager::trackInfoFailureToldApart()
+{
+    QFETCH(int, cmdID);
+    QFETCH(int, fault);
+    QFETCH(bool, trackInfo);
+    TestDevice device;
+    device.SetDefaultReply(R"({"success":false,"msg":"Busy"})");
+    device.SetFault(TestDevice::Fault(fault));
+    QueuelistManager manager(nullptr);
+    manager.SetAddr(device.Addr());
+    QList<bool> told;
+    connect(&manager, &QueuelistManager::SigRespError, this, [&]() { told << manager.TellsTrackInfoFailure(); });
+    manager.RequestCommand(CJsonNode(CJsonNode::Object), cmdID, -1);
+    QCOMPARE(told, QList<bool>{trackInfo});
+    QVERIFY(!manager.TellsTrackInfoFailure());
 }
 
 void TestQueuelistManager::trackInfoAndFavouriteOnTheDatabase()

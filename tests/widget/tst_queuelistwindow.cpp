@@ -683,7 +683,7 @@ void TestQueuelistWindow::failedTrackInfoAskedAgain()
     int handed = 0;
     int answered = 0;
     FollowEvents(events, handed, answered);
-    QSignalSpy failed(m_Page->GetManager(), &QueuelistManager::SigTrackInfoFailed);
+    QSignalSpy failed(m_Page->GetManager(), &QueuelistManager::SigRespError);
     bool failing = true;
     m_Device->SetHandler("Query", "Song", [&](const CJsonNode &request) {
         return failing && !refusal.isEmpty() ? refusal.toUtf8() : m_DB->ReplyText(request.GetString("Sql"));
