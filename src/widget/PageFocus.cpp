@@ -58,6 +58,7 @@ void PageFocus::PageChanged()
 {
     m_Waiting.clear();
     m_Placed.clear();
+    m_Disabled.clear();
     QWidget *focus = QApplication::focusWidget();
     QWidget *page = m_Stack->currentWidget();
     const bool inPage = !focus || focus == m_Stack || m_Stack->isAncestorOf(focus);
@@ -76,11 +77,16 @@ void PageFocus::FocusChanged(QWidget *old, QWidget *now)
     // to is the main window's business.
     if (now && now->window() != m_Stack->window())
         return;
+    // A wait that disables the page takes the focus from its list; the list
+    // gets it back once enabled (see eventFilter), and is still watched.
+    const bool disabled = old && !now && !old->isEnabled() && m_Stack->isAncestorOf(old);
+    m_Disabled = disabled ? old : nullptr;
     QAbstractItemView *list = qobject_cast<QAbstractItemView *>(now);
-    Watch(list && m_Stack->isAncestorOf(list) ? list : nullptr);
+    if (!disabled)
+        Watch(list && m_Stack->isAncestorOf(list) ? list : nullptr);
     if (now && m_Stack->isAncestorOf(now))
         m_bPageFocus = true;
-    else if (old && old->isVisible())
+    else if (old && old->isVisible() && !disabled)
         m_bPageFocus = false; // moved on by the user, not by a control that left
     // The user (or a box) took the focus somewhere while a list waited, or
     // from the list placed.
@@ -97,17 +103,41 @@ void PageFocus::Watch(QAbstractItemView *view)
     if (view == m_Watched)
         return;
     disconnect(m_WatchedRows);
+    disconnect(m_WatchedReset);
+    disconnect(m_WatchedRemoved);
     m_Watched = view;
-    if (view && view->model())
-        m_WatchedRows = connect(view->model(), &QAbstractItemModel::rowsInserted, this, &PageFocus::MarkUnmarked);
+    m_nWatchedRow = -1;
+    QAbstractItemModel *model = view ? view->model() : nullptr;
+    if (!model)
+        return;
+    // The rows of a refill come in parts: one look once they are in.
+    m_WatchedRows =
+        connect(model, &QAbstractItemModel::rowsInserted, this, &PageFocus::MarkUnmarked, Qt::QueuedConnection);
+    // The row the user was on, for the refill to mark again.
+    const auto keep = [this]() {
+        if (m_Watched && m_Watched->currentIndex().isValid())
+            m_nWatchedRow = m_Watched->currentIndex().row();
+    };
+    m_WatchedReset = connect(model, &QAbstractItemModel::modelAboutToBeReset, this, keep);
+    m_WatchedRemoved = connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, keep);
 }
 
 void PageFocus::MarkUnmarked()
 {
     QAbstractItemView *view = m_Watched;
-    if (!view || !view->selectionModel() || view->window()->focusWidget() != view || view->currentIndex().isValid())
+    if (!view || !view->selectionModel() || view->window()->focusWidget() != view)
         return;
-    const QModelIndex mark = ViewCursor::RowStart(view, 0);
+    // A view that gets the focus makes its first row current, unselected,
+    // which paints nothing; the row a refill took goes before it.
+    const QModelIndex current = view->currentIndex();
+    if (m_nWatchedRow < 0 && current.isValid() && view->selectionModel()->isSelected(current))
+        return;
+    const int rows = view->model()->rowCount(view->rootIndex());
+    if (rows == 0)
+        return;
+    const int row = m_nWatchedRow >= 0 ? qMin(m_nWatchedRow, rows - 1) : qMax(current.row(), 0);
+    m_nWatchedRow = -1;
+    const QModelIndex mark = ViewCursor::RowStart(view, row);
     if (mark.isValid())
         view->setCurrentIndex(mark);
 }
@@ -147,6 +177,19 @@ bool PageFocus::eventFilter(QObject *object, QEvent *event)
     }
     if (event->type() != QEvent::Show && event->type() != QEvent::EnabledChange)
         return false;
+    if (m_Disabled && !m_bRestoreQueued && event->type() == QEvent::EnabledChange && widget->isEnabled()
+        && (widget == m_Disabled || widget->isAncestorOf(m_Disabled))) {
+        m_bRestoreQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                m_bRestoreQueued = false;
+                QWidget *back = m_Disabled;
+                if (back && back->isEnabled() && back->isVisible() && !QApplication::focusWidget())
+                    back->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
+    }
     // A widget takes no focus while it is being shown, nor while a wait
     // holds its page disabled: once it is shown and enabled.
     if ((m_Waiting || m_Placed) && !m_bTakeQueued && qobject_cast<QAbstractItemView *>(object)) {

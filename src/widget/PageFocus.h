@@ -88,6 +88,10 @@ private:
     QPointer<QWidget> m_PlacedPage;
     // One look at the page per turn, however many of its lists show.
     bool m_bTakeQueued = false;
+    // The control of the page area a wait took the focus from, by disabling
+    // it or its page, until the focus goes elsewhere.
+    QPointer<QWidget> m_Disabled;
+    bool m_bRestoreQueued = false;
     // The list given the focus, until its first row is marked.
     QPointer<QAbstractItemView> m_Marking;
     QMetaObject::Connection m_RowsIn;
@@ -97,7 +101,11 @@ private:
     int m_LastPressType = 0;
     QPointer<QWidget> m_LastPressAt;
     QPointer<QAbstractItemView> m_Watched;
+    // Its current row before a refill took it, or -1.
+    int m_nWatchedRow = -1;
     QMetaObject::Connection m_WatchedRows;
+    QMetaObject::Connection m_WatchedReset;
+    QMetaObject::Connection m_WatchedRemoved;
 };
 
 #endif // PAGEFOCUS_H

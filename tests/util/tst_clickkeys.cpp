@@ -76,8 +76,8 @@ void TestClickKeys::everyDialogButton_data()
     QTest::newRow("AboutDialog") << plain((AboutDialog *)nullptr);
     QTest::newRow("AddRadioDialog") << plain((AddRadioDialog *)nullptr);
     QTest::newRow("AddShareDialog") << MakeDialog([](QObject *opener) { return new AddShareDialog(*opener); });
-    QTest::newRow("BrowserDialog")
-        << MakeDialog([](QObject *) { return new BrowserDialog(nullptr, "127.0.0.1:9", 0); });
+    QTest::newRow("BrowserDialog") << MakeDialog(
+        [](QObject *) { return new BrowserDialog(nullptr, "127.0.0.1:9", 0); });
     QTest::newRow("CDRipInfoDialog") << plain((CDRipInfoDialog *)nullptr);
     QTest::newRow("ChangeMetaInfoDialog") << plain((ChangeMetaInfoDialog *)nullptr);
     QTest::newRow("CommonDialog") << MakeDialog([](QObject *) { return new CommonDialog(nullptr, "Title", "Text"); });

@@ -1197,6 +1197,10 @@ void TestMainWindowPages::focusAfterPageChange_data()
     QTest::newRow("search: a click on the title, tracks come above") << "search acted click" << false;
     QTest::newRow("search: a click in a menu, tracks come above") << "search acted menu" << false;
 
+    // A box and the reload behind it: the list keeps the focus and marks
+    // the row the user was on again.
+    QTest::newRow("setup: a form's OK reloads the items") << "setup form" << true;
+
     // No page change of the user's, and none at all.
     QTest::newRow("start-up: the device list") << "start" << false;
     QTest::newRow("automatic reconnect: the grid") << "reconnect" << false;
@@ -1475,6 +1479,52 @@ void TestMainWindowPages::focusAfterPageChange()
                                                                             .arg(shown.top())
                                                                             .arg(shown.bottom())
                                                                             .arg(scroll->viewport()->height())));
+    } else if (way == "setup form") {
+        // The second item opens a form once its value is picked.
+        m_Device->SetReply("Setup", "Group",
+                           "{\"success\":true,\"msg\":\"\",\"Result\":["
+                           "{\"ID\":\"AUD_FILTER\",\"Type\":1,\"Keys\":[\"a\",\"b\"],\"Values\":[\"Slow\",\"Fast\"]},"
+                           "{\"ID\":\"AUD_POWERON_VOLUME\",\"Type\":1,\"Values\":[\"Fixed\"]}]}");
+        int sets = 0;
+        m_Device->SetHandler("Setup", "Set", [&](const CJsonNode &) -> QByteArray {
+            if (++sets > 1)
+                return "{\"success\":true,\"msg\":\"\"}";
+            return "{\"success\":true,\"Form\":{\"Title\":\"Vol\",\"Ok\":{\"Action\":1,\"Name\":\"OK\"},"
+                   "\"Cancel\":{\"Action\":4,\"Name\":\"Cancel\"},"
+                   "\"Inputs\":[{\"Type\":3,\"Key\":\"Step\",\"Value\":\"Vol\"}]}}";
+        });
+        m_Dialogs.Otherwise(DialogStandIn::Accept());
+        m_Window->SlotMenuAction(iSideMenu_Setup);
+        SetupWindow *setup = qobject_cast<SetupWindow *>(m_Window->GetStack()->currentWidget());
+        QVERIFY(setup);
+        QListView *groups = setup->GetListSetup()->GetListView();
+        QListView *items = setup->GetListSetup()->GetListViewSub();
+        groups->setFocus(Qt::TabFocusReason);
+        groups->setCurrentIndex(groups->model()->index(0, 0));
+        QTest::keyClick(groups, Qt::Key_Return);
+        QTRY_COMPARE(items->model()->rowCount(), 2);
+        QTest::keyClick(groups, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), items);
+        QTRY_COMPARE(items->currentIndex().row(), 0);
+        QTest::keyClick(items, Qt::Key_Down);
+        QCOMPARE(items->currentIndex().row(), 1);
+        m_Device->ClearBodies();
+        QTest::keyClick(items, Qt::Key_Return);
+        QMenu *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu && !menu->actions().isEmpty());
+        // Its one entry, picked as a test picks a menu's entry (offscreen, a
+        // closed menu keeps the activation, which a desktop gives back).
+        menu->hide();
+        m_Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_Window));
+        QTRY_COMPARE(QApplication::focusWidget(), items);
+        menu->actions().first()->trigger();
+        QTRY_COMPARE(Bodies("{\"Cmd0\":\"Setup\",\"Cmd1\":\"Group\"").size(), 1);
+        QCOMPARE(m_Dialogs.seen, QStringList{"PowerOnVolumeDialog"});
+        QTRY_COMPARE(items->model()->rowCount(), 2);
+        QTRY_COMPARE(QApplication::focusWidget(), items);
+        QTRY_COMPARE(items->currentIndex().row(), 1);
+        QVERIFY(items->selectionModel()->isSelected(items->currentIndex()));
     } else if (way == "search no album") {
         TopWindow *top = m_Window->GetTopWindow();
         top->GetBtnSearch()->click();
