@@ -318,7 +318,7 @@ void BrowserManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
         break;
     case BROWSER_CATEGORY_LIST:
     case BROWSER_SMB_SERVER:
-        m_NodeList = NodeList(node);
+        m_NodeList = NodeList(node, QString("Result"), nCmdID == BROWSER_SMB_SERVER ? kMaxShares : -1);
         if (!m_NodeList.isEmpty()) {
             if (nCmdID == BROWSER_CATEGORY_LIST)
                 emit SigRespCategoryList(m_NodeList);
@@ -327,10 +327,10 @@ void BrowserManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
         }
         break;
     case BROWSER_SMB_WORKGROUP:
-        emit SigRespSMBWorkGroup(node.GetStringList("Result"));
+        emit SigRespSMBWorkGroup(node.GetStringList("Result").mid(0, kMaxShares));
         break;
     case BROWSER_SMB_SHARE:
-        emit SigRespSMBShare(node.GetStringList("Result"));
+        emit SigRespSMBShare(node.GetStringList("Result").mid(0, kMaxShares));
         break;
     case BROWSER_SMB_INFO:
         emit SigRespSMBInfo(node);

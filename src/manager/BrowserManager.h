@@ -18,6 +18,10 @@ public:
     explicit BrowserManager(QObject *parent);
     ~BrowserManager() override;
 
+    // The most workgroups, servers or shares a network list takes: a
+    // network has a few, and each is an entry of the share dialog.
+    static constexpr int kMaxShares = 256;
+
     bool GetSubDir() const { return m_bSubDir; }
     void SetSubDir(bool subDir) { m_bSubDir = subDir; }
     bool GetOverwrite() const { return m_bOverwrite; }

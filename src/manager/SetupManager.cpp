@@ -43,7 +43,7 @@ void SetupManager::SlotRespInfo(QString json, int nCmdID)
 
     switch (nCmdID) {
     case SETUP_GROUP: {
-        QList<CJsonNode> rows = NodeList(node);
+        QList<CJsonNode> rows = NodeList(node, QString("Result"), kMaxItems);
         if (rows.isEmpty())
             emit SigRespError(ShortMsg(msg));
         else

@@ -14,6 +14,10 @@ class SetupManager : public BaseManager
 public:
     explicit SetupManager(QObject *parent);
 
+    // The most items a setup group takes: a group lists a few dozen
+    // settings, each a row of the setup page.
+    static constexpr int kMaxItems = 1000;
+
     void RequestGroup(int eventID, QString id);
     void RequestSet(CJsonNode node);
     void RequestSetVolume(int eventID, int volume);

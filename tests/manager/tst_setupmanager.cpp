@@ -65,6 +65,9 @@ void TestSetupManager::replies_data()
     QTest::addColumn<QString>("trace");
     QTest::newRow("group") << 0 << QByteArray(R"({"success":true,"Result":[{"ID":"a"},{"ID":"b"}]})")
                            << "SigRespGroup(2 rows)";
+    QTest::newRow("group longer than a group takes")
+        << 0 << "{\"success\":true,\"Result\":[" + QByteArray("{},").repeated(SetupManager::kMaxItems) + "{}]}"
+        << QString("SigRespGroup(%1 rows)").arg(SetupManager::kMaxItems);
     QTest::newRow("empty group is an error")
         << 0 << QByteArray(R"({"success":true,"msg":"empty","Result":[]})") << "SigRespError(empty)";
     QTest::newRow("group without rows or msg") << 0 << QByteArray(R"({"success":true})") << "SigRespError()";
