@@ -529,7 +529,7 @@ int Bombs()
 // Fine grain at high quality: a photo's JPEG of about 8 MB.
 QByteArray EightMegabyteCover()
 {
-    return GrainyJpeg(6000, 5, 26, 0xf, 24, false, 92);
+    return GrainyJpeg(6000, 5, 26, 0xf, 24, false, 88);
 }
 
 int SixLarge()

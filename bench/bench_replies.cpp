@@ -3,7 +3,7 @@
 // the same reply parsed on the spot and its rows copied whole, as before
 // replies went to the worker and copies shared their rows.
 // Usage: bench_replies all [ROWS] [oneturn|bare] [unbounded] | append | hostile |
-//                      hostile_inline | heaviest | heaviest_text | nested
+//                      hostile_inline | heaviest | heaviest_text | nested | six_gzip
 //   all      "All" over ROWS albums (31,006) into a grid until its last row is
 //            in: longest gap (5 ms probe), peak memory and what it added per
 //            row; oneturn builds every row in the turn of the answer, as
@@ -28,8 +28,12 @@
 //            million {} rows), whose handler, holding its node, asks another
 //            of the same, as the start-up asks the classify lists from the
 //            overview's: peak memory, and whether the second was answered
+//   six_gzip six gzip answers in chunks (16 MiB of text each) read at once:
+//            the longest turn of the loop, and the most CPU within one
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
@@ -323,6 +327,37 @@ int main(int argc, char *argv[])
             return 1;
         BenchUtil::Print("replies_nested_peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
         BenchUtil::Print("replies_nested_second_answered", answers - 1);
+    } else if (mode == "six_gzip") {
+        TestDevice device;
+        device.SetFault(TestDevice::FaultFlood);
+        device.SetFlood(16 * 1024 * 1024, TestDevice::FramingGzipChunked);
+        QNetworkAccessManager manager;
+        QList<ReplyBody::Sent> sent;
+        GapMeter probe(0);
+        probe.Start();
+        for (int i = 0; i < 6; ++i)
+            sent << ReplyBody::Post(&manager, QNetworkRequest(QUrl("http://" + device.Addr())), "{\"Cmd0\":\"Flood\"}",
+                                    TCPClient::kMaxCommandBytes, 60000);
+        QElapsedTimer clock;
+        clock.start();
+        const auto done = [&sent]() {
+            for (const ReplyBody::Sent &one : sent)
+                if (!one.Done())
+                    return false;
+            return true;
+        };
+        while (!done() && clock.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const double gap = probe.Stop();
+        if (!done())
+            return 1;
+        int whole = 0;
+        for (const ReplyBody::Sent &one : sent)
+            whole += one.Take().data.size() > 16 * 1024 * 1024 - 64 ? 1 : 0;
+        BenchUtil::Print("replies_six_gzip_ms", clock.elapsed());
+        BenchUtil::Print("replies_six_gzip_gap_ms", gap);
+        BenchUtil::Print("replies_six_gzip_busy_ms", probe.LongestBusy());
+        BenchUtil::Print("replies_six_gzip_whole", whole);
     } else if (mode == "heaviest_text") {
         // One text as long as the byte bound lets through.
         const qint64 bytes = TCPClient::kMaxCommandBytes - 64;

@@ -444,6 +444,13 @@ ReplyBody::Taken Reader::Take()
     }
     const QVariant direct = m_pReply->attribute(QNetworkRequest::DownloadBufferAttribute);
     if (direct.isValid()) {
+        // Claimed at its head; a head told before the buffer was made is
+        // claimed here.
+        if (!taken.claim->Hold(TellsLength())) {
+            taken = ReplyBody::Taken();
+            taken.Fail(ReplyGuard::TooLarge);
+            return taken;
+        }
         taken.storage = direct.value<QSharedPointer<char>>();
         taken.data = QByteArray::fromRawData(taken.storage.data(), TellsLength());
         return taken;
