@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QPluginLoader>
+#include <QPointer>
 #include <QUrl>
 
 #include "dialog/CommonDialog.h"
@@ -22,10 +23,11 @@ QString &ModuleFolder()
 // the next login.
 WebLoginModule *LoadModule(const QString &file)
 {
-    static QHash<QString, QPluginLoader *> loaders;
-    QPluginLoader *&loader = loaders[file];
+    // The application owns the loaders, so they go with it.
+    static QHash<QString, QPointer<QPluginLoader>> loaders;
+    QPointer<QPluginLoader> &loader = loaders[file];
     if (!loader)
-        loader = new QPluginLoader(file);
+        loader = new QPluginLoader(file, QCoreApplication::instance());
     WebLoginModule *module = qobject_cast<WebLoginModule *>(loader->instance());
     if (!module)
         LogWarning("the web login module is not there [%s]", loader->errorString().toUtf8().constData());
