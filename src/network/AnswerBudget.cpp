@@ -53,6 +53,11 @@ qint64 AnswerBudget::HeldByImages()
     return g_HeldByImages.load();
 }
 
+qint64 AnswerBudget::ImageBytes()
+{
+    return g_ImageBytes.load();
+}
+
 void AnswerBudget::SetLimits(qint64 maxBytes, qint64 imageBytes)
 {
     g_MaxBytes = maxBytes > 0 ? maxBytes : kMaxBytes;

@@ -54,6 +54,8 @@ public:
     // What the claims hold now, all of them or those of images.
     static qint64 Held();
     static qint64 HeldByImages();
+    // The images' share now (kImageBytes unless a test set another).
+    static qint64 ImageBytes();
 
     // Test seam: a smaller budget (0, 0: the deliberate one).
     static void SetLimits(qint64 maxBytes, qint64 imageBytes);

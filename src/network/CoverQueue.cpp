@@ -1,5 +1,6 @@
 #include "network/CoverQueue.h"
 
+#include "network/AnswerBudget.h"
 #include "network/CoverStore.h"
 #include "network/ReplyBody.h"
 #include "network/ReplyGuard.h"
@@ -341,12 +342,19 @@ bool CoverQueue::MakeRoom()
     // Bodies in memory stay bounded: those on the wire and those fetched. A
     // fetch takes the place of one no row waits for: a kept body first, then
     // the oldest waiting to be stored for rows scrolled away. A hidden view's
-    // wait for a decoder instead: Back would ask them again.
+    // wait for a decoder instead: Back would ask them again. A kept body
+    // also gives its place up while the images' bodies hold more than half
+    // their budget: kept, it would have the fetch refused as too large.
     const int bodies = kMaxInFlight + kMaxFetched;
     const auto full = [this, bodies]() {
         const int fetched = CoverStore::Waiting(this) + m_Held.size();
         return fetched >= kMaxFetched || fetched + m_OnWire.size() >= bodies;
     };
+    while (!m_Held.isEmpty() && AnswerBudget::HeldByImages() > AnswerBudget::ImageBytes() / 2) {
+        Job *old = m_Held.first();
+        Remove(old);
+        Stop(old);
+    }
     if (!full())
         return true;
     QMap<quint64, QString> kept; // by age

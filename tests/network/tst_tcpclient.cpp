@@ -157,6 +157,7 @@ private slots:
     void hiddenViewsCoversFinished();
     void fetchedCoverKeptForTheNextAsker_data();
     void fetchedCoverKeptForTheNextAsker();
+    void keptBodyGivesItsShareToAFetch();
     void parkedCoverJoinedIsAnswered();
 
 private:
@@ -2511,6 +2512,48 @@ void TestTCPClient::hiddenViewsCoversFinished()
         QCOMPARE(device.ImagePaths().count(QString("/Album/%1").arg(id)), 1);
     client.AbortCovers();
     QVERIFY(TestUtil::CoversSettled());
+}
+
+void TestTCPClient::keptBodyGivesItsShareToAFetch()
+{
+    // A body kept undecoded for the next asker holds its part of the images'
+    // budget: a fetch gives it up first rather than be refused while it stays.
+    const QByteArray small = TestDevice::MakeImage("small", "JPG", 16);
+    const QByteArray big = TestDevice::MakeImage("big", "JPG", 1200);
+    QVERIFY(big.size() > 2 * (small.size() + 1024));
+    AnswerBudget::SetLimits(0, big.size() + small.size() + 1024);
+    const auto limits = qScopeGuard([]() { AnswerBudget::SetLimits(0, 0); });
+    TestDevice device;
+    device.SetImage("Small/0", small);
+    device.SetImage("Big/0", big);
+    device.SetImage("Big/1", big);
+    QThreadPool *pool = WorkerPool::Pool(WorkerPool::Covers);
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    const auto restore = qScopeGuard([pool, threads]() { pool->setMaxThreadCount(threads); });
+    CoverQueue *queue = CoverQueue::Instance();
+    {
+        DecodeGate gate;
+        TCPClient decoding;
+        QObject decodingView;
+        AskRow(decoding, &decodingView, device.ImageAddr("Small/0"), 0);
+        QTRY_COMPARE(int(gate.entered.available()), 1);
+        // Fetched while the decoder is busy, and its asker gone: kept.
+        auto left = std::make_unique<TCPClient>();
+        QObject leftView;
+        AskRow(*left, &leftView, device.ImageAddr("Big/0"), 0);
+        QTRY_COMPARE(CoverStore::Waiting(queue), 1);
+        left.reset();
+        gate.release.release(1000);
+        QTRY_COMPARE(AnswerBudget::HeldByImages(), qint64(big.size()));
+    }
+    TCPClient next;
+    QObject nextView;
+    QSignalSpy rows(&next, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    AskRow(next, &nextView, device.ImageAddr("Big/1"), 0);
+    QTRY_COMPARE(rows.count(), 1);
+    QVERIFY(TestUtil::CoversSettled());
+    QCOMPARE(AnswerBudget::HeldByImages(), qint64(0));
 }
 
 void TestTCPClient::fetchedCoverKeptForTheNextAsker_data()
