@@ -110,9 +110,23 @@ void PageFocus::Watch(QAbstractItemView *view)
     QAbstractItemModel *model = view ? view->model() : nullptr;
     if (!model)
         return;
-    // The rows of a refill come in parts: one look once they are in.
-    m_WatchedRows =
-        connect(model, &QAbstractItemModel::rowsInserted, this, &PageFocus::MarkUnmarked, Qt::QueuedConnection);
+    // The rows of a refill come in parts, often one by one: one look once
+    // they are in, and none while a row is marked.
+    m_WatchedRows = connect(model, &QAbstractItemModel::rowsInserted, this, [this]() {
+        QAbstractItemView *watched = m_Watched;
+        if (m_bMarkQueued || !watched || watched->window()->focusWidget() != watched
+            || (m_nWatchedRow < 0 && watched->selectionModel()
+                && watched->selectionModel()->isSelected(watched->currentIndex())))
+            return;
+        m_bMarkQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this]() {
+                m_bMarkQueued = false;
+                MarkUnmarked();
+            },
+            Qt::QueuedConnection);
+    });
     // The row the user was on, for the refill to mark again.
     const auto keep = [this]() {
         if (m_Watched && m_Watched->currentIndex().isValid())

@@ -103,6 +103,7 @@ private:
     QPointer<QAbstractItemView> m_Watched;
     // Its current row before a refill took it, or -1.
     int m_nWatchedRow = -1;
+    bool m_bMarkQueued = false;
     QMetaObject::Connection m_WatchedRows;
     QMetaObject::Connection m_WatchedReset;
     QMetaObject::Connection m_WatchedRemoved;

@@ -1200,10 +1200,12 @@ void TestMainWindowPages::focusAfterPageChange_data()
     // A box and the reload behind it: the list keeps the focus and marks
     // the row the user was on again.
     QTest::newRow("setup: a form's OK reloads the items") << "setup form" << true;
+    QTest::newRow("internet service: the login box, then the service") << "login" << true;
 
     // No page change of the user's, and none at all.
     QTest::newRow("start-up: the device list") << "start" << false;
     QTest::newRow("automatic reconnect: the grid") << "reconnect" << false;
+    QTest::newRow("automatic reconnect: the albums as a table") << "reconnect table" << false;
 }
 
 void TestMainWindowPages::focusAfterPageChange()
@@ -1233,12 +1235,14 @@ void TestMainWindowPages::focusAfterPageChange()
         return QString(m_Window->GetStack()->currentWidget()->metaObject()->className());
     };
 
-    if (way == "start" || way == "reconnect") {
-        if (way == "reconnect") {
+    if (way == "start" || way.startsWith("reconnect")) {
+        if (way.startsWith("reconnect")) {
             // The device picked last time announces itself.
             delete m_Window;
             SettingIO settings;
             settings.setValue("MainWindow/recent_device", MAC);
+            if (way == "reconnect table")
+                settings.setValue("MusicDB/resize_item_value", 50);
             m_Window = new MainWindow;
             m_Window->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_Window));
@@ -1258,6 +1262,7 @@ void TestMainWindowPages::focusAfterPageChange()
         QTRY_COMPARE(m_Window->GetEventID(), 7);
         QTRY_VERIFY(m_Window->GetStack()->currentWidget() != m_Window->GetDeviceListWindow());
         QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        QCOMPARE(qobject_cast<QTableView *>(pageList()) != nullptr, way == "reconnect table");
         NextRowThenReturn();
         return;
     }
@@ -1479,6 +1484,36 @@ void TestMainWindowPages::focusAfterPageChange()
                                                                             .arg(shown.top())
                                                                             .arg(shown.bottom())
                                                                             .arg(scroll->viewport()->height())));
+    } else if (way == "login") {
+        m_Device->SetHandler("Qobuz", "Login", [](const CJsonNode &request) -> QByteArray {
+            if (request.GetString("Pass") == "right")
+                return "{\"success\":true,\"msg\":\"\"}";
+            return "{\"success\":true,\"Login\":\"TRUE\",\"User\":\"\",\"Pass\":\"\"}";
+        });
+        // Shown and typed into, as a user meets it: the focus goes into the box.
+        m_Dialogs.On("LoginDialog", [](QDialog *dialog) {
+            dialog->show();
+            dialog->activateWindow();
+            QTest::qWaitForWindowActive(dialog);
+            dialog->findChild<QLineEdit *>("lineEditID")->setFocus(Qt::TabFocusReason);
+            const int result = IServiceTestUtil::Login("me", "right")(dialog);
+            dialog->hide();
+            return result;
+        });
+        m_Window->SlotMenuAction(iSideMenu_IService);
+        QWidget *services = m_Window->GetStack()->currentWidget();
+        QAbstractItemView *grid = nullptr;
+        QTRY_VERIFY((grid = shownList()) && grid->model()->rowCount() > 0);
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(m_Dialogs.seen, QStringList{"LoginDialog"});
+        // The box closed: the desktop gives the window its activation back.
+        m_Window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_Window));
+        QTRY_VERIFY(m_Window->GetStack()->currentWidget() != services);
+        QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+        MarkedAsByArrow(pageList());
     } else if (way == "setup form") {
         // The second item opens a form once its value is picked.
         m_Device->SetReply("Setup", "Group",
