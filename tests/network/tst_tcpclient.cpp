@@ -716,6 +716,9 @@ void TestTCPClient::parsedSizeBound()
 
 void TestTCPClient::parsedCostIsWhatTheParserTakes_data()
 {
+#if defined(RYN_SANITIZED) || !defined(__GLIBC__)
+    QSKIP("only glibc's own allocator is priced");
+#endif
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("the program's own album listing") << TestMusicDB::AlbumListing(20000);
     QByteArray objects = "[", arrays = "[", numbers = "[", texts = "{";
@@ -753,6 +756,9 @@ void TestTCPClient::parsedCostIsWhatTheParserTakes()
 
 void TestTCPClient::heldCostIsWhatAReplyHolds_data()
 {
+#if defined(RYN_SANITIZED) || !defined(__GLIBC__)
+    QSKIP("only glibc's own allocator is priced");
+#endif
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("the program's own album listing") << TestMusicDB::AlbumListing(20000);
     QTest::newRow("more empty rows than a list takes") << TestMusicDB::Listing("", "{}", ReplyParser::kMaxRows + 50000);
@@ -1993,7 +1999,7 @@ void TestTCPClient::rowCoversInBackground()
     QFETCH(int, clients);
     QFETCH(int, covers);
     TestDevice device;
-    device.SetImageDelay(1000);
+    device.HoldImages(true);
     std::vector<std::unique_ptr<TCPClient>> owners;
     std::vector<std::unique_ptr<QSignalSpy>> spies;
     for (int c = 0; c < clients; ++c) {
@@ -2009,6 +2015,7 @@ void TestTCPClient::rowCoversInBackground()
     for (const auto &spy : spies)
         QCOMPARE(spy->count(), 0);
     QTRY_COMPARE(device.OpenImageRequests(), 6);
+    device.HoldImages(false);
 
     for (int c = 0; c < clients; ++c) {
         QSignalSpy &spy = *spies[c];

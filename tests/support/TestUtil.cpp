@@ -86,7 +86,7 @@ bool TurnUntil(const std::function<bool()> &done, int timeoutMs)
 
 bool CoversSettled(int timeoutMs)
 {
-    return TurnUntil(
+    return QTest::qWaitFor(
         []() {
             // A decode whose askers are gone may still write its file.
             if (WorkerPool::Pool(WorkerPool::Covers)->activeThreadCount() > 0)
