@@ -237,10 +237,12 @@ void PlayWindow::SetupUi()
     m_BtnVolume->setFixedSize(30, 30);
     m_BtnVolume->setFocusPolicy(Qt::TabFocus);
     m_BtnVolume->setToolTip(tr("Volume"));
+    // The button shows no text: a font of its own would only cost a font
+    // search at start (one more family fontconfig lacks) for its size hint.
     m_BtnVolume->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "btm-btn30-volume-n.png", "btm-btn30-volume-h.png", true)
         + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, "btm-btn30-volume-h.png")
-        + "\nQPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 10pt \"Segoe UI Semilight\";\n}\n");
+        + "\nQPushButton\n{\n\tcolor: rgb(255, 255, 255);\n}\n");
     volume->addWidget(m_BtnVolume);
     layout->addWidget(frameVolume);
 }
