@@ -172,21 +172,23 @@ void PlayWindow::SetupUi()
     buttons->setContentsMargins(0, 10, 0, 10);
     buttons->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     // Buttons take focus by Tab only, so a click leaves the focus where it was.
-    auto makeButton = [&](const char *name, int size, const QString &image, const QString &tip) {
+    auto makeButton = [&](const char *name, int size, const QString &tip) {
         QPushButton *button = new QPushButton(player);
         button->setObjectName(name);
         button->setFixedSize(size, size);
         button->setFocusPolicy(Qt::TabFocus);
         button->setToolTip(tip);
-        button->setStyleSheet(ImageButtonSheet(image));
         buttons->addWidget(button);
         return button;
     };
-    m_BtnPrev = makeButton("btnPrev", 26, "btm-btn26-rew", tr("Previous"));
-    m_BtnPlay = makeButton("btnPlay", 30, "btm-btn40-play", tr("Play or pause"));
-    m_BtnStop = makeButton("btnStop", 30, "btm-btn40-stop", tr("Stop"));
-    m_BtnNext = makeButton("btnNext", 26, "btm-btn26-ff", tr("Next"));
-    m_BtnRandom = makeButton("btnRandom", 26, "btm-btn26-random", tr("Repeat mode"));
+    // Stop is the one button the idle bar shows; the others get their
+    // images when something first plays (see SetTransportLook).
+    m_BtnPrev = makeButton("btnPrev", 26, tr("Previous"));
+    m_BtnPlay = makeButton("btnPlay", 30, tr("Play or pause"));
+    m_BtnStop = makeButton("btnStop", 30, tr("Stop"));
+    m_BtnStop->setStyleSheet(ImageButtonSheet("btm-btn40-stop"));
+    m_BtnNext = makeButton("btnNext", 26, tr("Next"));
+    m_BtnRandom = makeButton("btnRandom", 26, tr("Repeat mode"));
     buttons->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     rows->addLayout(buttons);
 
@@ -247,6 +249,15 @@ void PlayWindow::SetupUi()
     layout->addWidget(frameVolume);
 }
 
+void PlayWindow::SetTransportLook(QPushButton *button, const QString &sheet)
+{
+    // Qt polishes a hidden child with its parent, images and all: a sheet
+    // set before the first play would be read at start for buttons the idle
+    // bar never shows.
+    if (m_bTransportStyled)
+        WidgetLook::SetStyleSheet(button, sheet);
+}
+
 void PlayWindow::SetAddr(QString addr)
 {
     m_pMgr->SetAddr(addr);
@@ -298,6 +309,11 @@ void PlayWindow::DoNowPlay(CJsonNode node)
     const bool radio = InList(m_Src, RadioSources());
     const bool service = InList(m_Src, ServiceSources());
 
+    if (!m_bTransportStyled) {
+        m_bTransportStyled = true;
+        SetTransportLook(m_BtnPrev, ImageButtonSheet("btm-btn26-rew"));
+        SetTransportLook(m_BtnNext, ImageButtonSheet("btm-btn26-ff"));
+    }
     // Each control is set once, to what this event makes it: a device
     // repeats its state many times a second, and a control shown and hidden
     // again, or given its style sheet again, costs a relayout or a repolish.
@@ -405,7 +421,7 @@ void PlayWindow::StopTimer()
 
 void PlayWindow::UpdatePlayButton()
 {
-    WidgetLook::SetStyleSheet(m_BtnPlay, ImageButtonSheet(m_bPause ? "btm-btn40-play" : "btm-btn40-pause"));
+    SetTransportLook(m_BtnPlay, ImageButtonSheet(m_bPause ? "btm-btn40-play" : "btm-btn40-pause"));
     StopTimer();
     if (!m_bPause) {
         m_pTimer = new QTimer(this);
@@ -432,20 +448,18 @@ void PlayWindow::ShowRandomButton()
 {
     if (!m_bRecordable) {
         const QString hover = ResourceName(RepeatModeImage(m_nRepeatMode, true));
-        WidgetLook::SetStyleSheet(
-            m_BtnRandom,
-            StyleSheetUtil::HoverImage("QPushButton", ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
-                + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, hover));
+        SetTransportLook(m_BtnRandom, StyleSheetUtil::HoverImage(
+                                          "QPushButton", ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
+                                          + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, hover));
         WidgetLook::SetToolTip(m_BtnRandom, tr("Repeat mode"));
         return;
     }
     WidgetLook::SetToolTip(m_BtnRandom, tr("Record"));
-    WidgetLook::SetStyleSheet(
-        m_BtnRandom,
-        m_bRecord
-            ? StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png")
-            : StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png", "internets-btn28-record-h.png")
-                  + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, "internets-btn28-record-h.png"));
+    SetTransportLook(m_BtnRandom, m_bRecord ? StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png")
+                                            : StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png",
+                                                                         "internets-btn28-record-h.png")
+                                                  + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar,
+                                                                          "internets-btn28-record-h.png"));
 }
 
 void PlayWindow::ClearPlayInfo()
