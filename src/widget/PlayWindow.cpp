@@ -172,21 +172,23 @@ void PlayWindow::SetupUi()
     buttons->setContentsMargins(0, 10, 0, 10);
     buttons->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     // Buttons take focus by Tab only, so a click leaves the focus where it was.
-    auto makeButton = [&](const char *name, int size, const QString &image, const QString &tip) {
+    auto makeButton = [&](const char *name, int size, const QString &tip) {
         QPushButton *button = new QPushButton(player);
         button->setObjectName(name);
         button->setFixedSize(size, size);
         button->setFocusPolicy(Qt::TabFocus);
         button->setToolTip(tip);
-        button->setStyleSheet(ImageButtonSheet(image));
         buttons->addWidget(button);
         return button;
     };
-    m_BtnPrev = makeButton("btnPrev", 26, "btm-btn26-rew", tr("Previous"));
-    m_BtnPlay = makeButton("btnPlay", 30, "btm-btn40-play", tr("Play or pause"));
-    m_BtnStop = makeButton("btnStop", 30, "btm-btn40-stop", tr("Stop"));
-    m_BtnNext = makeButton("btnNext", 26, "btm-btn26-ff", tr("Next"));
-    m_BtnRandom = makeButton("btnRandom", 26, "btm-btn26-random", tr("Repeat mode"));
+    // Stop is the one button the idle bar shows; the others get their
+    // images when something first plays (see SetTransportLook).
+    m_BtnPrev = makeButton("btnPrev", 26, tr("Previous"));
+    m_BtnPlay = makeButton("btnPlay", 30, tr("Play or pause"));
+    m_BtnStop = makeButton("btnStop", 30, tr("Stop"));
+    m_BtnStop->setStyleSheet(ImageButtonSheet("btm-btn40-stop"));
+    m_BtnNext = makeButton("btnNext", 26, tr("Next"));
+    m_BtnRandom = makeButton("btnRandom", 26, tr("Repeat mode"));
     buttons->addItem(new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum));
     rows->addLayout(buttons);
 
@@ -237,12 +239,23 @@ void PlayWindow::SetupUi()
     m_BtnVolume->setFixedSize(30, 30);
     m_BtnVolume->setFocusPolicy(Qt::TabFocus);
     m_BtnVolume->setToolTip(tr("Volume"));
+    // The button shows no text: a font of its own would only cost a font
+    // search at start (one more family fontconfig lacks) for its size hint.
     m_BtnVolume->setStyleSheet(
         StyleSheetUtil::HoverImage("QPushButton", "btm-btn30-volume-n.png", "btm-btn30-volume-h.png", true)
         + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, "btm-btn30-volume-h.png")
-        + "\nQPushButton\n{\n\tcolor: rgb(255, 255, 255);\n\tfont: 10pt \"Segoe UI Semilight\";\n}\n");
+        + "\nQPushButton\n{\n\tcolor: rgb(255, 255, 255);\n}\n");
     volume->addWidget(m_BtnVolume);
     layout->addWidget(frameVolume);
+}
+
+void PlayWindow::SetTransportLook(QPushButton *button, const QString &sheet)
+{
+    // Qt polishes a hidden child with its parent, images and all: a sheet
+    // set before the first play would be read at start for buttons the idle
+    // bar never shows.
+    if (m_bTransportStyled)
+        WidgetLook::SetStyleSheet(button, sheet);
 }
 
 void PlayWindow::SetAddr(QString addr)
@@ -296,6 +309,11 @@ void PlayWindow::DoNowPlay(CJsonNode node)
     const bool radio = InList(m_Src, RadioSources());
     const bool service = InList(m_Src, ServiceSources());
 
+    if (!m_bTransportStyled) {
+        m_bTransportStyled = true;
+        SetTransportLook(m_BtnPrev, ImageButtonSheet("btm-btn26-rew"));
+        SetTransportLook(m_BtnNext, ImageButtonSheet("btm-btn26-ff"));
+    }
     // Each control is set once, to what this event makes it: a device
     // repeats its state many times a second, and a control shown and hidden
     // again, or given its style sheet again, costs a relayout or a repolish.
@@ -403,7 +421,7 @@ void PlayWindow::StopTimer()
 
 void PlayWindow::UpdatePlayButton()
 {
-    WidgetLook::SetStyleSheet(m_BtnPlay, ImageButtonSheet(m_bPause ? "btm-btn40-play" : "btm-btn40-pause"));
+    SetTransportLook(m_BtnPlay, ImageButtonSheet(m_bPause ? "btm-btn40-play" : "btm-btn40-pause"));
     StopTimer();
     if (!m_bPause) {
         m_pTimer = new QTimer(this);
@@ -430,20 +448,18 @@ void PlayWindow::ShowRandomButton()
 {
     if (!m_bRecordable) {
         const QString hover = ResourceName(RepeatModeImage(m_nRepeatMode, true));
-        WidgetLook::SetStyleSheet(
-            m_BtnRandom,
-            StyleSheetUtil::HoverImage("QPushButton", ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
-                + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, hover));
+        SetTransportLook(m_BtnRandom, StyleSheetUtil::HoverImage(
+                                          "QPushButton", ResourceName(RepeatModeImage(m_nRepeatMode, false)), hover)
+                                          + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, hover));
         WidgetLook::SetToolTip(m_BtnRandom, tr("Repeat mode"));
         return;
     }
     WidgetLook::SetToolTip(m_BtnRandom, tr("Record"));
-    WidgetLook::SetStyleSheet(
-        m_BtnRandom,
-        m_bRecord
-            ? StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png")
-            : StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png", "internets-btn28-record-h.png")
-                  + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar, "internets-btn28-record-h.png"));
+    SetTransportLook(m_BtnRandom, m_bRecord ? StyleSheetUtil::SingleImage("QPushButton", "internets-btn28-record-u.png")
+                                            : StyleSheetUtil::HoverImage("QPushButton", "internets-btn28-record-n.png",
+                                                                         "internets-btn28-record-h.png")
+                                                  + FocusLook::ButtonRule("QPushButton", FocusLook::Ground::Bar,
+                                                                          "internets-btn28-record-h.png"));
 }
 
 void PlayWindow::ClearPlayInfo()

@@ -84,6 +84,9 @@ private:
     void SetVolumeText(int value);
     void StopTimer();
     void SetIdle();
+    // The style sheet of a button the idle bar hides (all but Stop); none is
+    // set before something first plays.
+    void SetTransportLook(QPushButton *button, const QString &sheet);
 
     PlayManager *m_pMgr = nullptr;
     FormCoverArt *m_pFormCoverArt = nullptr;
@@ -118,6 +121,7 @@ private:
     QString m_Top;
 
     bool m_bPause = true;
+    bool m_bTransportStyled = false;
 
     QFrame *m_FrameFormCoverArt = nullptr;
     QFrame *m_FrameFormTitle = nullptr;

@@ -179,6 +179,10 @@ void TestPlayWindow::layoutBySource()
     const QString cover = m_Device->ImageAddr(QString("Album/%1").arg(qHash(src)));
     m_Window->SlotEventNowPlay(Event(Playing(src, ",\"CoverArt\":\"" + cover + "\"")));
     QCOMPARE(Visible(), visible);
+    // The idle bar's hidden buttons get their images only now.
+    for (const char *name : {"btnPrev", "btnPlay", "btnStop", "btnNext", "btnRandom"})
+        if (Button(name)->isVisible())
+            QVERIFY2(Button(name)->styleSheet().contains("-n.png"), name);
     QLabel *sub = m_Window->findChild<QLabel *>("labelSubtitle");
     // A source without a second line leaves the blank one of the idle bar.
     QCOMPARE(sub->text().trimmed(), subtitle);
