@@ -1200,7 +1200,10 @@ def render(entry, scale):
 
 def save(im, path):
     # A palette keeps these flat drawings small; alpha survives in the palette.
+    # Keep only the entries in use: the program decodes every entry of a
+    # palette, and few colours also allow fewer bits per pixel.
     q = im.quantize(colors=256, method=Image.Quantize.FASTOCTREE)
+    q = q.remap_palette(sorted(i for _, i in q.getcolors(256)))
     q.save(path, optimize=True)
 
 
