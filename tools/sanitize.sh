@@ -7,8 +7,13 @@ SRC_DIR="$(pwd)"
 BUILD_DIR="${ASAN_BUILD_DIR:-build-asan}"
 # -g: a report names the file and line of every frame.
 FLAGS="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# LeakSanitizer's walk of dynamically allocated TLS can crash at exit
+# ("Tracer caught signal 11") when a library with TLS of its own was loaded
+# by a Qt plugin after start: libjpeg by the JPEG image plugin, libsystemd
+# by D-Bus. Linked in, their TLS is static and walked safely.
+TLS_LIBS="-Wl,--no-as-needed -l:libjpeg.so.62 -l:libsystemd.so.0 -Wl,--as-needed"
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$FLAGS" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined $TLS_LIBS"
 cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
 cd "$BUILD_DIR"
 export UBSAN_OPTIONS="print_stacktrace=1"
