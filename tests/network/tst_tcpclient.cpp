@@ -41,6 +41,24 @@
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
+
+namespace {
+// What glibc hands out for text while it is held as UTF-16, parsed and
+// listed as a reply's handlers get it; its bytes are the caller's.
+qint64 HeldForHandlers(const QByteArray &text, int *rowCount = nullptr)
+{
+    const struct mallinfo2 before = mallinfo2();
+    const QString utf16 = QString::fromUtf8(text);
+    CJsonNode node;
+    if (!node.SetUtf8Content(text))
+        return -1;
+    const QList<CJsonNode> rows = node.GetArray("Result").Elements(ReplyParser::kMaxRows);
+    const struct mallinfo2 after = mallinfo2();
+    if (rowCount)
+        *rowCount = rows.size();
+    return qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd);
+}
+} // namespace
 #endif
 
 // Every sync of this process to the disk is counted: storing a cover must
@@ -776,13 +794,8 @@ void TestTCPClient::heldCostIsWhatAReplyHolds()
     // and as UTF-16, the parsed values and the listed rows.
     QFETCH(QByteArray, text);
     const qint64 cost = ReplyParser::HeldCost(text, LLONG_MAX);
-    const struct mallinfo2 before = mallinfo2();
-    const QString utf16 = QString::fromUtf8(text);
-    CJsonNode node;
-    QVERIFY(node.SetUtf8Content(text));
-    const QList<CJsonNode> rows = node.GetArray("Result").Elements(ReplyParser::kMaxRows);
-    const struct mallinfo2 after = mallinfo2();
-    const qint64 taken = qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd);
+    const qint64 taken = HeldForHandlers(text);
+    QVERIFY(taken >= 0);
     QVERIFY2(cost >= taken + text.size() && cost <= taken + text.size() + taken / 50,
              qPrintable(QString("cost %1, taken %2, text %3").arg(cost).arg(taken).arg(text.size())));
 #endif
@@ -814,18 +827,15 @@ void TestTCPClient::heldBoundIsTheLongestListing()
     const QByteArray text = listing(longest, 0);
     QVERIFY(text.size() <= TCPClient::kMaxCommandBytes);
     const qint64 cost = ReplyParser::HeldCost(text, LLONG_MAX);
-    const struct mallinfo2 before = mallinfo2();
-    const QString utf16 = QString::fromUtf8(text);
-    CJsonNode node;
-    QVERIFY(node.SetUtf8Content(text));
-    const QList<CJsonNode> rows = node.GetArray("Result").Elements(ReplyParser::kMaxRows);
-    const struct mallinfo2 after = mallinfo2();
-    const qint64 held = qint64(after.uordblks + after.hblkhd) - qint64(before.uordblks + before.hblkhd) + text.size();
+    int rowCount = 0;
+    const qint64 taken = HeldForHandlers(text, &rowCount);
+    QVERIFY(taken >= 0);
+    const qint64 held = taken + text.size();
     const QString figures = QString("%1 rows hold %2 bytes, reckoned %3").arg(longest).arg(held).arg(cost);
     QVERIFY2(held <= cost && cost <= ReplyParser::kMaxParsedBytes, qPrintable(figures));
     if (heaviest)
         QVERIFY2(ReplyParser::kMaxParsedBytes - held < 16 * 1024 * 1024, qPrintable(figures));
-    QCOMPARE(rows.size(), longest);
+    QCOMPARE(rowCount, longest);
 #endif
 }
 

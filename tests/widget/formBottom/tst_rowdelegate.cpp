@@ -68,6 +68,17 @@ void Worst(const QImage &image, const QRect &rect, QRgb ground, double *worst, Q
     }
 }
 
+// Two rows of row's data, so one can be marked beside one that is not.
+void FillTwoRows(QStandardItemModel &model, const Row &row)
+{
+    for (int i = 0; i < 2; ++i) {
+        auto *item = new QStandardItem;
+        for (auto it = row.data.cbegin(); it != row.data.cend(); ++it)
+            item->setData(it.value(), it.key());
+        model.appendRow(item);
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Row)
@@ -236,12 +247,7 @@ void TestRowDelegate::selectedRowReads()
     auto *other = new QListView(&window);
     std::unique_ptr<QAbstractItemDelegate> delegate(row.delegate());
     QStandardItemModel model;
-    for (int i = 0; i < 2; ++i) {
-        auto *item = new QStandardItem;
-        for (auto it = row.data.cbegin(); it != row.data.cend(); ++it)
-            item->setData(it.value(), it.key());
-        model.appendRow(item);
-    }
+    FillTwoRows(model, row);
     view->setViewMode(row.mode);
     view->setGridSize(row.mode == QListView::IconMode ? row.size : QSize());
     view->setItemDelegate(delegate.get());
@@ -338,12 +344,7 @@ void TestRowDelegate::onlyFocusedListLooksFocused()
     QWidget window;
     std::unique_ptr<QAbstractItemDelegate> delegate(row.delegate());
     QStandardItemModel model;
-    for (int i = 0; i < 2; ++i) {
-        auto *item = new QStandardItem;
-        for (auto it = row.data.cbegin(); it != row.data.cend(); ++it)
-            item->setData(it.value(), it.key());
-        model.appendRow(item);
-    }
+    FillTwoRows(model, row);
     QListView *views[2];
     for (int i = 0; i < 2; ++i) {
         views[i] = new QListView(&window);
