@@ -634,7 +634,21 @@ void TestItemViewBase::rowsOffScreenWaitUnfetched()
     // Scrolled on before their turn: those rows are not fetched.
     QScrollBar *bar = view.GetListView()->verticalScrollBar();
     bar->setValue(1000);
+    // The covers that left the wire are stored for the rows' way back before
+    // the screen's come: a screen's fetch may take the place of one still
+    // waiting for a decoder, and slow decoders would have it fetched again.
+    for (int row = 100; row < 110; ++row)
+        device.HoldImage(QString("/Album/%1").arg(row + 1));
     device.HoldImages(false);
+    const auto stored = [](int first, int last) {
+        for (int row = first; row <= last; ++row)
+            if (!QFile::exists(UtilQuillmer::GetCoverArtDir() + QString("/Album_%1.jpg").arg(row + 1)))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(stored(0, 5), 10000);
+    for (int row = 100; row < 110; ++row)
+        device.ReleaseImage(QString("/Album/%1").arg(row + 1));
     QVERIFY(TestUtil::CoversSettled());
     QStringList fetched = device.ImagePaths();
     for (int row = 6; row < 10; ++row)
