@@ -48,7 +48,7 @@ round() {
     done
     for mode in append hostile hostile_inline heaviest heaviest_text; do "$B/bench_replies" "$mode" || return 1; done
     for kind in real empty texted nulls numbers; do "$B/bench_replies" held "$kind" || return 1; done
-    for spec in "real table" "real switch" "rows" "rows table" "rows tracks"; do "$B/bench_replies" held $spec || return 1; done
+    for args in "real table" "real switch" "rows" "rows table" "rows tracks"; do "$B/bench_replies" held $args || return 1; done
     for kind in command cover; do "$B/bench_answers" "$kind" || return 1; done
     "$B/bench_lists" classify 163680 || return 1
     for kind in clear free table; do "$B/bench_lists" "$kind" 162723 || return 1; done
