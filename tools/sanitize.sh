@@ -12,9 +12,12 @@ FLAGS="-O1 -g -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-
 # by a Qt plugin after start: libjpeg by the JPEG image plugin, libsystemd
 # by D-Bus. Linked in, their TLS is static and walked safely.
 TLS_LIBS="-Wl,--no-as-needed -l:libjpeg.so.62 -l:libsystemd.so.0 -Wl,--as-needed"
+# The core is one shared library here, so that each test does not carry a
+# copy of it with its debug information.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="$FLAGS" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined $TLS_LIBS"
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined $TLS_LIBS" -DRYN_CORE_SHARED=ON
 cmake --build "$BUILD_DIR" --parallel "${JOBS:-$(nproc)}"
+du -sh "$BUILD_DIR"
 cd "$BUILD_DIR"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export ASAN_OPTIONS="detect_leaks=1"

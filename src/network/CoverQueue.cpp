@@ -42,6 +42,10 @@ CoverQueue *CoverQueue::Instance()
         if (!app)
             return nullptr;
         g_Queue = new CoverQueue(app);
+        // Ended as the application object starts to go, not among its
+        // children: a network manager deleted that late, with a cover on the
+        // wire, now and then leaves its network thread's objects behind.
+        qAddPostRoutine([]() { delete g_Queue.data(); });
     }
     return g_Queue;
 }
