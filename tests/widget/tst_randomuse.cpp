@@ -17,6 +17,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <signal.h>
 #include <cstdio>
 #include <thread>
 
@@ -139,7 +140,6 @@ void PrintLastActions()
 void OnFatalSignal(int signal)
 {
     PrintLastActions();
-    std::signal(signal, SIG_DFL);
     std::raise(signal);
 }
 
@@ -164,9 +164,17 @@ void TestRandomUse::initTestCase()
     UrlOpener::SetOpener([](const QUrl &) { return true; });
     InstallerLauncher::SetLauncher([](const QString &) { return false; });
     AppRestarter::SetLauncher([](const QString &, const QStringList &) { return false; });
-    std::signal(SIGSEGV, OnFatalSignal);
-    std::signal(SIGABRT, OnFatalSignal);
-    std::signal(SIGFPE, OnFatalSignal);
+    // On a stack of its own: a stack overflow is one of the crashes.
+    static char altStack[256 * 1024];
+    stack_t stack = {};
+    stack.ss_sp = altStack;
+    stack.ss_size = sizeof(altStack);
+    sigaltstack(&stack, nullptr);
+    struct sigaction action = {};
+    action.sa_handler = OnFatalSignal;
+    action.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE})
+        sigaction(signal, &action, nullptr);
 #ifdef RYN_SANITIZED
     __sanitizer_set_death_callback(PrintLastActions);
 #endif
@@ -318,6 +326,7 @@ void TestRandomUse::randomUse()
     m_Window->close();
     TurnFor(50);
     g_Watching = false;
+
     QStringList shown;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && !qobject_cast<QMenu *>(window) && window->windowType() != Qt::ToolTip)
