@@ -29,6 +29,8 @@ if grep -q 'fsanitize=address' "$BUILD_DIR/CMakeCache.txt"; then
     export LSAN_OPTIONS="suppressions=$SRC_DIR/tools/lsan.supp:print_suppressions=0"
 fi
 export QT_QPA_PLATFORM=offscreen
+# Qt Test ends a test function after 5 minutes by default.
+export QTEST_FUNCTION_TIMEOUT=$(((SECONDS_EACH + 600) * 1000))
 TEST="$(cd "$(dirname "$TEST")" && pwd)/tst_randomuse"
 OUT_DIR="$(cd "$BUILD_DIR" && pwd)/randomuse"
 mkdir -p "$OUT_DIR"
