@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
+#include <QInputEvent>
 #include <QItemSelectionModel>
 #include <QLayout>
 #include <QStackedWidget>
@@ -171,20 +172,31 @@ bool PageFocus::IsUserPress(const QEvent *event)
 
 bool PageFocus::eventFilter(QObject *object, QEvent *event)
 {
-    if (!object->isWidgetType())
+    if (!object->isWidgetType()) {
+        // A press of the window system's comes to its window before any
+        // widget: it is a new one, whatever its address.
+        if (object->isWindowType() && IsUserPress(event))
+            m_LastPress = nullptr;
         return false;
+    }
     QWidget *widget = static_cast<QWidget *>(object);
     // The user acts: the list placed is the user's from now on, wherever
     // the press went (a bar, a button that takes no focus, a menu). A press
     // its receiver left goes up to the parents, maybe after it changed the
     // page: it counts once, at its first receiver.
     if (IsUserPress(event)) {
-        const bool upward = event == m_LastPress && event->type() == m_LastPressType && m_LastPressAt
-                            && widget->isAncestorOf(m_LastPressAt);
+        // Qt builds one press after another at the same address, so the
+        // address alone does not tell them apart: a press is remembered
+        // only until the next comes to its window (see above), and one
+        // with another time stamp is another.
+        const ulong timestamp = static_cast<const QInputEvent *>(event)->timestamp();
+        const bool upward = event == m_LastPress && event->type() == m_LastPressType && timestamp == m_nLastPressTime
+                            && m_LastPressAt && widget->isAncestorOf(m_LastPressAt);
         if (!upward) {
             m_Placed.clear();
             m_LastPress = event;
             m_LastPressType = event->type();
+            m_nLastPressTime = timestamp;
             m_LastPressAt = widget;
         }
         return false;

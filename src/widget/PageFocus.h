@@ -96,9 +96,11 @@ private:
     QPointer<QAbstractItemView> m_Marking;
     QMetaObject::Connection m_RowsIn;
     QMetaObject::Connection m_Reset;
-    // The last press seen and its first receiver, to tell it on its way up.
+    // The press being delivered and its first receiver, to tell it on its
+    // way up; cleared when the next press comes to a window.
     const QEvent *m_LastPress = nullptr;
     int m_LastPressType = 0;
+    ulong m_nLastPressTime = 0;
     QPointer<QWidget> m_LastPressAt;
     QPointer<QAbstractItemView> m_Watched;
     // Its current row before a refill took it, or -1.

@@ -2,6 +2,7 @@
 
 #include "network/CoverQueue.h"
 #include "util/WorkerPool.h"
+#include "util/ClickKeys.h"
 #include "util/log.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -26,6 +28,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <memory>
 
 namespace TestUtil {
 
@@ -119,8 +122,25 @@ QStringList ButtonsDeafToKeys(QWidget *root)
     for (QAbstractButton *button : buttons)
         walk << button;
     QStringList deaf;
-    const QList<QPair<Qt::Key, Qt::KeyboardModifiers>> keys{
-        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    // What each key should do: click the focused button, press its window's
+    // default button (a dialog's check box or radio button, on Return and
+    // Enter), or nothing at all (held down).
+    enum Act
+    {
+        Click,
+        Confirm,
+        Nothing
+    };
+    struct Press
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool repeat;
+    };
+    const QList<Press> presses{{Qt::Key_Return, Qt::NoModifier, false},
+                               {Qt::Key_Enter, Qt::KeypadModifier, false},
+                               {Qt::Key_Space, Qt::NoModifier, false},
+                               {Qt::Key_Return, Qt::NoModifier, true}};
     for (const QPointer<QAbstractButton> &button : walk) {
         if (!button || !button->isVisibleTo(button->window()) || !button->isEnabled()
             || !(button->focusPolicy() & Qt::TabFocus))
@@ -133,14 +153,40 @@ QStringList ButtonsDeafToKeys(QWidget *root)
             deaf << name + ": takes no focus";
             continue;
         }
+        const bool returnClicks = ClickKeys::TakesReturnAsClick(button);
+        QPointer<QPushButton> confirm = ClickKeys::DefaultButton(button->window());
+        if (!returnClicks && !confirm) {
+            deaf << name + ": no default button for Return";
+            continue;
+        }
+        if (confirm && confirm != button)
+            QObject::disconnect(confirm, nullptr, nullptr, nullptr);
         QSignalSpy clicked(button.data(), &QAbstractButton::clicked);
-        for (const auto &key : keys) {
+        std::unique_ptr<QSignalSpy> confirmed;
+        if (confirm && confirm != button)
+            confirmed.reset(new QSignalSpy(confirm.data(), &QAbstractButton::clicked));
+        for (const Press &press : presses) {
+            const Act act = press.repeat ? Nothing : press.key == Qt::Key_Space || returnClicks ? Click : Confirm;
             const int before = clicked.count();
-            QTest::keyClick(button, key.first, key.second);
+            const int confirmedBefore = confirmed ? confirmed->count() : 0;
+            const bool checked = button->isChecked();
+            const QString text = press.key == Qt::Key_Space ? " " : "\r";
+            QTest::simulateEvent(button, true, press.key, press.modifiers, text, press.repeat);
+            if (button)
+                QTest::simulateEvent(button, false, press.key, press.modifiers, text, press.repeat);
             if (!button)
                 break;
-            if (clicked.count() != before + 1)
-                deaf << QString("%1: %2").arg(name, QKeySequence(key.first).toString());
+            const int clicks = clicked.count() - before;
+            const int confirms = confirmed ? confirmed->count() - confirmedBefore : 0;
+            const QString what =
+                QString("%1: %2%3")
+                    .arg(name, QKeySequence(press.key).toString(), press.repeat ? QString(" held") : QString());
+            if (act == Click && (clicks != 1 || confirms != 0))
+                deaf << what;
+            else if (act == Confirm && (clicks != 0 || confirms != 1 || button->isChecked() != checked))
+                deaf << what + " (not the default button)";
+            else if (act == Nothing && (clicks != 0 || confirms != 0))
+                deaf << what + " (acts)";
         }
     }
     return deaf;

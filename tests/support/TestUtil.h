@@ -50,9 +50,13 @@ bool CoversSettled(int timeoutMs = 10000);
 double ContrastRatio(QRgb a, QRgb b);
 
 // Every button under root (root too) that the user could focus now, pressed
-// by Return, Enter and Space in turn: those that a key did not click once,
-// as "class name: key". The buttons are cut from what their clicks would do
-// first, so that the walk changes nothing; they are of no further use.
+// by Return, Enter, Space and a held Return in turn: those that a key did
+// not act on as ClickKeys says (Space clicks once; Return and Enter click a
+// dialog's check box or radio button not, and leave it as it was, but press
+// the dialog's default button once, and every other button's once; a held
+// key does nothing), as "class name: key". The buttons, and a default
+// button the walk presses, are cut from what their clicks would do first,
+// so that the walk changes nothing; they are of no further use.
 QStringList ButtonsDeafToKeys(QWidget *root);
 // Every control under root (shown, enabled, reached by Tab) whose focus does
 // not show: fewer of its pixels (a view's: those of its current row or

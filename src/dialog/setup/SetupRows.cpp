@@ -61,6 +61,8 @@ QFrame *SetupRows::ButtonFrame(QWidget *parent, QPushButton **btnOK, QPushButton
     *btnOK = new QPushButton(frame);
     (*btnOK)->setObjectName("btnOK");
     (*btnOK)->setFixedSize(110, 30);
+    // Return anywhere but on Cancel confirms the form.
+    (*btnOK)->setDefault(true);
     row->addWidget(*btnOK);
     *btnCancel = new QPushButton(frame);
     (*btnCancel)->setObjectName("btnCancel");

@@ -25,7 +25,8 @@ public:
     static void AtLeast(QWidget *widget, int width);
     // Sets a label's text and widens it again when AtLeast was given to it.
     static void SetText(QLabel *label, const QString &text);
-    // "frameBtn": spacer, btnOK, btnCancel, spacer; buttons 110 x 30, hidden, no text.
+    // "frameBtn": spacer, btnOK, btnCancel, spacer; buttons 110 x 30, hidden,
+    // no text; btnOK is the dialog's default button.
     static QFrame *ButtonFrame(QWidget *parent, QPushButton **btnOK, QPushButton **btnCancel, int leftSpacer = 40,
                                int rightSpacer = 40);
 
