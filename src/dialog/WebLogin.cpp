@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <unistd.h>
+
 #include "dialog/CommonDialog.h"
 #include "dialog/WebLoginModule.h"
 #include "util/log.h"
@@ -43,9 +45,21 @@ std::unique_ptr<QDialog> WebLogin::Make(QWidget *parent, const QString &url)
         LogWarning("url is refused [%s]", address.scheme().toUtf8().constData());
         address.clear();
     }
+    KeepEngineStartable(geteuid() == 0);
     if (WebLoginModule *module = LoadModule(ModuleFile()))
         return std::unique_ptr<QDialog>(module->MakeDialog(parent, address));
     return std::make_unique<CommonDialog>(parent, QString(), tr("The web login is not installed"));
+}
+
+void WebLogin::KeepEngineStartable(bool asRoot)
+{
+    // The engine reads it as it starts, with the first web view; set, the
+    // sandbox is off already.
+    static const char *const kSandboxOff = "QTWEBENGINE_DISABLE_SANDBOX";
+    if (!asRoot || qEnvironmentVariableIsSet(kSandboxOff))
+        return;
+    qputenv(kSandboxOff, "1");
+    LogInfo("running as root: the web login runs without its sandbox");
 }
 
 bool WebLogin::Succeeded(const QDialog &dialog)

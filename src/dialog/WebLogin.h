@@ -30,6 +30,12 @@ public:
 
     static bool IsWebAddress(const QUrl &url);
 
+    // Qt WebEngine will not start as root with its sandbox on: as root the
+    // sandbox is turned off (logged, once: unless it is off already), as
+    // any other user nothing changes. Make calls it with whether the
+    // program runs as root.
+    static void KeepEngineStartable(bool asRoot);
+
     // Where the module is looked for: beside the program, or in the folder
     // a test names (an empty one restores the program's).
     static QString ModuleFile();

@@ -64,6 +64,7 @@ private slots:
     void onlyWebPages();
     void withoutModule_data();
     void withoutModule();
+    void sandboxOffOnlyAsRoot();
 };
 
 void TestWebEngineViewDialog::closesOnMarker_data()
@@ -136,6 +137,33 @@ void TestWebEngineViewDialog::withoutModule()
     dialog->accept();
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
     QVERIFY(!WebLogin::Succeeded(*dialog));
+}
+
+// The engine refuses to start as root with its sandbox: only then is it
+// turned off, and said so once in the log.
+void TestWebEngineViewDialog::sandboxOffOnlyAsRoot()
+{
+    const char *const name = "QTWEBENGINE_DISABLE_SANDBOX";
+    const bool wasSet = qEnvironmentVariableIsSet(name);
+    const QByteArray was = qgetenv(name);
+    qunsetenv(name);
+    TestUtil::ClearLog();
+    WebLogin::KeepEngineStartable(false);
+    const bool setAsUser = qEnvironmentVariableIsSet(name);
+    const QStringList userLog = TestUtil::LogLines();
+    WebLogin::KeepEngineStartable(true);
+    WebLogin::KeepEngineStartable(true);
+    const QByteArray asRoot = qgetenv(name);
+    const QStringList rootLog = TestUtil::LogLines();
+    if (wasSet)
+        qputenv(name, was);
+    else
+        qunsetenv(name);
+    QVERIFY(!setAsUser);
+    QCOMPARE(userLog, QStringList());
+    QCOMPARE(asRoot, QByteArray("1"));
+    QCOMPARE(rootLog.size(), 1);
+    QVERIFY2(rootLog.first().contains("as root"), qPrintable(rootLog.first()));
 }
 
 QTEST_MAIN(TestWebEngineViewDialog)

@@ -146,6 +146,8 @@ private slots:
     void coverArtNotStored_data();
     void coverArtNotStored();
     void coverArtCutWriteLeavesNoFile();
+    void coverCutShortNotStored_data();
+    void coverCutShortNotStored();
     void coverArtLinksNeverFollowed_data();
     void coverArtLinksNeverFollowed();
     void coverArtRefusesLocalAddresses_data();
@@ -1801,6 +1803,61 @@ void TestTCPClient::coverArtNotStored()
         QCOMPARE(messages, QString());
 }
 
+void TestTCPClient::coverCutShortNotStored_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<int>("cut"); // -1: sent whole
+    const QList<QPair<const char *, QByteArray>> images = {{"jpeg", TestDevice::MakeImage("cut", "JPG", 200)},
+                                                           {"png", TestDevice::MakeImage("cut", "PNG", 200)},
+                                                           {"gif", TestDevice::MakeImage("cut", "GIF", 60)}};
+    for (const auto &image : images) {
+        QTest::addRow("%s whole", image.first) << image.second << -1;
+        QTest::addRow("%s cut at a chunk head", image.first) << image.second << int(TestDevice::CutChunkHead);
+        QTest::addRow("%s cut inside a chunk", image.first) << image.second << int(TestDevice::CutInChunk);
+        QTest::addRow("%s cut by a close", image.first) << image.second << int(TestDevice::CutClose);
+    }
+}
+
+void TestTCPClient::coverCutShortNotStored()
+{
+    // Qt ends each of these bodies at 60 % as if whole: the cover is not
+    // stored, its grey rest never shown, and its row asks again at its next
+    // need, when it comes whole.
+    QFETCH(QByteArray, image);
+    QFETCH(int, cut);
+    TestDevice device;
+    device.SetImage("Album/1", image);
+    if (cut >= 0) {
+        device.SetImageFault(TestDevice::FaultCut);
+        device.SetCut(TestDevice::Cut(cut));
+    }
+    TCPClient client;
+    QObject view;
+    int missed = 0;
+    CoverOrigin::Hooks hooks;
+    hooks.missed = [&missed]() { ++missed; };
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    const auto ask = [&]() {
+        CoverOrigin::Scope scope(CoverOrigin(&view, 0, hooks));
+        client.RequestCoverArt(device.ImageAddr("Album/1"), 0, 0);
+    };
+    ask();
+    QVERIFY(Settled(client));
+    QVERIFY(TestUtil::CoversSettled());
+    if (cut < 0) {
+        QCOMPARE(rows.count(), 1);
+        QVERIFY(!QImage(rows[0][0].toString()).isNull());
+        return;
+    }
+    QCOMPARE(rows.count(), 0);
+    QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(missed, 1);
+    device.SetImageFault(TestDevice::FaultNone);
+    ask();
+    QTRY_COMPARE(rows.count(), 1);
+    QVERIFY(!QImage(rows[0][0].toString()).isNull());
+}
+
 void TestTCPClient::coverArtCutWriteLeavesNoFile()
 {
     // The disk fills up while a cover is written: no broken file may stay
@@ -1967,7 +2024,8 @@ void TestTCPClient::coverArtDecodedOnlyWithinBounds_data()
     small.fill(Qt::red);
     // The smallest GIF: one white pixel.
     const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
-                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+                         "D\x01\x00;",
                          43);
 
     QTest::newRow("jpeg kept") << Encoded(small, "JPG") << false << QSize(40, 30);
@@ -2100,15 +2158,28 @@ void TestTCPClient::rowCoversInBackground_data()
 {
     QTest::addColumn<int>("clients");
     QTest::addColumn<int>("covers");
-    QTest::newRow("one client") << 1 << 10;
+    // The images' share in covers (0: the whole budget): those it has no
+    // room for wait for it, and none is refused.
+    QTest::addColumn<int>("share");
+    QTest::newRow("one client") << 1 << 10 << 0;
     // The limit holds per device, not per client.
-    QTest::newRow("two clients") << 2 << 5;
+    QTest::newRow("two clients") << 2 << 5 << 0;
+    QTest::newRow("room for two") << 1 << 10 << 2;
+    QTest::newRow("room for one, two clients") << 2 << 5 << 1;
 }
 
 void TestTCPClient::rowCoversInBackground()
 {
     QFETCH(int, clients);
     QFETCH(int, covers);
+    QFETCH(int, share);
+    // Each cover the size of the largest one, and room for share of them.
+    qint64 largest = 0;
+    for (int c = 0; c < clients; ++c)
+        for (int i = 0; i < covers; ++i)
+            largest = qMax<qint64>(largest, TestDevice::MakeImage(QString("/Album/%1").arg(c * 100 + i), "JPG").size());
+    AnswerBudget::SetLimits(0, share > 0 ? share * largest + largest / 2 : 0);
+    const auto limits = qScopeGuard([]() { AnswerBudget::SetLimits(0, 0); });
     TestDevice device;
     device.HoldImages(true);
     std::vector<std::unique_ptr<TCPClient>> owners;
@@ -2143,9 +2214,15 @@ void TestTCPClient::rowCoversInBackground()
         QCOMPARE(indexes.size(), expected);
     }
     QCOMPARE(device.MostOpenImageRequests(), 6);
-    QCOMPARE(device.ImageRequestCount(), clients * covers);
+    // A cover refused for want of room is asked again; every other once.
+    if (share == 0)
+        QCOMPARE(device.ImageRequestCount(), clients * covers);
+    const QStringList asked = device.ImagePaths();
+    QCOMPARE(QSet<QString>(asked.begin(), asked.end()).size(), clients * covers);
+    QCOMPARE(CommandMessages(), QString());
     for (const auto &client : owners)
         QCOMPARE(client->PendingCovers(), 0);
+    QTRY_COMPARE(AnswerBudget::HeldByImages(), qint64(0));
 }
 
 void TestTCPClient::coverDecodedOnAWorker_data()

@@ -66,7 +66,15 @@ public:
         FaultTrickle,     // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
         FaultFlood,       // 200 with a body of SetFlood's size and framing, written without pause
         FaultBadChunk,    // 200, chunked, the usual reply behind a chunk head that overflows
+        FaultCut,         // images: 200, the first 60 % of the image, cut as SetCut says
         FaultEmptyChunked // 200, chunked, the last chunk alone: an empty body
+    };
+    // How FaultCut cuts an image short, each a way Qt ends the body as if whole.
+    enum Cut
+    {
+        CutChunkHead, // in chunks, the rest behind a chunk head that cannot be read
+        CutInChunk,   // in one chunk of the whole length, the connection closed inside it
+        CutClose      // no length and not chunked, the connection closed
     };
     // How a flood's body is framed: chunked, or compressed with its length
     // told (a JSON text, {"success":true,"msg":"","Pad":"xxx..."}, but for
@@ -176,7 +184,8 @@ public:
 
     // --- images ---
     void SetImage(const QString &path, const QByteArray &data, const QByteArray &contentType = "image/jpeg");
-    void SetImageFault(Fault fault); // NoAnswer, Close, HttpError (404 for HttpError)
+    void SetImageFault(Fault fault); // NoAnswer, Close, HttpError (404 for HttpError), Cut
+    void SetCut(Cut cut) { m_Cut = cut; }
     // Delays the answer to a GET of path ("/Album/1", as in ImagePaths()), or
     // to every GET when path is empty, by ms milliseconds; 0 removes it.
     void SetImageDelay(int ms, const QString &path = QString());
@@ -194,7 +203,7 @@ public:
     // Delayed or held image requests not answered yet, and the most of them at once.
     int OpenImageRequests() const { return m_ImagesOpen; }
     int MostOpenImageRequests() const { return m_MostImagesOpen; }
-    // A small generated image in the given format ("JPG" or "PNG").
+    // A small generated image in the given format ("JPG", "PNG" or "GIF").
     static QByteArray MakeImage(const QString &seed, const char *format, int size = 16);
 
 signals:
@@ -226,6 +235,7 @@ private:
     void RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms);
     void Flood(QTcpSocket *socket, const QByteArray &contentType);
     void RespondImage(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType);
+    void RespondCut(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType);
     // Answers the held image requests that keep returns false for.
     void AnswerHeld(const std::function<bool(const QString &path)> &keep);
 
@@ -250,6 +260,7 @@ private:
 
     QMap<QString, QPair<QByteArray, QByteArray>> m_Images;
     Fault m_ImageFault = FaultNone;
+    Cut m_Cut = CutChunkHead;
     QMap<QString, int> m_ImageDelays;
     bool m_bHoldImages = false;
     QList<QPair<QPointer<QTcpSocket>, Request>> m_HeldImages;
