@@ -540,6 +540,13 @@ ReplyBody::Sent ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes, int timeo
     // unread, so the bound is checked as the bytes come, not only at the
     // progress signal, which does not come while more is queued.
     reply->setReadBufferSize(kReadAhead);
+    // Qt may start the request in a later turn (its start is queued), and
+    // a bound told before then never reaches its network thread, which
+    // reads the answer unbounded until the head is in here: all of a flood
+    // while this thread is slow to turn. Told again once the start has run,
+    // it is there before the request goes out.
+    QMetaObject::invokeMethod(
+        reply, [reply]() { reply->setReadBufferSize(kReadAhead); }, Qt::QueuedConnection);
     ReplyGuard::Guard(reply, timeout, maxBytes);
     return Sent(reply);
 }

@@ -35,9 +35,12 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <memory>
+#include <thread>
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -1263,21 +1266,79 @@ qint64 ResetPeakKb()
     return StatusKb("VmHWM");
 }
 
+// Samples the process's resident size on a thread of its own while a row
+// runs, with what the device had sent and the answers' budget held at its
+// peak: a failure tells whether the peak came with the row's own bytes.
+class RssSampler
+{
+public:
+    explicit RssSampler(const TestDevice &device)
+        : m_Device(device)
+    {
+        m_Start = StatusKb("VmRSS");
+        m_Thread = std::thread([this]() {
+            while (!m_Stop.load()) {
+                const qint64 rss = StatusKb("VmRSS");
+                const qint64 held = AnswerBudget::Held();
+                m_MostHeld = std::max(m_MostHeld.load(), held);
+                if (rss > m_Peak.load()) {
+                    m_Peak = rss;
+                    m_SentAtPeak = m_Device.FloodSent();
+                    m_HeldAtPeak = held;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~RssSampler() { Stop(); }
+    void Stop()
+    {
+        m_Stop = true;
+        if (m_Thread.joinable())
+            m_Thread.join();
+    }
+    QString Text() const
+    {
+        return QString("VmRSS %1 KB at the start, sampled peak %2 KB (device had sent %3 KB, budget held %4 KB "
+                       "then, at most %5 KB)")
+            .arg(m_Start)
+            .arg(m_Peak.load())
+            .arg(m_SentAtPeak.load() / 1024)
+            .arg(m_HeldAtPeak.load() / 1024)
+            .arg(m_MostHeld.load() / 1024);
+    }
+    qint64 MostHeld() const { return m_MostHeld.load(); }
+
+private:
+    const TestDevice &m_Device;
+    qint64 m_Start = 0;
+    std::atomic<bool> m_Stop{false};
+    std::atomic<qint64> m_Peak{0};
+    std::atomic<qint64> m_SentAtPeak{0};
+    std::atomic<qint64> m_HeldAtPeak{0};
+    std::atomic<qint64> m_MostHeld{0};
+    std::thread m_Thread;
+};
+
 } // namespace
 
 void TestTCPClient::floodRefusedAsItComes_data()
 {
     QTest::addColumn<int>("framing");
     QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("stallMs"); // the window's thread not run as the answer starts
     const QList<QPair<const char *, int>> framings = {{"chunked", TestDevice::FramingChunked},
                                                       {"gzip", TestDevice::FramingGzip},
                                                       {"deflate", TestDevice::FramingDeflate},
                                                       {"gzip, chunked", TestDevice::FramingGzipChunked}};
     for (const auto &framing : framings) {
-        QTest::addRow("command, %s", framing.first) << framing.second << 0;
-        QTest::addRow("image, %s", framing.first) << framing.second << 1;
-        QTest::addRow("row cover, %s", framing.first) << framing.second << 2;
+        QTest::addRow("command, %s", framing.first) << framing.second << 0 << 0;
+        QTest::addRow("image, %s", framing.first) << framing.second << 1 << 0;
+        QTest::addRow("row cover, %s", framing.first) << framing.second << 2 << 0;
     }
+    QTest::addRow("command, chunked, window stalled") << int(TestDevice::FramingChunked) << 0 << 500;
+    QTest::addRow("image, chunked, window stalled") << int(TestDevice::FramingChunked) << 1 << 500;
+    QTest::addRow("row cover, chunked, window stalled") << int(TestDevice::FramingChunked) << 2 << 500;
 }
 
 void TestTCPClient::floodRefusedAsItComes()
@@ -1287,6 +1348,7 @@ void TestTCPClient::floodRefusedAsItComes()
     // handed on, as soon as its bytes pass the bound, with memory near it.
     QFETCH(int, framing);
     QFETCH(int, kind);
+    QFETCH(int, stallMs);
     const qint64 flood = 256 * 1024 * 1024;
     TestDevice device;
     device.SetFlood(flood, TestDevice::Framing(framing));
@@ -1299,6 +1361,15 @@ void TestTCPClient::floodRefusedAsItComes()
     QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
     QSignalSpy rowCover(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
     const qint64 before = ResetPeakKb();
+    RssSampler sampler(device);
+    // A loaded machine: the window's thread is not run for a while just as
+    // the answer starts coming, while Qt's network thread is.
+    const auto stall = [stallMs]() {
+        if (stallMs > 0)
+            QTimer::singleShot(0, [stallMs]() { QThread::msleep(stallMs); });
+    };
+    connect(&device, &TestDevice::SigRequest, this, stall);
+    connect(&device, &TestDevice::SigImageRequest, this, stall);
     if (kind == 0) {
         client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
         QCOMPARE(error.count(), 1);
@@ -1310,13 +1381,18 @@ void TestTCPClient::floodRefusedAsItComes()
         QVERIFY(Settled(client));
     }
     const qint64 peak = StatusKb("VmHWM");
+    sampler.Stop();
     QCOMPARE(info.count() + cover.count() + rowCover.count(), 0);
     QVERIFY2(CommandMessages().contains("Network Error : [reply too large]"), qPrintable(CommandMessages()));
     device.EndFloods();
-#ifndef RYN_SANITIZED
     const qint64 bound = kind == 0 ? TCPClient::kMaxCommandBytes : CoverStore::kMaxImageBytes;
+    const QString measured = QString("peak %1 KB over the start; ").arg(peak - before) + sampler.Text();
+    // What the answer held passed its bound by a turn's step at most (and
+    // the inflater's last output).
+    QVERIFY2(sampler.MostHeld() <= bound + 2 * ReplyBody::kStepBytes, qPrintable(measured));
+#ifndef RYN_SANITIZED
     if (before > 0)
-        QVERIFY2((peak - before) * 1024 < bound + 64 * 1024 * 1024, qPrintable(QString("%1 KB").arg(peak - before)));
+        QVERIFY2((peak - before) * 1024 < bound + 64 * 1024 * 1024, qPrintable(measured));
 #endif
 }
 
@@ -1341,7 +1417,7 @@ void TestTCPClient::requestHeadsAsQtWrites()
         return out.join(',');
     };
     QVERIFY(!device.Requests().isEmpty());
-    const QByteArray command = device.Requests().first().head;
+    const QByteArray command = device.Requests().value(0).head;
     QCOMPARE(names(command),
              QByteArray("Host,Content-Type,Connection,Accept-Encoding,Content-Length,Accept-Language,User-Agent"));
     QCOMPARE(names(device.LastImageHead()), QByteArray("Host,Connection,Accept-Encoding,Accept-Language,User-Agent"));
@@ -2151,7 +2227,7 @@ void TestTCPClient::searchCoverArtAlwaysFetched()
 
     client.RequestSearchCoverArt(QString(), 3);
     QCOMPARE(spy.count(), 2);
-    QVERIFY(TestUtil::LogLines().last().endsWith("strUrl is empty"));
+    QVERIFY(TestUtil::Last(TestUtil::LogLines()).endsWith("strUrl is empty"));
 }
 
 void TestTCPClient::rowCoversInBackground_data()

@@ -583,8 +583,10 @@ void TestDevice::Respond(QTcpSocket *socket, int status, const QByteArray &body,
     head += "Content-Type: " + contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "Connection: keep-alive\r\n\r\n";
-    // One write per answer, as a device sends it.
+    // One write per answer, as a device sends it; on its way at once, so
+    // that SigAnswered means it is on the wire.
     socket->write(head + body);
+    socket->flush();
 }
 
 void TestDevice::RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms)
@@ -693,10 +695,19 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
     }
 
     const int delay = m_Delays.contains(cmd0) ? m_Delays.value(cmd0) : m_Delays.value(QString());
-    if (delay > 0)
-        QTimer::singleShot(delay, target, answer);
-    else
+    if (delay > 0) {
+        // Counted until it is sent, or its connection is gone.
+        ++m_nDelayed;
+        QTimer::singleShot(delay, this, [this, target, answer, cmd0]() {
+            --m_nDelayed;
+            if (target)
+                answer();
+            emit SigAnswered(cmd0);
+        });
+    } else {
         answer();
+        emit SigAnswered(cmd0);
+    }
 }
 
 // --- event channel -----------------------------------------------------------

@@ -117,6 +117,9 @@ public:
     void ClearBodies();              // also clears Requests()
     QList<Request> Requests() const; // method, path, headers and body of each command
     int OpenCommandConnections() const;
+    // Commands whose answer waits out its delay (SetDelay): 0 once the device
+    // has sent all it will send.
+    int DelayedAnswers() const { return m_nDelayed; }
     // On by default: every segment is acknowledged at once. Off, the kernel
     // delays its ACKs as a real device's does on a kept-alive connection.
     void SetQuickAck(bool on) { m_bQuickAck = on; }
@@ -208,8 +211,11 @@ public:
 
 signals:
     void SigRequest(QString body); // a command body arrived
-    void SigObserved();            // an observe handshake was accepted
-    void SigEventsClosed();        // an event socket ended (either side)
+    // A command's answer (or its fault) was sent, or given up with its
+    // connection: what the program would act on is on the wire.
+    void SigAnswered(QString cmd0);
+    void SigObserved();     // an observe handshake was accepted
+    void SigEventsClosed(); // an event socket ended (either side)
     void SigImageRequest(QString path);
     // A trickled answer has sent this many bytes of its body so far.
     void SigTrickled(int sent);
@@ -248,6 +254,7 @@ private:
     QByteArray m_LastImageHead;
 
     QList<Request> m_Requests;
+    int m_nDelayed = 0;
     QMap<QString, Entry> m_Entries;
     Handler m_CatchAll;
     QByteArray m_DefaultReply;
