@@ -384,8 +384,6 @@ private:
         return false;
     }
 
-    bool Chunked() const { return m_pReply->rawHeader("Transfer-Encoding").toLower().contains("chunked"); }
-
     int TellsLength() const
     {
         const qint64 length = m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -399,12 +397,9 @@ private:
         if (!m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && m_pInflater
             && !m_pInflater->Ended())
             Refuse(ReplyGuard::Corrupted);
-        // Qt ends a chunked body at a chunk head it cannot read (one that
-        // overflows) as at its last chunk, before any byte: an answer that
-        // cannot be read, not an empty one.
-        if (!m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && Chunked() && !Written()
-            && m_Received.isEmpty() && (!m_pInflater || m_pInflater->Size() == 0))
-            Refuse(ReplyGuard::Corrupted);
+        // A chunked body of no chunk but the last is an empty answer, as one
+        // of length 0. (Qt ends a body at a chunk head that overflows as at
+        // the last chunk, and nothing it hands over tells the two apart.)
         m_bDone = true;
         emit Whole();
     }
@@ -545,6 +540,13 @@ ReplyBody::Sent ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes, int timeo
     // unread, so the bound is checked as the bytes come, not only at the
     // progress signal, which does not come while more is queued.
     reply->setReadBufferSize(kReadAhead);
+    // Qt may start the request in a later turn (its start is queued), and
+    // a bound told before then never reaches its network thread, which
+    // reads the answer unbounded until the head is in here: all of a flood
+    // while this thread is slow to turn. Told again once the start has run,
+    // it is there before the request goes out.
+    QMetaObject::invokeMethod(
+        reply, [reply]() { reply->setReadBufferSize(kReadAhead); }, Qt::QueuedConnection);
     ReplyGuard::Guard(reply, timeout, maxBytes);
     return Sent(reply);
 }

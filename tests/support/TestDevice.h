@@ -58,15 +58,16 @@ public:
     enum Fault
     {
         FaultNone,
-        FaultNoAnswer,  // read the request, never answer, keep the socket open
-        FaultClose,     // close the connection right after reading the request
-        FaultNotJson,   // 200 with a body that is no JSON
-        FaultHttpError, // an HTTP error status (FaultStatus(), 500 by default)
-        FaultHugeBody,  // 200 with a valid JSON reply of HugeBodySize() bytes
-        FaultTrickle,   // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
-        FaultFlood,     // 200 with a body of SetFlood's size and framing, written without pause
-        FaultBadChunk,  // 200, chunked, the usual reply behind a chunk head that overflows
-        FaultCut        // images: 200, the first 60 % of the image, cut as SetCut says
+        FaultNoAnswer,    // read the request, never answer, keep the socket open
+        FaultClose,       // close the connection right after reading the request
+        FaultNotJson,     // 200 with a body that is no JSON
+        FaultHttpError,   // an HTTP error status (FaultStatus(), 500 by default)
+        FaultHugeBody,    // 200 with a valid JSON reply of HugeBodySize() bytes
+        FaultTrickle,     // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
+        FaultFlood,       // 200 with a body of SetFlood's size and framing, written without pause
+        FaultBadChunk,    // 200, chunked, the usual reply behind a chunk head that overflows
+        FaultCut,         // images: 200, the first 60 % of the image, cut as SetCut says
+        FaultEmptyChunked // 200, chunked, the last chunk alone: an empty body
     };
     // How FaultCut cuts an image short, each a way Qt ends the body as if whole.
     enum Cut
@@ -116,6 +117,9 @@ public:
     void ClearBodies();              // also clears Requests()
     QList<Request> Requests() const; // method, path, headers and body of each command
     int OpenCommandConnections() const;
+    // Commands whose answer waits out its delay (SetDelay): 0 once the device
+    // has sent all it will send.
+    int DelayedAnswers() const { return m_nDelayed; }
     // On by default: every segment is acknowledged at once. Off, the kernel
     // delays its ACKs as a real device's does on a kept-alive connection.
     void SetQuickAck(bool on) { m_bQuickAck = on; }
@@ -157,6 +161,9 @@ public:
     // A compressed flood (gzip, deflate, gzip chunked) sends these bytes as
     // its body instead, under the framing's coding; empty: the usual body.
     void SetFloodBody(const QByteArray &encoded) { m_FloodBody = encoded; }
+    // The size of a chunked flood's chunks (0: the usual, 1 MiB plain and
+    // 64 KiB compressed).
+    void SetFloodChunk(int bytes) { m_FloodChunk = bytes; }
     // plain as one gzip member, or as raw deflate.
     static QByteArray Compress(const QByteArray &plain, bool gzip);
     // Body bytes the floods have written so far (a gzip body counts once sent).
@@ -207,8 +214,11 @@ public:
 
 signals:
     void SigRequest(QString body); // a command body arrived
-    void SigObserved();            // an observe handshake was accepted
-    void SigEventsClosed();        // an event socket ended (either side)
+    // A command's answer (or its fault) was sent, or given up with its
+    // connection: what the program would act on is on the wire.
+    void SigAnswered(QString cmd0);
+    void SigObserved();     // an observe handshake was accepted
+    void SigEventsClosed(); // an event socket ended (either side)
     void SigImageRequest(QString path);
     // A trickled answer has sent this many bytes of its body so far.
     void SigTrickled(int sent);
@@ -247,6 +257,7 @@ private:
     QByteArray m_LastImageHead;
 
     QList<Request> m_Requests;
+    int m_nDelayed = 0;
     QMap<QString, Entry> m_Entries;
     Handler m_CatchAll;
     QByteArray m_DefaultReply;
@@ -270,6 +281,7 @@ private:
 
     qint64 m_FloodSize = 64 * 1024 * 1024;
     Framing m_FloodFraming = FramingChunked;
+    int m_FloodChunk = 0;
     QByteArray m_FloodBody;
     std::shared_ptr<std::atomic<qint64>> m_pFloodSent = std::make_shared<std::atomic<qint64>>(0);
     std::vector<std::thread> m_Floods;

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "network/ReplyParser.h"
 #include "network/TCPClient.h"
 #include "support/DialogStandIn.h"
+#include "support/JsonFrees.h"
 #include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
@@ -36,6 +38,7 @@
 #include "util/Loading.h"
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
+#include "util/WorkerPool.h"
 #include "widget/MenuIds.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/PlaylistWindow.h"
@@ -134,6 +137,8 @@ private slots:
     void errors();
     void paging();
     void allOfALargeLibrary();
+    void leavingFreesNoRowOnTheWindowThread_data();
+    void leavingFreesNoRowOnTheWindowThread();
     void limitAll();
     void viewSwitch();
     void favoriteReachesParent();
@@ -276,7 +281,7 @@ void TestMusicDBWindow::freshSettings()
     QCOMPARE(albums->GetResizeItem(), 300);
     QCOMPARE(albums->GetIconTracks()->GetListView()->gridSize(), QSize(300, 330));
     QCOMPARE(albums->GetLimitCount(), 1000);
-    QVERIFY(Sqls().last().endsWith("limit 0, 1000"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 0, 1000"));
 
     MusicDBWindow *tracks = NewPage();
     tracks->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
@@ -333,7 +338,7 @@ void TestMusicDBWindow::categoryPages()
 
     const int rows = int(m_DB->Column(countSql, "id").value(0));
     QCOMPARE(ShownTitles(page).size(), rows);
-    QCOMPARE(ShownTitles(page).first(), first);
+    QCOMPARE(ShownTitles(page).value(0), first);
     QCOMPARE(page->GetNodeList().size(), rows);
     QCOMPARE(LabelText(page->GetInfoHome(), "labelTitle"), title);
     QCOMPARE(LabelText(page->GetInfoHome(), "labelCnt"), QString::number(rows));
@@ -411,7 +416,7 @@ void TestMusicDBWindow::drillDown()
         if (m_Host->pages.size() == before)
             continue; // a disc list turned the same page
         QCOMPARE(m_Host->pages.size(), before + 1);
-        QCOMPARE(m_Host->titles.last(), QString("Music DB"));
+        QCOMPARE(TestUtil::Last(m_Host->titles), QString("Music DB"));
         QCOMPARE(LastPushed()->Opener(), page);
         page = LastPushed();
     }
@@ -572,7 +577,7 @@ void TestMusicDBWindow::discNumbers()
     emit page->GetInfoTracks()->GetFormPlay()->SigMenu();
     emit page->GetInfoTracks()->GetFormPlay()->SigMenuAction(menuID);
     QCOMPARE(Commands().size(), 1);
-    QVERIFY2(Commands().first().endsWith("\"CdNumbers\":" + discs + "}"), qPrintable(Commands().first()));
+    QVERIFY2(Commands().value(0).endsWith("\"CdNumbers\":" + discs + "}"), qPrintable(Commands().value(0)));
 
     for (const QString &title : selected) {
         if (title.startsWith("[All]"))
@@ -580,8 +585,8 @@ void TestMusicDBWindow::discNumbers()
         m_Device->ClearBodies();
         emit page->GetIconTracks()->GetDelegate()->SigSelectPlay(RowByTitle(page, title), iPlayWhere_Now);
         QCOMPARE(Commands().size(), 1);
-        QVERIFY2(Commands().first().endsWith("\"CdNumbers\":[" + title.mid(3, 1) + "]}"),
-                 qPrintable(Commands().first()));
+        QVERIFY2(Commands().value(0).endsWith("\"CdNumbers\":[" + title.mid(3, 1) + "]}"),
+                 qPrintable(Commands().value(0)));
     }
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
@@ -638,7 +643,7 @@ void TestMusicDBWindow::menus()
     if (topMenu.contains(1))
         QCOMPARE(page->GetTopMenuMap().value(1), QString("Load count - 1000"));
 
-    Select(page, {ShownTitles(page).first()});
+    Select(page, {ShownTitles(page).value(0)});
     emit play->SigMenu();
     QCOMPARE(page->GetTopMenuMap().keys(), selectMenu);
 }
@@ -748,18 +753,18 @@ void TestMusicDBWindow::paging()
     WriteSetting("limit_count", 2);
     MusicDBWindow *page = OpenCategory(iCategory_Album);
     QCOMPARE(ShownTitles(page).size(), 2);
-    QVERIFY(Sqls().last().endsWith("limit 0, 2"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 0, 2"));
 
     m_Device->ClearBodies();
     emit page->GetIconTracks()->SigAppendList();
     QCOMPARE(Sqls().size(), 5);
-    QVERIFY(Sqls().first().contains("count(*)"));
-    QVERIFY(Sqls().last().endsWith("limit 2, 2"));
+    QVERIFY(Sqls().value(0).contains("count(*)"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 2, 2"));
     QCOMPARE(ShownTitles(page), (QStringList{"Say \"When\"", "Dawn Songs", "City Mix", "Blue Harbour"}));
 
     m_Device->ClearBodies();
     emit page->GetIconTracks()->SigAppendList();
-    QVERIFY(Sqls().last().endsWith("limit 4, 2"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 4, 2"));
     QCOMPARE(ShownTitles(page).size(), 5);
     m_Device->ClearBodies();
     emit page->GetIconTracks()->SigAppendList();
@@ -768,7 +773,7 @@ void TestMusicDBWindow::paging()
     // Reload starts again from the first page, with the overview.
     emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_Reload);
     QCOMPARE(Sqls().size(), 5);
-    QVERIFY(Sqls().last().endsWith("limit 0, 2"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 0, 2"));
     QCOMPARE(ShownTitles(page).size(), 2);
 
     // A track page likewise asks its header's overview with every page.
@@ -780,8 +785,8 @@ void TestMusicDBWindow::paging()
     emit tracks->GetTableTracks()->SigAppendList();
     // Overview, the album's discs, then its tracks.
     QCOMPARE(Sqls().size(), 3);
-    QVERIFY(Sqls().first().contains("Album.Name as title"));
-    QVERIFY(Sqls().last().endsWith("limit 2, 2"));
+    QVERIFY(Sqls().value(0).contains("Album.Name as title"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 2, 2"));
     QCOMPARE(ShownTitles(tracks), (QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}));
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
@@ -807,11 +812,72 @@ void TestMusicDBWindow::allOfALargeLibrary()
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
 
+// Every way out of a long list lets its rows go on the release worker: the
+// history's end of a page (Home, a page cut off by a push or pushed past the
+// history's bound, a device switch), a page's own end, and a refresh. Not
+// one block of the reply's tree is freed on the window's thread.
+void TestMusicDBWindow::leavingFreesNoRowOnTheWindowThread_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bothViews");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("grid, history lets it go") << 200 << false << "retire";
+    QTest::newRow("table, history lets it go") << 60 << false << "retire";
+    QTest::newRow("both views, history lets it go") << 200 << true << "retire";
+    QTest::newRow("grid, page deleted") << 200 << false << "delete";
+    QTest::newRow("grid, refresh") << 200 << false << "reload";
+    QTest::newRow("table, refresh") << 60 << false << "reload";
+}
+
+void TestMusicDBWindow::leavingFreesNoRowOnTheWindowThread()
+{
+    QFETCH(int, size);
+    QFETCH(bool, bothViews);
+    QFETCH(QString, way);
+    WriteSetting("limit_count", -1);
+    WriteSetting("resize_item_value", size);
+    const int albums = 20000;
+    m_Device->ClearReplies();
+    m_Device->SetReply("Query", TestMusicDB::AlbumListing(albums));
+    JsonFrees::Start();
+    QPointer<MusicDBWindow> page = OpenCategory(iCategory_Album);
+    const auto built = [&page]() {
+        return page->IsTableMode() ? page->GetTableTracks()->BuiltRows()->rowCount()
+                                   : page->GetIconTracks()->BuiltRows()->rowCount();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(built(), albums, 60000);
+    if (bothViews) {
+        emit page->GetInfoHome()->GetFormSort()->SigResize(60);
+        QVERIFY(page->IsTableMode());
+        QTRY_COMPARE_WITH_TIMEOUT(built(), albums, 60000);
+    }
+    const int held = JsonFrees::Held();
+    QVERIFY2(held > albums, qPrintable(QString::number(held)));
+    JsonFrees::ResetCount();
+
+    if (way == "retire") {
+        m_Host->Retire(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 10000);
+    } else if (way == "delete") {
+        delete page;
+    } else {
+        emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_Reload);
+        QTRY_COMPARE_WITH_TIMEOUT(built(), albums, 60000);
+    }
+    // The old rows are gone, freed elsewhere.
+    QTRY_VERIFY_WITH_TIMEOUT(JsonFrees::Held() < held / 10 || (way == "reload" && JsonFrees::Held() < held + held / 10),
+                             20000);
+    QTRY_COMPARE_WITH_TIMEOUT(WorkerPool::Pool(WorkerPool::Releases)->activeThreadCount(), 0, 20000);
+    const int onWindow = JsonFrees::FreedOnWindowThread();
+    JsonFrees::Stop();
+    QCOMPARE(onWindow, 0);
+}
+
 void TestMusicDBWindow::limitAll()
 {
     WriteSetting("limit_count", -1);
     MusicDBWindow *page = OpenCategory(iCategory_Album);
-    QVERIFY(!Sqls().last().contains("limit"));
+    QVERIFY(!Sqls().isEmpty() && !TestUtil::Last(Sqls()).contains("limit"));
     QCOMPARE(ShownTitles(page).size(), 5);
     m_Device->ClearBodies();
     emit page->GetIconTracks()->SigAppendList();
@@ -989,7 +1055,7 @@ void TestMusicDBWindow::lazyCoversAndCounts()
     QVERIFY(TestUtil::CoversSettled());
     const QStringList images = m_Device->ImagePaths();
     QVERIFY2(images.size() > 0 && images.size() < 60, qPrintable(QString::number(images.size())));
-    QCOMPARE(images.first(), QString("/Genre/1"));
+    QCOMPARE(images.value(0), QString("/Genre/1"));
     int counts = 0;
     for (const QString &sql : Sqls())
         counts += sql.contains("DISTINCT") ? 1 : 0;
@@ -1098,7 +1164,7 @@ void TestMusicDBWindow::addToPlaylist()
     }
     PlaylistWindow *playlists = qobject_cast<PlaylistWindow *>(m_Host->pages.last());
     QVERIFY(playlists);
-    QCOMPARE(m_Host->titles.last(), QString("Playlist"));
+    QCOMPARE(TestUtil::Last(m_Host->titles), QString("Playlist"));
     QCOMPARE(playlists->Opener(), page);
     m_Device->ClearBodies();
     emit playlists->SigAddToPlaylist(2);
@@ -1152,9 +1218,9 @@ void TestMusicDBWindow::sortAndDisplay()
     // is stored as the display the next genre list opens with.
     MusicDBWindow *albums = OpenCategory(iCategory_Album);
     emit albums->GetInfoHome()->GetFormSort()->SigMenu(1);
-    QVERIFY(Sqls().last().contains("order by Album.name"));
+    QVERIFY(TestUtil::Last(Sqls()).contains("order by Album.name"));
     QCOMPARE(albums->GetDisplayMode(), 1);
-    QCOMPARE(ShownTitles(albums).first(), QString("Say \"When\""));
+    QCOMPARE(ShownTitles(albums).value(0), QString("Say \"When\""));
     settings.beginGroup("MusicDB");
     QCOMPARE(settings.value("display_mode").toInt(), 1);
     QCOMPARE(settings.value("sort_item_value").toInt(), 1);
@@ -1183,7 +1249,7 @@ void TestMusicDBWindow::sortAndDisplay()
     QCOMPARE(tracks->GetInfoTracks()->GetFormSort()->GetMenu()->actions().size(), 3);
     m_Device->ClearBodies();
     emit tracks->GetInfoTracks()->GetFormSort()->SigMenu(1);
-    QVERIFY(Sqls().last().contains("order by Song.name collate nocase"));
+    QVERIFY(TestUtil::Last(Sqls()).contains("order by Song.name collate nocase"));
     QCOMPARE(ShownTitles(tracks), (QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}));
 }
 
@@ -1218,7 +1284,7 @@ void TestMusicDBWindow::filters()
     MusicDBWindow *page = OpenCategory(iCategory_Album);
     m_Device->ClearBodies();
     action(page);
-    QVERIFY2(Sqls().last().contains(fragment), qPrintable(Sqls().last()));
+    QVERIFY2(TestUtil::Last(Sqls()).contains(fragment), qPrintable(TestUtil::Last(Sqls())));
     QCOMPARE(ShownTitles(page).size(), rows);
     QCOMPARE(page->GetNodeList().size(), rows);
 }
@@ -1251,7 +1317,7 @@ void TestMusicDBWindow::filterOnThenOff()
     m_Host->show();
     MusicDBWindow *page = OpenCategory(category);
     QTRY_VERIFY(!page->GetNodeList().isEmpty());
-    const QString first = Sqls().last();
+    const QString first = TestUtil::Last(Sqls());
     const QStringList rows = ShownTitles(page);
     FormClassify *classify = page->GetInfoHome()->GetFormClassify();
     for (int pass = 0; pass < 2; ++pass) {
@@ -1261,10 +1327,10 @@ void TestMusicDBWindow::filterOnThenOff()
             button->click();
         else
             QTest::mousePress(press, Qt::LeftButton);
-        QVERIFY2(Sqls().last() != first, qPrintable(Sqls().last()));
+        QVERIFY2(TestUtil::Last(Sqls()) != first, qPrintable(TestUtil::Last(Sqls())));
         m_Device->ClearBodies();
         QTest::mousePress(classify->findChild<QWidget *>(off), Qt::LeftButton, {}, QPoint(1, 1));
-        QCOMPARE(Sqls().last(), first);
+        QCOMPARE(TestUtil::Last(Sqls()), first);
         QCOMPARE(ShownTitles(page), rows);
     }
 }
@@ -1458,7 +1524,7 @@ void TestMusicDBWindow::tagEditor()
         QVERIFY2(sqls.value(1 + i).contains(names.at(i) + ".Name as " + names.at(i)), qPrintable(sqls.value(1 + i)));
     QCOMPARE(page->GetNameList(iCategory_Genre), (QStringList{"Jazz", "Rock", "Classical"}));
     QCOMPARE(Commands().size(), 1);
-    const CJsonNode tag = Parse(Commands().first());
+    const CJsonNode tag = Parse(Commands().value(0));
     QCOMPARE(tag.GetString("Cmd2"), QString("SetTag"));
     QCOMPARE(tag.GetString("Title"), QString("Frost"));
     QCOMPARE(tag.GetString("Album"), QString("Autumn Lines"));
@@ -1556,9 +1622,10 @@ void TestMusicDBWindow::coverFromDevice()
     const QString file = UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url);
     QVERIFY(QFileInfo::exists(file));
     QVERIFY2(confirmed.contains(file), qPrintable(confirmed));
-    QCOMPARE(Commands().last(), QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Song\",\"EventID\":7,"
-                                        "\"CoverArt\":{\"ImageUrl\":\"\",\"ThumUrl\":\"%1\"},\"IDs\":[2]}")
-                                    .arg(url));
+    QCOMPARE(TestUtil::Last(Commands()),
+             QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Song\",\"EventID\":7,"
+                     "\"CoverArt\":{\"ImageUrl\":\"\",\"ThumUrl\":\"%1\"},\"IDs\":[2]}")
+                 .arg(url));
     // Reload still lists the album's tracks.
     m_Device->ClearBodies();
     emit page->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_Reload);
@@ -1596,12 +1663,13 @@ void TestMusicDBWindow::coverFromSearch()
     emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "Cleo Dawn"), iOptionMenu_SearchCoverArt);
     // The table gives the row's artist column as the second term.
     QCOMPARE(terms, (QStringList{"Cleo Dawn", "Cleo Dawn"}));
-    QCOMPARE(Commands().first(), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
-                                         "\"Site\":\"Google\",\"Search1\":\"Cleo Dawn\",\"Search2\":\"Cleo Dawn\"}"));
-    QCOMPARE(Commands().last(), QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Cat\",\"Cat\":\"Artist\","
-                                        "\"EventID\":7,\"CoverArt\":{\"ImageUrl\":\"http://%1:50006/Image/i1.jpg\","
-                                        "\"ThumUrl\":\"%2\"},\"ID\":3}")
-                                    .arg(m_Device->Host(), thumb));
+    QCOMPARE(Commands().value(0), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
+                                          "\"Site\":\"Google\",\"Search1\":\"Cleo Dawn\",\"Search2\":\"Cleo Dawn\"}"));
+    QCOMPARE(TestUtil::Last(Commands()),
+             QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Cat\",\"Cat\":\"Artist\","
+                     "\"EventID\":7,\"CoverArt\":{\"ImageUrl\":\"http://%1:50006/Image/i1.jpg\","
+                     "\"ThumUrl\":\"%2\"},\"ID\":3}")
+                 .arg(m_Device->Host(), thumb));
     QTRY_VERIFY(m_Device->ImagePaths().contains("/Artist/3"));
 }
 
@@ -1625,7 +1693,7 @@ void TestMusicDBWindow::loadCountAndColumns()
     m_Device->ClearBodies();
     emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_LoadCount);
     QCOMPARE(page->GetLimitCount(), -1);
-    QVERIFY(!Sqls().last().contains("limit"));
+    QVERIFY(!Sqls().isEmpty() && !TestUtil::Last(Sqls()).contains("limit"));
 
     emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_ShowColumns);
     QVERIFY(page->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));
