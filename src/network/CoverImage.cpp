@@ -79,6 +79,7 @@ void PreparePng(const QByteArray &png, CoverImage::Plan *plan)
     QByteArray kept;
     kept.reserve(int(size));
     kept.append(png.constData(), 8);
+    bool data = false;
     for (qint64 at = 8; size - at >= 12;) {
         const qint64 length = BigEndian32(p + at);
         if (length > size - at - 12)
@@ -87,8 +88,11 @@ void PreparePng(const QByteArray &png, CoverImage::Plan *plan)
         if (IsImageChunk(type))
             kept.append(png.constData() + at, int(12 + length));
         at += 12 + length;
-        if (memcmp(type, "IEND", 4) == 0)
+        data = data || memcmp(type, "IDAT", 4) == 0;
+        if (memcmp(type, "IEND", 4) == 0) {
+            plan->ended = data;
             break;
+        }
     }
     plan->bytes = kept;
     plan->format = "png";
@@ -132,8 +136,10 @@ void PrepareJpeg(const QByteArray &jpeg, CoverImage::Plan *plan)
             at = next ? static_cast<const uchar *>(next) - p : size;
             continue;
         }
-        if (marker == 0xD9)
+        if (marker == 0xD9) {
+            plan->ended = scans > 0;
             break;
+        }
         if (at + 3 >= size)
             break;
         // A length under 2 still takes its two bytes.
@@ -192,9 +198,22 @@ void PrepareJpeg(const QByteArray &jpeg, CoverImage::Plan *plan)
     plan->format = "jpeg";
 }
 
+// Steps past sub-blocks up to the empty one that ends them; false when the
+// bytes end first.
+bool SkipSubBlocks(const uchar *p, qint64 size, qint64 &at)
+{
+    while (at < size && p[at] != 0)
+        at += 1 + p[at];
+    if (at >= size)
+        return false;
+    ++at;
+    return true;
+}
+
 // The logical screen a GIF decoder paints every frame onto, grown to take
 // its first frame where that lies outside, and scaled in place; a frame to
 // be undone afterwards keeps what it covers in a backing store of its own.
+// The blocks are walked on to the trailer, which ends a whole GIF.
 void PrepareGif(const QByteArray &gif, CoverImage::Plan *plan)
 {
     const qint64 size = gif.size();
@@ -204,20 +223,26 @@ void PrepareGif(const QByteArray &gif, CoverImage::Plan *plan)
     QSize screen(p[6] | p[7] << 8, p[8] | p[9] << 8);
     qint64 frame = 0;
     bool restored = false;
+    bool drawn = false;
     qint64 at = 13 + ((p[10] & 0x80) ? 3 << ((p[10] & 7) + 1) : 0);
     while (at < size) {
+        if (p[at] == 0x3B) {
+            plan->ended = drawn;
+            break;
+        }
         if (p[at] == 0x21 && at + 2 < size) {
             // A graphic control's disposal of 3 restores what was there before.
-            if (p[at + 1] == 0xF9 && at + 3 < size)
+            if (!drawn && p[at + 1] == 0xF9 && at + 3 < size)
                 restored = (p[at + 3] >> 2 & 7) == 3;
             // An extension: label, then sub-blocks up to an empty one.
             at += 2;
-            while (at < size && p[at] != 0)
-                at += 1 + p[at];
-            ++at;
+            if (!SkipSubBlocks(p, size, at))
+                break;
             continue;
         }
-        if (p[at] == 0x2C && at + 9 <= size) {
+        if (p[at] != 0x2C || at + 9 > size)
+            break;
+        if (!drawn) {
             const int left = p[at + 1] | p[at + 2] << 8;
             const int top = p[at + 3] | p[at + 4] << 8;
             const int width = p[at + 5] | p[at + 6] << 8;
@@ -225,7 +250,14 @@ void PrepareGif(const QByteArray &gif, CoverImage::Plan *plan)
             screen = screen.expandedTo(QSize(left + width, top + height));
             frame = restored ? qint64(width) * height : 0;
         }
-        break;
+        // The descriptor, its colour table, the code size, then the data.
+        if (at + 10 > size)
+            break;
+        const uchar packed = p[at + 9];
+        at += 10 + ((packed & 0x80) ? 3 << ((packed & 7) + 1) : 0) + 1;
+        if (!SkipSubBlocks(p, size, at))
+            break;
+        drawn = true;
     }
     plan->size = screen;
     plan->workBytes = 4 * (Pixels(screen) + frame);
@@ -291,6 +323,11 @@ CoverImage::Plan CoverImage::Prepare(const QByteArray &data)
         PreparePng(data, &plan);
     else if (format == "gif")
         PrepareGif(data, &plan);
+    // Cut short, it would decode to its first part and grey.
+    if (!plan.format.isEmpty() && !plan.ended) {
+        plan.format.clear();
+        plan.cut = true;
+    }
     if (plan.size.isEmpty() || Pixels(plan.size) > kMaxPixels || plan.workBytes > kMaxWorkBytes
         || plan.scans > kMaxScans)
         plan.format.clear();
@@ -299,9 +336,11 @@ CoverImage::Plan CoverImage::Prepare(const QByteArray &data)
     return plan;
 }
 
-QImage CoverImage::Decode(const QByteArray &data)
+QImage CoverImage::Decode(const QByteArray &data, bool *cut)
 {
     Plan plan = Prepare(data);
+    if (cut)
+        *cut = plan.cut;
     if (plan.format.isEmpty())
         return QImage();
     QImage image;

@@ -18,8 +18,10 @@
 // depth it is decoded to, the copy its scaling takes, a progressive JPEG's
 // coefficients), a JPEG's scans (kMaxScans, each a pass over every block;
 // an arithmetic-coded JPEG is refused, its scans costing four times as much).
-// The decoder is handed only what a picture needs: a PNG's image chunks up
-// to the first one cut short, a JPEG without its comment, Exif and ICC
+// Only a cover that reached its own end is decoded: a body cut short, however
+// its framing let it through, is refused as cut (Plan::cut).
+// The decoder is handed only what a picture needs: a PNG's image chunks, a
+// JPEG without its comment, Exif and ICC
 // segments (the reader keeps each, at a cost that grows with the square of
 // their number). Decode is a pure function of the bytes, safe on any thread.
 class CoverImage
@@ -43,12 +45,17 @@ public:
         int scans = 0; // a JPEG's, as its decoder reads them
         qint64 workBytes = 0;
         bool readerScales = false; // decoded straight at the smaller size
+        // Reached its own end after its data: a JPEG's end marker, a PNG's
+        // IEND chunk, a GIF's trailer. One that did not is refused as cut.
+        bool ended = false;
+        bool cut = false;
     };
 
     // The plan for data; refused (empty format) past any bound.
     static Plan Prepare(const QByteArray &data);
-    // The picture, or a null image when the bytes are refused.
-    static QImage Decode(const QByteArray &data);
+    // The picture, or a null image when the bytes are refused (cut set when
+    // for being cut short).
+    static QImage Decode(const QByteArray &data, bool *cut = nullptr);
     // "jpeg", "png" or "gif" by the first bytes; empty for anything else.
     static QByteArray Format(const QByteArray &data);
     // size shrunk, aspect kept, until no edge is over kMaxEdge.

@@ -59,6 +59,11 @@ CoverQueue::CoverQueue(QObject *parent)
     : QObject(parent)
     , m_pManagers{new QNetworkAccessManager(this), new QNetworkAccessManager(this)}
 {
+    // A cover that waits for room starts once a body lets its bytes go.
+    AnswerBudget::WhenFreed(this, [this]() {
+        if (!m_Waiting.isEmpty())
+            Schedule();
+    });
 }
 
 CoverQueue::~CoverQueue()
@@ -323,6 +328,9 @@ void CoverQueue::Pump()
     m_bScheduled = false;
     // Nothing here leaves the queue: no view is asked and no event loop runs.
     DropStale();
+    // Once one waits for room in the images' share, none after it starts:
+    // they would take the room it waits for.
+    bool room = true;
     for (auto it = m_Waiting.begin(); it != m_Waiting.end();) {
         Job *job = it.value();
         for (int w = job->waiters.size() - 1; w >= 0; --w)
@@ -332,7 +340,10 @@ void CoverQueue::Pump()
             it = m_Waiting.erase(it);
             m_Jobs.remove(job->key);
             delete job;
-        } else if (OnWire(job->device, false) < kMaxInFlight && MakeRoom()) {
+        } else if (room && OnWire(job->device, false) < kMaxInFlight && !ShareTakes(job)) {
+            room = false;
+            ++it;
+        } else if (room && OnWire(job->device, false) < kMaxInFlight && MakeRoom()) {
             it = m_Waiting.erase(it);
             Start(job);
         } else {
@@ -394,6 +405,45 @@ bool CoverQueue::MakeRoom()
             return false;
     }
     return true;
+}
+
+bool CoverQueue::ShareTakes(const Job *job)
+{
+    // The bodies on the wire whose need is known claim it at their head.
+    qint64 reserved = 0;
+    for (const Job *other : qAsConst(m_OnWire))
+        reserved += other->need;
+    const auto takes = [job, reserved]() {
+        const qint64 free = AnswerBudget::Free(AnswerBudget::Image) - reserved;
+        return job->need > 0 ? job->need <= free : free > 0;
+    };
+    // A body kept for the next asker gives its bytes up to a fetch.
+    while (!takes() && !m_Held.isEmpty()) {
+        Job *old = m_Held.first();
+        Remove(old);
+        Stop(old);
+    }
+    return takes();
+}
+
+void CoverQueue::WaitForRoom(Job *job, qint64 told)
+{
+    // One of no told length waits until the share could take its bound.
+    job->need = told > 0 ? told : qMin(CoverStore::kMaxImageBytes, AnswerBudget::ImageBytes());
+    job->parked = false;
+    for (int w = job->waiters.size() - 1; w >= 0; --w)
+        if (!Answers(job->waiters.at(w)))
+            job->waiters.removeAt(w);
+    // Rows that left it ask again when they are back.
+    job->keptFor.clear();
+    job->hiddenFor.clear();
+    if (job->waiters.isEmpty()) {
+        m_Jobs.remove(job->key);
+        delete job;
+        return;
+    }
+    job->turn = TurnOf(job, job->turn & ~kOffScreen);
+    m_Waiting.insert(job->turn, job);
 }
 
 void CoverQueue::DropStale()
@@ -488,7 +538,17 @@ void CoverQueue::Finished(Job *job)
     ReplyBody::Taken body;
     if (!failed)
         body = sent.Take();
+    const bool noRoom = ReplyGuard::Has(reply, ReplyGuard::NoRoom) || body.noRoom;
+    // A compressed body's length says nothing of what it inflates to.
+    const qint64 told =
+        reply->hasRawHeader("Content-Encoding") ? 0 : reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
     reply->deleteLater();
+    if (noRoom) {
+        // Not a failure: asked again once the share has room for it.
+        WaitForRoom(job, told);
+        Schedule();
+        return;
+    }
     if (body.Failed()) {
         failed = true;
         errorText = body.errorText;
@@ -561,9 +621,12 @@ void CoverQueue::Stored(const QString &key, quint64 id, int outcome)
     const QList<Waiter> waiters = job->waiters;
     const QString path = job->path;
     delete job;
-    // A body that is no image would only fail again.
+    // A body that is no image would only fail again; one cut short may come
+    // whole the next time.
     if (outcome == CoverStore::NotStored || outcome == CoverStore::Dropped)
         return;
+    if (outcome == CoverStore::Cut)
+        WriteLog(LOG_CRITICAL, __FILE__, kFunc, __LINE__, "Cover cut short fileName [%s]", path.toUtf8().constData());
 
     // Each answer may run a page's slot, which may wait, free clients or ask
     // for more covers; every asker is checked again just before its turn.
@@ -571,7 +634,7 @@ void CoverQueue::Stored(const QString &key, quint64 id, int outcome)
         if (!Answers(waiter) || !waiter.origin.IsCurrent())
             continue;
         // Fetched for a cache that has moved on: asked again of the new one.
-        if (outcome == CoverStore::Stale) {
+        if (outcome == CoverStore::Stale || outcome == CoverStore::Cut) {
             waiter.origin.Missed();
             continue;
         }

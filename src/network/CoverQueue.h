@@ -50,7 +50,14 @@ class QNetworkReply;
 //
 // Its bounds, each stage's own: kMaxInFlight visible and kMaxParked parked
 // requests per device on the wire, kMaxFetched fetched bodies (waiting for a
-// decoder or kept): no fetch starts while that many are held.
+// decoder or kept): no fetch starts while that many are held. Bodies also
+// claim the images' share of the answers' budget (AnswerBudget): a cover the
+// share has no room for yet goes back to its place among the waiting ones,
+// knowing what it needs, and neither it nor any after it starts until the
+// share could take it beside the bodies held and those on the wire whose
+// need is known; a kept body gives its bytes up for it. Each body that lets
+// go of its claim wakes the queue. A cover too large for its own bound is
+// refused at once.
 class CoverQueue : public QObject
 {
     Q_OBJECT
@@ -128,6 +135,9 @@ private:
         QString path;
         QString device;
         int timeout = 0;
+        // What its body claims, once a refusal for want of room told it
+        // (0: not known yet).
+        qint64 need = 0;
         quint64 turn = 0; // place among the waiting ones
         quint64 id = 0;
         QList<Waiter> waiters;
@@ -163,6 +173,8 @@ private:
     void Decode(Job *job);
     void Hold(Job *job);
     bool MakeRoom();
+    bool ShareTakes(const Job *job);
+    void WaitForRoom(Job *job, qint64 told);
     void DropStale();
     void Stored(const QString &key, quint64 id, int outcome);
     int TierOf(const Job *job) const;

@@ -43,7 +43,8 @@ qint64 RankOf(const Pending &pending)
     return pending.request.rank ? pending.request.rank() : CoverStore::kWaitedFor;
 }
 
-QString Decode(const QByteArray &data, const QString &path)
+// The name of the temporary file, or empty; cut: refused for being cut short.
+QString Decode(const QByteArray &data, const QString &path, bool *cut)
 {
     std::function<void()> hook;
     {
@@ -52,15 +53,15 @@ QString Decode(const QByteArray &data, const QString &path)
     }
     if (hook)
         hook();
-    return CoverStore::WriteTemporary(data, QFileInfo(path).absolutePath());
+    return CoverStore::WriteTemporary(data, QFileInfo(path).absolutePath(), cut);
 }
 
 // The temporary file becomes the cover only if its asker is still there
 // and its name was not removed since it was fetched.
-CoverStore::Outcome Commit(const QString &temp, const QString &path, int generation, bool asked)
+CoverStore::Outcome Commit(const QString &temp, bool cut, const QString &path, int generation, bool asked)
 {
     if (temp.isEmpty())
-        return CoverStore::NotStored;
+        return cut ? CoverStore::Cut : CoverStore::NotStored;
     if (!asked || UtilQuillmer::CoverArtRemovedSince(generation, QFileInfo(path).fileName())) {
         QFile::remove(temp);
         return CoverStore::Stale;
@@ -86,17 +87,18 @@ void Run(Pending pending)
 {
     ++g_Running;
     auto temp = std::make_shared<QString>();
+    auto cut = std::make_shared<bool>(false);
     const QByteArray data = pending.request.data;
     const QSharedPointer<char> storage = pending.request.storage;
     const QString path = pending.request.path;
     pending.request.data.clear();
     pending.request.storage.reset();
     WorkerPool::Start(
-        WorkerPool::Covers, [data, storage, path, temp]() { *temp = Decode(data, path); },
-        [pending, temp]() {
+        WorkerPool::Covers, [data, storage, path, temp, cut]() { *temp = Decode(data, path, cut.get()); },
+        [pending, temp, cut]() {
             --g_Running;
             const CoverStore::Outcome outcome =
-                Commit(*temp, pending.request.path, pending.request.generation, !pending.receiver.isNull());
+                Commit(*temp, *cut, pending.request.path, pending.request.generation, !pending.receiver.isNull());
             Dispatch();
             if (pending.receiver)
                 pending.done(outcome);
@@ -139,8 +141,9 @@ void CoverStore::Start(Request request, QObject *receiver, std::function<void(Ou
     if (request.generation < 0)
         request.generation = UtilQuillmer::CoverArtGeneration();
     if (g_Inline) {
-        const QString temp = Decode(request.data, request.path);
-        done(Commit(temp, request.path, request.generation, true));
+        bool cut = false;
+        const QString temp = Decode(request.data, request.path, &cut);
+        done(Commit(temp, cut, request.path, request.generation, true));
         return;
     }
     g_Pending.append({std::move(request), receiver, receiver, std::move(done)});
@@ -175,9 +178,9 @@ void CoverStore::Prune()
 // cut short (a full disk) leaves no broken file that reads as cached later.
 // No sync: a cover lost in a crash is fetched again, while a sync per cover
 // stalls the window.
-QString CoverStore::WriteTemporary(const QByteArray &data, const QString &dir)
+QString CoverStore::WriteTemporary(const QByteArray &data, const QString &dir, bool *cut)
 {
-    const QImage image = CoverImage::Decode(data);
+    const QImage image = CoverImage::Decode(data, cut);
     if (image.isNull())
         return QString();
     QTemporaryFile file(dir + "/.cover-XXXXXX");

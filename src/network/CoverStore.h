@@ -30,6 +30,7 @@ public:
     {
         Stored,
         NotStored, // no image within the bounds, or the write failed
+        Cut,       // cut short of its own end (CoverImage): not stored, asked again at the next need
         Dropped,   // not decoded: no one wanted it when it was looked at
         Stale      // the cache moved on meanwhile: nothing was stored
     };
@@ -59,9 +60,9 @@ public:
     static void Prune();
 
     // Decodes data and writes it as a JPEG temporary file in dir: its name,
-    // or empty when the data is no image within bounds or the write failed.
-    // Runs on the calling thread.
-    static QString WriteTemporary(const QByteArray &data, const QString &dir);
+    // or empty when the data is no image within bounds (cut set when it was
+    // cut short) or the write failed. Runs on the calling thread.
+    static QString WriteTemporary(const QByteArray &data, const QString &dir, bool *cut = nullptr);
 
     // Test seam: runs on the thread that decodes, before each decode.
     static void SetBeforeDecode(std::function<void()> hook);

@@ -231,6 +231,7 @@ public:
         : QObject(reply)
         , m_pReply(reply)
         , m_MaxBytes(maxBytes > 0 ? maxBytes : qint64(INT_MAX - 1))
+        , m_Kind(kind)
         , m_pClaim(new AnswerBudget::Claim(kind))
     {
         setObjectName(kReaderName);
@@ -262,6 +263,19 @@ signals:
 private:
     bool Over(qint64 bytes) const { return bytes > m_MaxBytes; }
 
+    // Claims bytes in all (bound: the answer's own, -1 when checked
+    // elsewhere); else the mark it is refused with. An image the budget has
+    // no room for yet is not too large: its asker may wait for room.
+    bool Claim(qint64 bytes, qint64 bound, ReplyGuard::Mark *refusal)
+    {
+        const AnswerBudget::Room room = m_pClaim->Try(bytes, bound);
+        if (room == AnswerBudget::Fits)
+            return true;
+        *refusal =
+            room == AnswerBudget::NotNow && m_Kind == AnswerBudget::Image ? ReplyGuard::NoRoom : ReplyGuard::TooLarge;
+        return false;
+    }
+
     // Dropped by its sender once finished: the rest is not read.
     bool Dropped() const { return ReplyGuard::Has(m_pReply, ReplyGuard::Aborted); }
 
@@ -276,8 +290,9 @@ private:
         // thread has taken the request up, the bound can miss it there.
         m_pReply->setReadBufferSize(ReplyBody::kReadAhead);
         // The network's thread writes into a buffer of the told length.
-        if (Written() && !m_pClaim->Hold(TellsLength()))
-            ReplyGuard::GiveUp(m_pReply, ReplyGuard::TooLarge);
+        ReplyGuard::Mark refusal;
+        if (Written() && !Claim(TellsLength(), m_MaxBytes, &refusal))
+            ReplyGuard::GiveUp(m_pReply, refusal);
         if (Written() || Compressed(m_pReply))
             return;
         const qint64 length = m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -321,8 +336,9 @@ private:
         const qint64 take = qMin(m_pReply->bytesAvailable(), budget);
         if (take <= 0)
             return false;
-        if (Over(m_Received.size() + take) || !m_pClaim->Hold(m_Received.size() + take)) {
-            Refuse(ReplyGuard::TooLarge);
+        ReplyGuard::Mark refusal;
+        if (!Claim(m_Received.size() + take, m_MaxBytes, &refusal)) {
+            Refuse(refusal);
             return false;
         }
         if (m_Received.isEmpty()) {
@@ -344,9 +360,12 @@ private:
     {
         const Inflater::Result result = m_pInflater->Run(budget, spent);
         // What it holds: the inflated bytes, beside the compressed body the
-        // network's thread wrote (claimed at its head).
-        if (result != Inflater::Corrupt && !m_pClaim->Hold(m_pInflater->Size() + (m_Storage ? TellsLength() : 0))) {
-            Refuse(ReplyGuard::TooLarge);
+        // network's thread wrote (claimed at its head). The inflater keeps
+        // to the bound itself.
+        ReplyGuard::Mark refusal;
+        if (result != Inflater::Corrupt
+            && !Claim(m_pInflater->Size() + (m_Storage ? TellsLength() : 0), -1, &refusal)) {
+            Refuse(refusal);
             return false;
         }
         switch (result) {
@@ -406,6 +425,7 @@ private:
 
     QNetworkReply *m_pReply;
     const qint64 m_MaxBytes;
+    const AnswerBudget::Kind m_Kind;
     // Handed on with the body at Take.
     QSharedPointer<AnswerBudget::Claim> m_pClaim;
     QByteArray m_Received;
@@ -430,6 +450,7 @@ ReplyBody::Taken Reader::Take()
     // What came before a network error is no body: it may stop anywhere.
     if (m_pReply->error() != QNetworkReply::NoError) {
         taken.tooLarge = ReplyGuard::Has(m_pReply, ReplyGuard::TooLarge);
+        taken.noRoom = ReplyGuard::Has(m_pReply, ReplyGuard::NoRoom);
         taken.errorText = ReplyGuard::ErrorText(m_pReply);
         return taken;
     }
@@ -446,9 +467,10 @@ ReplyBody::Taken Reader::Take()
     if (direct.isValid()) {
         // Claimed at its head; a head told before the buffer was made is
         // claimed here.
-        if (!taken.claim->Hold(TellsLength())) {
+        ReplyGuard::Mark refusal;
+        if (!Claim(TellsLength(), m_MaxBytes, &refusal)) {
             taken = ReplyBody::Taken();
-            taken.Fail(ReplyGuard::TooLarge);
+            taken.Fail(refusal);
             return taken;
         }
         taken.storage = direct.value<QSharedPointer<char>>();
@@ -523,6 +545,13 @@ ReplyBody::Sent ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes, int timeo
     // unread, so the bound is checked as the bytes come, not only at the
     // progress signal, which does not come while more is queued.
     reply->setReadBufferSize(kReadAhead);
+    // Qt may start the request in a later turn (its start is queued), and
+    // a bound told before then never reaches its network thread, which
+    // reads the answer unbounded until the head is in here: all of a flood
+    // while this thread is slow to turn. Told again once the start has run,
+    // it is there before the request goes out.
+    QMetaObject::invokeMethod(
+        reply, [reply]() { reply->setReadBufferSize(kReadAhead); }, Qt::QueuedConnection);
     ReplyGuard::Guard(reply, timeout, maxBytes);
     return Sent(reply);
 }
@@ -575,6 +604,7 @@ ReplyBody::Taken ReplyBody::Sent::Take() const
 void ReplyBody::Taken::Fail(ReplyGuard::Mark mark)
 {
     tooLarge = mark == ReplyGuard::TooLarge;
+    noRoom = mark == ReplyGuard::NoRoom;
     errorText = ReplyGuard::MarkText(mark);
 }
 

@@ -30,7 +30,8 @@ class QObject;
 // in one turn of its loop for all answers together, so no turn lasts longer
 // than that takes, however many come at once. What a body holds is claimed
 // from AnswerBudget as it comes (a command's as a command, an image's as an
-// image): a body the budget has no room for fails as too large.
+// image): a body the budget refuses fails as too large, or, an image that
+// would fit once others let go, as having no room yet (AnswerBudget::Try).
 class ReplyBody
 {
 public:
@@ -49,6 +50,8 @@ public:
         // Past the bound, or not inflating: data is empty and errorText
         // tells why, as ReplyGuard::ErrorText would.
         bool tooLarge = false;
+        // An image the answers' budget has no room for yet (NoRoom).
+        bool noRoom = false;
         QString errorText;
         // What the body holds of the answers' budget, until the last copy
         // of the claim goes.

@@ -20,6 +20,8 @@ const char *Name(ReplyGuard::Mark mark)
         return "rynTooLarge";
     case ReplyGuard::Corrupted:
         return "rynCorrupted";
+    case ReplyGuard::NoRoom:
+        return "rynNoRoom";
     case ReplyGuard::Aborted:
         break;
     }
@@ -77,7 +79,7 @@ void ReplyGuard::Guard(QNetworkReply *reply, int timeout, qint64 maxBytes)
 
 QString ReplyGuard::ErrorText(const QNetworkReply *reply)
 {
-    for (const Mark mark : {TimedOut, TooLarge, Corrupted})
+    for (const Mark mark : {TimedOut, TooLarge, Corrupted, NoRoom})
         if (Has(reply, mark))
             return MarkText(mark);
     return reply->errorString();
@@ -92,6 +94,8 @@ QString ReplyGuard::MarkText(Mark mark)
         return QString("reply too large");
     case Corrupted:
         return QString("Data corrupted"); // as Qt says it
+    case NoRoom:
+        return QString("no room for the reply yet");
     case Aborted:
         break;
     }

@@ -15,6 +15,7 @@ enum Mark
     TimedOut,
     TooLarge,
     Corrupted, // a compressed body that would not inflate, a chunked one that cannot be framed
+    NoRoom,    // an image the answers' budget has no room for yet: asked again once it has
     Aborted    // dropped by its sender: no answer, no error
 };
 

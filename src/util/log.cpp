@@ -14,10 +14,17 @@
 // Deliberate bound: a message keeps its first 4096 characters.
 static const int kMaxLogMessage = 4096;
 static bool g_LogToFile = true;
+// Set once at start-up, before any thread logs.
+static QString g_LogFolder;
 
 void SetLogToFile(bool on)
 {
     g_LogToFile = on;
+}
+
+void SetLogFolder(const QString &folder)
+{
+    g_LogFolder = folder;
 }
 
 // A program in its build tree logs beside itself; an installed one never
@@ -42,6 +49,8 @@ QString LogFolderFor(const QString &programFolder)
 
 QString LogFilePath()
 {
+    if (!g_LogFolder.isEmpty())
+        return g_LogFolder + "/log.txt";
     return LogFolderFor(QCoreApplication::applicationDirPath()) + "/log.txt";
 }
 

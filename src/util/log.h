@@ -2,6 +2,7 @@
 #define LOG_H
 
 #include <QByteArray>
+#include <QString>
 
 enum LogLevel
 {
@@ -39,6 +40,11 @@ void RemoveLogFiles();
 // On by default. Off, lines still go to the console but no longer to the
 // log file: for programs that run the code over and over (the fuzz targets).
 void SetLogToFile(bool on);
+
+// Sends the log files to folder instead, for a program that runs beside
+// copies of itself (a test binary): each process then reads and clears only
+// its own lines. Called once, before anything logs; empty goes back.
+void SetLogFolder(const QString &folder);
 
 #define RYN_LOG(level, fmt, ...)                                                                                       \
     WriteLog(level, __FILE__, LogFuncName(__PRETTY_FUNCTION__).constData(), __LINE__, fmt, ##__VA_ARGS__)

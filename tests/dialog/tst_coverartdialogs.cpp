@@ -277,7 +277,7 @@ void TestCoverArtDialogs::moreResultsWhileImagesDownload()
 
     emit grid->SigAppendList();
     QCOMPARE(device.Bodies().size(), 2);
-    QVERIFY(device.Bodies().last().contains(R"("NextUrl":"page2")"));
+    QVERIFY(TestUtil::Last(device.Bodies()).contains(R"("NextUrl":"page2")"));
 
     // Every tile holds its own result's image, in result order, and picking
     // it hands over that result.

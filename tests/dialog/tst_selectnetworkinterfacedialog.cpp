@@ -94,7 +94,7 @@ void TestSelectNetworkInterfaceDialog::ways()
     QCOMPARE(dialog.exec(), result);
     QCOMPARE(dialog.GetIP(), ip);
     QCOMPARE(dialog.GetInterface().isValid(), ip == "192.168.0.3");
-    QVERIFY(TestUtil::LogLines().last().endsWith("ip [" + ip + "]"));
+    QVERIFY(TestUtil::Last(TestUtil::LogLines()).endsWith("ip [" + ip + "]"));
 }
 
 void TestSelectNetworkInterfaceDialog::emptyList()

@@ -479,7 +479,7 @@ void TestDeviceManager::discoveredDeviceSendsEvents()
     devices.StartDiscovery();
     QSignalSpy autos(&devices, &DeviceManager::SigAutoConnectDevice);
     QVERIFY(announcer.SendAlive(devices.GetSSDPManager()->GetUdpClient()->GetSSDPPort()));
-    QVERIFY(autos.wait());
+    QVERIFY(autos.wait(TestUtil::kAnswerWait));
     const QString addr = autos[0][1].toString();
     QCOMPARE(addr, device.Addr());
 
@@ -488,7 +488,7 @@ void TestDeviceManager::discoveredDeviceSendsEvents()
     events.Connect(addr);
     QTRY_VERIFY(device.HasEventConnection());
     device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7}");
-    QVERIFY(dev.wait());
+    QVERIFY(dev.wait(TestUtil::kAnswerWait));
     QCOMPARE(dev[0][0].value<CJsonNode>().GetInt("EventID"), 7);
 }
 

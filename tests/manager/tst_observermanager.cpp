@@ -173,7 +173,7 @@ void TestObserverManager::streams()
     for (const QByteArray &bytes : writes) {
         QSignalSpy read(manager.GetObserverClient()->GetSocket(), &QTcpSocket::readyRead);
         device.PushRaw(bytes);
-        QVERIFY(read.wait());
+        QVERIFY(read.wait(TestUtil::kAnswerWait));
         QTRY_VERIFY(manager.GetObserverClient()->GetSocket()->bytesAvailable() == 0);
     }
     // Handed on from the event loop, one event at a time.
@@ -193,7 +193,7 @@ void TestObserverManager::disconnect()
 
     manager.Connect(device.Addr());
     QTRY_VERIFY(device.HasEventConnection());
-    QCOMPARE(device.Requests().last().body, QByteArray("{\"Cmd0\":\"Observe\"}"));
+    QCOMPARE(TestUtil::Last(device.Requests()).body, QByteArray("{\"Cmd0\":\"Observe\"}"));
     manager.Disconnect();
     QCOMPARE(rec.names, QStringList{"Disconnect"});
     QTRY_VERIFY(!device.HasEventConnection());

@@ -191,7 +191,8 @@ QByteArray JpegWithComments(int count)
 QByteArray GifOnScreen(quint16 width, quint16 height)
 {
     QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
-                   ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                   ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+                   "D\x01\x00;",
                    43);
     gif[6] = char(width & 0xff);
     gif[7] = char(width >> 8);

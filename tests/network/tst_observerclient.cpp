@@ -58,7 +58,7 @@ void TestObserverClient::handshakeBytes()
     client.Connect(device.Addr(), BODY);
     QTRY_VERIFY(device.HasEventConnection());
     QCOMPARE(device.ObserveHeader(), QByteArray("POST / HTTP/1.1\r\ncontent-length: 18\r\n\r\n"));
-    QCOMPARE(device.Requests().last().body, BODY);
+    QCOMPARE(TestUtil::Last(device.Requests()).body, BODY);
 }
 
 void TestObserverClient::disconnectEitherSide()
@@ -71,7 +71,7 @@ void TestObserverClient::disconnectEitherSide()
     client.Connect(device.Addr(), BODY);
     QTRY_VERIFY(device.HasEventConnection());
     device.CloseEvents();
-    QVERIFY(gone.wait());
+    QVERIFY(gone.wait(TestUtil::kAnswerWait));
     QCOMPARE(gone.count(), 1);
 
     // The same client connects again and closes itself: reported at once.
@@ -122,7 +122,7 @@ void TestObserverClient::failureIsReported()
     client.Connect(addr, BODY);
     // Not inside the call: the caller finishes its own steps first.
     QCOMPARE(gone.count(), 0);
-    QVERIFY(gone.wait());
+    QVERIFY(gone.wait(TestUtil::kAnswerWait));
     QCOMPARE(gone.count(), 1);
     QVERIFY2(HasLogLine(log), qPrintable(TestUtil::LogLines().join('\n')));
 }

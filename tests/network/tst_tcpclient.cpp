@@ -35,9 +35,12 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <memory>
+#include <thread>
 #include <vector>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -144,6 +147,8 @@ private slots:
     void coverArtNotStored_data();
     void coverArtNotStored();
     void coverArtCutWriteLeavesNoFile();
+    void coverCutShortNotStored_data();
+    void coverCutShortNotStored();
     void coverArtLinksNeverFollowed_data();
     void coverArtLinksNeverFollowed();
     void coverArtRefusesLocalAddresses_data();
@@ -1250,21 +1255,79 @@ qint64 ResetPeakKb()
     return StatusKb("VmHWM");
 }
 
+// Samples the process's resident size on a thread of its own while a row
+// runs, with what the device had sent and the answers' budget held at its
+// peak: a failure tells whether the peak came with the row's own bytes.
+class RssSampler
+{
+public:
+    explicit RssSampler(const TestDevice &device)
+        : m_Device(device)
+    {
+        m_Start = StatusKb("VmRSS");
+        m_Thread = std::thread([this]() {
+            while (!m_Stop.load()) {
+                const qint64 rss = StatusKb("VmRSS");
+                const qint64 held = AnswerBudget::Held();
+                m_MostHeld = std::max(m_MostHeld.load(), held);
+                if (rss > m_Peak.load()) {
+                    m_Peak = rss;
+                    m_SentAtPeak = m_Device.FloodSent();
+                    m_HeldAtPeak = held;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        });
+    }
+    ~RssSampler() { Stop(); }
+    void Stop()
+    {
+        m_Stop = true;
+        if (m_Thread.joinable())
+            m_Thread.join();
+    }
+    QString Text() const
+    {
+        return QString("VmRSS %1 KB at the start, sampled peak %2 KB (device had sent %3 KB, budget held %4 KB "
+                       "then, at most %5 KB)")
+            .arg(m_Start)
+            .arg(m_Peak.load())
+            .arg(m_SentAtPeak.load() / 1024)
+            .arg(m_HeldAtPeak.load() / 1024)
+            .arg(m_MostHeld.load() / 1024);
+    }
+    qint64 MostHeld() const { return m_MostHeld.load(); }
+
+private:
+    const TestDevice &m_Device;
+    qint64 m_Start = 0;
+    std::atomic<bool> m_Stop{false};
+    std::atomic<qint64> m_Peak{0};
+    std::atomic<qint64> m_SentAtPeak{0};
+    std::atomic<qint64> m_HeldAtPeak{0};
+    std::atomic<qint64> m_MostHeld{0};
+    std::thread m_Thread;
+};
+
 } // namespace
 
 void TestTCPClient::floodRefusedAsItComes_data()
 {
     QTest::addColumn<int>("framing");
     QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("stallMs"); // the window's thread not run as the answer starts
     const QList<QPair<const char *, int>> framings = {{"chunked", TestDevice::FramingChunked},
                                                       {"gzip", TestDevice::FramingGzip},
                                                       {"deflate", TestDevice::FramingDeflate},
                                                       {"gzip, chunked", TestDevice::FramingGzipChunked}};
     for (const auto &framing : framings) {
-        QTest::addRow("command, %s", framing.first) << framing.second << 0;
-        QTest::addRow("image, %s", framing.first) << framing.second << 1;
-        QTest::addRow("row cover, %s", framing.first) << framing.second << 2;
+        QTest::addRow("command, %s", framing.first) << framing.second << 0 << 0;
+        QTest::addRow("image, %s", framing.first) << framing.second << 1 << 0;
+        QTest::addRow("row cover, %s", framing.first) << framing.second << 2 << 0;
     }
+    QTest::addRow("command, chunked, window stalled") << int(TestDevice::FramingChunked) << 0 << 500;
+    QTest::addRow("image, chunked, window stalled") << int(TestDevice::FramingChunked) << 1 << 500;
+    QTest::addRow("row cover, chunked, window stalled") << int(TestDevice::FramingChunked) << 2 << 500;
 }
 
 void TestTCPClient::floodRefusedAsItComes()
@@ -1274,6 +1337,7 @@ void TestTCPClient::floodRefusedAsItComes()
     // handed on, as soon as its bytes pass the bound, with memory near it.
     QFETCH(int, framing);
     QFETCH(int, kind);
+    QFETCH(int, stallMs);
     const qint64 flood = 256 * 1024 * 1024;
     TestDevice device;
     device.SetFlood(flood, TestDevice::Framing(framing));
@@ -1286,6 +1350,15 @@ void TestTCPClient::floodRefusedAsItComes()
     QSignalSpy cover(&client, QOverload<QString>::of(&TCPClient::SigRespCoverArt));
     QSignalSpy rowCover(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
     const qint64 before = ResetPeakKb();
+    RssSampler sampler(device);
+    // A loaded machine: the window's thread is not run for a while just as
+    // the answer starts coming, while Qt's network thread is.
+    const auto stall = [stallMs]() {
+        if (stallMs > 0)
+            QTimer::singleShot(0, [stallMs]() { QThread::msleep(stallMs); });
+    };
+    connect(&device, &TestDevice::SigRequest, this, stall);
+    connect(&device, &TestDevice::SigImageRequest, this, stall);
     if (kind == 0) {
         client.RequestCommand("{\"Cmd0\":\"Query\"}", 1, -1);
         QCOMPARE(error.count(), 1);
@@ -1297,13 +1370,18 @@ void TestTCPClient::floodRefusedAsItComes()
         QVERIFY(Settled(client));
     }
     const qint64 peak = StatusKb("VmHWM");
+    sampler.Stop();
     QCOMPARE(info.count() + cover.count() + rowCover.count(), 0);
     QVERIFY2(CommandMessages().contains("Network Error : [reply too large]"), qPrintable(CommandMessages()));
     device.EndFloods();
-#ifndef RYN_SANITIZED
     const qint64 bound = kind == 0 ? TCPClient::kMaxCommandBytes : CoverStore::kMaxImageBytes;
+    const QString measured = QString("peak %1 KB over the start; ").arg(peak - before) + sampler.Text();
+    // What the answer held passed its bound by a turn's step at most (and
+    // the inflater's last output).
+    QVERIFY2(sampler.MostHeld() <= bound + 2 * ReplyBody::kStepBytes, qPrintable(measured));
+#ifndef RYN_SANITIZED
     if (before > 0)
-        QVERIFY2((peak - before) * 1024 < bound + 64 * 1024 * 1024, qPrintable(QString("%1 KB").arg(peak - before)));
+        QVERIFY2((peak - before) * 1024 < bound + 64 * 1024 * 1024, qPrintable(measured));
 #endif
 }
 
@@ -1328,7 +1406,7 @@ void TestTCPClient::requestHeadsAsQtWrites()
         return out.join(',');
     };
     QVERIFY(!device.Requests().isEmpty());
-    const QByteArray command = device.Requests().first().head;
+    const QByteArray command = device.Requests().value(0).head;
     QCOMPARE(names(command),
              QByteArray("Host,Content-Type,Connection,Accept-Encoding,Content-Length,Accept-Language,User-Agent"));
     QCOMPARE(names(device.LastImageHead()), QByteArray("Host,Connection,Accept-Encoding,Accept-Language,User-Agent"));
@@ -1700,6 +1778,61 @@ void TestTCPClient::coverArtNotStored()
         QCOMPARE(messages, QString());
 }
 
+void TestTCPClient::coverCutShortNotStored_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<int>("cut"); // -1: sent whole
+    const QList<QPair<const char *, QByteArray>> images = {{"jpeg", TestDevice::MakeImage("cut", "JPG", 200)},
+                                                           {"png", TestDevice::MakeImage("cut", "PNG", 200)},
+                                                           {"gif", TestDevice::MakeImage("cut", "GIF", 60)}};
+    for (const auto &image : images) {
+        QTest::addRow("%s whole", image.first) << image.second << -1;
+        QTest::addRow("%s cut at a chunk head", image.first) << image.second << int(TestDevice::CutChunkHead);
+        QTest::addRow("%s cut inside a chunk", image.first) << image.second << int(TestDevice::CutInChunk);
+        QTest::addRow("%s cut by a close", image.first) << image.second << int(TestDevice::CutClose);
+    }
+}
+
+void TestTCPClient::coverCutShortNotStored()
+{
+    // Qt ends each of these bodies at 60 % as if whole: the cover is not
+    // stored, its grey rest never shown, and its row asks again at its next
+    // need, when it comes whole.
+    QFETCH(QByteArray, image);
+    QFETCH(int, cut);
+    TestDevice device;
+    device.SetImage("Album/1", image);
+    if (cut >= 0) {
+        device.SetImageFault(TestDevice::FaultCut);
+        device.SetCut(TestDevice::Cut(cut));
+    }
+    TCPClient client;
+    QObject view;
+    int missed = 0;
+    CoverOrigin::Hooks hooks;
+    hooks.missed = [&missed]() { ++missed; };
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    const auto ask = [&]() {
+        CoverOrigin::Scope scope(CoverOrigin(&view, 0, hooks));
+        client.RequestCoverArt(device.ImageAddr("Album/1"), 0, 0);
+    };
+    ask();
+    QVERIFY(Settled(client));
+    QVERIFY(TestUtil::CoversSettled());
+    if (cut < 0) {
+        QCOMPARE(rows.count(), 1);
+        QVERIFY(!QImage(rows[0][0].toString()).isNull());
+        return;
+    }
+    QCOMPARE(rows.count(), 0);
+    QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(missed, 1);
+    device.SetImageFault(TestDevice::FaultNone);
+    ask();
+    QTRY_COMPARE(rows.count(), 1);
+    QVERIFY(!QImage(rows[0][0].toString()).isNull());
+}
+
 void TestTCPClient::coverArtCutWriteLeavesNoFile()
 {
     // The disk fills up while a cover is written: no broken file may stay
@@ -1866,7 +1999,8 @@ void TestTCPClient::coverArtDecodedOnlyWithinBounds_data()
     small.fill(Qt::red);
     // The smallest GIF: one white pixel.
     const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00\x00\x00\x00"
-                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02D\x01\x00;",
+                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+                         "D\x01\x00;",
                          43);
 
     QTest::newRow("jpeg kept") << Encoded(small, "JPG") << false << QSize(40, 30);
@@ -1992,22 +2126,35 @@ void TestTCPClient::searchCoverArtAlwaysFetched()
 
     client.RequestSearchCoverArt(QString(), 3);
     QCOMPARE(spy.count(), 2);
-    QVERIFY(TestUtil::LogLines().last().endsWith("strUrl is empty"));
+    QVERIFY(TestUtil::Last(TestUtil::LogLines()).endsWith("strUrl is empty"));
 }
 
 void TestTCPClient::rowCoversInBackground_data()
 {
     QTest::addColumn<int>("clients");
     QTest::addColumn<int>("covers");
-    QTest::newRow("one client") << 1 << 10;
+    // The images' share in covers (0: the whole budget): those it has no
+    // room for wait for it, and none is refused.
+    QTest::addColumn<int>("share");
+    QTest::newRow("one client") << 1 << 10 << 0;
     // The limit holds per device, not per client.
-    QTest::newRow("two clients") << 2 << 5;
+    QTest::newRow("two clients") << 2 << 5 << 0;
+    QTest::newRow("room for two") << 1 << 10 << 2;
+    QTest::newRow("room for one, two clients") << 2 << 5 << 1;
 }
 
 void TestTCPClient::rowCoversInBackground()
 {
     QFETCH(int, clients);
     QFETCH(int, covers);
+    QFETCH(int, share);
+    // Each cover the size of the largest one, and room for share of them.
+    qint64 largest = 0;
+    for (int c = 0; c < clients; ++c)
+        for (int i = 0; i < covers; ++i)
+            largest = qMax<qint64>(largest, TestDevice::MakeImage(QString("/Album/%1").arg(c * 100 + i), "JPG").size());
+    AnswerBudget::SetLimits(0, share > 0 ? share * largest + largest / 2 : 0);
+    const auto limits = qScopeGuard([]() { AnswerBudget::SetLimits(0, 0); });
     TestDevice device;
     device.HoldImages(true);
     std::vector<std::unique_ptr<TCPClient>> owners;
@@ -2042,9 +2189,15 @@ void TestTCPClient::rowCoversInBackground()
         QCOMPARE(indexes.size(), expected);
     }
     QCOMPARE(device.MostOpenImageRequests(), 6);
-    QCOMPARE(device.ImageRequestCount(), clients * covers);
+    // A cover refused for want of room is asked again; every other once.
+    if (share == 0)
+        QCOMPARE(device.ImageRequestCount(), clients * covers);
+    const QStringList asked = device.ImagePaths();
+    QCOMPARE(QSet<QString>(asked.begin(), asked.end()).size(), clients * covers);
+    QCOMPARE(CommandMessages(), QString());
     for (const auto &client : owners)
         QCOMPARE(client->PendingCovers(), 0);
+    QTRY_COMPARE(AnswerBudget::HeldByImages(), qint64(0));
 }
 
 void TestTCPClient::coverDecodedOnAWorker_data()

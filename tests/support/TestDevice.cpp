@@ -568,8 +568,10 @@ void TestDevice::Respond(QTcpSocket *socket, int status, const QByteArray &body,
     head += "Content-Type: " + contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "Connection: keep-alive\r\n\r\n";
-    // One write per answer, as a device sends it.
+    // One write per answer, as a device sends it; on its way at once, so
+    // that SigAnswered means it is on the wire.
     socket->write(head + body);
+    socket->flush();
 }
 
 void TestDevice::RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms)
@@ -671,10 +673,19 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
     }
 
     const int delay = m_Delays.contains(cmd0) ? m_Delays.value(cmd0) : m_Delays.value(QString());
-    if (delay > 0)
-        QTimer::singleShot(delay, target, answer);
-    else
+    if (delay > 0) {
+        // Counted until it is sent, or its connection is gone.
+        ++m_nDelayed;
+        QTimer::singleShot(delay, this, [this, target, answer, cmd0]() {
+            --m_nDelayed;
+            if (target)
+                answer();
+            emit SigAnswered(cmd0);
+        });
+    } else {
         answer();
+        emit SigAnswered(cmd0);
+    }
 }
 
 // --- event channel -----------------------------------------------------------
@@ -743,9 +754,64 @@ void TestDevice::SetImageFault(Fault fault)
     m_ImageFault = fault;
 }
 
+namespace {
+
+// A GIF of size x size pixels of a 256-colour grey palette, one frame of LZW
+// codes that each stand for one pixel (9 bits wide: a clear code every 250).
+QByteArray MakeGif(const QByteArray &hash, int size)
+{
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](int value) {
+        gif += char(value & 0xff);
+        gif += char(value >> 8);
+    };
+    word(size);
+    word(size);
+    gif += QByteArray("\xF7\x00\x00", 3);
+    for (int i = 0; i < 256; ++i)
+        gif += QByteArray(3, char(i));
+    gif += ',';
+    word(0);
+    word(0);
+    word(size);
+    word(size);
+    gif += '\0';
+    gif += '\x08';
+    QByteArray codes;
+    quint32 acc = 0;
+    int bits = 0;
+    const auto put = [&](int code) {
+        acc |= quint32(code) << bits;
+        for (bits += 9; bits >= 8; bits -= 8) {
+            codes += char(acc & 0xff);
+            acc >>= 8;
+        }
+    };
+    put(256);
+    for (int i = 0, run = 0; i < size * size; ++i) {
+        put(quint8(hash[i % hash.size()]) ^ (i % 251));
+        if (++run == 250) {
+            put(256);
+            run = 0;
+        }
+    }
+    put(257);
+    if (bits > 0)
+        codes += char(acc & 0xff);
+    for (int at = 0; at < codes.size(); at += 255) {
+        gif += char(qMin(255, codes.size() - at));
+        gif += codes.mid(at, 255);
+    }
+    return gif + '\0' + ';';
+}
+
+} // namespace
+
 QByteArray TestDevice::MakeImage(const QString &seed, const char *format, int size)
 {
     const QByteArray hash = QCryptographicHash::hash(seed.toUtf8(), QCryptographicHash::Sha1);
+    if (qstrcmp(format, "GIF") == 0)
+        return MakeGif(hash, size);
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(QColor(quint8(hash[0]), quint8(hash[1]), quint8(hash[2])));
     for (int i = 0; i < size; ++i)
@@ -844,6 +910,29 @@ void TestDevice::RespondImage(QTcpSocket *socket, const QByteArray &body, const 
     }).detach();
 }
 
+void TestDevice::RespondCut(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const int cut = body.size() * 6 / 10;
+    QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\n";
+    switch (m_Cut) {
+    case CutChunkHead:
+        socket->write(head + "Transfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n"
+                      + QByteArray::number(cut, 16) + "\r\n" + body.left(cut) + "\r\nffffffffffffffff\r\n"
+                      + body.mid(cut) + "\r\n0\r\n\r\n");
+        return;
+    case CutInChunk:
+        socket->write(head + "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+                      + QByteArray::number(body.size(), 16) + "\r\n" + body.left(cut));
+        break;
+    case CutClose:
+        socket->write(head + "Connection: close\r\n\r\n" + body.left(cut));
+        break;
+    }
+    socket->disconnectFromHost();
+}
+
 void TestDevice::SetImageDelay(int ms, const QString &path)
 {
     if (ms <= 0)
@@ -884,6 +973,7 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
         Flood(socket, "image/jpeg");
         return;
     case FaultBadChunk:
+    case FaultCut:
     case FaultNone:
         break;
     }
@@ -893,6 +983,10 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
         return;
     }
     auto it = m_Images.constFind(target);
+    if (it != m_Images.constEnd() && m_ImageFault == FaultCut) {
+        RespondCut(socket, it->first, it->second);
+        return;
+    }
     if (it != m_Images.constEnd()) {
         RespondImage(socket, it->first, it->second);
         return;

@@ -65,7 +65,15 @@ public:
         FaultHugeBody,  // 200 with a valid JSON reply of HugeBodySize() bytes
         FaultTrickle,   // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
         FaultFlood,     // 200 with a body of SetFlood's size and framing, written without pause
-        FaultBadChunk   // 200, chunked, the usual reply behind a chunk head that overflows
+        FaultBadChunk,  // 200, chunked, the usual reply behind a chunk head that overflows
+        FaultCut        // images: 200, the first 60 % of the image, cut as SetCut says
+    };
+    // How FaultCut cuts an image short, each a way Qt ends the body as if whole.
+    enum Cut
+    {
+        CutChunkHead, // in chunks, the rest behind a chunk head that cannot be read
+        CutInChunk,   // in one chunk of the whole length, the connection closed inside it
+        CutClose      // no length and not chunked, the connection closed
     };
     // How a flood's body is framed: chunked, or compressed with its length
     // told (a JSON text, {"success":true,"msg":"","Pad":"xxx..."}, but for
@@ -108,6 +116,9 @@ public:
     void ClearBodies();              // also clears Requests()
     QList<Request> Requests() const; // method, path, headers and body of each command
     int OpenCommandConnections() const;
+    // Commands whose answer waits out its delay (SetDelay): 0 once the device
+    // has sent all it will send.
+    int DelayedAnswers() const { return m_nDelayed; }
     // On by default: every segment is acknowledged at once. Off, the kernel
     // delays its ACKs as a real device's does on a kept-alive connection.
     void SetQuickAck(bool on) { m_bQuickAck = on; }
@@ -172,7 +183,8 @@ public:
 
     // --- images ---
     void SetImage(const QString &path, const QByteArray &data, const QByteArray &contentType = "image/jpeg");
-    void SetImageFault(Fault fault); // NoAnswer, Close, HttpError (404 for HttpError)
+    void SetImageFault(Fault fault); // NoAnswer, Close, HttpError (404 for HttpError), Cut
+    void SetCut(Cut cut) { m_Cut = cut; }
     // Delays the answer to a GET of path ("/Album/1", as in ImagePaths()), or
     // to every GET when path is empty, by ms milliseconds; 0 removes it.
     void SetImageDelay(int ms, const QString &path = QString());
@@ -190,13 +202,16 @@ public:
     // Delayed or held image requests not answered yet, and the most of them at once.
     int OpenImageRequests() const { return m_ImagesOpen; }
     int MostOpenImageRequests() const { return m_MostImagesOpen; }
-    // A small generated image in the given format ("JPG" or "PNG").
+    // A small generated image in the given format ("JPG", "PNG" or "GIF").
     static QByteArray MakeImage(const QString &seed, const char *format, int size = 16);
 
 signals:
     void SigRequest(QString body); // a command body arrived
-    void SigObserved();            // an observe handshake was accepted
-    void SigEventsClosed();        // an event socket ended (either side)
+    // A command's answer (or its fault) was sent, or given up with its
+    // connection: what the program would act on is on the wire.
+    void SigAnswered(QString cmd0);
+    void SigObserved();     // an observe handshake was accepted
+    void SigEventsClosed(); // an event socket ended (either side)
     void SigImageRequest(QString path);
     // A trickled answer has sent this many bytes of its body so far.
     void SigTrickled(int sent);
@@ -222,6 +237,7 @@ private:
     void RespondSlowly(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType, int ms);
     void Flood(QTcpSocket *socket, const QByteArray &contentType);
     void RespondImage(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType);
+    void RespondCut(QTcpSocket *socket, const QByteArray &body, const QByteArray &contentType);
     // Answers the held image requests that keep returns false for.
     void AnswerHeld(const std::function<bool(const QString &path)> &keep);
 
@@ -234,6 +250,7 @@ private:
     QByteArray m_LastImageHead;
 
     QList<Request> m_Requests;
+    int m_nDelayed = 0;
     QMap<QString, Entry> m_Entries;
     Handler m_CatchAll;
     QByteArray m_DefaultReply;
@@ -246,6 +263,7 @@ private:
 
     QMap<QString, QPair<QByteArray, QByteArray>> m_Images;
     Fault m_ImageFault = FaultNone;
+    Cut m_Cut = CutChunkHead;
     QMap<QString, int> m_ImageDelays;
     bool m_bHoldImages = false;
     QList<QPair<QPointer<QTcpSocket>, Request>> m_HeldImages;

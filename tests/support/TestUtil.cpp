@@ -22,15 +22,33 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QThreadPool>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 namespace TestUtil {
+
+int ScaledWait(int ms)
+{
+    double factor = 1;
+#ifdef RYN_SANITIZED
+    factor *= 3;
+#endif
+    double load = 0;
+    const int cores = std::max(1, QThread::idealThreadCount());
+    if (getloadavg(&load, 1) == 1 && load > cores)
+        factor *= std::min(load / cores, 4.0);
+    return int(ms * std::min(factor, 8.0));
+}
+
+const int kAnswerWait = ScaledWait(120000);
 
 void IsolateStandardPaths()
 {

@@ -22,8 +22,11 @@ namespace TestUtil {
 
 // A wait for something that is not about time (an answer on loopback, a
 // window laid out): far longer than it takes on a loaded machine under a
-// sanitizer, so that only one that never comes fails.
-constexpr int kAnswerWait = 120000;
+// sanitizer, so that only one that never comes fails. ScaledWait(120 s),
+// taken as the process starts.
+extern const int kAnswerWait;
+// ms, longer under a sanitizer and on a machine busier than it has cores.
+int ScaledWait(int ms);
 
 // Keeps settings and standard folders away from the user's own, and from
 // those of other test programs running at the same time.
@@ -32,6 +35,14 @@ void IsolateStandardPaths();
 // The log file's lines, and a way to start it afresh.
 QStringList LogLines();
 void ClearLog();
+
+// The last item of list, or an empty one when there is none: a check on it
+// then fails where last() would abort the test (list.value(0) for the first).
+template <typename List>
+typename List::value_type Last(const List &list)
+{
+    return list.isEmpty() ? typename List::value_type() : list.last();
+}
 
 // The message part of a log line (after the second tab).
 QString LogMessage(const QString &line);

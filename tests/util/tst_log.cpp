@@ -1,5 +1,8 @@
 #include <QtTest>
+#include <QProcess>
 #include <QRegularExpression>
+
+#include <cstdio>
 
 #include "support/TestUtil.h"
 #include "util/SettingIO.h"
@@ -20,6 +23,7 @@ private slots:
     void fileIsRotated();
     void removeLogFilesTakesBoth();
     void logFolder();
+    void copiesRunningAtOnceKeepTheirOwnLog();
     void fileCanBeTurnedOff();
     void funcName_data();
     void funcName();
@@ -195,6 +199,35 @@ void TestLog::logFolder()
     QVERIFY(log.open(QIODevice::Append));
     log.close();
     log.remove();
+}
+
+// Tests read and clear the log: a copy of this binary running at the same
+// time writes to a log of its own, and this one's lines stay as they were.
+void TestLog::copiesRunningAtOnceKeepTheirOwnLog()
+{
+    if (qEnvironmentVariableIsSet("RYN_LOG_COPY")) {
+        TestUtil::ClearLog();
+        WriteLog(LOG_CRITICAL, __FILE__, "T::f", 2, "%s", "the copy's line");
+        std::printf("log file [%s]\n", qPrintable(LogFilePath()));
+        std::fflush(stdout);
+        return;
+    }
+    WriteLog(LOG_CRITICAL, __FILE__, "T::f", 1, "%s", "this one's line");
+    QVERIFY(!QFileInfo(LogFilePath()).absolutePath().startsWith(QCoreApplication::applicationDirPath()));
+    QProcess copy;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("RYN_LOG_COPY", "1");
+    copy.setProcessEnvironment(env);
+    copy.start(QCoreApplication::applicationFilePath(), {"copiesRunningAtOnceKeepTheirOwnLog"});
+    QVERIFY(copy.waitForFinished(TestUtil::kAnswerWait));
+    QCOMPARE(copy.exitCode(), 0);
+    const QString out = QString::fromLocal8Bit(copy.readAllStandardOutput());
+    const QRegularExpressionMatch theirs = QRegularExpression("log file \\[(.+)\\]").match(out);
+    QVERIFY2(theirs.hasMatch(), qPrintable(out));
+    QVERIFY2(theirs.captured(1) != LogFilePath(), qPrintable(theirs.captured(1)));
+    const QStringList lines = TestUtil::LogLines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.value(0).endsWith("this one's line"));
 }
 
 void TestLog::fileCanBeTurnedOff()

@@ -207,7 +207,7 @@ void TestAudioCDWindow::opens()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll() != "x");
     file.close();
-    QCOMPARE(m_pDevice->Bodies().first(), CdBody("List", R"(,"Source":-1)"));
+    QCOMPARE(m_pDevice->Bodies().value(0), CdBody("List", R"(,"Source":-1)"));
     QVERIFY(page->IsListMode());
     QVERIFY(page->GetListTracks()->isVisible());
     QVERIFY(!page->GetIconTracks()->isVisible());
@@ -642,7 +642,7 @@ void TestAudioCDWindow::eject()
     QVERIFY(ChooseMenu(page->GetInfoTracks()->GetFormPlay(), iTopMenu_EjectCD));
     QCOMPARE(m_pDevice->Bodies(), QStringList{CdBody("Eject")});
     QCOMPARE(m_pHost->removed.size(), 1);
-    QCOMPARE(m_pHost->removed.first(), static_cast<QWidget *>(page));
+    QCOMPARE(m_pHost->removed.value(0), static_cast<QWidget *>(page));
 
     // The main window's eject (end of a rip) does the same.
     page->SlotEjectCD();

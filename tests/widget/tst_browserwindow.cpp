@@ -357,7 +357,7 @@ void TestBrowserWindow::navigateAndPlay()
 
     ClickIcon(root, "HDD1");
     QCOMPARE(m_Host->pages.size(), 2);
-    QCOMPARE(m_Host->titles.last(), QString("Browser"));
+    QCOMPARE(TestUtil::Last(m_Host->titles), QString("Browser"));
     BrowserWindow *hdd = Last();
     QCOMPARE(hdd->GetFolderPath(), QString("HDD1"));
     QCOMPARE(Sent().last(),
@@ -732,7 +732,7 @@ void TestBrowserWindow::shares()
     Act(net, "option:share1:24");
     QCOMPARE(Sent().first(), QString("{\"Cmd0\":\"Smb\",\"Cmd1\":\"Info\",\"Name\":\"share1\",\"EventID\":7}"));
     QCOMPARE(m_Dialogs.seen.size(), 1);
-    QVERIFY(m_Dialogs.seen.first().startsWith("AddShareDialog"));
+    QVERIFY(m_Dialogs.seen.value(0).startsWith("AddShareDialog"));
     QString set;
     for (const QString &body : Sent())
         if (body.contains("\"Cmd1\":\"Set\""))

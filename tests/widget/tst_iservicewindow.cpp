@@ -358,7 +358,7 @@ void TestIServiceWindow::airableChoose()
     if (opens) {
         QCOMPARE(Last()->GetServiceType(), 4);
         QCOMPARE(Titles(Last()), QStringList{"Inside"});
-        QCOMPARE(m_Host->titles.last(), QString("Internet service"));
+        QCOMPARE(TestUtil::Last(m_Host->titles), QString("Internet service"));
     }
     QCOMPARE(dialogs.seen, QStringList());
 }
@@ -398,7 +398,7 @@ void TestIServiceWindow::airableErrors()
     m_Device->SetFault(TestDevice::FaultHttpError, "Airable");
     PressTile(m_Grid, 0);
     QCOMPARE(dialogs.seen.size(), 2);
-    QCOMPARE(dialogs.seen.first(), QString("CommonDialog:<b>Service down</b>"));
+    QCOMPARE(dialogs.seen.value(0), QString("CommonDialog:<b>Service down</b>"));
     QVERIFY(m_Grid->isEnabled());
     QCOMPARE(m_Host->pages.size(), 1);
 }

@@ -165,9 +165,11 @@ bool TestMainWindow::ConnectTo(MainWindow &window, TestDevice &device, TestDisco
 {
     if (!Announce(window, disc))
         return false;
-    QSignalSpy observed(&device, &TestDevice::SigObserved);
     emit window.GetDeviceListWindow()->SigSelectDevice(disc.Mac(), device.Addr(), disc.Name(), disc.Kind());
-    return window.IsConnected() && (device.HasEventConnection() || observed.wait(TestUtil::kAnswerWait));
+    // The device's information may still be on its way, and the event
+    // connection follows it.
+    return QTest::qWaitFor([&]() { return window.IsConnected() && device.HasEventConnection(); },
+                           TestUtil::kAnswerWait);
 }
 
 void TestMainWindow::startState()
@@ -315,7 +317,7 @@ void TestMainWindow::historyBound()
     // The device list page and P0 to P5 went, oldest first.
     QCOMPARE(stack->count(), MainWindow::kHistoryMax);
     QCOMPARE(Titles(window).size(), MainWindow::kHistoryMax);
-    QCOMPARE(Titles(window).first(), QString("P6"));
+    QCOMPARE(Titles(window).value(0), QString("P6"));
     QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("P69"));
     for (int i = 0; i < pages.size(); ++i)
         QCOMPARE(!pages.at(i).isNull(), i >= 6);
@@ -336,7 +338,7 @@ void TestMainWindow::historyBound()
     emit child->SigAddWidget(new QWidget, "Late");
     QCOMPARE(window.GetTopWindow()->GetShownTitle(), QString("Late"));
     emit child->SigRemoveWidget(child);
-    QCOMPARE(Titles(window).first(), QString("Q"));
+    QCOMPARE(Titles(window).value(0), QString("Q"));
 }
 
 void TestMainWindow::freedInTheRunningLoop()
@@ -628,7 +630,7 @@ void TestMainWindow::devEvents()
     QTRY_COMPARE(windowBodies(), QStringList{"{\"Cmd0\":\"Task\",\"Cmd1\":\"List\"}"});
     QTRY_COMPARE(window.GetTaskList().size(), 1);
     QVERIFY(qobject_cast<MusicDBWindow *>(window.GetStack()->currentWidget()));
-    QCOMPARE(Titles(window).last(), QString("Music DB"));
+    QCOMPARE(TestUtil::Last(Titles(window)), QString("Music DB"));
     QCOMPARE(window.GetSetupList().size(), 1);
     QCOMPARE(window.GetServiceList().size(), 2);
     QCOMPARE(window.GetInputList().size(), 0);
@@ -919,7 +921,7 @@ void TestMainWindow::powerOff()
     DeviceListWindow *page = qobject_cast<DeviceListWindow *>(window.GetStack()->currentWidget());
     QVERIFY(page && page != window.GetDeviceListWindow());
     QCOMPARE(page->GetTitle(), QString("Power on"));
-    QCOMPARE(Titles(window).last(), QString("Power on"));
+    QCOMPARE(TestUtil::Last(Titles(window)), QString("Power on"));
 
     // Waking it leaves the device, remembers the wake address and waits for
     // the device to announce itself.

@@ -129,7 +129,16 @@ private:
     // Pushes a now-playing event and waits for the bar to show it: every
     // event pushed before it has been handled by then.
     bool Settle(const QString &top);
+    // The page's answers are in: none is held back by a delay, and what came
+    // before a later event has been handled.
+    bool PageAnswered();
+    // Settle while the device is connected; once it is lost, a few turns
+    // of the loop: its session's clients are aborted and take in nothing.
+    bool Handled(const QString &top);
     bool Connect();
+    // Waits for the state to hold; false, with a warning naming it, when
+    // it does not within the answer wait.
+    static bool Reached(const char *state, const std::function<bool()> &holds);
     // Announces the device and picks it, up to its event channel.
     bool Join();
     // Opens the services page of a service whose only entry logs out.
@@ -235,20 +244,31 @@ bool TestMainWindowPages::Connect()
                         "\"Setup\":[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"NET\",\"Name\":\"Network\"}],"
                         "\"IService\":[{\"Type\":1,\"Name\":\"Qobuz\"},{\"Type\":2,\"Name\":\"TIDAL\"}],"
                         "\"Input\":[{\"Type\":1,\"Name\":\"AES\"},{\"Type\":2,\"Name\":\"USB\"}]}");
-    return QTest::qWaitFor([&]() { return m_Window->GetEventID() == 7; }, TestUtil::kAnswerWait);
+    return Reached("the first \"Dev\" event", [&]() { return m_Window->GetEventID() == 7; });
+}
+
+bool TestMainWindowPages::Reached(const char *state, const std::function<bool()> &holds)
+{
+    if (QTest::qWaitFor(holds, TestUtil::kAnswerWait))
+        return true;
+    qWarning("waited %d ms in vain for %s", TestUtil::kAnswerWait, state);
+    return false;
 }
 
 bool TestMainWindowPages::Join()
 {
     const quint16 port = m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
-    if (port == 0 || !m_Disc->SendAlive(port))
+    if (port == 0 || !m_Disc->SendAlive(port)) {
+        qWarning("no announcement sent (port %d)", port);
         return false;
-    if (!QTest::qWaitFor([&]() { return m_Window->GetDeviceManager()->GetDeviceIndex(MAC) >= 0; },
-                         TestUtil::kAnswerWait))
+    }
+    if (!Reached("the device in the list", [&]() { return m_Window->GetDeviceManager()->GetDeviceIndex(MAC) >= 0; }))
         return false;
-    QSignalSpy observed(m_Device, &TestDevice::SigObserved);
     emit m_Window->GetDeviceListWindow()->SigSelectDevice(MAC, m_Device->Addr(), m_Disc->Name(), m_Disc->Kind());
-    return m_Window->IsConnected() && (m_Device->HasEventConnection() || observed.wait(TestUtil::kAnswerWait));
+    // The device's information may still be on its way, and the event
+    // connection follows it.
+    return Reached("the connection", [&]() { return m_Window->IsConnected(); })
+           && Reached("the event connection", [&]() { return m_Device->HasEventConnection(); });
 }
 
 QStringList TestMainWindowPages::Bodies(const QString &prefix) const
@@ -319,7 +339,7 @@ void TestMainWindowPages::menuActions()
     QCOMPARE(m_Window->GetTopWindow()->GetShownTitle(), title);
     QCOMPARE(m_Window->GetTopWindow()->GetTitles().size(), stack->count());
     if (!firstCommand.isEmpty())
-        QVERIFY2(!m_Device->Bodies().isEmpty() && m_Device->Bodies().first().startsWith(firstCommand),
+        QVERIFY2(!m_Device->Bodies().isEmpty() && m_Device->Bodies().value(0).startsWith(firstCommand),
                  qPrintable(m_Device->Bodies().join('\n')));
 
     // The setup page shows the groups of the last "Dev" event and sends with its id.
@@ -487,6 +507,23 @@ bool TestMainWindowPages::Settle(const QString &top)
                             .toUtf8());
     QLabel *title = m_Window->GetPlayWindow()->findChild<QLabel *>("labelTitle");
     return QTest::qWaitFor([&]() { return title->text() == top; }, TestUtil::kAnswerWait);
+}
+
+bool TestMainWindowPages::PageAnswered()
+{
+    return Reached("every delayed answer", [&]() { return m_Device->DelayedAnswers() == 0; })
+           && Settle("page answered");
+}
+
+bool TestMainWindowPages::Handled(const QString &top)
+{
+    if (m_Window->IsConnected() && m_Device->HasEventConnection())
+        return Settle(top);
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 void TestMainWindowPages::radioEventsOnePage_data()
@@ -848,12 +885,15 @@ void TestMainWindowPages::lateAnswersOfLeftPages()
         }
         pages = stack->count();
     });
+    QSignalSpy answered(m_Device, &TestDevice::SigAnswered);
     if (logout)
         Press(service, 0);
     else
         PressTile(services, 0);
     QVERIFY(sentBefore >= 0);
-    QTest::qWait(300);
+    // The late answer is out and what it brought is handled.
+    QVERIFY(Reached("the late answer", [&]() { return !answered.isEmpty(); }));
+    QVERIFY(Handled("after the late answer"));
     QCOMPARE(QString(stack->currentWidget()->metaObject()->className()), shown);
     QCOMPARE(stack->count(), pages);
     QCOMPARE(m_Device->Bodies().mid(sentBefore), QStringList{});
@@ -886,9 +926,17 @@ void TestMainWindowPages::lateFailureOpensNoBox()
         });
     });
     m_Dialogs.seen.clear();
+    QSignalSpy answered(m_Device, &TestDevice::SigAnswered);
     m_Window->SlotMenuAction(iSideMenu_AudioCD);
     QVERIFY(left);
-    QTest::qWait(300);
+    // The failure is sent after the page left, and handled.
+    QVERIFY(Reached("the late failure", [&]() {
+        for (const QList<QVariant> &args : answered)
+            if (args.value(0).toString() == "AudioCd")
+                return true;
+        return false;
+    }));
+    QVERIFY(Handled("after the late failure"));
     QCOMPARE(m_Dialogs.seen, QStringList{});
     QCOMPARE(QString(m_Window->GetStack()->currentWidget()->metaObject()->className()),
              QString(loss ? "DeviceListWindow" : "MusicDBWindow"));
@@ -917,8 +965,13 @@ void TestMainWindowPages::homeTwiceWhileItLoads()
     });
     home->click();
     QVERIFY(again);
-    QTest::qWait(500);
-    QCOMPARE(m_Device->Bodies(), QStringList{one.first()} + one);
+    // The second page's chain ends, and no answer of the first is still to
+    // come that could go on with its own.
+    const QStringList expected = QStringList{one.value(0)} + one;
+    QTRY_COMPARE_WITH_TIMEOUT(m_Device->Bodies(), expected, TestUtil::kAnswerWait);
+    QVERIFY(Reached("every delayed answer", [&]() { return m_Device->DelayedAnswers() == 0; }));
+    QVERIFY(Settle("after the chains"));
+    QCOMPARE(m_Device->Bodies(), expected);
     QCOMPARE(m_Window->GetStack()->count(), 1);
     QCOMPARE(LivePages(), 2);
 }
@@ -1009,7 +1062,7 @@ void TestMainWindowPages::powerOffBoxOutlivesItsSession()
     m_Window->SlotMenuAction(iSideMenu_PowerOff);
     QVERIFY(rejoined);
     QVERIFY(m_Window->IsConnected());
-    QTest::qWait(100);
+    QVERIFY(Settle("after the box"));
     QCOMPARE(Bodies("{\"Cmd0\":\"Setup\",\"Cmd1\":\"PowerOff\""), QStringList());
 }
 
@@ -1149,7 +1202,7 @@ void TestMainWindowPages::NextRowThenReturn()
     m_Device->ClearBodies();
     QTest::keyClick(view, Qt::Key_Return);
     QTRY_VERIFY(!m_Device->Bodies().isEmpty());
-    const QString byKey = m_Device->Bodies().first();
+    const QString byKey = m_Device->Bodies().value(0);
 
     // Its click twin, on the same page: a click on the row's title.
     if (stack->currentWidget() != page) {
@@ -1164,7 +1217,7 @@ void TestMainWindowPages::NextRowThenReturn()
         title = SearchCategoryDelegate::Layout(view->visualRect(second)).title.center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, title);
     QTRY_VERIFY(!m_Device->Bodies().isEmpty());
-    QCOMPARE(byKey, m_Device->Bodies().first());
+    QCOMPARE(byKey, m_Device->Bodies().value(0));
 }
 
 // How the page changes, and where the focus was: every way ends with the
@@ -1401,7 +1454,7 @@ void TestMainWindowPages::focusAfterPageChange()
                     m_Device->ClearBodies();
                     QTest::keyClick(pageList(), Qt::Key_Return);
                     QTRY_VERIFY(!m_Device->Bodies().isEmpty());
-                    QCOMPARE(m_Device->Bodies().first(), first.value(way));
+                    QCOMPARE(m_Device->Bodies().value(0), first.value(way));
                     if (m_Window->GetStack()->currentWidget() != page) {
                         QTest::mouseClick(m_Window->GetTopWindow()->GetBtnPrev(), Qt::LeftButton);
                         QCOMPARE(m_Window->GetStack()->currentWidget(), page);
@@ -1423,7 +1476,7 @@ void TestMainWindowPages::focusAfterPageChange()
                               drives->visualRect(drives->model()->index(0, 0)).center());
         QTRY_VERIFY(m_Window->GetStack()->currentWidget() != root);
         QTRY_COMPARE(Bodies("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"").size(), 1);
-        QVERIFY(Bodies("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"").first().contains("\"Path\":\"HDD1\""));
+        QVERIFY(Bodies("{\"Cmd0\":\"Browser\",\"Cmd1\":\"Folder\"").value(0).contains("\"Path\":\"HDD1\""));
         QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
         NextRowThenReturn();
     } else if (way == "now play") {
@@ -1464,8 +1517,9 @@ void TestMainWindowPages::focusAfterPageChange()
             if (++queries == 3) {
                 page = m_Window->GetStack()->currentWidget();
                 artists = page->findChild<QWidget *>("frameArtist")->findChild<QAbstractItemView *>();
-                QTest::qWait(100);
-                placed = pageList() == artists ? QString() : focusName();
+                // The artists' answer is in; the focus goes to them.
+                placed = Reached("the focus on the artists", [&]() { return pageList() == artists; }) ? QString()
+                                                                                                      : focusName();
                 if (way == "search acted key") {
                     QTest::keyClick(artists, Qt::Key_Down);
                 } else if (way == "search acted click") {
@@ -1486,7 +1540,8 @@ void TestMainWindowPages::focusAfterPageChange()
         QVERIFY2(placed.isEmpty(), qPrintable(placed));
         QAbstractItemView *tracks = page->findChild<QWidget *>("frameTrack")->findChild<QAbstractItemView *>();
         QTRY_VERIFY(tracks->isVisible() && tracks->model()->rowCount() > 0);
-        QTest::qWait(50);
+        // What placing the tracks sets off is done by then.
+        QVERIFY(Settle("tracks placed"));
         QCOMPARE(pageList(), artists);
         // The focused row is on screen, though the tracks pushed it down.
         QScrollArea *scroll = page->findChild<QScrollArea *>();
@@ -1951,8 +2006,8 @@ void TestMainWindowPages::everyButtonByKeys()
         QCOMPARE(stack->currentWidget(), m_Window->GetDeviceListWindow());
     else
         QCOMPARE(QString(stack->currentWidget()->metaObject()->className()), page);
-    // The page's answers are in.
-    QTest::qWait(200);
+    if (page != "devices")
+        QVERIFY(PageAnswered());
     const QStringList deaf = TestUtil::ButtonsDeafToKeys(m_Window);
     QVERIFY2(deaf.isEmpty(), qPrintable(deaf.join(", ")));
 }
@@ -1986,7 +2041,7 @@ void TestMainWindowPages::focusShowsOnEveryPage()
         QVERIFY(OpenQueue());
     else
         m_Window->SlotMenuAction(menuID);
-    QTest::qWait(200);
+    QVERIFY(PageAnswered());
     QVERIFY(TestUtil::CoversSettled());
     const QStringList faint = TestUtil::FaintFocus(m_Window);
     QVERIFY2(faint.isEmpty(), qPrintable(faint.join("\n")));

@@ -276,7 +276,7 @@ void TestMusicDBWindow::freshSettings()
     QCOMPARE(albums->GetResizeItem(), 300);
     QCOMPARE(albums->GetIconTracks()->GetListView()->gridSize(), QSize(300, 330));
     QCOMPARE(albums->GetLimitCount(), 1000);
-    QVERIFY(Sqls().last().endsWith("limit 0, 1000"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 0, 1000"));
 
     MusicDBWindow *tracks = NewPage();
     tracks->SetTrackPage(iMusicDBMode_Track, iCategory_Album);
@@ -333,7 +333,7 @@ void TestMusicDBWindow::categoryPages()
 
     const int rows = int(m_DB->Column(countSql, "id").value(0));
     QCOMPARE(ShownTitles(page).size(), rows);
-    QCOMPARE(ShownTitles(page).first(), first);
+    QCOMPARE(ShownTitles(page).value(0), first);
     QCOMPARE(page->GetNodeList().size(), rows);
     QCOMPARE(LabelText(page->GetInfoHome(), "labelTitle"), title);
     QCOMPARE(LabelText(page->GetInfoHome(), "labelCnt"), QString::number(rows));
@@ -411,7 +411,7 @@ void TestMusicDBWindow::drillDown()
         if (m_Host->pages.size() == before)
             continue; // a disc list turned the same page
         QCOMPARE(m_Host->pages.size(), before + 1);
-        QCOMPARE(m_Host->titles.last(), QString("Music DB"));
+        QCOMPARE(TestUtil::Last(m_Host->titles), QString("Music DB"));
         QCOMPARE(LastPushed()->Opener(), page);
         page = LastPushed();
     }
@@ -572,7 +572,7 @@ void TestMusicDBWindow::discNumbers()
     emit page->GetInfoTracks()->GetFormPlay()->SigMenu();
     emit page->GetInfoTracks()->GetFormPlay()->SigMenuAction(menuID);
     QCOMPARE(Commands().size(), 1);
-    QVERIFY2(Commands().first().endsWith("\"CdNumbers\":" + discs + "}"), qPrintable(Commands().first()));
+    QVERIFY2(Commands().value(0).endsWith("\"CdNumbers\":" + discs + "}"), qPrintable(Commands().value(0)));
 
     for (const QString &title : selected) {
         if (title.startsWith("[All]"))
@@ -580,8 +580,8 @@ void TestMusicDBWindow::discNumbers()
         m_Device->ClearBodies();
         emit page->GetIconTracks()->GetDelegate()->SigSelectPlay(RowByTitle(page, title), iPlayWhere_Now);
         QCOMPARE(Commands().size(), 1);
-        QVERIFY2(Commands().first().endsWith("\"CdNumbers\":[" + title.mid(3, 1) + "]}"),
-                 qPrintable(Commands().first()));
+        QVERIFY2(Commands().value(0).endsWith("\"CdNumbers\":[" + title.mid(3, 1) + "]}"),
+                 qPrintable(Commands().value(0)));
     }
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
@@ -638,7 +638,7 @@ void TestMusicDBWindow::menus()
     if (topMenu.contains(1))
         QCOMPARE(page->GetTopMenuMap().value(1), QString("Load count - 1000"));
 
-    Select(page, {ShownTitles(page).first()});
+    Select(page, {ShownTitles(page).value(0)});
     emit play->SigMenu();
     QCOMPARE(page->GetTopMenuMap().keys(), selectMenu);
 }
@@ -748,18 +748,18 @@ void TestMusicDBWindow::paging()
     WriteSetting("limit_count", 2);
     MusicDBWindow *page = OpenCategory(iCategory_Album);
     QCOMPARE(ShownTitles(page).size(), 2);
-    QVERIFY(Sqls().last().endsWith("limit 0, 2"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 0, 2"));
 
     m_Device->ClearBodies();
     emit page->GetIconTracks()->SigAppendList();
     QCOMPARE(Sqls().size(), 5);
-    QVERIFY(Sqls().first().contains("count(*)"));
-    QVERIFY(Sqls().last().endsWith("limit 2, 2"));
+    QVERIFY(Sqls().value(0).contains("count(*)"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 2, 2"));
     QCOMPARE(ShownTitles(page), (QStringList{"Say \"When\"", "Dawn Songs", "City Mix", "Blue Harbour"}));
 
     m_Device->ClearBodies();
     emit page->GetIconTracks()->SigAppendList();
-    QVERIFY(Sqls().last().endsWith("limit 4, 2"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 4, 2"));
     QCOMPARE(ShownTitles(page).size(), 5);
     m_Device->ClearBodies();
     emit page->GetIconTracks()->SigAppendList();
@@ -768,7 +768,7 @@ void TestMusicDBWindow::paging()
     // Reload starts again from the first page, with the overview.
     emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_Reload);
     QCOMPARE(Sqls().size(), 5);
-    QVERIFY(Sqls().last().endsWith("limit 0, 2"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 0, 2"));
     QCOMPARE(ShownTitles(page).size(), 2);
 
     // A track page likewise asks its header's overview with every page.
@@ -780,8 +780,8 @@ void TestMusicDBWindow::paging()
     emit tracks->GetTableTracks()->SigAppendList();
     // Overview, the album's discs, then its tracks.
     QCOMPARE(Sqls().size(), 3);
-    QVERIFY(Sqls().first().contains("Album.Name as title"));
-    QVERIFY(Sqls().last().endsWith("limit 2, 2"));
+    QVERIFY(Sqls().value(0).contains("Album.Name as title"));
+    QVERIFY(TestUtil::Last(Sqls()).endsWith("limit 2, 2"));
     QCOMPARE(ShownTitles(tracks), (QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}));
     QVERIFY(m_Dialogs.seen.isEmpty());
 }
@@ -811,7 +811,7 @@ void TestMusicDBWindow::limitAll()
 {
     WriteSetting("limit_count", -1);
     MusicDBWindow *page = OpenCategory(iCategory_Album);
-    QVERIFY(!Sqls().last().contains("limit"));
+    QVERIFY(!Sqls().isEmpty() && !TestUtil::Last(Sqls()).contains("limit"));
     QCOMPARE(ShownTitles(page).size(), 5);
     m_Device->ClearBodies();
     emit page->GetIconTracks()->SigAppendList();
@@ -989,7 +989,7 @@ void TestMusicDBWindow::lazyCoversAndCounts()
     QVERIFY(TestUtil::CoversSettled());
     const QStringList images = m_Device->ImagePaths();
     QVERIFY2(images.size() > 0 && images.size() < 60, qPrintable(QString::number(images.size())));
-    QCOMPARE(images.first(), QString("/Genre/1"));
+    QCOMPARE(images.value(0), QString("/Genre/1"));
     int counts = 0;
     for (const QString &sql : Sqls())
         counts += sql.contains("DISTINCT") ? 1 : 0;
@@ -1098,7 +1098,7 @@ void TestMusicDBWindow::addToPlaylist()
     }
     PlaylistWindow *playlists = qobject_cast<PlaylistWindow *>(m_Host->pages.last());
     QVERIFY(playlists);
-    QCOMPARE(m_Host->titles.last(), QString("Playlist"));
+    QCOMPARE(TestUtil::Last(m_Host->titles), QString("Playlist"));
     QCOMPARE(playlists->Opener(), page);
     m_Device->ClearBodies();
     emit playlists->SigAddToPlaylist(2);
@@ -1152,9 +1152,9 @@ void TestMusicDBWindow::sortAndDisplay()
     // is stored as the display the next genre list opens with.
     MusicDBWindow *albums = OpenCategory(iCategory_Album);
     emit albums->GetInfoHome()->GetFormSort()->SigMenu(1);
-    QVERIFY(Sqls().last().contains("order by Album.name"));
+    QVERIFY(TestUtil::Last(Sqls()).contains("order by Album.name"));
     QCOMPARE(albums->GetDisplayMode(), 1);
-    QCOMPARE(ShownTitles(albums).first(), QString("Say \"When\""));
+    QCOMPARE(ShownTitles(albums).value(0), QString("Say \"When\""));
     settings.beginGroup("MusicDB");
     QCOMPARE(settings.value("display_mode").toInt(), 1);
     QCOMPARE(settings.value("sort_item_value").toInt(), 1);
@@ -1183,7 +1183,7 @@ void TestMusicDBWindow::sortAndDisplay()
     QCOMPARE(tracks->GetInfoTracks()->GetFormSort()->GetMenu()->actions().size(), 3);
     m_Device->ClearBodies();
     emit tracks->GetInfoTracks()->GetFormSort()->SigMenu(1);
-    QVERIFY(Sqls().last().contains("order by Song.name collate nocase"));
+    QVERIFY(TestUtil::Last(Sqls()).contains("order by Song.name collate nocase"));
     QCOMPARE(ShownTitles(tracks), (QStringList{"Say \"Hello\"", "Leaf Fall", "First Frost"}));
 }
 
@@ -1218,7 +1218,7 @@ void TestMusicDBWindow::filters()
     MusicDBWindow *page = OpenCategory(iCategory_Album);
     m_Device->ClearBodies();
     action(page);
-    QVERIFY2(Sqls().last().contains(fragment), qPrintable(Sqls().last()));
+    QVERIFY2(TestUtil::Last(Sqls()).contains(fragment), qPrintable(TestUtil::Last(Sqls())));
     QCOMPARE(ShownTitles(page).size(), rows);
     QCOMPARE(page->GetNodeList().size(), rows);
 }
@@ -1251,7 +1251,7 @@ void TestMusicDBWindow::filterOnThenOff()
     m_Host->show();
     MusicDBWindow *page = OpenCategory(category);
     QTRY_VERIFY(!page->GetNodeList().isEmpty());
-    const QString first = Sqls().last();
+    const QString first = TestUtil::Last(Sqls());
     const QStringList rows = ShownTitles(page);
     FormClassify *classify = page->GetInfoHome()->GetFormClassify();
     for (int pass = 0; pass < 2; ++pass) {
@@ -1261,10 +1261,10 @@ void TestMusicDBWindow::filterOnThenOff()
             button->click();
         else
             QTest::mousePress(press, Qt::LeftButton);
-        QVERIFY2(Sqls().last() != first, qPrintable(Sqls().last()));
+        QVERIFY2(TestUtil::Last(Sqls()) != first, qPrintable(TestUtil::Last(Sqls())));
         m_Device->ClearBodies();
         QTest::mousePress(classify->findChild<QWidget *>(off), Qt::LeftButton, {}, QPoint(1, 1));
-        QCOMPARE(Sqls().last(), first);
+        QCOMPARE(TestUtil::Last(Sqls()), first);
         QCOMPARE(ShownTitles(page), rows);
     }
 }
@@ -1458,7 +1458,7 @@ void TestMusicDBWindow::tagEditor()
         QVERIFY2(sqls.value(1 + i).contains(names.at(i) + ".Name as " + names.at(i)), qPrintable(sqls.value(1 + i)));
     QCOMPARE(page->GetNameList(iCategory_Genre), (QStringList{"Jazz", "Rock", "Classical"}));
     QCOMPARE(Commands().size(), 1);
-    const CJsonNode tag = Parse(Commands().first());
+    const CJsonNode tag = Parse(Commands().value(0));
     QCOMPARE(tag.GetString("Cmd2"), QString("SetTag"));
     QCOMPARE(tag.GetString("Title"), QString("Frost"));
     QCOMPARE(tag.GetString("Album"), QString("Autumn Lines"));
@@ -1556,9 +1556,10 @@ void TestMusicDBWindow::coverFromDevice()
     const QString file = UtilQuillmer::GetCoverArtDir() + "/" + UtilQuillmer::GetCoverArtFileName(url);
     QVERIFY(QFileInfo::exists(file));
     QVERIFY2(confirmed.contains(file), qPrintable(confirmed));
-    QCOMPARE(Commands().last(), QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Song\",\"EventID\":7,"
-                                        "\"CoverArt\":{\"ImageUrl\":\"\",\"ThumUrl\":\"%1\"},\"IDs\":[2]}")
-                                    .arg(url));
+    QCOMPARE(TestUtil::Last(Commands()),
+             QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Song\",\"EventID\":7,"
+                     "\"CoverArt\":{\"ImageUrl\":\"\",\"ThumUrl\":\"%1\"},\"IDs\":[2]}")
+                 .arg(url));
     // Reload still lists the album's tracks.
     m_Device->ClearBodies();
     emit page->GetInfoTracks()->GetFormPlay()->SigMenuAction(iTopMenu_Reload);
@@ -1596,12 +1597,13 @@ void TestMusicDBWindow::coverFromSearch()
     emit page->GetTableTracks()->SigMenuAction(RowByTitle(page, "Cleo Dawn"), iOptionMenu_SearchCoverArt);
     // The table gives the row's artist column as the second term.
     QCOMPARE(terms, (QStringList{"Cleo Dawn", "Cleo Dawn"}));
-    QCOMPARE(Commands().first(), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
-                                         "\"Site\":\"Google\",\"Search1\":\"Cleo Dawn\",\"Search2\":\"Cleo Dawn\"}"));
-    QCOMPARE(Commands().last(), QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Cat\",\"Cat\":\"Artist\","
-                                        "\"EventID\":7,\"CoverArt\":{\"ImageUrl\":\"http://%1:50006/Image/i1.jpg\","
-                                        "\"ThumUrl\":\"%2\"},\"ID\":3}")
-                                    .arg(m_Device->Host(), thumb));
+    QCOMPARE(Commands().value(0), QString("{\"Cmd0\":\"Etc\",\"Cmd1\":\"CoverArt\",\"Cmd2\":\"Search\","
+                                          "\"Site\":\"Google\",\"Search1\":\"Cleo Dawn\",\"Search2\":\"Cleo Dawn\"}"));
+    QCOMPARE(TestUtil::Last(Commands()),
+             QString("{\"Cmd0\":\"MusicDB\",\"Cmd1\":\"SetArt\",\"Cmd2\":\"Cat\",\"Cat\":\"Artist\","
+                     "\"EventID\":7,\"CoverArt\":{\"ImageUrl\":\"http://%1:50006/Image/i1.jpg\","
+                     "\"ThumUrl\":\"%2\"},\"ID\":3}")
+                 .arg(m_Device->Host(), thumb));
     QTRY_VERIFY(m_Device->ImagePaths().contains("/Artist/3"));
 }
 
@@ -1625,7 +1627,7 @@ void TestMusicDBWindow::loadCountAndColumns()
     m_Device->ClearBodies();
     emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_LoadCount);
     QCOMPARE(page->GetLimitCount(), -1);
-    QVERIFY(!Sqls().last().contains("limit"));
+    QVERIFY(!Sqls().isEmpty() && !TestUtil::Last(Sqls()).contains("limit"));
 
     emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_ShowColumns);
     QVERIFY(page->GetTableTracks()->IsColumnVisible(TableTracks::iTableTracks_Artist));

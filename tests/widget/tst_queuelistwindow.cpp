@@ -494,7 +494,7 @@ void TestQueuelistWindow::albumAndArtist()
     m_Page->findChild<QPushButton *>("btnClose")->click();
     QCOMPARE(closing.size(), 1);
     QCOMPARE(m_Host->queueCloses, 1);
-    QCOMPARE(m_Host->removed.last(), static_cast<QWidget *>(second.data()));
+    QCOMPARE(TestUtil::Last(m_Host->removed), static_cast<QWidget *>(second.data()));
     QVERIFY(!m_Page->GetSubPage());
 }
 

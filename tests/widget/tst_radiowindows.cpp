@@ -353,9 +353,9 @@ void TestRadioWindows::fmSchedule()
     m_pDevice->ClearBodies();
     ClickTile(page->GetIconService()->GetListView(), row, TileCheck);
     QVERIFY(ChooseMenu(page->GetInfoService()->GetFormPlay(), iTopMenu_SetupReservation));
-    QCOMPARE(m_pDialogs->seen.first(), QString("SetupReservationRecordingDialog"));
+    QCOMPARE(m_pDialogs->seen.value(0), QString("SetupReservationRecordingDialog"));
     QVERIFY(m_pDevice->Bodies().size() >= 1);
-    QCOMPARE(m_pDevice->Bodies().first(),
+    QCOMPARE(m_pDevice->Bodies().value(0),
              QString(R"({"Name":"%1","Active":false,"Time":"2024-03-09 14:30","Duration":5,"Freq":%2,"EventID":5,)"
                      R"("Cmd0":"FmRadio","Cmd1":"RecordSet"})")
                  .arg(name)
@@ -373,7 +373,7 @@ void TestRadioWindows::fmRecordings()
     QCOMPARE(m_pHost->pages.size(), 1);
     FMRadioWindow *records = qobject_cast<FMRadioWindow *>(m_pHost->pages.first().data());
     QVERIFY(records && records != page);
-    QCOMPARE(m_pHost->titles.first(), QString("FM radio"));
+    QCOMPARE(m_pHost->titles.value(0), QString("FM radio"));
     QCOMPARE(Title(records), QString("Reserved record list"));
     IconService *grid = records->GetIconService();
     QCOMPARE(grid->GetDelegate()->GetType(), int(iIconService_FmRecord));
@@ -456,7 +456,7 @@ void TestRadioWindows::fmEvents()
     ObserverManager observer;
     QSignalSpy observed(m_pDevice, &TestDevice::SigObserved);
     observer.Connect(m_pDevice->Addr());
-    QVERIFY(observed.count() == 1 || observed.wait());
+    QVERIFY(observed.count() == 1 || observed.wait(TestUtil::kAnswerWait));
     QList<FMRadioWindow *> pages{OpenFm(), OpenFm()};
     for (FMRadioWindow *page : pages) {
         connect(&observer, &ObserverManager::SigEventFmSeeking, page, &FMRadioWindow::SlotEventFmSeeking);
@@ -631,7 +631,7 @@ void TestRadioWindows::dabEvents()
     ObserverManager observer;
     QSignalSpy observed(m_pDevice, &TestDevice::SigObserved);
     observer.Connect(m_pDevice->Addr());
-    QVERIFY(observed.count() == 1 || observed.wait());
+    QVERIFY(observed.count() == 1 || observed.wait(TestUtil::kAnswerWait));
     DABRadioWindow *page = OpenDab();
     connect(&observer, &ObserverManager::SigEventDabSeek, page, &DABRadioWindow::SlotEventDabSeek);
     connect(&observer, &ObserverManager::SigEventDabSeekStop, page, &DABRadioWindow::SlotEventDabSeekStop);
@@ -679,7 +679,7 @@ void TestRadioWindows::dabRecordGridDeletesNothing()
     QCOMPARE(m_pHost->pages.size(), 1);
     DABRadioWindow *records = qobject_cast<DABRadioWindow *>(m_pHost->pages.first().data());
     QVERIFY(records);
-    QCOMPARE(m_pHost->titles.first(), QString("DAB radio"));
+    QCOMPARE(m_pHost->titles.value(0), QString("DAB radio"));
     QCOMPARE(Title(records), QString("Reserved record list"));
     QCOMPARE(records->GetIconService()->GetDelegate()->GetType(), int(iIconService_DabRecord));
     Show(records);

@@ -258,9 +258,11 @@ bool TestSecondUse::Connect()
     if (!QTest::qWaitFor([&]() { return m_Window->GetDeviceManager()->GetDeviceIndex(MAC) >= 0; },
                          TestUtil::kAnswerWait))
         return false;
-    QSignalSpy observed(m_Device, &TestDevice::SigObserved);
     emit m_Window->GetDeviceListWindow()->SigSelectDevice(MAC, m_Device->Addr(), m_Disc->Name(), m_Disc->Kind());
-    if (!m_Window->IsConnected() || !(m_Device->HasEventConnection() || observed.wait(TestUtil::kAnswerWait)))
+    // The device's information may still be on its way, and the event
+    // connection follows it.
+    if (!QTest::qWaitFor([&]() { return m_Window->IsConnected() && m_Device->HasEventConnection(); },
+                         TestUtil::kAnswerWait))
         return false;
     m_Device->PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":7,\"AudioCd\":true,"
                         "\"Setup\":[{\"ID\":\"AUDIO\",\"Name\":\"Audio\"},{\"ID\":\"NET\",\"Name\":\"Network\"}],"

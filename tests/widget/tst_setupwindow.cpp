@@ -509,7 +509,7 @@ void TestSetupWindow::choiceOpensOnCurrent()
     m_Device->ClearBodies();
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!SetupBodies().isEmpty());
-    QCOMPARE(SetupBodies().first(), SetBody("AUD_FILTER", ",\"Value\":\"" + marked + "\""));
+    QCOMPARE(SetupBodies().value(0), SetBody("AUD_FILTER", ",\"Value\":\"" + marked + "\""));
 }
 
 void TestSetupWindow::maxVolumeSetting_data()

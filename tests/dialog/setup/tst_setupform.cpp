@@ -354,7 +354,7 @@ void TestSetupForm::deviceTextsAsSent()
         texts = Shown<TimeManualDialog>(form);
     QCoreApplication::removeTranslator(&translator);
 
-    QCOMPARE(texts.first(), QString("Network"));
+    QCOMPARE(texts.value(0), QString("Network"));
     QCOMPARE(texts.mid(1).count("Network"), 1);
     QVERIFY2(!texts.contains("<Network>"), qPrintable(texts.join('|')));
 }

@@ -320,8 +320,8 @@ void TestItemViewBase::scanIsBoundedAndStartsAtScanPoint()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.SetNodeList(Nodes(300), 0);
     QCOMPARE(view.requested.size(), 100);
-    QCOMPARE(view.requested.first(), 0);
-    QCOMPARE(view.requested.last(), 99);
+    QCOMPARE(view.requested.value(0), 0);
+    QCOMPARE(TestUtil::Last(view.requested), 99);
 
     // A short view stops at its bottom edge.
     Probe small(true);
@@ -336,7 +336,7 @@ void TestItemViewBase::scanIsBoundedAndStartsAtScanPoint()
     small.requested.clear();
     small.GetListView()->verticalScrollBar()->setValue(500);
     QVERIFY(!small.requested.isEmpty());
-    QCOMPARE(small.requested.first(), 50);
+    QCOMPARE(small.requested.value(0), 50);
 }
 
 void TestItemViewBase::scanWithoutItemRequestsNothing()
@@ -386,7 +386,7 @@ void TestItemViewBase::scrollWhileRequestWaitsDoesNotNest()
     // rows the view shows now.
     QVERIFY2(view.requested.size() <= 201 + 12, qPrintable(QString::number(view.requested.size())));
     const int top = bar->value() / 10;
-    QVERIFY(view.requested.last() >= top && view.requested.last() <= top + 11);
+    QVERIFY(TestUtil::Last(view.requested) >= top && TestUtil::Last(view.requested) <= top + 11);
 
     // The page may also drop the view while a request waits.
     QPointer<Probe> gone = new Probe(true);
@@ -442,7 +442,7 @@ void TestItemViewBase::eachRowAskedOncePerList()
     view.ClearNodeList();
     view.SetNodeList(Nodes(300), 0);
     QVERIFY(!view.requested.isEmpty());
-    QCOMPARE(view.requested.first(), 0);
+    QCOMPARE(view.requested.value(0), 0);
 }
 
 void TestItemViewBase::appendListAtEndOfRange()
@@ -1102,7 +1102,7 @@ void TestItemViewBase::rowsBuiltInSlices()
     if (scan) {
         // The rows on screen are asked for at once, the others not at all.
         QVERIFY(view.requested.size() >= 10 && view.requested.size() <= 12);
-        QCOMPARE(view.requested.first(), 0);
+        QCOMPARE(view.requested.value(0), 0);
     } else {
         QCOMPARE(view.requested.size(), first);
     }

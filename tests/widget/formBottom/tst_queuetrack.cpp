@@ -309,7 +309,7 @@ void TestQueueTrack::pagingAgainstDevice()
     // The device moved its stamp on; the next page sends the new one.
     f.stamp = 17;
     QVERIFY(f.ScrollToEnd());
-    QCOMPARE(f.ListBodies().last(), ListBody(kStamp, 200));
+    QCOMPARE(TestUtil::Last(f.ListBodies()), ListBody(kStamp, 200));
     QCOMPARE(f.RowIndexes(), Range(0, 250));
     QCOMPARE(stamps.last().at(0).toUInt(), 17u);
     QCOMPARE(f.view->BuiltRows()->item(249)->data(QueueTrackRole::Top).toString(), QString("Track 249"));
@@ -463,7 +463,7 @@ void TestQueueTrack::deleteReloadsFromStart()
 
     // Paging goes on from the reloaded rows.
     QVERIFY(f.ScrollToEnd());
-    QCOMPARE(f.ListBodies().last(), ListBody(777, 100));
+    QCOMPARE(TestUtil::Last(f.ListBodies()), ListBody(777, 100));
     QCOMPARE(f.RowIndexes(), Range(0, 200));
 }
 

@@ -453,9 +453,9 @@ void TestTableTracks::scanUsesCoverColumn()
     table.SetNodeList(list, 0);
     QVERIFY(!requested.isEmpty());
     QVERIFY(requested.size() < 40); // only the rows on screen
-    QCOMPARE(requested.first().column(), int(TableTracks::iTableTracks_CoverArt));
-    QCOMPARE(requested.first().row(), 0);
-    QVERIFY(table.SetRowData(requested.first(), Qt::DisplayRole, "/tmp/Album_7.jpg"));
+    QCOMPARE(requested.value(0).column(), int(TableTracks::iTableTracks_CoverArt));
+    QCOMPARE(requested.value(0).row(), 0);
+    QVERIFY(table.SetRowData(requested.value(0), Qt::DisplayRole, "/tmp/Album_7.jpg"));
 
     // With the cover column hidden no cover is on screen, so none is asked
     // for (a hidden cell has an empty rectangle, which read as on screen).
