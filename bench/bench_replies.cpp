@@ -3,7 +3,7 @@
 // the same reply parsed on the spot and its rows copied whole, as before
 // replies went to the worker and copies shared their rows.
 // Usage: bench_replies all [ROWS] [oneturn|bare] [unbounded] | append | hostile |
-//                      hostile_inline | heaviest | heaviest_text | nested | six_gzip
+//                      hostile_inline | heaviest | heaviest_text | nested | six_gzip | chunked
 //   all      "All" over ROWS albums (31,006) into a grid until its last row is
 //            in: longest gap (5 ms probe), peak memory and what it added per
 //            row; oneturn builds every row in the turn of the answer, as
@@ -28,6 +28,8 @@
 //            million {} rows), whose handler, holding its node, asks another
 //            of the same, as the start-up asks the classify lists from the
 //            overview's: peak memory, and whether the second was answered
+//   chunked  a normal chunked answer (16 MiB of text in the device's 1 MiB
+//            chunks) read whole: its time and the window thread's CPU for it
 //   six_gzip six gzip answers in chunks (16 MiB of text each) read at once:
 //            the longest turn of the loop, and the most CPU within one
 #include <QApplication>
@@ -327,6 +329,26 @@ int main(int argc, char *argv[])
             return 1;
         BenchUtil::Print("replies_nested_peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
         BenchUtil::Print("replies_nested_second_answered", answers - 1);
+    } else if (mode == "chunked") {
+        TestDevice device;
+        device.SetFault(TestDevice::FaultFlood);
+        device.SetFlood(16 * 1024 * 1024, TestDevice::FramingChunked);
+        QNetworkAccessManager manager;
+        timespec cpu0 = {}, cpu1 = {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu0);
+        QElapsedTimer clock;
+        clock.start();
+        const ReplyBody::Sent sent = ReplyBody::Post(&manager, QNetworkRequest(QUrl("http://" + device.Addr())),
+                                                     "{\"Cmd0\":\"Flood\"}", TCPClient::kMaxCommandBytes, 60000);
+        while (!sent.Done() && clock.elapsed() < 120000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        const qint64 ms = clock.elapsed();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu1);
+        if (!sent.Done() || sent.Take().data.size() != 16 * 1024 * 1024)
+            return 1;
+        BenchUtil::Print("replies_chunked_ms", ms);
+        BenchUtil::Print("replies_chunked_cpu_ms",
+                         (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
     } else if (mode == "six_gzip") {
         TestDevice device;
         device.SetFault(TestDevice::FaultFlood);

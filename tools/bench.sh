@@ -49,6 +49,7 @@ round() {
     for mode in append hostile hostile_inline heaviest heaviest_text; do "$B/bench_replies" "$mode" || return 1; done
     for kind in real empty texted nulls numbers; do "$B/bench_replies" held "$kind" || return 1; done
     for args in "real table" "real switch" "rows" "rows table" "rows tracks"; do "$B/bench_replies" held $args || return 1; done
+    "$B/bench_replies" chunked || return 1
     for kind in command cover; do "$B/bench_answers" "$kind" || return 1; done
     "$B/bench_lists" classify 163680 || return 1
     for kind in clear free table; do "$B/bench_lists" "$kind" 162723 || return 1; done
@@ -202,6 +203,8 @@ for kind in ('command', 'cover'):
                 'answers_%s_%s_turn_ms' % (kind, framing), 'answers_%s_plain_turn_ms' % kind, 20)
 value('Filter menus answered with 163,680 rows each: longest GUI gap', 'lists_classify_gap_ms', 100, 'ms')
 value('  menu entries made', 'lists_classify_entries', 60)
+value('chunked answer, 16 MiB in 1 MiB chunks: time', 'replies_chunked_ms', unit='ms')
+value('  window thread CPU for it', 'replies_chunked_cpu_ms', unit='ms')
 value('162,723-album grid emptied: longest GUI gap', 'lists_clear_gap_ms', 100, 'ms')
 value('  freed with its page: longest GUI gap', 'lists_free_gap_ms', 100, 'ms')
 value('162,723-album table emptied: longest GUI gap', 'lists_table_clear_gap_ms', unit='ms')

@@ -6,6 +6,7 @@
 
 #include "manager/BaseManager.h"
 #include "util/CJsonNode.h"
+#include "util/HeldRows.h"
 
 class SQLManager;
 
@@ -64,7 +65,7 @@ private:
     };
 
     SQLManager *m_pSql;
-    QList<CJsonNode> m_NodeList;
+    HeldRows m_NodeList;
     CJsonNode m_NodeInfo;
 };
 

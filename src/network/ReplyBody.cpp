@@ -384,8 +384,6 @@ private:
         return false;
     }
 
-    bool Chunked() const { return m_pReply->rawHeader("Transfer-Encoding").toLower().contains("chunked"); }
-
     int TellsLength() const
     {
         const qint64 length = m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
@@ -399,12 +397,9 @@ private:
         if (!m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && m_pInflater
             && !m_pInflater->Ended())
             Refuse(ReplyGuard::Corrupted);
-        // Qt ends a chunked body at a chunk head it cannot read (one that
-        // overflows) as at its last chunk, before any byte: an answer that
-        // cannot be read, not an empty one.
-        if (!m_bFailed && m_pReply->error() == QNetworkReply::NoError && !Dropped() && Chunked() && !Written()
-            && m_Received.isEmpty() && (!m_pInflater || m_pInflater->Size() == 0))
-            Refuse(ReplyGuard::Corrupted);
+        // A chunked body of no chunk but the last is an empty answer, as one
+        // of length 0. (Qt ends a body at a chunk head that overflows as at
+        // the last chunk, and nothing it hands over tells the two apart.)
         m_bDone = true;
         emit Whole();
     }

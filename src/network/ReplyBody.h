@@ -35,8 +35,12 @@ class QObject;
 class ReplyBody
 {
 public:
-    // The most bytes Qt keeps unread for an answer taken in as it comes.
-    static constexpr qint64 kReadAhead = 1024 * 1024;
+    // The most bytes Qt keeps unread for an answer taken in as it comes,
+    // and so the most pieces: Qt keeps each chunk of a chunked answer as a
+    // piece of its own, and a read frees them one at a time, each moving
+    // all those behind it. A MiB of 1-byte chunks held a read for seconds;
+    // 16 KiB of them take a few ms, and a plain answer costs no more.
+    static constexpr qint64 kReadAhead = 16 * 1024;
     // The most bytes copied or inflated in one turn of the window's loop,
     // for all answers together.
     static constexpr qint64 kStepBytes = 256 * 1024;

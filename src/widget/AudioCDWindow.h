@@ -13,6 +13,7 @@
 
 #include "util/AnswerTicket.h"
 #include "util/CJsonNode.h"
+#include "util/HeldRows.h"
 #include "util/Loading.h"
 #include "widget/TagNameLists.h"
 #include "widget/Page.h"
@@ -94,7 +95,7 @@ private:
     // Guarded: the overlay belongs to the parent, which may go first.
     QPointer<Loading> m_pLoading;
 
-    QList<CJsonNode> m_NodeList;
+    HeldRows m_NodeList;
     QMap<int, QString> m_TopMenuMap;
     QMap<int, QString> m_RowMenuMap;
     QMap<int, int> m_SelectMap;

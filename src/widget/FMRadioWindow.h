@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "util/CJsonNode.h"
+#include "util/HeldRows.h"
 #include "widget/RadioPage.h"
 #include "widget/RadioStations.h"
 
@@ -68,7 +69,7 @@ private:
     FmRadioManager *m_pMgr;
     ProgressFmDialog *m_pProgress;
 
-    QList<CJsonNode> m_NodeList;
+    HeldRows m_NodeList;
     // The stations selected when the menu opened.
     QList<RadioStations::Pick> m_MenuPicks;
     int m_nEventID;

@@ -1,6 +1,7 @@
 #ifndef MUSICDBWINDOW_H
 #define MUSICDBWINDOW_H
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMenu>
@@ -16,6 +17,7 @@
 
 #include "util/AnswerTicket.h"
 #include "util/CJsonNode.h"
+#include "util/HeldRows.h"
 #include "widget/TagNameLists.h"
 #include "widget/Page.h"
 
@@ -275,7 +277,12 @@ private:
     AnswerTicket m_Fill;
     QString m_strLoadError;
 
-    QList<CJsonNode> m_NodeList;
+    // Who owns a page's rows: its views (ItemViewBase), which build from
+    // them, and this list, which keeps every page of them for a switch of
+    // view; each lets them go on the release worker (HeldRows).
+    HeldRows m_NodeList;
+    // The row each cover change was asked from, by id.
+    QHash<int, QPersistentModelIndex> m_CoverRows;
     QMap<int, QString> m_TopMenuMap;
     QMap<int, QString> m_CategoryMenuMap;
     QMap<int, QString> m_OptionMenuMap;

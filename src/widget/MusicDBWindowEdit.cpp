@@ -151,8 +151,10 @@ void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
         QScopedPointer<BrowserDialog> picker(new BrowserDialog(this, m_pManager->GetAddr(), m_nEventID));
         picker->SetBrowserMode(5, "", -1);
         picker->Init();
-        if (DialogRunner::Exec(*this, picker.data()) == QDialog::Accepted)
+        if (DialogRunner::Exec(*this, picker.data()) == QDialog::Accepted) {
+            m_CoverRows.insert(row.id, QPersistentModelIndex(index));
             SetCoverArtFromDevice(row.id, picker->GetPath());
+        }
         return;
     }
 
@@ -165,6 +167,7 @@ void MusicDBWindow::DoOptionMenuSearchCoverArt(const QModelIndex &index)
     confirm.SetCoverArt(result->GetLocalFile());
     if (DialogRunner::Exec(*this, &confirm) != QDialog::Accepted)
         return;
+    m_CoverRows.insert(row.id, QPersistentModelIndex(index));
     SendCoverArt(row.id, result->GetImage(), result->GetThum());
 }
 
@@ -196,16 +199,24 @@ void MusicDBWindow::SlotRespSetCoverArt(int id, int category)
 
 void MusicDBWindow::RefreshCoverOf(int id)
 {
-    // Among the rows built so far: a row the fill has not built yet asks for
+    // The row the change was asked from, else the first built row of that
+    // id, found by its id alone: a row the fill has not built yet asks for
     // its cover once it shows.
     QStandardItemModel *model = m_bTableMode ? m_pTableTracks->BuiltRows() : m_pIconTracks->BuiltRows();
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = ShownIndex(row);
-        const Row values = ReadRow(index);
-        if (values.id != id)
-            continue;
-        if (values.rowIndex >= 0)
-            SlotReqCoverArt(index, m_bTableMode ? 0 : 1);
-        return;
+    const int idColumn = m_bTableMode ? int(TableTracks::iTableTracks_ID) : 0;
+    const int idRole = m_bTableMode ? int(Qt::DisplayRole) : int(IconTracks::iIconTracksRole_ID);
+    const auto idOf = [model, idColumn, idRole](int row) { return model->index(row, idColumn).data(idRole).toInt(); };
+    int found = -1;
+    const QPersistentModelIndex asked = m_CoverRows.take(id);
+    if (asked.isValid() && asked.model() == model && idOf(asked.row()) == id)
+        found = asked.row();
+    for (int row = 0; found < 0 && row < model->rowCount(); ++row) {
+        if (idOf(row) == id)
+            found = row;
     }
+    if (found < 0)
+        return;
+    const QModelIndex index = ShownIndex(found);
+    if (ReadRow(index).rowIndex >= 0)
+        SlotReqCoverArt(index, m_bTableMode ? 0 : 1);
 }

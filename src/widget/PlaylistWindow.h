@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "util/HeldRows.h"
 #include "util/Loading.h"
 #include "widget/Page.h"
 
@@ -139,7 +140,7 @@ private:
     IconTracks *m_pIconTracks = nullptr;
     ListTracks *m_pListTracks = nullptr;
     QPointer<Loading> m_pLoading;
-    QList<CJsonNode> m_NodeList;
+    HeldRows m_NodeList;
     QMap<int, QString> m_TopMenuMap;
     QMap<int, QString> m_OptionMenuMap;
     QMap<int, int> m_SelectMap;

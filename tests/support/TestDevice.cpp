@@ -267,9 +267,10 @@ void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
     const qint64 size = m_FloodSize;
     const Framing framing = m_FloodFraming;
     const QByteArray given = m_FloodBody;
+    const int chunk = m_FloodChunk;
     const std::shared_ptr<std::atomic<qint64>> sent = m_pFloodSent;
     m_FloodSockets << fd;
-    m_Floods.emplace_back([fd, size, framing, given, contentType, sent]() {
+    m_Floods.emplace_back([fd, size, framing, given, chunk, contentType, sent]() {
         const int flags = ::fcntl(fd, F_GETFL);
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
         const auto write = [fd](const QByteArray &bytes) {
@@ -298,13 +299,27 @@ void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
                 out[int(i - at)] = close[int(i - (size - close.size()))];
             return out;
         };
+        // Bytes in chunks of that size (the whole when 0), written at once.
+        const auto chunked = [](const QByteArray &bytes, int each) {
+            if (each <= 0 || each >= bytes.size())
+                return QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n";
+            QByteArray out;
+            out.reserve(bytes.size() + (bytes.size() / each + 1) * 12);
+            for (int at = 0; at < bytes.size(); at += each) {
+                const int n = qMin(each, bytes.size() - at);
+                out += QByteArray::number(n, 16) + "\r\n";
+                out.append(bytes.constData() + at, n);
+                out += "\r\n";
+            }
+            return out;
+        };
         const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\n";
         if (framing == FramingChunked) {
             if (!write(head + "Transfer-Encoding: chunked\r\nConnection: keep-alive\r\n\r\n"))
                 return;
             for (qint64 at = 0; at < size; at += kPiece) {
                 const QByteArray bytes = piece(at);
-                if (!write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n"))
+                if (!write(chunked(bytes, chunk)))
                     return;
                 *sent += bytes.size();
             }
@@ -327,7 +342,7 @@ void TestDevice::Flood(QTcpSocket *socket, const QByteArray &contentType)
                     return;
                 for (int at = 0; at < body.size(); at += 64 * 1024) {
                     const QByteArray bytes = body.mid(at, 64 * 1024);
-                    if (!write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n"))
+                    if (!write(chunked(bytes, chunk)))
                         return;
                 }
                 if (write("0\r\n\r\n"))
@@ -660,6 +675,13 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
     case FaultFlood:
         answer = [this, target]() { Flood(target, "application/json"); };
         break;
+    case FaultEmptyChunked:
+        answer = [target]() {
+            if (target && target->state() == QAbstractSocket::ConnectedState)
+                target->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n"
+                              "Connection: keep-alive\r\n\r\n0\r\n\r\n");
+        };
+        break;
     case FaultBadChunk: {
         const QByteArray body = parsed ? ReplyFor(node) : QByteArray();
         answer = [target, body]() {
@@ -973,6 +995,7 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
         Flood(socket, "image/jpeg");
         return;
     case FaultBadChunk:
+    case FaultEmptyChunked:
     case FaultCut:
     case FaultNone:
         break;

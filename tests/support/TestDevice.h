@@ -58,15 +58,16 @@ public:
     enum Fault
     {
         FaultNone,
-        FaultNoAnswer,  // read the request, never answer, keep the socket open
-        FaultClose,     // close the connection right after reading the request
-        FaultNotJson,   // 200 with a body that is no JSON
-        FaultHttpError, // an HTTP error status (FaultStatus(), 500 by default)
-        FaultHugeBody,  // 200 with a valid JSON reply of HugeBodySize() bytes
-        FaultTrickle,   // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
-        FaultFlood,     // 200 with a body of SetFlood's size and framing, written without pause
-        FaultBadChunk,  // 200, chunked, the usual reply behind a chunk head that overflows
-        FaultCut        // images: 200, the first 60 % of the image, cut as SetCut says
+        FaultNoAnswer,    // read the request, never answer, keep the socket open
+        FaultClose,       // close the connection right after reading the request
+        FaultNotJson,     // 200 with a body that is no JSON
+        FaultHttpError,   // an HTTP error status (FaultStatus(), 500 by default)
+        FaultHugeBody,    // 200 with a valid JSON reply of HugeBodySize() bytes
+        FaultTrickle,     // 200 with the usual reply, its body sent one byte per TrickleInterval() ms
+        FaultFlood,       // 200 with a body of SetFlood's size and framing, written without pause
+        FaultBadChunk,    // 200, chunked, the usual reply behind a chunk head that overflows
+        FaultCut,         // images: 200, the first 60 % of the image, cut as SetCut says
+        FaultEmptyChunked // 200, chunked, the last chunk alone: an empty body
     };
     // How FaultCut cuts an image short, each a way Qt ends the body as if whole.
     enum Cut
@@ -160,6 +161,9 @@ public:
     // A compressed flood (gzip, deflate, gzip chunked) sends these bytes as
     // its body instead, under the framing's coding; empty: the usual body.
     void SetFloodBody(const QByteArray &encoded) { m_FloodBody = encoded; }
+    // The size of a chunked flood's chunks (0: the usual, 1 MiB plain and
+    // 64 KiB compressed).
+    void SetFloodChunk(int bytes) { m_FloodChunk = bytes; }
     // plain as one gzip member, or as raw deflate.
     static QByteArray Compress(const QByteArray &plain, bool gzip);
     // Body bytes the floods have written so far (a gzip body counts once sent).
@@ -273,6 +277,7 @@ private:
 
     qint64 m_FloodSize = 64 * 1024 * 1024;
     Framing m_FloodFraming = FramingChunked;
+    int m_FloodChunk = 0;
     QByteArray m_FloodBody;
     std::shared_ptr<std::atomic<qint64>> m_pFloodSent = std::make_shared<std::atomic<qint64>>(0);
     std::vector<std::thread> m_Floods;

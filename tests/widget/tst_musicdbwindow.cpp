@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "network/ReplyParser.h"
 #include "network/TCPClient.h"
 #include "support/DialogStandIn.h"
+#include "support/JsonFrees.h"
 #include "support/PageProbe.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
@@ -36,6 +38,7 @@
 #include "util/Loading.h"
 #include "util/SettingIO.h"
 #include "util/UtilQuillmer.h"
+#include "util/WorkerPool.h"
 #include "widget/MenuIds.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/PlaylistWindow.h"
@@ -134,6 +137,8 @@ private slots:
     void errors();
     void paging();
     void allOfALargeLibrary();
+    void leavingFreesNoRowOnTheWindowThread_data();
+    void leavingFreesNoRowOnTheWindowThread();
     void limitAll();
     void viewSwitch();
     void favoriteReachesParent();
@@ -805,6 +810,67 @@ void TestMusicDBWindow::allOfALargeLibrary()
     QCOMPARE(grid->BuiltRows()->index(albums - 1, 0).data(IconTracks::iIconTracksRole_Title).toString(),
              QString("Album title 100000"));
     QVERIFY(m_Dialogs.seen.isEmpty());
+}
+
+// Every way out of a long list lets its rows go on the release worker: the
+// history's end of a page (Home, a page cut off by a push or pushed past the
+// history's bound, a device switch), a page's own end, and a refresh. Not
+// one block of the reply's tree is freed on the window's thread.
+void TestMusicDBWindow::leavingFreesNoRowOnTheWindowThread_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("bothViews");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("grid, history lets it go") << 200 << false << "retire";
+    QTest::newRow("table, history lets it go") << 60 << false << "retire";
+    QTest::newRow("both views, history lets it go") << 200 << true << "retire";
+    QTest::newRow("grid, page deleted") << 200 << false << "delete";
+    QTest::newRow("grid, refresh") << 200 << false << "reload";
+    QTest::newRow("table, refresh") << 60 << false << "reload";
+}
+
+void TestMusicDBWindow::leavingFreesNoRowOnTheWindowThread()
+{
+    QFETCH(int, size);
+    QFETCH(bool, bothViews);
+    QFETCH(QString, way);
+    WriteSetting("limit_count", -1);
+    WriteSetting("resize_item_value", size);
+    const int albums = 20000;
+    m_Device->ClearReplies();
+    m_Device->SetReply("Query", TestMusicDB::AlbumListing(albums));
+    JsonFrees::Start();
+    QPointer<MusicDBWindow> page = OpenCategory(iCategory_Album);
+    const auto built = [&page]() {
+        return page->IsTableMode() ? page->GetTableTracks()->BuiltRows()->rowCount()
+                                   : page->GetIconTracks()->BuiltRows()->rowCount();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(built(), albums, 60000);
+    if (bothViews) {
+        emit page->GetInfoHome()->GetFormSort()->SigResize(60);
+        QVERIFY(page->IsTableMode());
+        QTRY_COMPARE_WITH_TIMEOUT(built(), albums, 60000);
+    }
+    const int held = JsonFrees::Held();
+    QVERIFY2(held > albums, qPrintable(QString::number(held)));
+    JsonFrees::ResetCount();
+
+    if (way == "retire") {
+        m_Host->Retire(page);
+        QTRY_VERIFY_WITH_TIMEOUT(page.isNull(), 10000);
+    } else if (way == "delete") {
+        delete page;
+    } else {
+        emit page->GetInfoHome()->GetFormPlay()->SigMenuAction(iTopMenu_Reload);
+        QTRY_COMPARE_WITH_TIMEOUT(built(), albums, 60000);
+    }
+    // The old rows are gone, freed elsewhere.
+    QTRY_VERIFY_WITH_TIMEOUT(JsonFrees::Held() < held / 10 || (way == "reload" && JsonFrees::Held() < held + held / 10),
+                             20000);
+    QTRY_COMPARE_WITH_TIMEOUT(WorkerPool::Pool(WorkerPool::Releases)->activeThreadCount(), 0, 20000);
+    const int onWindow = JsonFrees::FreedOnWindowThread();
+    JsonFrees::Stop();
+    QCOMPARE(onWindow, 0);
 }
 
 void TestMusicDBWindow::limitAll()

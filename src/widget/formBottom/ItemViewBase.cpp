@@ -4,6 +4,7 @@
 #include "network/CoverQueue.h"
 #include "util/Allocator.h"
 #include "util/DeviceSession.h"
+#include "util/HeldRows.h"
 #include "util/MenuMark.h"
 #include "util/PageState.h"
 #include "util/WorkerPool.h"
@@ -107,12 +108,7 @@ void BuryItems(QStandardItemModel *model)
 // last of them to go frees it all.
 void ReleaseNodes(QList<CJsonNode> &nodes)
 {
-    if (nodes.isEmpty())
-        return;
-    auto held = std::make_shared<QList<CJsonNode>>();
-    held->swap(nodes);
-    WorkerPool::Start(
-        WorkerPool::Releases, [held]() { held->clear(); }, []() {});
+    HeldRows::Release(nodes);
 }
 
 // A row is on screen while any part of its cover cell is (rect in viewport
