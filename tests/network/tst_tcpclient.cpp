@@ -1550,7 +1550,14 @@ void TestTCPClient::chunksOfAnySizeReadInSteps()
     QCOMPARE(text.size(), int(size));
     if (!plain.isEmpty())
         QVERIFY(text == QString::fromUtf8(plain));
+#ifndef RYN_SANITIZED
+    // A sanitizer multiplies the cost of every copy Qt's buffer makes: the
+    // turn's time is the plain build's to check; what is listed is checked
+    // in both.
     QVERIFY2(longest < 50, qPrintable(QString("longest turn %1 ms").arg(longest)));
+#else
+    Q_UNUSED(longest);
+#endif
 }
 
 void TestTCPClient::compressedAnswerInflated_data()
