@@ -191,7 +191,7 @@ protected:
 class TrackModel : public QStandardItemModel
 {
 public:
-    TrackModel(int columns, const QList<CJsonNode> *nodes)
+    TrackModel(int columns, const HeldRows *nodes)
         : QStandardItemModel(0, columns)
         , m_pNodes(nodes)
     {
@@ -207,7 +207,11 @@ public:
             QStandardItemModel::data(index.sibling(index.row(), TableTracks::iTableTracks_Select), kIndexRole);
         if (!rowIndex.isValid() || index.column() == TableTracks::iTableTracks_Index)
             return rowIndex;
-        return NodeCell(m_pNodes->value(rowIndex.toInt()), index.column());
+        // Read in place: a copy would count the node up and down a cell.
+        const int at = rowIndex.toInt();
+        if (at < 0 || at >= m_pNodes->size())
+            return QVariant();
+        return NodeCell(m_pNodes->at(at), index.column());
     }
 
     // The row headers show no numbers. Answered here rather than by a
@@ -221,7 +225,7 @@ public:
     }
 
 private:
-    const QList<CJsonNode> *m_pNodes;
+    const HeldRows *m_pNodes;
 };
 
 } // namespace
