@@ -545,8 +545,15 @@ ReplyBody::Sent ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes, int timeo
     // reads the answer unbounded until the head is in here: all of a flood
     // while this thread is slow to turn. Told again once the start has run,
     // it is there before the request goes out.
+    // Not once finished: told then, the kept connection the answer came on
+    // was found closed (tst_tcpclient keptConnectionSendsAtOnce, loaded).
     QMetaObject::invokeMethod(
-        reply, [reply]() { reply->setReadBufferSize(kReadAhead); }, Qt::QueuedConnection);
+        reply,
+        [reply]() {
+            if (!reply->isFinished())
+                reply->setReadBufferSize(kReadAhead);
+        },
+        Qt::QueuedConnection);
     ReplyGuard::Guard(reply, timeout, maxBytes);
     return Sent(reply);
 }

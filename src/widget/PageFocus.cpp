@@ -74,10 +74,27 @@ void PageFocus::PageChanged()
 
 void PageFocus::FocusChanged(QWidget *old, QWidget *now)
 {
+    QWidget *window = m_Stack->window();
     // A box or a menu holds the focus for its own time; where it goes back
     // to is the main window's business.
-    if (now && now->window() != m_Stack->window())
+    if (now && now->window() != window) {
+        if (!m_bInBox)
+            m_bBoxFromPage = m_bPageFocus;
+        m_bInBox = true;
         return;
+    }
+    // Back from a box, the window gives the focus to the control that had
+    // it, or, when a wait took it from the page's list meanwhile, to the
+    // window's first control, the side-menu button: one opened from the
+    // page area gives it back to the page area.
+    const bool back = now && (!old || old->window() != window);
+    if (back) {
+        if (m_bInBox && m_bBoxFromPage && !m_Stack->isAncestorOf(now) && !m_bBackQueued) {
+            m_bBackQueued = true;
+            QMetaObject::invokeMethod(this, &PageFocus::BackToPage, Qt::QueuedConnection);
+        }
+        m_bInBox = false;
+    }
     // A wait that disables the page takes the focus from its list; the list
     // gets it back once enabled (see eventFilter), and is still watched.
     const bool disabled = old && !now && !old->isEnabled() && m_Stack->isAncestorOf(old);
@@ -87,7 +104,7 @@ void PageFocus::FocusChanged(QWidget *old, QWidget *now)
         Watch(list && m_Stack->isAncestorOf(list) ? list : nullptr);
     if (now && m_Stack->isAncestorOf(now))
         m_bPageFocus = true;
-    else if (old && old->isVisible() && !disabled)
+    else if (old && old->isVisible() && !disabled && old->window() == window)
         m_bPageFocus = false; // moved on by the user, not by a control that left
     // The user (or a box) took the focus somewhere while a list waited, or
     // from the list placed.
@@ -97,6 +114,33 @@ void PageFocus::FocusChanged(QWidget *old, QWidget *now)
             m_Placed.clear();
     }
     MarkUnmarked();
+}
+
+void PageFocus::BackToPage()
+{
+    m_bBackQueued = false;
+    QWidget *page = m_Stack->currentWidget();
+    QWidget *focus = QApplication::focusWidget();
+    if (!page || !focus || focus->window() != m_Stack->window() || m_Stack->isAncestorOf(focus))
+        return;
+    // A wait holds the page: its list takes the focus once it is enabled.
+    if (!page->isEnabled()) {
+        m_Waiting = page;
+        return;
+    }
+    if (QAbstractItemView *view = ShownList(page)) {
+        Focus(view);
+        return;
+    }
+    // Nothing listed: the page's first control.
+    for (QWidget *control = page->nextInFocusChain(); control && control != page;
+         control = control->nextInFocusChain()) {
+        if (page->isAncestorOf(control) && control->isVisible() && control->isEnabled()
+            && (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void PageFocus::Watch(QAbstractItemView *view)

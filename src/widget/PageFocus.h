@@ -24,7 +24,9 @@ class QWidget;
 // arrow moves from there. So does a list of the page area that gets the
 // focus, or is refilled under it, with no row marked (a box closed, a
 // reload). A box the page opens moves the focus only for its own time:
-// what the page area does meanwhile is kept for the focus's way back.
+// what the page area does meanwhile is kept for the focus's way back, and
+// the focus goes back into the page area (its list, else its first
+// control), even where the window would give it to a bar.
 class PageFocus : public QObject
 {
     Q_OBJECT
@@ -55,6 +57,10 @@ protected:
 private:
     void PageChanged();
     void FocusChanged(QWidget *old, QWidget *now);
+    // The focus came back from a box to a control outside the page area:
+    // the page's list takes it, or, on a page that lists nothing, the
+    // page's first control.
+    void BackToPage();
     // The waiting page's list takes the focus, once one shows.
     void TakeWaiting();
     // The shown list of the page that takes the focus and comes first on
@@ -86,6 +92,10 @@ private:
     // answers may come in any order.
     QPointer<QAbstractItemView> m_Placed;
     QPointer<QWidget> m_PlacedPage;
+    // A box (or menu) has the focus, opened while the page area had it.
+    bool m_bInBox = false;
+    bool m_bBoxFromPage = false;
+    bool m_bBackQueued = false;
     // One look at the page per turn, however many of its lists show.
     bool m_bTakeQueued = false;
     // The control of the page area a wait took the focus from, by disabling

@@ -161,6 +161,9 @@ private:
     // same picture after an arrow moved away and back, which differs from
     // the row unmarked.
     void MarkedAsByArrow(QAbstractItemView *view);
+    // The box closed: the desktop gives the window its activation back,
+    // a moment later, while the page may still wait for its answer.
+    void ActivateSoon();
     // What a user does next in the focused list of a new page: the arrow
     // to the next row (Down, or Right in a grid of tiles) marks the second
     // row, and Return sends what a click on that row sends.
@@ -1151,6 +1154,11 @@ QImage TestMainWindowPages::RowPicture(QAbstractItemView *view, int row)
     return view->viewport()->grab(rect).toImage();
 }
 
+void TestMainWindowPages::ActivateSoon()
+{
+    QTimer::singleShot(0, m_Window, [this]() { m_Window->activateWindow(); });
+}
+
 void TestMainWindowPages::MarkedAsByArrow(QAbstractItemView *view)
 {
     QListView *list = qobject_cast<QListView *>(view);
@@ -1254,6 +1262,10 @@ void TestMainWindowPages::focusAfterPageChange_data()
     // the row the user was on again.
     QTest::newRow("setup: a form's OK reloads the items") << "setup form" << true;
     QTest::newRow("internet service: the login box, then the service") << "login" << true;
+    // The box closes on a page its wait had disabled: the focus goes back
+    // into the page, not to the first control of the window.
+    QTest::newRow("internet service: a radio service's login") << "login radio" << true;
+    QTest::newRow("internet service: a radio service's login cancelled") << "login radio cancelled" << true;
 
     // No page change of the user's, and none at all.
     QTest::newRow("start-up: the device list") << "start" << false;
@@ -1546,13 +1558,14 @@ void TestMainWindowPages::focusAfterPageChange()
             return "{\"success\":true,\"Login\":\"TRUE\",\"User\":\"\",\"Pass\":\"\"}";
         });
         // Shown and typed into, as a user meets it: the focus goes into the box.
-        m_Dialogs.On("LoginDialog", [](QDialog *dialog) {
+        m_Dialogs.On("LoginDialog", [this](QDialog *dialog) {
             dialog->show();
             dialog->activateWindow();
             QTest::qWaitForWindowActive(dialog);
             dialog->findChild<QLineEdit *>("lineEditID")->setFocus(Qt::TabFocusReason);
             const int result = IServiceTestUtil::Login("me", "right")(dialog);
             dialog->hide();
+            ActivateSoon();
             return result;
         });
         m_Window->SlotMenuAction(iSideMenu_IService);
@@ -1563,12 +1576,61 @@ void TestMainWindowPages::focusAfterPageChange()
         grid->setCurrentIndex(grid->model()->index(0, 0));
         QTest::keyClick(grid, Qt::Key_Return);
         QCOMPARE(m_Dialogs.seen, QStringList{"LoginDialog"});
-        // The box closed: the desktop gives the window its activation back.
-        m_Window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_Window));
         QTRY_VERIFY(m_Window->GetStack()->currentWidget() != services);
         QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
         MarkedAsByArrow(pageList());
+    } else if (way.startsWith("login radio")) {
+        const bool cancel = way.endsWith("cancelled");
+        m_Device->SetReply("Airable", "Auth", "{\"success\":true,\"msg\":\"\"}");
+        bool loggedIn = false;
+        m_Device->SetHandler("Airable", "Url", [&](const CJsonNode &request) -> QByteArray {
+            QString user;
+            if (request.GetString("User", user)) {
+                loggedIn = true;
+                return "{\"success\":true,\"msg\":\"\"}";
+            }
+            if (!loggedIn)
+                return "{\"success\":true,\"Login\":true,\"User\":\"\",\"Pass\":\"\",\"Url\":\"\"}";
+            return IServiceTestUtil::PageReply(
+                {IServiceTestUtil::Item(4, "Track one"), IServiceTestUtil::Item(4, "Track two")});
+        });
+        // Shown, and typed into or cancelled, as a user meets it.
+        m_Dialogs.On("LoginDialog", [this, cancel](QDialog *dialog) {
+            dialog->show();
+            dialog->activateWindow();
+            QTest::qWaitForWindowActive(dialog);
+            dialog->findChild<QLineEdit *>("lineEditID")->setFocus(Qt::TabFocusReason);
+            const int result = cancel ? int(QDialog::Rejected) : IServiceTestUtil::Login("me", "pw")(dialog);
+            dialog->hide();
+            ActivateSoon();
+            return result;
+        });
+        m_Window->SlotMenuAction(iSideMenu_IService);
+        QWidget *services = m_Window->GetStack()->currentWidget();
+        QAbstractItemView *grid = nullptr;
+        QTRY_VERIFY((grid = shownList()) && grid->model()->rowCount() > 1);
+        grid->setFocus(Qt::TabFocusReason);
+        grid->setCurrentIndex(grid->model()->index(1, 0));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QTRY_COMPARE(m_Dialogs.seen, QStringList{"LoginDialog"});
+        QTRY_VERIFY(m_Window->GetStack()->currentWidget() != services);
+        QWidget *page = m_Window->GetStack()->currentWidget();
+        QVERIFY(QTest::qWaitForWindowActive(m_Window));
+        if (cancel) {
+            // Nothing to list: the page's first control has the focus.
+            QTRY_VERIFY2(QApplication::focusWidget() && page->isAncestorOf(QApplication::focusWidget()),
+                         qPrintable(focusName()));
+            QWidget *first = page->nextInFocusChain();
+            while (first != page
+                   && !(first->isVisible() && first->isEnabled() && (first->focusPolicy() & Qt::TabFocus)
+                        && page->isAncestorOf(first)))
+                first = first->nextInFocusChain();
+            QCOMPARE(QApplication::focusWidget(), first);
+        } else {
+            QTRY_VERIFY2(firstRowCurrent(), qPrintable(focusName()));
+            MarkedAsByArrow(pageList());
+        }
     } else if (way == "setup form") {
         // The second item opens a form once its value is picked.
         m_Device->SetReply("Setup", "Group",
@@ -1979,10 +2041,20 @@ void TestMainWindowPages::focusShowsOnEveryPage()
         QVERIFY(OpenQueue());
     else
         m_Window->SlotMenuAction(menuID);
+    if (menuID == iSideMenu_SelectDevice) {
+        // The list starts a new search: it shows the device once it is heard again.
+        QAbstractItemView *devices = m_Window->GetDeviceListWindow()->findChild<QAbstractItemView *>();
+        QVERIFY(devices);
+        QVERIFY(m_Disc->SendAlive(m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort()));
+        QVERIFY(Reached("the device in the list", [&]() { return devices->model()->rowCount() > 0; }));
+    }
     QVERIFY(PageAnswered());
     QVERIFY(TestUtil::CoversSettled());
-    const QStringList faint = TestUtil::FaintFocus(m_Window);
-    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("\n")));
+    const TestUtil::FocusCheck check = TestUtil::FaintFocus(m_Window);
+    QVERIFY2(check.faint.isEmpty(), qPrintable(check.faint.join("\n")));
+    // The page itself, not only the bars, was walked.
+    QWidget *page = m_Window->GetStack()->currentWidget();
+    QVERIFY2(check.MeasuredIn(page) >= 1, page->metaObject()->className());
 }
 
 // The side menu and the sort menu, opened by a key, open with an entry
