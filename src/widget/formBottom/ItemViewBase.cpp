@@ -6,6 +6,7 @@
 #include "util/DeviceSession.h"
 #include "util/HeldRows.h"
 #include "util/MenuMark.h"
+#include "util/OwnEvent.h"
 #include "util/PageState.h"
 #include "util/WorkerPool.h"
 #include "widget/formBottom/FocusListView.h"
@@ -209,6 +210,9 @@ void ItemViewBase::AdoptView(QAbstractItemView *view, QStandardItemModel *model,
 
 bool ItemViewBase::eventFilter(QObject *object, QEvent *event)
 {
+    // The request OpenRowMenu sent the viewport, handed on to the view.
+    if (OwnEvent::IsFrom(this, event))
+        return QWidget::eventFilter(object, event);
     if (object == m_View && event->type() == QEvent::KeyPress) {
         const QKeyEvent *keyEvent = static_cast<QKeyEvent *>(event);
         const int key = keyEvent->key();
@@ -270,7 +274,7 @@ void ItemViewBase::OpenRowMenu(const QModelIndex &index)
     // As a right click in the middle of the row.
     const QPoint at = rect.center();
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, m_View->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(m_View->viewport(), &menu);
+    OwnEvent::Send(this, m_View->viewport(), &menu);
 }
 
 QPoint ItemViewBase::MenuPoint(const QRect &, const QModelIndex &) const
