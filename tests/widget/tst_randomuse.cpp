@@ -95,6 +95,7 @@ private:
     QPointer<QWidget> m_Modal;
     QElapsedTimer m_ModalSince;
     QElapsedTimer m_Ending;
+    qint64 m_nSlowest = 0;
 };
 
 namespace {
@@ -183,10 +184,21 @@ void TestRandomUse::initTestCase()
     QTimer *beat = new QTimer(this);
     connect(beat, &QTimer::timeout, this, []() { g_Beat = NowMs(); });
     beat->start(20);
+    // A machine that stalls the whole process (this thread overslept too)
+    // is not the window that does not answer: that time is not counted.
     std::thread([]() {
+        qint64 beat = g_Beat;
+        qint64 stalled = 0;
         for (;;) {
+            const qint64 before = NowMs();
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            const qint64 late = NowMs() - g_Beat;
+            const qint64 now = NowMs();
+            if (beat != g_Beat) {
+                beat = g_Beat;
+                stalled = 0;
+            }
+            stalled += qMax<qint64>(0, now - before - 150);
+            const qint64 late = now - beat - stalled;
             if (g_Watching && late > HangLimitMs()) {
                 std::fprintf(stderr, "random use: the window did not answer for %lld ms\n", (long long)late);
                 PrintLastActions();
@@ -268,6 +280,7 @@ void TestRandomUse::randomUse()
     m_nActions = 0;
     m_Failure.clear();
     m_Ending.invalidate();
+    m_nSlowest = 0;
     // Every box answered at random, as a user answers them.
     m_Dialogs.Otherwise([this](QDialog *dialog) {
         const bool accept = m_Random.bounded(3) > 0;
@@ -318,8 +331,21 @@ void TestRandomUse::randomUse()
         Act();
         --acting;
     });
+    // The longest the window did not answer, and where.
+    qint64 lastBeat = NowMs();
+    QTimer gaps;
+    connect(&gaps, &QTimer::timeout, &run, [&]() {
+        const qint64 now = NowMs();
+        const qint64 gap = now - lastBeat;
+        lastBeat = now;
+        if (gap > 250)
+            Note(QString("  the window did not answer for %1 ms").arg(gap));
+        m_nSlowest = qMax(m_nSlowest, gap);
+    });
+    gaps.start(20);
     tick.start(0);
     run.exec();
+    gaps.stop();
     // The end: the main window closed, whatever is shown, takes every
     // window of the program with it.
     Note("close the main window");
@@ -336,7 +362,8 @@ void TestRandomUse::randomUse()
         m_Failure = "shown after the main window closed: " + shown.join(", ");
     if (!m_Failure.isEmpty())
         PrintLastActions();
-    std::printf("random use: seed %u, %d actions in %.1f s\n", seed, m_nActions, clock.elapsed() / 1000.0);
+    std::printf("random use: seed %u, %d actions in %.1f s, the longest without an answer %lld ms\n", seed, m_nActions,
+                clock.elapsed() / 1000.0, (long long)m_nSlowest);
     std::fflush(stdout);
     QVERIFY2(m_Failure.isEmpty(), qPrintable(m_Failure));
 }
@@ -417,10 +444,12 @@ QWidget *TestRandomUse::PickWidget()
     QList<QWidget *> widgets;
     QList<int> weights;
     int total = 0;
+    const QWidget *page = m_Window->GetStack()->currentWidget();
     const auto add = [&](QWidget *widget) {
         if (!widget->isVisible() || !widget->isEnabled() || widget->width() <= 0 || widget->height() <= 0)
             return;
-        const int weight = Weight(widget);
+        // The page is where the user spends the most.
+        const int weight = Weight(widget) * (page && page->isAncestorOf(widget) ? 4 : 1);
         widgets << widget;
         weights << weight;
         total += weight;
@@ -517,7 +546,7 @@ void TestRandomUse::Act()
     // An open menu takes the mouse and the keys: an entry, a key, or a
     // click beside it, which closes it.
     if (QWidget *popup = QApplication::activePopupWidget()) {
-        const int kind = m_Random.bounded(10);
+        const int kind = m_Random.bounded(20);
         QMenu *menu = qobject_cast<QMenu *>(popup);
         QList<QAction *> actions;
         if (menu) {
@@ -525,14 +554,14 @@ void TestRandomUse::Act()
                 if (action->isVisible() && !action->isSeparator())
                     actions << action;
         }
-        if (kind < 4 && !actions.isEmpty()) {
+        if (kind < 7 && !actions.isEmpty()) {
             QAction *action = actions.at(m_Random.bounded(actions.size()));
             const QRect rect = menu->actionGeometry(action);
             Note(QString("click menu entry \"%1\"").arg(action->text()));
             QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, rect.center());
-        } else if (kind < 8) {
+        } else if (kind < 13) {
             Key(popup);
-        } else if (kind < 9) {
+        } else if (kind < 14) {
             Click(popup, Qt::LeftButton, false);
         } else {
             Note("click beside " + Name(popup));

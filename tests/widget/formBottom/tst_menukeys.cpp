@@ -62,6 +62,12 @@ void TestMenuKeys::withoutRowMenu_data()
              view->SetNodeList(Rows("Path", 3), iIconService_Browser);
              return view;
          }},
+        {"service tiles",
+         []() {
+             IconService *view = new IconService;
+             view->SetNodeList(Rows("Name", 3), iIconService_IService);
+             return view;
+         }},
         {"input tiles",
          []() {
              IconService *view = new IconService;
@@ -72,6 +78,12 @@ void TestMenuKeys::withoutRowMenu_data()
          []() {
              IconService *view = new IconService;
              view->SetNodeList(Rows("Name", 3), iIconService_FmRadio);
+             return view;
+         }},
+        {"recording tiles",
+         []() {
+             IconService *view = new IconService;
+             view->SetNodeList(Rows("Name", 3), iIconService_DabRecord);
              return view;
          }},
         {"cover results",
