@@ -49,6 +49,13 @@
 // A screen of six covers of about 8 MB (6000x6000 JPEG of fine grain): the
 // time until all six are shown. Run it on two builds, in turns.
 //
+//   bench_covers still-screen <eight|scan|huge>
+// A still screen of 45 album tiles (9x5 of 110 px), every album's cover a
+// large JPEG of its own address: of about 8 MB (eight), 16 MB (scan) or
+// 22 MB (huge), answered at once. Prints the time until every tile shows
+// its cover (-1: not within 180 s) and how many are still blank then. Run
+// it on two builds, in turns, for a before and after.
+//
 //   bench_covers walk
 // Six large covers (6000x6000 JPEG, each body in memory of its own, as six
 // downloads are) walked before their decode (CoverImage::Prepare): the time
@@ -551,6 +558,40 @@ int SixLarge()
     std::_Exit(0);
 }
 
+// A scan of about 22 MB: as ScanCover, larger and of a finer grain.
+QByteArray HugeCover()
+{
+    return GrainyJpeg(5600, 3, 24, 0x3f, 16, true, 97);
+}
+
+int StillScreen(const QByteArray &kind)
+{
+    TestDevice device;
+    if (!device.IsListening())
+        return 1;
+    const QByteArray cover = kind == "eight" ? EightMegabyteCover() : kind == "huge" ? HugeCover() : ScanCover();
+    const int screen = kColumns * kRows;
+    const QList<CJsonNode> nodes = ServeAlbums(device, cover, screen);
+    IconTracks view;
+    TCPClient client;
+    ShowGrid(view, client);
+    AskCovers(view, client, device);
+    QElapsedTimer clock;
+    clock.start();
+    view.SetNodeList(nodes, IconTracks::iIconTracksType_Playlist);
+    const bool filled = WaitCovered(view, 0, screen, 180000);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    int blank = 0;
+    for (int row = 0; row < screen; ++row)
+        blank += view.BuiltRows()->item(row)->data(IconTracks::iIconTracksRole_CoverArt).toString().isEmpty();
+    const QString name = "covers_still_" + QString::fromLatin1(kind);
+    BenchUtil::Print(name + "_mb", cover.size() / 1e6);
+    BenchUtil::Print(name + "_ms", filled ? ms : -1);
+    BenchUtil::Print(name + "_blank", blank);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 int BigScroll()
 {
     TestDevice device;
@@ -782,6 +823,8 @@ int main(int argc, char *argv[])
         return Bombs();
     if (argc > 1 && QByteArray(argv[1]) == "six-large")
         return SixLarge();
+    if (argc > 2 && QByteArray(argv[1]) == "still-screen")
+        return StillScreen(argv[2]);
     const int delay = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
 
     TestDevice device;

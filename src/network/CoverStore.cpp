@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QObject>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QThreadPool>
 
@@ -35,6 +36,38 @@ struct Pending
 };
 QList<Pending> g_Pending; // in the order started
 int g_Running = 0;
+
+// Temporary files written and neither renamed nor removed yet: removed as
+// the workers close, when no hand-back will come for them, so that a quit
+// leaves none. One a worker writes after that is removed at once.
+QMutex g_TempLock;
+QStringList g_Temps;
+bool g_TempsClosed = false;
+
+void CloseTemporaries()
+{
+    QMutexLocker lock(&g_TempLock);
+    g_TempsClosed = true;
+    for (const QString &temp : qAsConst(g_Temps))
+        QFile::remove(temp);
+    g_Temps.clear();
+}
+
+// False once closed: the file is not to be kept.
+bool KeepTemporary(const QString &temp)
+{
+    QMutexLocker lock(&g_TempLock);
+    if (g_TempsClosed)
+        return false;
+    g_Temps << temp;
+    return true;
+}
+
+void LetTemporaryGo(const QString &temp)
+{
+    QMutexLocker lock(&g_TempLock);
+    g_Temps.removeOne(temp);
+}
 
 qint64 RankOf(const Pending &pending)
 {
@@ -62,6 +95,8 @@ CoverStore::Outcome Commit(const QString &temp, bool cut, const QString &path, i
 {
     if (temp.isEmpty())
         return cut ? CoverStore::Cut : CoverStore::NotStored;
+    // Renamed or removed here, on the window's thread, as the workers close.
+    const auto let = qScopeGuard([&temp]() { LetTemporaryGo(temp); });
     if (!asked || UtilQuillmer::CoverArtRemovedSince(generation, QFileInfo(path).fileName())) {
         QFile::remove(temp);
         return CoverStore::Stale;
@@ -138,6 +173,8 @@ void Dispatch()
 
 void CoverStore::Start(Request request, QObject *receiver, std::function<void(Outcome)> done)
 {
+    static const bool closing = (WorkerPool::WhenClosing(CloseTemporaries), true);
+    Q_UNUSED(closing);
     if (request.generation < 0)
         request.generation = UtilQuillmer::CoverArtGeneration();
     if (g_Inline) {
@@ -185,10 +222,12 @@ QString CoverStore::WriteTemporary(const QByteArray &data, const QString &dir, b
         return QString();
     QTemporaryFile file(dir + "/.cover-XXXXXX");
     file.setAutoRemove(true);
-    if (!file.open())
+    if (!file.open() || !KeepTemporary(file.fileName()))
         return QString();
-    if (!image.save(&file, "jpg", -1) || !file.flush())
+    if (!image.save(&file, "jpg", -1) || !file.flush()) {
+        LetTemporaryGo(file.fileName());
         return QString();
+    }
     file.close();
     file.setAutoRemove(false);
     return file.fileName();

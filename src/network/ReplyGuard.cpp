@@ -1,15 +1,24 @@
 #include "network/ReplyGuard.h"
 
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QTimer>
 
 #include <climits>
+#include <memory>
 
 namespace {
 
 // A request ends this many silence time-outs after it started, even while
 // bytes still come.
 const int kDeadlineFactor = 3;
+// A body of told length is ended as soon as it is plain that it cannot be
+// whole by the deadline, even at twice the pace it has come at since its
+// head, looked at this often, from this long after its head (or the silence
+// time-out, when shorter) on.
+const int kPaceCheckMs = 250;
+const int kPaceGraceMs = 2000;
+const int kPaceMargin = 2;
 
 const char *Name(ReplyGuard::Mark mark)
 {
@@ -71,7 +80,39 @@ void ReplyGuard::Guard(QNetworkReply *reply, int timeout, qint64 maxBytes)
     QTimer *deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, [reply]() { GiveUp(reply, TimedOut); });
-    for (QTimer *timer : {silence, deadline})
+    // It would fail at the deadline anyway: ended early, it holds neither its
+    // claim on the answers' budget nor its connection meanwhile (a peer that
+    // tells a large body and sends a byte now and then).
+    struct Pace
+    {
+        QElapsedTimer sinceHead;
+        qint64 atHead = 0;
+        qint64 got = 0;
+        qint64 total = -1;
+    };
+    const auto pace = std::make_shared<Pace>();
+    QTimer *paced = new QTimer(reply);
+    paced->setInterval(kPaceCheckMs);
+    const qint64 grace = qMin(timeout, kPaceGraceMs);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, paced, [pace, paced](qint64 got, qint64 total) {
+        pace->got = got;
+        pace->total = total;
+        if (total > 0 && !pace->sinceHead.isValid()) {
+            pace->sinceHead.start();
+            pace->atHead = got;
+            paced->start();
+        }
+    });
+    QObject::connect(paced, &QTimer::timeout, reply, [reply, pace, deadline, grace]() {
+        const qint64 elapsed = pace->sinceHead.elapsed();
+        if (elapsed < grace || reply->isFinished())
+            return;
+        const qint64 left = pace->total - pace->got;
+        const qint64 came = pace->got - pace->atHead;
+        if (left > 0 && came * kPaceMargin * qMax(0, deadline->remainingTime()) < left * elapsed)
+            GiveUp(reply, TimedOut);
+    });
+    for (QTimer *timer : {silence, deadline, paced})
         QObject::connect(reply, &QNetworkReply::finished, timer, &QTimer::stop);
     silence->start(timeout);
     deadline->start(int(qMin<qint64>(qint64(timeout) * kDeadlineFactor, INT_MAX)));

@@ -25,8 +25,9 @@ bool Has(const QNetworkReply *reply, Mark mark);
 void GiveUp(QNetworkReply *reply, Mark mark);
 
 // Gives reply up as timed out after timeout ms of silence, or a few times
-// that after now however much still comes, and as too large past maxBytes
-// (0: no bound); ErrorText tells which, or the network error.
+// that after now however much still comes (sooner once a body of told length
+// plainly cannot be whole by then at its pace), and as too large past
+// maxBytes (0: no bound); ErrorText tells which, or the network error.
 void Guard(QNetworkReply *reply, int timeout, qint64 maxBytes);
 QString ErrorText(const QNetworkReply *reply);
 // What ErrorText tells for a reply given up with mark.

@@ -50,6 +50,9 @@ bool g_Closed = false;
 
 QList<QEventLoop *> g_Waits;
 
+// Window's thread only.
+QList<std::function<void()>> g_Closing;
+
 } // namespace
 
 QThreadPool *WorkerPool::Pool(Kind kind)
@@ -131,8 +134,15 @@ void WorkerPool::Wake()
         loop->quit();
 }
 
+void WorkerPool::WhenClosing(std::function<void()> closing)
+{
+    g_Closing << std::move(closing);
+}
+
 void WorkerPool::Close()
 {
+    for (const std::function<void()> &closing : qAsConst(g_Closing))
+        closing();
     Pool(Covers)->clear();
     Pool(Replies)->clear();
     QMutexLocker lock(&g_CloseLock);

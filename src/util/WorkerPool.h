@@ -48,8 +48,12 @@ public:
     static void Wake();
 
     // Quitting: nothing waiting is started and no hand-back is posted any
-    // more; Busy then tells whether a task still runs.
+    // more; Busy then tells whether a task still runs. What was registered
+    // with WhenClosing runs first, on the calling thread.
     static void Close();
+    // closing undoes, at Close, what hand-backs that will never run would
+    // have finished (a file written on a worker for its hand-back).
+    static void WhenClosing(std::function<void()> closing);
     // The pool itself, for a test that waits for its tasks or narrows it.
     static QThreadPool *Pool(Kind kind);
     // Whether a task of any pool is still running or waiting.

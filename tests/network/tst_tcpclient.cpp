@@ -129,6 +129,7 @@ private slots:
     void memoryGivenBackAfterLargeReply();
     void quitWhileAnAnswerArrives_data();
     void quitWhileAnAnswerArrives();
+    void quitLeavesNoCoverFile();
     void floodRefusedAsItComes_data();
     void floodRefusedAsItComes();
     void requestHeadsAsQtWrites();
@@ -184,6 +185,8 @@ private slots:
     void fetchedCoverKeptForTheNextAsker();
     void keptBodyGivesItsShareToAFetch();
     void parkedCoverJoinedIsAnswered();
+    void slowCoversKeepNoneOut_data();
+    void slowCoversKeepNoneOut();
 
 private:
     QString CommandMessages() const;
@@ -1251,6 +1254,36 @@ void TestTCPClient::quitWhileAnAnswerArrives()
     }
     const QByteArray out = TestUtil::RunQuitChild(30000);
     QVERIFY2(out.contains("quits while waiting 1, answers 0 errors 0 covers 0, files [], log []"), out.constData());
+}
+
+void TestTCPClient::quitLeavesNoCoverFile()
+{
+    // A decode has written its temporary file and posted its hand-back when
+    // the program quits: the hand-back never runs, and the file goes as the
+    // workers close. Run in a child process, as closing them is for good.
+    if (TestUtil::InQuitChild()) {
+        TestDevice device;
+        TCPClient client;
+        QSemaphore entered;
+        QSemaphore go;
+        CoverStore::SetBeforeDecode([&entered, &go]() {
+            entered.release();
+            go.acquire();
+        });
+        client.RequestCoverArt(device.ImageAddr("Album/1"), 0, 0);
+        const bool decoding = TestUtil::TurnUntil([&entered]() { return entered.available() > 0; }, 20000);
+        // The window's thread turns no more, as once its loop has ended.
+        go.release();
+        while (WorkerPool::Busy())
+            QThread::msleep(1);
+        WorkerPool::Close();
+        std::printf("decoding %d, files [%s]\n", int(decoding),
+                    qPrintable(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files | QDir::Hidden).join(", ")));
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    const QByteArray out = TestUtil::RunQuitChild(30000);
+    QVERIFY2(out.contains("decoding 1, files []"), out.constData());
 }
 
 namespace {
@@ -2951,6 +2984,52 @@ void TestTCPClient::parkedCoverJoinedIsAnswered()
     QCOMPARE(device.ImagePaths().count("/Album/0"), 1);
     client.AbortCovers();
     QVERIFY(TestUtil::CoversSettled());
+}
+
+void TestTCPClient::slowCoversKeepNoneOut_data()
+{
+    QTest::addColumn<int>("slow");
+    QTest::addColumn<bool>("sameDevice"); // the small cover's
+    QTest::newRow("three slow covers") << 3 << true;
+    QTest::newRow("six slow covers, the small one of their device") << 6 << true;
+    QTest::newRow("six slow covers, the small one of another device") << 6 << false;
+}
+
+void TestTCPClient::slowCoversKeepNoneOut()
+{
+    // Covers that tell their length and then send a byte now and then hold
+    // the whole images' share (and, six of them, their device's places on
+    // the wire): a small cover of the screen is stored within seconds, not
+    // once their deadline has passed, and by itself.
+    QFETCH(int, slow);
+    QFETCH(bool, sameDevice);
+    const QByteArray big = TestDevice::MakeImage("slow", "JPG", 400);
+    const QByteArray small = TestDevice::MakeImage("small", "JPG", 16);
+    AnswerBudget::SetLimits(0, slow * big.size() + small.size() / 2);
+    const auto limits = qScopeGuard([]() { AnswerBudget::SetLimits(0, 0); });
+    TestDevice device;
+    TestDevice other;
+    device.SetTrickleInterval(100);
+    for (int i = 0; i < slow; ++i) {
+        device.SetImage(QString("Slow/%1").arg(i), big);
+        device.TrickleImage(QString("/Slow/%1").arg(i));
+    }
+    TestDevice &smallOne = sameDevice ? device : other;
+    smallOne.SetImage("Small/0", small);
+    TCPClient client;
+    client.SetImageTimeout(30000);
+    QObject view;
+    QSignalSpy rows(&client, QOverload<QString, int, int>::of(&TCPClient::SigRespCoverArt));
+    for (int i = 0; i < slow; ++i)
+        AskRow(client, &view, device.ImageAddr(QString("Slow/%1").arg(i)), i);
+    QTRY_COMPARE(AnswerBudget::HeldByImages(), slow * qint64(big.size()));
+    AskRow(client, &view, smallOne.ImageAddr("Small/0"), slow);
+    // Well before the slow ones' deadline (90 s).
+    QTRY_COMPARE_WITH_TIMEOUT(rows.count(), 1, 20000);
+    QCOMPARE(rows[0][1].toInt(), slow);
+    QVERIFY(Settled(client));
+    QCOMPARE(rows.count(), 1);
+    QTRY_COMPARE(AnswerBudget::HeldByImages(), qint64(0));
 }
 
 QTEST_MAIN(TestTCPClient)

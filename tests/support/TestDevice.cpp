@@ -1006,6 +1006,10 @@ void TestDevice::AnswerImage(QTcpSocket *socket, const Request &request)
         return;
     }
     auto it = m_Images.constFind(target);
+    if (it != m_Images.constEnd() && m_TrickledPaths.contains(target)) {
+        RespondSlowly(socket, it->first, it->second, m_TrickleMs);
+        return;
+    }
     if (it != m_Images.constEnd() && m_ImageFault == FaultCut) {
         RespondCut(socket, it->first, it->second);
         return;

@@ -189,6 +189,9 @@ public:
     void SetImage(const QString &path, const QByteArray &data, const QByteArray &contentType = "image/jpeg");
     void SetImageFault(Fault fault); // NoAnswer, Close, HttpError (404 for HttpError), Cut
     void SetCut(Cut cut) { m_Cut = cut; }
+    // The image set for path ("/Album/1") is sent one byte per
+    // TrickleInterval() ms after a head that tells its length.
+    void TrickleImage(const QString &path) { m_TrickledPaths << path; }
     // Delays the answer to a GET of path ("/Album/1", as in ImagePaths()), or
     // to every GET when path is empty, by ms milliseconds; 0 removes it.
     void SetImageDelay(int ms, const QString &path = QString());
@@ -268,6 +271,7 @@ private:
     QMap<QString, QPair<QByteArray, QByteArray>> m_Images;
     Fault m_ImageFault = FaultNone;
     Cut m_Cut = CutChunkHead;
+    QStringList m_TrickledPaths;
     QMap<QString, int> m_ImageDelays;
     bool m_bHoldImages = false;
     QList<QPair<QPointer<QTcpSocket>, Request>> m_HeldImages;
