@@ -540,13 +540,21 @@ ReplyBody::Sent ReplyBody::Read(QNetworkReply *reply, qint64 maxBytes, int timeo
     // unread, so the bound is checked as the bytes come, not only at the
     // progress signal, which does not come while more is queued.
     reply->setReadBufferSize(kReadAhead);
-    // Qt may start the request in a later turn (its start is queued), and
-    // a bound told before then never reaches its network thread, which
-    // reads the answer unbounded until the head is in here: all of a flood
-    // while this thread is slow to turn. Told again once the start has run,
-    // it is there before the request goes out.
-    QMetaObject::invokeMethod(
-        reply, [reply]() { reply->setReadBufferSize(kReadAhead); }, Qt::QueuedConnection);
+    // Qt queues the start of a posted request, and a bound told before it
+    // ran never reaches its network thread, which then read the answer
+    // unbounded until its head was in here: all of a flood while this
+    // thread was slow to turn. Told again once the request went out, while
+    // its answer is awaited. Not told to Qt's network thread earlier or
+    // later: a reply limited from its start, or told once done there, left
+    // the kept connection closed now and then.
+    auto told = std::make_shared<QMetaObject::Connection>();
+    *told = QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [reply, told](qint64 sent, qint64 total) {
+        if (sent < total)
+            return;
+        QObject::disconnect(*told);
+        if (!reply->isFinished())
+            reply->setReadBufferSize(kReadAhead);
+    });
     ReplyGuard::Guard(reply, timeout, maxBytes);
     return Sent(reply);
 }
@@ -583,7 +591,8 @@ bool ReplyBody::Sent::Done() const
 QMetaObject::Connection ReplyBody::Sent::WhenDone(QObject *context, std::function<void()> done) const
 {
     Reader *reader = ReaderOf(m_pReply);
-    return reader ? QObject::connect(reader, &Reader::Whole, context, std::move(done)) : QMetaObject::Connection();
+    return reader ? QObject::connect(reader, &Reader::Whole, context, std::move(done), Qt::QueuedConnection)
+                  : QMetaObject::Connection();
 }
 
 ReplyBody::Taken ReplyBody::Sent::Take() const

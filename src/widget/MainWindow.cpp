@@ -425,6 +425,15 @@ void MainWindow::closeEvent(QCloseEvent *event)
     WriteWindowKeys(settings);
     settings.endGroup();
     QMainWindow::closeEvent(event);
+    // Every window the program opens is the main window's, and closes with
+    // it: one left shown would hold the program, and its device, after the
+    // main window went.
+    if (event->isAccepted()) {
+        for (QWidget *window : findChildren<QWidget *>()) {
+            if (window->isWindow() && window->isVisible())
+                window->close();
+        }
+    }
 }
 
 void MainWindow::WriteSettings()
@@ -674,7 +683,8 @@ ProgressDialog *MainWindow::MakeProgressDialog()
 {
     if (m_pProgressDlg)
         return m_pProgressDlg;
-    m_pProgressDlg = new ProgressDialog;
+    // A window of the main window's: it ends with it (see closeEvent).
+    m_pProgressDlg = new ProgressDialog(this);
     connect(m_pProgressDlg, &ProgressDialog::SigClickBack, this, &MainWindow::SlotClickBack);
     connect(m_pProgressDlg, &ProgressDialog::SigClickStop, this, &MainWindow::SlotClickStop);
     connect(m_pProgressDlg, &ProgressDialog::SigClickSkip, this, &MainWindow::SlotClickSkip);

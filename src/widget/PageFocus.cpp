@@ -116,6 +116,11 @@ void PageFocus::FocusChanged(QWidget *old, QWidget *now)
     MarkUnmarked();
 }
 
+QAbstractItemView *PageFocus::AsView(const QPointer<QWidget> &widget)
+{
+    return qobject_cast<QAbstractItemView *>(widget.data());
+}
+
 void PageFocus::BackToPage()
 {
     m_bBackQueued = false;
@@ -158,7 +163,7 @@ void PageFocus::Watch(QAbstractItemView *view)
     // The rows of a refill come in parts, often one by one: one look once
     // they are in, and none while a row is marked.
     m_WatchedRows = connect(model, &QAbstractItemModel::rowsInserted, this, [this]() {
-        QAbstractItemView *watched = m_Watched;
+        QAbstractItemView *watched = AsView(m_Watched);
         if (m_bMarkQueued || !watched || watched->window()->focusWidget() != watched
             || (m_nWatchedRow < 0 && watched->selectionModel()
                 && watched->selectionModel()->isSelected(watched->currentIndex())))
@@ -174,8 +179,9 @@ void PageFocus::Watch(QAbstractItemView *view)
     });
     // The row the user was on, for the refill to mark again.
     const auto keep = [this]() {
-        if (m_Watched && m_Watched->currentIndex().isValid())
-            m_nWatchedRow = m_Watched->currentIndex().row();
+        QAbstractItemView *watched = AsView(m_Watched);
+        if (watched && watched->currentIndex().isValid())
+            m_nWatchedRow = watched->currentIndex().row();
     };
     m_WatchedReset = connect(model, &QAbstractItemModel::modelAboutToBeReset, this, keep);
     m_WatchedRemoved = connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, keep);
@@ -183,7 +189,7 @@ void PageFocus::Watch(QAbstractItemView *view)
 
 void PageFocus::MarkUnmarked()
 {
-    QAbstractItemView *view = m_Watched;
+    QAbstractItemView *view = AsView(m_Watched);
     if (!view || !view->selectionModel() || view->window()->focusWidget() != view)
         return;
     // A view that gets the focus makes its first row current, unselected,
@@ -336,7 +342,7 @@ void PageFocus::Focus(QAbstractItemView *view)
 
 void PageFocus::MarkFirstRow()
 {
-    QAbstractItemView *view = m_Marking;
+    QAbstractItemView *view = AsView(m_Marking);
     QAbstractItemModel *model = view ? view->model() : nullptr;
     // A list that lost the focus meanwhile marks its row when it gets it back.
     if (model && view->selectionModel() && view->window()->focusWidget() == view) {

@@ -78,6 +78,11 @@ private:
     static bool IsUserPress(const QEvent *event);
 
     QStackedWidget *m_Stack = nullptr;
+    // The views below are held as widgets: the focus leaves a view in its
+    // own destructor, when it is a view no more and only a QObject cast
+    // (AsView) may read it.
+    static QAbstractItemView *AsView(const QPointer<QWidget> &widget);
+
     int m_nVisits = 0;
     // The focus is in the page area, or it left it only because the control
     // that had it went (with its page).
@@ -90,7 +95,7 @@ private:
     // over (a key, a click, the wheel, the focus moved): a list its page
     // shows above it meanwhile takes the focus instead, as the page's
     // answers may come in any order.
-    QPointer<QAbstractItemView> m_Placed;
+    QPointer<QWidget> m_Placed;
     QPointer<QWidget> m_PlacedPage;
     // A box (or menu) has the focus, opened while the page area had it.
     bool m_bInBox = false;
@@ -103,7 +108,7 @@ private:
     QPointer<QWidget> m_Disabled;
     bool m_bRestoreQueued = false;
     // The list given the focus, until its first row is marked.
-    QPointer<QAbstractItemView> m_Marking;
+    QPointer<QWidget> m_Marking;
     QMetaObject::Connection m_RowsIn;
     QMetaObject::Connection m_Reset;
     // The press being delivered and its first receiver, to tell it on its
@@ -112,7 +117,7 @@ private:
     int m_LastPressType = 0;
     ulong m_nLastPressTime = 0;
     QPointer<QWidget> m_LastPressAt;
-    QPointer<QAbstractItemView> m_Watched;
+    QPointer<QWidget> m_Watched;
     // Its current row before a refill took it, or -1.
     int m_nWatchedRow = -1;
     bool m_bMarkQueued = false;

@@ -59,15 +59,39 @@ private slots:
     void focusShows();
 };
 
+namespace {
+
+// A setup dialog shows its rows and buttons only once a device form came.
+template <typename Dialog>
+Factory Filled(const QString &inputs)
+{
+    return Factory([inputs] {
+        auto *dialog = new Dialog;
+        CJsonNode form;
+        form.SetContent(QString(R"({"Title":"Form","Ok":{"Action":1,"Name":"OK"},"Cancel":{"Action":1,)"
+                                R"("Name":"Cancel"},"Inputs":[%1]})")
+                            .arg(inputs));
+        dialog->SetNodeForm(form);
+        return dialog;
+    });
+}
+
+const char *const kSlider = R"({"Type":4,"Key":"Volume","Value":30,"Min":0,"Max":100,"ShowLabel":true})";
+const char *const kText = R"({"Type":8,"Key":"Name","Value":"Disk 1"})";
+
+} // namespace
+
 void TestDialogFocus::focusShows_data()
 {
     QTest::addColumn<Factory>("make");
     QTest::newRow("rename") << Factory([] { return new InputNameDialog; });
     QTest::newRow("service login") << Factory([] { return new LoginDialog; });
-    QTest::newRow("setup login") << Factory([] { return new SetupLoginDialog; });
+    QTest::newRow("setup login") << Filled<SetupLoginDialog>(
+        R"({"Type":8,"Key":"User Name","Value":"owner"},{"Type":7,"Key":"Password","Value":"pw"})");
     QTest::newRow("max volume") << Factory([] { return new MaxVolumeDialog; });
-    QTest::newRow("power-on volume") << Factory([] { return new PowerOnVolumeDialog; });
-    QTest::newRow("analog-in volume") << Factory([] { return new AnalogInVolumeDialog; });
+    QTest::newRow("power-on volume") << Filled<PowerOnVolumeDialog>(QString(kSlider)
+                                                                    + R"(,{"Type":3,"Key":"Mode","Value":1})");
+    QTest::newRow("analog-in volume") << Filled<AnalogInVolumeDialog>(kSlider);
     QTest::newRow("volume") << Factory([] { return new VolumeDialog; });
     QTest::newRow("message") << Factory([] { return new CommonDialog(nullptr, "Title", "Text"); });
     QTest::newRow("add radio") << Factory([] { return new AddRadioDialog; });
@@ -97,13 +121,17 @@ void TestDialogFocus::focusShows_data()
     QTest::newRow("track columns") << Factory([] { return new SetTrackColumnDialog; });
     QTest::newRow("recording schedule") << Factory([] { return new SetupReservationRecordingDialog; });
     QTest::newRow("track info") << Factory([] { return new TrackInfoDialog; });
-    QTest::newRow("alarm") << Factory([] { return new AlarmDialog; });
-    QTest::newRow("custom eq") << Factory([] { return new CustomEQDialog; });
-    QTest::newRow("setup form") << Factory([] { return new FormDialog; });
-    QTest::newRow("setup form 2") << Factory([] { return new FormDialog2; });
-    QTest::newRow("setup form 5") << Factory([] { return new FormDialog5; });
+    QTest::newRow("alarm") << Filled<AlarmDialog>(
+        R"({"Type":10,"Key":"Alarm","Value":"On"},{"Type":4,"Key":"Volume","Value":10,"Min":0,"Max":50,"ShowLabel":true},)"
+        R"({"Type":5,"Key":"Repeat","Keys":["once","daily"],"Values":["Once","Every day"],"Value":"1"},)"
+        R"({"Type":9,"Key":"Time","Value":"06:30"})");
+    QTest::newRow("custom eq") << Filled<CustomEQDialog>(QString(R"({"Type":0},)") + kSlider);
+    QTest::newRow("setup form") << Filled<FormDialog>(kText);
+    QTest::newRow("setup form 2") << Filled<FormDialog2>(kText);
+    QTest::newRow("setup form 5") << Filled<FormDialog5>(kText);
     QTest::newRow("manual time") << Factory([] { return new TimeManualDialog; });
-    QTest::newRow("wired network") << Factory([] { return new WiredLanSetupDialog; });
+    QTest::newRow("wired network") << Filled<WiredLanSetupDialog>(
+        R"({"Type":6,"Key":"IP Address","Value":"192.168.0.20"})");
 }
 
 void TestDialogFocus::focusShows()
@@ -114,8 +142,9 @@ void TestDialogFocus::focusShows()
     dialog->show();
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
-    const QStringList faint = TestUtil::FaintFocus(dialog.get());
-    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("\n")));
+    const TestUtil::FocusCheck check = TestUtil::FaintFocus(dialog.get());
+    QVERIFY2(check.faint.isEmpty(), qPrintable(check.faint.join("\n")));
+    QVERIFY(check.MeasuredIn(dialog.get()) >= 1);
 }
 
 QTEST_MAIN(TestDialogFocus)

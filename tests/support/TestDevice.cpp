@@ -630,15 +630,20 @@ void TestDevice::HandleCommand(QTcpSocket *socket, const Request &request)
         return;
     }
     QPointer<QTcpSocket> target(socket);
+    const QString cmd0 = parsed ? node.GetString("Cmd0") : QString();
     emit SigRequest(text);
-    if (!target)
+    if (!target) {
+        // The connection went while the request was looked at.
+        emit SigAnswered(cmd0);
         return;
+    }
 
     std::function<void()> answer;
-    const QString cmd0 = parsed ? node.GetString("Cmd0") : QString();
     const Fault fault = m_Faults.contains(cmd0) ? m_Faults.value(cmd0) : m_Faults.value(QString(), FaultNone);
     switch (fault) {
     case FaultNoAnswer:
+        // Nothing is ever sent: all there is to wait for.
+        emit SigAnswered(cmd0);
         return;
     case FaultClose:
         answer = [target]() {

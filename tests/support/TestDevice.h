@@ -214,8 +214,9 @@ public:
 
 signals:
     void SigRequest(QString body); // a command body arrived
-    // A command's answer (or its fault) was sent, or given up with its
-    // connection: what the program would act on is on the wire.
+    // A command's answer (or its fault) was sent, or none will be (the
+    // connection went, FaultNoAnswer): what the program would act on is on
+    // the wire.
     void SigAnswered(QString cmd0);
     void SigObserved();     // an observe handshake was accepted
     void SigEventsClosed(); // an event socket ended (either side)

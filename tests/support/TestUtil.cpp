@@ -234,9 +234,18 @@ QRect FocusArea(QWidget *control)
 
 } // namespace
 
-QStringList FaintFocus(QWidget *root)
+int FocusCheck::MeasuredIn(const QWidget *area) const
 {
-    QStringList faults;
+    int count = 0;
+    for (QWidget *control : measured)
+        count += control == area || area->isAncestorOf(control) ? 1 : 0;
+    return count;
+}
+
+FocusCheck FaintFocus(QWidget *root)
+{
+    FocusCheck check;
+    QStringList &faults = check.faint;
     QWidget *window = root->window();
     QList<QWidget *> controls = root->findChildren<QWidget *>();
     controls.prepend(root);
@@ -260,6 +269,7 @@ QStringList FaintFocus(QWidget *root)
         if (!control->hasFocus())
             continue;
         const QImage after = window->grab(area).toImage();
+        check.measured << control;
         int marked = 0;
         double best = 1;
         for (int y = 0; y < after.height(); ++y)
@@ -277,7 +287,7 @@ QStringList FaintFocus(QWidget *root)
                           .arg(needed)
                           .arg(best, 0, 'f', 2);
     }
-    return faults;
+    return check;
 }
 
 bool InQuitChild()

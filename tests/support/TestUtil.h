@@ -69,12 +69,22 @@ double ContrastRatio(QRgb a, QRgb b);
 // button the walk presses, are cut from what their clicks would do first,
 // so that the walk changes nothing; they are of no further use.
 QStringList ButtonsDeafToKeys(QWidget *root);
-// Every control under root (shown, enabled, reached by Tab) whose focus does
-// not show: fewer of its pixels (a view's: those of its current row or
-// cell) turn 3:1 or more against what they were without the focus than a
-// line along two of its sides would cover. Named with what they showed.
+// What FaintFocus found: faint names every control under root (shown,
+// enabled, reached by Tab) whose focus does not show: fewer of its pixels
+// (a view's: those of its current row or cell) turn 3:1 or more against
+// what they were without the focus than a line along two of its sides would
+// cover, named with what they showed. measured holds every control it could
+// measure at all; one whose focus area is under 4 px, or that did not take
+// the focus, is skipped, so a caller requires its controls among them.
 // root's window must be active.
-QStringList FaintFocus(QWidget *root);
+struct [[nodiscard]] FocusCheck
+{
+    QStringList faint;
+    QList<QWidget *> measured;
+    // How many of the measured controls are within, or are, area.
+    int MeasuredIn(const QWidget *area) const;
+};
+FocusCheck FaintFocus(QWidget *root);
 
 // A quit leaves a process's event loops ended, so a test that quits runs
 // that part in a child: InQuitChild() is true there, and RunQuitChild runs

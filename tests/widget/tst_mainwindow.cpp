@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include <cstdio>
+
 #include <QApplication>
 
 #include <QCheckBox>
@@ -32,6 +34,7 @@
 #include "util/SettingIO.h"
 #include "widget/DeviceListWindow.h"
 #include "widget/formBottom/ListDevice.h"
+#include "widget/formBottom/ListDeviceEditor.h"
 #include "widget/MainWindow.h"
 #include "widget/MusicDBWindow.h"
 #include "widget/AudioCDWindow.h"
@@ -107,7 +110,9 @@ private slots:
     void powerOnToAwakeDevice_data();
     void powerOnToAwakeDevice();
     void pickWhilePoweringOn();
+    void deviceBackWhileItsBoxIsUp();
     void progress();
+    void closedWithATaskShown();
     void sameEventsChangeNothing();
 
 private:
@@ -1043,6 +1048,48 @@ void TestMainWindow::pickWhilePoweringOn()
     QVERIFY(window.GetDeviceManager()->GetDeviceIndex(thirdMac) >= 0);
 }
 
+// A power blip: the device dropped, the user picks it while it boots, and
+// it comes back while "could not be read" is up; the device list is built
+// again under the box, its editors with it. The press handed over before
+// the box ran, so nothing returns into the editor that went.
+void TestMainWindow::deviceBackWhileItsBoxIsUp()
+{
+    TestDevice device, other;
+    device.SetFault(TestDevice::FaultClose, "Etc");
+    TestDiscovery disc(device.Host(), device.Addr(), MAC, "One");
+    TestDiscovery back(other.Host(), other.Addr(), OTHER_MAC, "Two");
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(Announce(window, disc));
+    ListDeviceEditor *editor = nullptr;
+    QTRY_VERIFY((editor = window.GetDeviceListWindow()->findChild<ListDeviceEditor *>()) != nullptr);
+    QPointer<ListDeviceEditor> pressed(editor);
+    bool gone = false;
+    m_Dialogs.On("CommonDialog", [&](QDialog *) {
+        device.SetFault(TestDevice::FaultNone, "Etc");
+        Announce(window, back);
+        QEventLoop loop;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (!pressed)
+                loop.quit();
+        });
+        poll.start(5);
+        QTimer::singleShot(TestUtil::kAnswerWait, &loop, &QEventLoop::quit);
+        loop.exec();
+        gone = !pressed;
+        return int(QDialog::Accepted);
+    });
+
+    QTest::mousePress(pressed->GetLabelDevice(), Qt::LeftButton);
+    QVERIFY2(m_Dialogs.seen.isEmpty(), qPrintable(m_Dialogs.seen.join('\n')));
+    QTRY_VERIFY(m_Dialogs.seen.join('\n').contains("The information of One could not be read."));
+    QVERIFY(gone);
+    QTRY_COMPARE(window.GetStack()->currentWidget(), window.GetDeviceListWindow());
+    QTRY_COMPARE(window.GetDeviceListWindow()->findChildren<ListDeviceEditor *>().size(), 2);
+}
+
 void TestMainWindow::progress()
 {
     TestDevice device;
@@ -1115,6 +1162,44 @@ void TestMainWindow::progress()
     device.PushEvent("{\"Cmd0\":\"Dev\",\"EventID\":10}");
     QTRY_COMPARE(window.GetEventID(), 10);
     QCOMPARE(dialog->windowTitle(), QString("Again"));
+}
+
+// The main window closed while a device task is shown: the task box goes
+// with it and the program quits, the window's keys saved. Run in a child,
+// as a quit leaves this process's event loops ended.
+void TestMainWindow::closedWithATaskShown()
+{
+    if (TestUtil::InQuitChild()) {
+        TestDevice device;
+        device.SetReply("Etc", "AppInfo", DeviceInfo(MAC, "1.0.1720"));
+        device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+        TestDiscovery disc(device.Host(), device.Addr(), MAC);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(ConnectTo(window, device, disc));
+        device.PushEvent("{\"Cmd0\":\"Progress\",\"Cmd1\":\"RipINFO\",\"Title\":\"Ripping\",\"Disp\":\"1\","
+                         "\"Count\":1,\"Total\":10,\"Stop\":true,\"TaskID\":3}");
+        QTRY_VERIFY(window.GetProgressDialog() && window.GetProgressDialog()->isVisible());
+        QCOMPARE(window.GetProgressDialog()->parentWidget(), &window);
+        QTimer::singleShot(0, &window, [&window]() { window.close(); });
+        // Left running, the task box would keep this loop turning.
+        QTimer::singleShot(20000, []() {
+            std::printf("still running\n");
+            std::fflush(stdout);
+            std::_Exit(1);
+        });
+        QApplication::exec();
+        const bool boxShown = window.GetProgressDialog() && window.GetProgressDialog()->isVisible();
+        SettingIO settings;
+        settings.beginGroup("MainWindow");
+        std::printf("quit, box %s, keys %s\n", boxShown ? "shown" : "gone", qPrintable(settings.childKeys().join(',')));
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    const QByteArray out = TestUtil::RunQuitChild(TestUtil::kAnswerWait);
+    QVERIFY2(out.contains("quit, box gone,"), out.constData());
+    QVERIFY2(out.contains("geometry") && out.contains("window_area"), out.constData());
 }
 
 // Every widget an event reaches, the play bar, the "Now play" page and the

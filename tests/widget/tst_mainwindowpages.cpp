@@ -2084,10 +2084,20 @@ void TestMainWindowPages::focusShowsOnEveryPage()
         QVERIFY(OpenQueue());
     else
         m_Window->SlotMenuAction(menuID);
+    if (menuID == iSideMenu_SelectDevice) {
+        // The list starts a new search: it shows the device once it is heard again.
+        QAbstractItemView *devices = m_Window->GetDeviceListWindow()->findChild<QAbstractItemView *>();
+        QVERIFY(devices);
+        QVERIFY(m_Disc->SendAlive(m_Window->GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort()));
+        QVERIFY(Reached("the device in the list", [&]() { return devices->model()->rowCount() > 0; }));
+    }
     QVERIFY(PageAnswered());
     QVERIFY(TestUtil::CoversSettled());
-    const QStringList faint = TestUtil::FaintFocus(m_Window);
-    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("\n")));
+    const TestUtil::FocusCheck check = TestUtil::FaintFocus(m_Window);
+    QVERIFY2(check.faint.isEmpty(), qPrintable(check.faint.join("\n")));
+    // The page itself, not only the bars, was walked.
+    QWidget *page = m_Window->GetStack()->currentWidget();
+    QVERIFY2(check.MeasuredIn(page) >= 1, page->metaObject()->className());
 }
 
 // The side menu and the sort menu, opened by a key, open with an entry

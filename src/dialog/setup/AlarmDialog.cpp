@@ -16,6 +16,7 @@
 #include "dialog/setup/SetupRows.h"
 #include "util/Clock.h"
 #include "util/DeviceTypes.h"
+#include "util/FocusLook.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ QString ToggleRule()
 {
     return "QCheckBox::indicator\n{\n\twidth: 20px;\n\theight: 10px;\n}\n"
            "QCheckBox::indicator:unchecked\n{\n\timage: url(\":/resource/groupp-btn20-togle-off.png\");\n}\n"
-           "QCheckBox::indicator:checked\n{\n\timage: url(\":/resource/groupp-btn20-togle-on.png\");\n}\n";
+           "QCheckBox::indicator:checked\n{\n\timage: url(\":/resource/groupp-btn20-togle-on.png\");\n}\n"
+           // A toggle without text: the button rule's outline would ring only
+           // the switch's few pixels.
+           + FocusLook::FrameRule("QCheckBox");
 }
 
 QComboBox *NumberList(QWidget *parent, const QString &name, int first, int last)

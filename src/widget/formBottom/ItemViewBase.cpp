@@ -6,6 +6,7 @@
 #include "util/DeviceSession.h"
 #include "util/HeldRows.h"
 #include "util/MenuMark.h"
+#include "util/OwnEvent.h"
 #include "util/PageState.h"
 #include "util/WorkerPool.h"
 #include "widget/formBottom/FocusListView.h"
@@ -104,13 +105,6 @@ void BuryItems(QStandardItemModel *model)
     ItemGraveyard::Bury(items);
 }
 
-// The rows' nodes freed on a worker: they share the reply's tree, and the
-// last of them to go frees it all.
-void ReleaseNodes(QList<CJsonNode> &nodes)
-{
-    HeldRows::Release(nodes);
-}
-
 // A row is on screen while any part of its cover cell is (rect in viewport
 // coordinates): the scan asks for the rows the queue is told are shown.
 bool CellShows(const QRect &rect, const QSize &area)
@@ -135,7 +129,7 @@ ItemViewBase::~ItemViewBase()
     // longer than a clear does.
     if (m_Model)
         BuryItems(m_Model);
-    ReleaseNodes(m_NodeList);
+    m_NodeList.clear();
     delete m_View;
     delete m_Model;
     delete m_Delegate;
@@ -209,6 +203,9 @@ void ItemViewBase::AdoptView(QAbstractItemView *view, QStandardItemModel *model,
 
 bool ItemViewBase::eventFilter(QObject *object, QEvent *event)
 {
+    // The request OpenRowMenu sent the viewport, handed on to the view.
+    if (OwnEvent::IsFrom(this, event))
+        return QWidget::eventFilter(object, event);
     if (object == m_View && event->type() == QEvent::KeyPress) {
         const QKeyEvent *keyEvent = static_cast<QKeyEvent *>(event);
         const int key = keyEvent->key();
@@ -270,7 +267,7 @@ void ItemViewBase::OpenRowMenu(const QModelIndex &index)
     // As a right click in the middle of the row.
     const QPoint at = rect.center();
     QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, m_View->viewport()->mapToGlobal(at));
-    QCoreApplication::sendEvent(m_View->viewport(), &menu);
+    OwnEvent::Send(this, m_View->viewport(), &menu);
 }
 
 QPoint ItemViewBase::MenuPoint(const QRect &, const QModelIndex &) const
@@ -323,7 +320,7 @@ void ItemViewBase::ClearNodeList()
         m_Model->removeRows(0, m_Model->rowCount());
     else
         m_Model->clear();
-    ReleaseNodes(m_NodeList);
+    m_NodeList.clear();
     m_SelectMap.clear();
     m_nBuilt = 0;
     m_bFillOpen = false;
@@ -432,7 +429,7 @@ void ItemViewBase::ContinueFill()
         return;
     if (PageState::HasLeft(this) || m_nFillSession != DeviceSession::Current()) {
         // Left behind: the rows never built are dropped with their nodes.
-        m_NodeList.erase(m_NodeList.begin() + m_nBuilt, m_NodeList.end());
+        m_NodeList.DropFrom(m_nBuilt);
         m_bFillOpen = false;
         m_bAppendWanted = false;
         DeferFillLayout(false);

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "util/NestedLoop.h"
 #include "util/UtilQuillmer.h"
 #include "widget/formBottom/ListDeviceDelegate.h"
 
@@ -18,10 +19,15 @@ ListDevice::ListDevice(QWidget *parent)
 
 ListDevice::~ListDevice() = default;
 
+// Return picks the row as a press on its name does, handed over alike.
 void ListDevice::ActivateItem(const QModelIndex &index)
 {
-    emit m_pDelegate->SigSelectDevice(index.data(Qt::UserRole + 0).toString(), index.data(Qt::UserRole + 1).toString(),
-                                      index.data(Qt::UserRole + 2).toString(), index.data(Qt::UserRole + 3).toString());
+    const QString mac = index.data(Qt::UserRole + 0).toString();
+    const QString addr = index.data(Qt::UserRole + 1).toString();
+    const QString val = index.data(Qt::UserRole + 2).toString();
+    const QString dev = index.data(Qt::UserRole + 3).toString();
+    ListDeviceDelegate *delegate = m_pDelegate;
+    NestedLoop::HandOver(delegate, [=]() { emit delegate->SigSelectDevice(mac, addr, val, dev); });
 }
 
 void ListDevice::SetNodeList(QList<CJsonNode> list)

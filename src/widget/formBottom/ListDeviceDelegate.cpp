@@ -17,8 +17,13 @@ QSize ListDeviceDelegate::sizeHint(const QStyleOptionViewItem &, const QModelInd
 QWidget *ListDeviceDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
     ListDeviceEditor *editor = new ListDeviceEditor(parent);
-    connect(editor, &ListDeviceEditor::SigClickDevice, this, &ListDeviceDelegate::SlotClickDevice);
-    connect(editor, &ListDeviceEditor::SigClickCancel, this, &ListDeviceDelegate::SlotClickCancel);
+    // A pick may run a box, in whose loop the rows and their editors are
+    // built again: the press hands over to the delegate, which outlives
+    // them (see NestedLoop).
+    connect(editor, &ListDeviceEditor::SigClickDevice, this, &ListDeviceDelegate::SlotClickDevice,
+            Qt::QueuedConnection);
+    connect(editor, &ListDeviceEditor::SigClickCancel, this, &ListDeviceDelegate::SlotClickCancel,
+            Qt::QueuedConnection);
     editor->GetLabelCancel()->hide();
     return editor;
 }

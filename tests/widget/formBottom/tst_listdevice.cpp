@@ -78,13 +78,17 @@ void TestListDevice::pressSelects()
     QSignalSpy spy(view.GetDelegate(), &ListDeviceDelegate::SigSelectDevice);
     QSignalSpy cancel(view.GetDelegate(), &ListDeviceDelegate::SigSelectCancel);
     const QList<ListDeviceEditor *> editors = Editors(view);
+    // The press hands over: the pick comes from the event queue.
     QTest::mousePress(editors.at(1)->GetLabelDevice(), Qt::RightButton);
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.count(), 0);
+    QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0), (QList<QVariant>{"00:11:22:33:44:02", "127.0.0.2:02", "Study", QString()}));
     QTest::mousePress(editors.at(0)->GetLabelDevice(), Qt::LeftButton);
+    QTRY_COMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(3).toString(), QString("ZuServer"));
     QTest::mousePress(editors.at(0)->GetLabelCancel(), Qt::LeftButton);
-    QCOMPARE(cancel.count(), 1);
+    QCOMPARE(cancel.count(), 0);
+    QTRY_COMPARE(cancel.count(), 1);
 }
 
 // From the keyboard: arrows move the current row, Return picks it.
@@ -101,7 +105,8 @@ void TestListDevice::returnSelects()
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentIndex().row(), 1);
     QTest::keyClick(list, Qt::Key_Return);
-    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.count(), 0);
+    QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0), (QList<QVariant>{"00:11:22:33:44:02", "127.0.0.2:02", "Study", QString()}));
 }
 

@@ -202,8 +202,9 @@ void TestFormPlay::focusShows()
     page.show();
     page.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&page));
-    const QStringList faint = TestUtil::FaintFocus(&page);
-    QVERIFY2(faint.isEmpty(), qPrintable(faint.join("\n")));
+    const TestUtil::FocusCheck check = TestUtil::FaintFocus(&page);
+    QVERIFY2(check.faint.isEmpty(), qPrintable(check.faint.join("\n")));
+    QVERIFY(check.MeasuredIn(form) >= 1);
 }
 
 QTEST_MAIN(TestFormPlay)
