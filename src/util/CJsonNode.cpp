@@ -36,6 +36,14 @@ CJsonNode::CJsonNode(int type)
 
 namespace {
 
+// Another thread may drop its reference at the same time (rows and trees
+// are freed on workers): read atomically, and seen at 1, that thread's
+// drop is over and the value is this thread's alone to change in place.
+size_t RefCount(json_t *value)
+{
+    return __atomic_load_n(&value->refcount, __ATOMIC_ACQUIRE);
+}
+
 // A value's own reference for a new node: a value is shared until one of
 // them changes it; a view's value is copied at once, because changes
 // through the view go on reaching its parent.
@@ -51,7 +59,7 @@ json_t *CopyOf(json_t *value, bool view)
 // views stay out of that node.
 json_t *StoredValue(json_t *value)
 {
-    return value->refcount > 1 ? json_copy(value) : json_incref(value);
+    return RefCount(value) > 1 ? json_copy(value) : json_incref(value);
 }
 
 } // namespace
@@ -112,7 +120,7 @@ void CJsonNode::Release()
 
 void CJsonNode::Detach()
 {
-    if (!m_pValue || m_bView || m_pValue->refcount <= 1)
+    if (!m_pValue || m_bView || RefCount(m_pValue) <= 1)
         return;
     if (!json_is_object(m_pValue) && !json_is_array(m_pValue))
         return;

@@ -18,8 +18,13 @@ struct json_t;
 // after the parent is gone while changes through them reach the parent; a
 // copy of a view is a value of its own at once.
 //
-// Jansson's reference counts are atomic here, so a node may be handed to
-// another thread, but one thread at a time owns a value and what shares it.
+// Threads: Jansson's reference counts are atomic here. A value, and every
+// node that shares it, belongs to one thread, the one that made it or was
+// handed it; any thread may drop the last references to it (trees and rows
+// are freed on workers while the window's thread still holds some), and
+// nothing else is done to a shared value off its thread: no change, and
+// no read while its thread may change it. The copy-on-write check reads the
+// count atomically for this reason.
 class CJsonNode
 {
 public:

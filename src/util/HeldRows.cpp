@@ -14,6 +14,15 @@ void HeldRows::Release(QList<CJsonNode> &rows)
         WorkerPool::Releases, [held]() { held->clear(); }, []() {});
 }
 
+void HeldRows::DropFrom(int index)
+{
+    if (index < 0 || index >= m_Rows.size())
+        return;
+    QList<CJsonNode> tail = m_Rows.mid(index);
+    m_Rows.erase(m_Rows.begin() + index, m_Rows.end());
+    Release(tail);
+}
+
 HeldRows &HeldRows::operator=(const HeldRows &other)
 {
     return *this = other.m_Rows;

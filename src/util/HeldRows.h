@@ -29,6 +29,8 @@ public:
 
     void clear() { Release(m_Rows); }
     void append(const QList<CJsonNode> &rows) { m_Rows.append(rows); }
+    // Lets the rows from index on go; those before it keep their places.
+    void DropFrom(int index);
 
     const QList<CJsonNode> &List() const { return m_Rows; }
     operator const QList<CJsonNode> &() const { return m_Rows; }

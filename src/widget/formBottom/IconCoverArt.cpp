@@ -43,7 +43,9 @@ QPoint IconCoverArt::OpenPoint(const QRect &rect, const QModelIndex &) const
 void IconCoverArt::RequestRow(const QModelIndex &index)
 {
     const int rowIndex = index.data(Qt::UserRole).toInt();
-    emit SigSearchCoverArt(rowIndex, m_NodeList.value(rowIndex).GetString("Image"));
+    const QString image =
+        rowIndex >= 0 && rowIndex < m_NodeList.size() ? m_NodeList.at(rowIndex).GetString("Image") : QString();
+    emit SigSearchCoverArt(rowIndex, image);
 }
 
 void IconCoverArt::SlotScrollValueChanged(int value)

@@ -105,13 +105,6 @@ void BuryItems(QStandardItemModel *model)
     ItemGraveyard::Bury(items);
 }
 
-// The rows' nodes freed on a worker: they share the reply's tree, and the
-// last of them to go frees it all.
-void ReleaseNodes(QList<CJsonNode> &nodes)
-{
-    HeldRows::Release(nodes);
-}
-
 // A row is on screen while any part of its cover cell is (rect in viewport
 // coordinates): the scan asks for the rows the queue is told are shown.
 bool CellShows(const QRect &rect, const QSize &area)
@@ -136,7 +129,7 @@ ItemViewBase::~ItemViewBase()
     // longer than a clear does.
     if (m_Model)
         BuryItems(m_Model);
-    ReleaseNodes(m_NodeList);
+    m_NodeList.clear();
     delete m_View;
     delete m_Model;
     delete m_Delegate;
@@ -327,7 +320,7 @@ void ItemViewBase::ClearNodeList()
         m_Model->removeRows(0, m_Model->rowCount());
     else
         m_Model->clear();
-    ReleaseNodes(m_NodeList);
+    m_NodeList.clear();
     m_SelectMap.clear();
     m_nBuilt = 0;
     m_bFillOpen = false;
@@ -436,7 +429,7 @@ void ItemViewBase::ContinueFill()
         return;
     if (PageState::HasLeft(this) || m_nFillSession != DeviceSession::Current()) {
         // Left behind: the rows never built are dropped with their nodes.
-        m_NodeList.erase(m_NodeList.begin() + m_nBuilt, m_NodeList.end());
+        m_NodeList.DropFrom(m_nBuilt);
         m_bFillOpen = false;
         m_bAppendWanted = false;
         DeferFillLayout(false);

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "util/CJsonNode.h"
+#include "util/HeldRows.h"
 
 #include <functional>
 
@@ -232,7 +233,12 @@ protected:
     QStandardItemModel *m_Model = nullptr;
     QAbstractItemDelegate *m_Delegate = nullptr;
     QScrollBar *m_ScrollBar = nullptr;
-    QList<CJsonNode> m_NodeList;
+    // Append only while rows are built: a built row holds its index into
+    // this list (its index field, TableTracks' lazy cells), so the list
+    // never shifts. Rows go on at its end, its unbuilt tail may be dropped,
+    // and all go at once only with the model's rows; HeldRows offers no
+    // insert or remove, and frees what goes on the release worker.
+    HeldRows m_NodeList;
     QMap<int, int> m_SelectMap;
     QPoint m_ScanPoint;
     int m_nType = -1;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <QVector>
 
 #include "manager/MusicDBTypes.h"
 #include "util/MenuFill.h"
@@ -96,57 +97,71 @@ private:
     bool m_bChecked = false;
 };
 
-// What a cell shows for its row's node until something is written to it.
+// What a cell shows for its row's node until something is written to it:
+// the node's text under the column's key, or what shown makes of the node.
+struct NodeCellSource
+{
+    int column;
+    const char *key;
+    QVariant (*shown)(const CJsonNode &node, const char *key);
+};
+const NodeCellSource kNodeCells[] = {
+    {TableTracks::iTableTracks_ID, "id",
+     [](const CJsonNode &node, const char *key) -> QVariant { return node.GetString(key).toInt(); }},
+    {TableTracks::iTableTracks_Title, "title", nullptr},
+    {TableTracks::iTableTracks_Favorite, "favorite", nullptr},
+    {TableTracks::iTableTracks_Rating, "rating", nullptr},
+    {TableTracks::iTableTracks_Time, "time",
+     [](const CJsonNode &node, const char *key) -> QVariant { return UtilQuillmer::TimeToString(node.GetInt(key)); }},
+    {TableTracks::iTableTracks_Artist, "Artist", nullptr},
+    {TableTracks::iTableTracks_Album, "Album", nullptr},
+    {TableTracks::iTableTracks_Genre, "Genre", nullptr},
+    {TableTracks::iTableTracks_AlbumArtist, "AlbumArtist", nullptr},
+    {TableTracks::iTableTracks_Composer, "Composer", nullptr},
+    {TableTracks::iTableTracks_Year, "Year", nullptr},
+    {TableTracks::iTableTracks_Mood, "Mood", nullptr},
+    {TableTracks::iTableTracks_Tempo, "Tempo", nullptr},
+    {TableTracks::iTableTracks_Format, "Format",
+     [](const CJsonNode &node, const char *key) -> QVariant {
+         return UtilQuillmer::GetFileSuffix(node.GetString(key));
+     }},
+    {TableTracks::iTableTracks_SampleRate, "samplerate",
+     [](const CJsonNode &node, const char *key) -> QVariant {
+         return UtilQuillmer::FormatSampleRate(node.GetString(key));
+     }},
+    {TableTracks::iTableTracks_Bitrate, "Bitrate",
+     [](const CJsonNode &node, const char *key) -> QVariant {
+         return UtilQuillmer::FormatBitrate(node.GetString(key));
+     }},
+    {TableTracks::iTableTracks_TrackCount, "count", nullptr},
+    {TableTracks::iTableTracks_AlbumID, "AlbumID", nullptr},
+    {TableTracks::iTableTracks_ArtistID, "ArtistID", nullptr},
+    {TableTracks::iTableTracks_CdNumber, "CdNumber",
+     [](const CJsonNode &node, const char *key) -> QVariant {
+         QString cdNumber;
+         return node.GetString(key, cdNumber) ? cdNumber : QString("-1");
+     }},
+    {TableTracks::iTableTracks_Menu, nullptr, [](const CJsonNode &, const char *) -> QVariant { return false; }},
+};
+
+// kNodeCells by column; a column without an entry shows nothing of its node.
+const NodeCellSource *NodeCellOf(int column)
+{
+    static const QVector<const NodeCellSource *> byColumn = []() {
+        QVector<const NodeCellSource *> table(TableTracks::iTableTracks_Max, nullptr);
+        for (const NodeCellSource &source : kNodeCells)
+            table[source.column] = &source;
+        return table;
+    }();
+    return column >= 0 && column < byColumn.size() ? byColumn[column] : nullptr;
+}
+
 QVariant NodeCell(const CJsonNode &node, int column)
 {
-    switch (column) {
-    case TableTracks::iTableTracks_ID:
-        return node.GetString("id").toInt();
-    case TableTracks::iTableTracks_Title:
-        return node.GetString("title");
-    case TableTracks::iTableTracks_Favorite:
-        return node.GetString("favorite");
-    case TableTracks::iTableTracks_Rating:
-        return node.GetString("rating");
-    case TableTracks::iTableTracks_Time:
-        return UtilQuillmer::TimeToString(node.GetInt("time"));
-    case TableTracks::iTableTracks_Artist:
-        return node.GetString("Artist");
-    case TableTracks::iTableTracks_Album:
-        return node.GetString("Album");
-    case TableTracks::iTableTracks_Genre:
-        return node.GetString("Genre");
-    case TableTracks::iTableTracks_AlbumArtist:
-        return node.GetString("AlbumArtist");
-    case TableTracks::iTableTracks_Composer:
-        return node.GetString("Composer");
-    case TableTracks::iTableTracks_Year:
-        return node.GetString("Year");
-    case TableTracks::iTableTracks_Mood:
-        return node.GetString("Mood");
-    case TableTracks::iTableTracks_Tempo:
-        return node.GetString("Tempo");
-    case TableTracks::iTableTracks_Format:
-        return UtilQuillmer::GetFileSuffix(node.GetString("Format"));
-    case TableTracks::iTableTracks_SampleRate:
-        return UtilQuillmer::FormatSampleRate(node.GetString("samplerate"));
-    case TableTracks::iTableTracks_Bitrate:
-        return UtilQuillmer::FormatBitrate(node.GetString("Bitrate"));
-    case TableTracks::iTableTracks_TrackCount:
-        return node.GetString("count");
-    case TableTracks::iTableTracks_AlbumID:
-        return node.GetString("AlbumID");
-    case TableTracks::iTableTracks_ArtistID:
-        return node.GetString("ArtistID");
-    case TableTracks::iTableTracks_CdNumber: {
-        QString cdNumber;
-        return node.GetString("CdNumber", cdNumber) ? cdNumber : QString("-1");
-    }
-    case TableTracks::iTableTracks_Menu:
-        return false;
-    default:
+    const NodeCellSource *source = NodeCellOf(column);
+    if (!source)
         return QVariant();
-    }
+    return source->shown ? source->shown(node, source->key) : QVariant(node.GetString(source->key));
 }
 
 // The plain text columns: a device text of any length is measured only as
@@ -176,7 +191,7 @@ protected:
 class TrackModel : public QStandardItemModel
 {
 public:
-    TrackModel(int columns, const QList<CJsonNode> *nodes)
+    TrackModel(int columns, const HeldRows *nodes)
         : QStandardItemModel(0, columns)
         , m_pNodes(nodes)
     {
@@ -192,7 +207,11 @@ public:
             QStandardItemModel::data(index.sibling(index.row(), TableTracks::iTableTracks_Select), kIndexRole);
         if (!rowIndex.isValid() || index.column() == TableTracks::iTableTracks_Index)
             return rowIndex;
-        return NodeCell(m_pNodes->value(rowIndex.toInt()), index.column());
+        // Read in place: a copy would count the node up and down a cell.
+        const int at = rowIndex.toInt();
+        if (at < 0 || at >= m_pNodes->size())
+            return QVariant();
+        return NodeCell(m_pNodes->at(at), index.column());
     }
 
     // The row headers show no numbers. Answered here rather than by a
@@ -205,23 +224,8 @@ public:
         return QStandardItemModel::headerData(section, orientation, role);
     }
 
-    // The items compare the rows: the column's cells get theirs first.
-    void sort(int column, Qt::SortOrder order) override
-    {
-        if (column >= 0 && column < columnCount() && column != TableTracks::iTableTracks_Select) {
-            for (int row = 0; row < rowCount(); ++row) {
-                if (item(row, column))
-                    continue;
-                QStandardItem *cell = new QStandardItem;
-                cell->setData(data(index(row, column), Qt::DisplayRole), Qt::DisplayRole);
-                setItem(row, column, cell);
-            }
-        }
-        QStandardItemModel::sort(column, order);
-    }
-
 private:
-    const QList<CJsonNode> *m_pNodes;
+    const HeldRows *m_pNodes;
 };
 
 } // namespace

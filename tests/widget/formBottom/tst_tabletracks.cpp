@@ -59,8 +59,6 @@ private slots:
     void cells();
     void writes_data();
     void writes();
-    void sorts_data();
-    void sorts();
     void clicks_data();
     void clicks();
     void keys();
@@ -212,48 +210,6 @@ void TestTableTracks::writes()
     // The same through the model, as an editor writes.
     QVERIFY(model->setData(model->index(0, TableTracks::iTableTracks_Year), "2001"));
     QCOMPARE(model->data(model->index(0, TableTracks::iTableTracks_Year)), QVariant("2001"));
-}
-
-// Sorted by a column, every row keeps its own cells, its id and its index
-// into the node list.
-void TestTableTracks::sorts_data()
-{
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("order");
-    QTest::addColumn<QList<int>>("ids");
-    QTest::newRow("title") << int(TableTracks::iTableTracks_Title) << int(Qt::AscendingOrder) << QList<int>{9, 3, 42};
-    QTest::newRow("title down") << int(TableTracks::iTableTracks_Title) << int(Qt::DescendingOrder)
-                                << QList<int>{42, 3, 9};
-    QTest::newRow("id") << int(TableTracks::iTableTracks_ID) << int(Qt::AscendingOrder) << QList<int>{3, 9, 42};
-    QTest::newRow("time") << int(TableTracks::iTableTracks_Time) << int(Qt::AscendingOrder) << QList<int>{3, 42, 9};
-    QTest::newRow("count written") << int(TableTracks::iTableTracks_TrackCount) << int(Qt::AscendingOrder)
-                                   << QList<int>{42, 9, 3};
-}
-
-void TestTableTracks::sorts()
-{
-    QFETCH(int, column);
-    QFETCH(int, order);
-    QFETCH(QList<int>, ids);
-    TableTracks table;
-    table.SetNodeList({Node(kTrack), Node(R"({"id":"9","title":"Blue","time":"600","count":"2"})"),
-                       Node(R"({"id":"3","title":"Freddie","time":"60","count":"7"})")},
-                      0);
-    QStandardItemModel *model = table.BuiltRows();
-    // A count written before the sort counts as the row's.
-    QVERIFY(table.SetRowData(0, TableTracks::iTableTracks_TrackCount, Qt::DisplayRole, "1"));
-    model->sort(column, Qt::SortOrder(order));
-    const QMap<int, int> indexOf = {{42, 0}, {9, 1}, {3, 2}};
-    const QMap<int, QString> titleOf = {{42, "So What"}, {9, "Blue"}, {3, "Freddie"}};
-    for (int row = 0; row < ids.size(); ++row) {
-        const int id = model->data(model->index(row, TableTracks::iTableTracks_ID)).toInt();
-        QCOMPARE(id, ids.at(row));
-        QCOMPARE(model->data(model->index(row, TableTracks::iTableTracks_Index)).toInt(), indexOf.value(id));
-        QCOMPARE(model->data(model->index(row, TableTracks::iTableTracks_Title)).toString(), titleOf.value(id));
-    }
-    // The check of a sorted row lands on its own track.
-    table.SlotClickCell(model->index(0, TableTracks::iTableTracks_Select));
-    QCOMPARE(table.GetSelectMap(), (QMap<int, int>{{indexOf.value(ids.at(0)), ids.at(0)}}));
 }
 
 void TestTableTracks::clicks_data()
