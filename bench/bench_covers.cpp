@@ -49,12 +49,12 @@
 // A screen of six covers of about 8 MB (6000x6000 JPEG of fine grain): the
 // time until all six are shown. Run it on two builds, in turns.
 //
-//   bench_covers still-screen <eight|scan|huge>
+//   bench_covers still-screen <photo|scan|bigscan>
 // A still screen of 45 album tiles (9x5 of 110 px), every album's cover a
-// large JPEG of its own address: of about 8 MB (eight), 16 MB (scan) or
-// 22 MB (huge), answered at once. Prints the time until every tile shows
-// its cover (-1: not within 180 s) and how many are still blank then. Run
-// it on two builds, in turns, for a before and after.
+// large JPEG of its own address, answered at once: a 4000x4000 photo of
+// about 9 MB, a scan of about 13 MB or one of about 22 MB (ScanCover). Prints the time until every tile shows its
+// cover (-1: not within 180 s) and how many are still blank then. Run it on
+// two builds, in turns, for a before and after.
 //
 //   bench_covers walk
 // Six large covers (6000x6000 JPEG, each body in memory of its own, as six
@@ -558,10 +558,16 @@ int SixLarge()
     std::_Exit(0);
 }
 
-// A scan of about 22 MB: as ScanCover, larger and of a finer grain.
-QByteArray HugeCover()
+// A 4000x4000 photo's JPEG of about 9 MB.
+QByteArray PhotoCover()
 {
-    return GrainyJpeg(5600, 3, 24, 0x3f, 16, true, 97);
+    return GrainyJpeg(4000, 9, 24, 0x1f, 16, true, 95);
+}
+
+// A 4000x4000 scan's JPEG of about 13 MB.
+QByteArray SmallScanCover()
+{
+    return GrainyJpeg(4000, 3, 24, 0x3f, 16, true, 95);
 }
 
 int StillScreen(const QByteArray &kind)
@@ -569,7 +575,7 @@ int StillScreen(const QByteArray &kind)
     TestDevice device;
     if (!device.IsListening())
         return 1;
-    const QByteArray cover = kind == "eight" ? EightMegabyteCover() : kind == "huge" ? HugeCover() : ScanCover();
+    const QByteArray cover = kind == "photo" ? PhotoCover() : kind == "scan" ? SmallScanCover() : ScanCover();
     const int screen = kColumns * kRows;
     const QList<CJsonNode> nodes = ServeAlbums(device, cover, screen);
     IconTracks view;

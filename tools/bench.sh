@@ -6,6 +6,8 @@
 #   RUNS=9 tools/bench.sh     more runs
 #   BUILD=dir tools/bench.sh  another build folder (default build)
 #   BENCH_DIR=dir tools/bench.sh  benchmarks built elsewhere, e.g. of an older commit
+#   BEFORE_DIR=dir tools/bench.sh  the still screens of large covers also run,
+#                                  in turn, on the benchmarks of an older build
 set -e
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -43,6 +45,12 @@ round() {
     "$B/bench_pages" || return 1
     for delay in 0 20 100; do "$B/bench_covers" "$delay" || return 1; done
     "$B/bench_covers" walk || return 1
+    for kind in photo scan bigscan; do
+        "$B/bench_covers" still-screen "$kind" || return 1
+        if [ -n "$BEFORE_DIR" ]; then
+            "$BEFORE_DIR/bench_covers" still-screen "$kind" | sed 's/^covers_/before_covers_/' || return 1
+        fi
+    done
     for rows in 31006 100000; do
         for how in sliced oneturn bare; do "$B/bench_replies" all "$rows" "$how" || return 1; done
     done
@@ -163,6 +171,14 @@ against('6 large covers: largest GUI gap, worker vs window-thread decode', 'cove
 ratio('  all shown, worker vs window-thread decode', 'covers_large_worker_ms', 'covers_large_inline_ms')
 ratio('  window thread CPU per cover (%.0f MB) vs a small cover' % (v('covers_large_bytes') / 1e6),
       'covers_large_window_cpu_ms', 'covers_small_window_cpu_ms')
+for kind in ('photo', 'scan', 'bigscan'):
+    label = 'Still screen of 45 covers of %.1f MB: last shown (-1: not in 180 s)' % v('covers_still_%s_mb' % kind)
+    if 'before_covers_still_%s_ms' % kind in med:
+        ratio(label + ', vs before', 'covers_still_%s_ms' % kind, 'before_covers_still_%s_ms' % kind)
+        value('  tiles blank before', 'before_covers_still_%s_blank' % kind)
+    else:
+        value(label, 'covers_still_%s_ms' % kind, unit='ms')
+    value('  tiles blank', 'covers_still_%s_blank' % kind, 0)
 ratio('6 large covers (%.0f MB) walked from cold memory vs decoded' % (v('covers_walk_bytes') / 1e6),
       'covers_walk_cold_ms', 'covers_walk_decode_ms', 0.05)
 ratio('  walked from the caches vs decoded', 'covers_walk_warm_ms', 'covers_walk_decode_ms', 0.05)

@@ -472,7 +472,15 @@ void CoverQueue::Start(Job *job)
     job->sent = ReplyBody::Get(m_pManagers[job->manager], request, CoverStore::kMaxImageBytes, job->timeout);
     job->reply = job->sent.Reply();
     m_OnWire << job;
-    job->whole = job->sent.WhenDone(this, [this, job]() { Finished(job); });
+    // Told a turn later: the job may be gone by then, or another one fetch
+    // the same cover.
+    const QString key = job->key;
+    const quint64 id = job->id;
+    job->whole = job->sent.WhenDone(this, [this, key, id]() {
+        Job *done = m_Jobs.value(key);
+        if (done && done->id == id && done->reply)
+            Finished(done);
+    });
 }
 
 void CoverQueue::Remove(Job *job)

@@ -591,7 +591,8 @@ bool ReplyBody::Sent::Done() const
 QMetaObject::Connection ReplyBody::Sent::WhenDone(QObject *context, std::function<void()> done) const
 {
     Reader *reader = ReaderOf(m_pReply);
-    return reader ? QObject::connect(reader, &Reader::Whole, context, std::move(done)) : QMetaObject::Connection();
+    return reader ? QObject::connect(reader, &Reader::Whole, context, std::move(done), Qt::QueuedConnection)
+                  : QMetaObject::Connection();
 }
 
 ReplyBody::Taken ReplyBody::Sent::Take() const

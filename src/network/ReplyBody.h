@@ -74,7 +74,10 @@ public:
         QNetworkReply *Reply() const;
         // True once the body is whole, or the reply failed or was given up.
         bool Done() const;
-        // Calls done in context once Done; the connection drops the call.
+        // Calls done in context once Done, queued: never inside the reading,
+        // so that what done calls back (Take, the reply's deletion) finds
+        // the reader between its turns. The connection drops the call, but
+        // not one already queued.
         QMetaObject::Connection WhenDone(QObject *context, std::function<void()> done) const;
         // The whole body, only once it ended whole: after a network error,
         // a drop or a give-up (or before Done, or with the reply gone) its

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
@@ -204,8 +205,39 @@ void SearchWindow::KeepFocusShown()
     m_ScrollArea->ensureVisible(center.x(), center.y(), 0, row.height() / 2 + 1);
 }
 
+void SearchWindow::QueueKeepFocusShown()
+{
+    if (m_bShowQueued)
+        return;
+    m_bShowQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            m_bShowQueued = false;
+            KeepFocusShown();
+        },
+        Qt::QueuedConnection);
+}
+
+bool SearchWindow::eventFilter(QObject *object, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        QueueKeepFocusShown();
+    return Page::eventFilter(object, event);
+}
+
 void SearchWindow::ConnectSigToSlot()
 {
+    for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(m_pAlbum->GetListView()),
+                                    static_cast<QAbstractItemView *>(m_pArtist->GetListView()),
+                                    static_cast<QAbstractItemView *>(m_pTrack->GetListView())}) {
+        view->installEventFilter(this);
+        connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, view]() {
+            if (view->window()->focusWidget() == view)
+                QueueKeepFocusShown();
+        });
+    }
+
     connect(m_pMgr, &SearchManager::SigRespError, this, &SearchWindow::SlotRespError);
     connect(m_pMgr, &SearchManager::SigRespAlbumList, this, &SearchWindow::SlotRespAlbumList);
     connect(m_pMgr, &SearchManager::SigRespArtistList, this, &SearchWindow::SlotRespArtistList);

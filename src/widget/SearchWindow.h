@@ -59,9 +59,13 @@ private:
     void ConnectSigToSlot();
     void PlaceSection(QWidget *section, QFrame *frame);
     // Sections come in the order of their answers, and one placed above
-    // the list with the focus pushes it down: the page scrolls so that
-    // the focused row stays on screen.
+    // the list with the focus pushes it down; the focus comes to a list
+    // (placed, or by Tab) and its current row moves by key, in lists that
+    // do not scroll themselves: the page area scrolls so that the focused
+    // row shows whole, once the turn's layouts are done.
     void KeepFocusShown();
+    void QueueKeepFocusShown();
+    bool eventFilter(QObject *object, QEvent *event) override;
 
     SearchManager *m_pMgr = nullptr;
     SearchCategory *m_pAlbum = nullptr;
@@ -70,6 +74,7 @@ private:
     QMap<int, QString> m_TrackMenuMap;
     QMenu *m_Menu = nullptr;
     QModelIndex m_ModelIndex;
+    bool m_bShowQueued = false;
 
     // The form
     QFrame *m_FrameTitle = nullptr;

@@ -1257,6 +1257,9 @@ void TestMainWindowPages::focusAfterPageChange_data()
     QTest::newRow("search: a key in the artists, tracks come above") << "search acted key" << true;
     QTest::newRow("search: a click on the title, tracks come above") << "search acted click" << false;
     QTest::newRow("search: a click in a menu, tracks come above") << "search acted menu" << false;
+    // A page taller than its view: the focused row shows once placed, and
+    // after every key that moves it.
+    QTest::newRow("search at 1024x640: the focused row on screen") << "search small" << true;
 
     // A box and the reload behind it: the list keeps the focus and marks
     // the row the user was on again.
@@ -1503,6 +1506,46 @@ void TestMainWindowPages::focusAfterPageChange()
         QTest::keyClick(queue, Qt::Key_Return);
         QTRY_COMPARE(Bodies("{\"Cmd0\":\"Play\""),
                      QStringList{QString("{\"Cmd0\":\"Play\",\"Cmd1\":\"Index\",\"Index\":%1}").arg(row + 2)});
+    } else if (way == "search small") {
+        m_Window->resize(1024, 640);
+        TopWindow *top = m_Window->GetTopWindow();
+        top->GetBtnSearch()->click();
+        top->GetSearchBox()->setEditText("lo");
+        QTest::keyClick(top->GetSearchBox()->lineEdit(), Qt::Key_Return);
+        QWidget *page = m_Window->GetStack()->currentWidget();
+        QScrollArea *scroll = page->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        // Where the focused list's current row is against the page area's
+        // view, empty when it shows whole.
+        const auto offScreen = [&]() {
+            QAbstractItemView *view = pageList();
+            if (!view || !view->currentIndex().isValid())
+                return QString("no row: %1").arg(focusName());
+            const QRect row = view->visualRect(view->currentIndex());
+            const QRect shown(view->viewport()->mapTo(scroll->viewport(), row.topLeft()), row.size());
+            if (scroll->viewport()->rect().contains(shown))
+                return QString();
+            return QString("%1 row %2 at %3-%4, view 0-%5")
+                .arg(view->parentWidget()->objectName())
+                .arg(view->currentIndex().row())
+                .arg(shown.top())
+                .arg(shown.bottom())
+                .arg(scroll->viewport()->height());
+        };
+        QAbstractItemView *tracks = page->findChild<QWidget *>("frameTrack")->findChild<QAbstractItemView *>();
+        QTRY_VERIFY(tracks->isVisible() && tracks->model()->rowCount() > 1);
+        QVERIFY(page->findChild<QWidget *>("frameArtist")->findChild<QAbstractItemView *>()->isVisible());
+        QTRY_COMPARE(pageList(), tracks);
+        QVERIFY(scroll->widget()->height() > scroll->viewport()->height());
+        QTRY_VERIFY2(offScreen().isEmpty(), qPrintable(offScreen()));
+        for (const Qt::Key key :
+             {Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Up}) {
+            QTest::keyClick(pageList(), key);
+            QTRY_VERIFY2(offScreen().isEmpty(), qPrintable(QKeySequence(key).toString() + ": " + offScreen()));
+        }
+        // Tab to the artists: their row shows too.
+        QTest::keyClick(pageList(), Qt::Key_Tab);
+        QTRY_VERIFY2(offScreen().isEmpty(), qPrintable(offScreen()));
     } else if (way.startsWith("search acted")) {
         m_Window->resize(1024, 640);
         TopWindow *top = m_Window->GetTopWindow();
