@@ -9,6 +9,11 @@
 //                                    lists_free_gap_ms
 //        bench_lists table ROWS      the album table of ROWS rows emptied:
 //                                    lists_table_clear_gap_ms
+//        bench_lists page ROWS [table]  a Music DB page of ROWS albums ("All")
+//                                    in its grid (or table) ended, as the
+//                                    history ends a page at Home:
+//                                    lists_page_free_gap_ms (_table_) and
+//                                    the program's peak memory
 // Each gap runs until the loop has been idle for a second, so work left for
 // later turns or a worker is counted too.
 #include <QApplication>
@@ -20,6 +25,10 @@
 #include "manager/BaseManager.h"
 #include "manager/MusicDBManager.h"
 #include "manager/MusicDBTypes.h"
+#include "support/TestMusicDB.h"
+#include "support/TestUtil.h"
+#include "util/SettingIO.h"
+#include "widget/MusicDBWindow.h"
 #include "support/TestDevice.h"
 #include "util/WorkerPool.h"
 #include "widget/formBottom/IconTracks.h"
@@ -146,11 +155,58 @@ int Empty(int rows, bool freeView, const char *name)
     return 0;
 }
 
+// A page of every album of the device's listing, ended once its rows are in.
+int EndPage(int rows, bool table)
+{
+    {
+        SettingIO settings;
+        settings.beginGroup("MusicDB");
+        settings.setValue("limit_count", -1);
+        settings.setValue("resize_item_value", table ? 60 : 200);
+        settings.endGroup();
+    }
+    TestDevice device;
+    device.SetDefaultReply("{\"success\":true,\"msg\":\"\"}");
+    device.SetReply("Query", TestMusicDB::AlbumListing(rows));
+    MusicDBWindow *page = new MusicDBWindow(nullptr, device.Addr(), 7);
+    page->resize(1200, 800);
+    page->show();
+    for (int i = 0; i < 100 && !(page->windowHandle() && page->windowHandle()->isExposed()); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    page->SetCategoryPage(iMusicDBMode_Category, iCategory_Album);
+    page->RequestCategory(-1, -1);
+    const auto built = [page]() {
+        return page->IsTableMode() ? page->GetTableTracks()->BuiltRows()->rowCount()
+                                   : page->GetIconTracks()->BuiltRows()->rowCount();
+    };
+    QElapsedTimer clock;
+    clock.start();
+    while (built() < rows && clock.elapsed() < 300000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    Drain();
+    if (built() != rows || page->IsTableMode() != table) {
+        std::fprintf(stderr, "built %d of %d rows\n", built(), rows);
+        return 1;
+    }
+    BenchUtil::LoopProbe probe;
+    probe.Start();
+    QTimer::singleShot(20, [&page]() {
+        delete page;
+        page = nullptr;
+    });
+    Drain();
+    BenchUtil::Print(table ? "lists_page_table_free_gap_ms" : "lists_page_free_gap_ms", probe.Stop());
+    BenchUtil::Print(table ? "lists_page_table_free_busy_ms" : "lists_page_free_busy_ms", probe.LongestBusy());
+    BenchUtil::Print(table ? "lists_page_table_peak_mb" : "lists_page_peak_mb", BenchUtil::StatusKb("VmHWM") / 1024.0);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    TestUtil::IsolateStandardPaths();
     QApplication app(argc, argv);
     const QString kind = argc > 1 ? argv[1] : "classify";
     const int rows = argc > 2 ? atoi(argv[2]) : 163680;
@@ -162,6 +218,8 @@ int main(int argc, char *argv[])
         return Empty<IconTracks>(rows, true, "lists_free_gap_ms");
     if (kind == "table")
         return Empty<TableTracks>(rows, false, "lists_table_clear_gap_ms");
-    std::fprintf(stderr, "usage: bench_lists classify|clear|free|table ROWS\n");
+    if (kind == "page")
+        return EndPage(rows, argc > 3 && QString(argv[3]) == "table");
+    std::fprintf(stderr, "usage: bench_lists classify|clear|free|table|page ROWS [table]\n");
     return 2;
 }

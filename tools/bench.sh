@@ -61,6 +61,8 @@ round() {
     for kind in command cover; do "$B/bench_answers" "$kind" || return 1; done
     "$B/bench_lists" classify 163680 || return 1
     for kind in clear free table; do "$B/bench_lists" "$kind" 162723 || return 1; done
+    "$B/bench_lists" page 162723 || return 1
+    "$B/bench_lists" page 162723 table || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_hello_loaded" || return 1
     RYN_BENCH_T0=$(date +%s%N) "$B/bench_startup" || return 1
@@ -224,6 +226,10 @@ value('  window thread CPU for it', 'replies_chunked_cpu_ms', unit='ms')
 value('162,723-album grid emptied: longest GUI gap', 'lists_clear_gap_ms', 100, 'ms')
 value('  freed with its page: longest GUI gap', 'lists_free_gap_ms', 100, 'ms')
 value('162,723-album table emptied: longest GUI gap', 'lists_table_clear_gap_ms', unit='ms')
+value('162,723-album page ended (Home), grid: longest GUI gap', 'lists_page_free_gap_ms', 100, 'ms')
+value('  peak memory', 'lists_page_peak_mb', unit='MB')
+value('162,723-album page ended (Home), table: longest GUI gap', 'lists_page_table_free_gap_ms', 100, 'ms')
+value('  peak memory', 'lists_page_table_peak_mb', unit='MB')
 
 head = ('Benchmark (median of %s runs)' % sys.argv[2], 'Figure', 'Baseline', 'Ratio', 'Target', '')
 widths = [max(len(r[i]) for r in rows + [head]) for i in range(6)]

@@ -425,26 +425,27 @@ void BrowserWindow::SlotRespList(QList<CJsonNode> list)
     UtilQuillmer::DebugTypeForBrowser("SlotRespList", type);
 
     int types = 0;
+    int common = ~0;
     if (type & iFolderType_Mask_Hdd) {
         ShowRootView();
         ServiceFormPlay()->ShowMenu(true);
         m_pInfoService->SetTitle(tr("Browser"));
         m_pIconService->ClearNodeList();
         types = m_pIconService->SetNodeList(list, 0);
+        for (const CJsonNode &node : list)
+            common &= node.GetInt("Type");
     } else {
         ShowFolderView();
         FolderFormPlay()->ShowMenu(true);
         m_pInfoBrowser->SetCoverArt(first.GetString("CoverArt"));
         m_pInfoBrowser->SetTitle(m_strPath);
         m_pListBrowser->ClearNodeList();
-        types = m_pListBrowser->SetNodeList(list, kListBrowser);
+        types = m_pListBrowser->SetNodeList(list, kListBrowser, &common);
     }
     // A target picker only walks folders: nothing to play there.
     FolderFormPlay()->ShowPlayAll(!IsPicker());
     m_nFolderType = types;
-    m_nCommonType = ~0;
-    for (const CJsonNode &node : list)
-        m_nCommonType &= node.GetInt("Type");
+    m_nCommonType = common;
 }
 
 void BrowserWindow::ShowError(const QString &errMsg)

@@ -27,6 +27,9 @@
 #include "support/TestDevice.h"
 #include "support/TestPageHost.h"
 #include "support/TestUtil.h"
+#include "support/TurnClock.h"
+#include "network/ReplyParser.h"
+#include "util/RowLog.h"
 #include "util/DeviceTypes.h"
 #include "util/UtilQuillmer.h"
 #include "widget/BrowserWindow.h"
@@ -132,6 +135,7 @@ private slots:
     void shareDialogOnceThePageLeft_data();
     void shareDialogOnceThePageLeft();
     void lazyLoading();
+    void aLargeFolderFillsInSteps();
     void reloadPurgesFolderImages();
     void setupPicker();
     void coverArt_data();
@@ -832,6 +836,33 @@ void TestBrowserWindow::lazyLoading()
         "{\"Cmd0\":\"Browser\",\"Cmd1\":\"Info\",\"Cmd2\":\"Bot\",\"Path\":\"HDD1/Plain/c.flac\"}"));
     QCOMPARE(Row(plain, "c.flac").data(ListBrowserRole::Bot).toString(), QString("Artist X"));
     QCOMPARE(Row(plain, "c.flac").data(ListBrowserRole::Time).toString(), UtilQuillmer::TimeToString(125));
+}
+
+// A folder of 170,000 files (as many as a list takes) is listed a slice a
+// turn: nothing is written per row unless asked for, and the turn of the
+// answer reads each row's type once (it took minutes with a line a bit).
+void TestBrowserWindow::aLargeFolderFillsInSteps()
+{
+    const int files = 170000;
+    QStringList items;
+    items.reserve(files);
+    for (int i = 0; i < files; ++i)
+        items << Item(QString("track%1.flac").arg(i), kSong, QString("Track %1").arg(i));
+    const QByteArray big = List(items);
+    items.clear();
+    m_Device->SetHandler("Browser", "Folder", [&big](const CJsonNode &request) {
+        const QString path = request.GetString("Path");
+        return path == "HDD1/Big" ? big : FolderReply(path);
+    });
+    QVERIFY(!RowLog().isDebugEnabled());
+    TurnClock clock;
+    BrowserWindow *page = Folder("HDD1/Big");
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetListBrowser()->BuiltRows()->rowCount(), int(ReplyParser::kMaxRows), 60000);
+    const double longest = clock.LongestMs();
+    QCOMPARE(
+        page->GetListBrowser()->AllRows()->index(ReplyParser::kMaxRows - 1, 0).data(ListBrowserRole::Path).toString(),
+        QString("track%1.flac").arg(ReplyParser::kMaxRows - 1));
+    QVERIFY2(longest < 100, qPrintable(QString("longest turn %1 ms").arg(longest)));
 }
 
 void TestBrowserWindow::reloadPurgesFolderImages()

@@ -6,6 +6,7 @@
 
 #include "util/DeviceTypes.h"
 #include "util/Loading.h"
+#include "util/RowLog.h"
 #include "util/UtilQuillmer.h"
 #include "widget/SideMenuId.h"
 
@@ -21,8 +22,11 @@ const int kNoInfoBot = iFolderType_Mask_Play_Top | iFolderType_Mask_Play_Option 
 
 const char kResource[] = ":/resource/";
 
+// One row's type, only when the per-row lines are asked for.
 void DumpType(int pageType, int type)
 {
+    if (!RowLog().isDebugEnabled())
+        return;
     if (pageType == kPageBrowser)
         UtilQuillmer::DebugTypeForBrowser("SetNodeList", type);
     else if (pageType == kPageIService)
@@ -80,7 +84,7 @@ QPoint ListBrowser::CheckPoint(const QRect &rect, const QModelIndex &index) cons
 
 ListBrowser::~ListBrowser() = default;
 
-int ListBrowser::SetNodeList(QList<CJsonNode> list, int type)
+int ListBrowser::SetNodeList(QList<CJsonNode> list, int type, int *common)
 {
     // The rows still owed are built with the type they were asked with.
     FinishFill();
@@ -90,11 +94,16 @@ int ListBrowser::SetNodeList(QList<CJsonNode> list, int type)
 
     m_pDelegate->SetType(type);
     int types = 0;
+    int all = ~0;
+    const QString key = QStringLiteral("Type");
     for (const CJsonNode &node : list) {
-        const int itemType = node.GetInt("Type");
+        const int itemType = node.GetInt(key);
         DumpType(type, itemType);
         types |= itemType;
+        all &= itemType;
     }
+    if (common)
+        *common = all;
     AppendNodeList(list, type);
 
     UtilQuillmer::StopLoading(loading);

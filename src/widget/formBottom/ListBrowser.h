@@ -22,7 +22,9 @@ public:
     ~ListBrowser() override;
 
     // Appends one page of items; returns the OR of their "Type" bits.
-    int SetNodeList(QList<CJsonNode> list, int type);
+    // The OR of the rows' types; common, when given, gets their AND (read
+    // in the same pass: a folder may hold 163,680 rows).
+    int SetNodeList(QList<CJsonNode> list, int type, int *common = nullptr);
     void ClearNodeList() override;
 
     QMap<QString, int> GetSelectMap() const { return m_PathMap; }

@@ -1,0 +1,3 @@
+#include "util/RowLog.h"
+
+Q_LOGGING_CATEGORY(RowLog, "ryn.rows", QtInfoMsg)
