@@ -121,10 +121,24 @@ void AddShareDialog::SetInfo(CJsonNode node)
     m_LineEditUsername->setText(node.GetString("User"));
     m_LineEditPassword->setText(node.GetString("Password"));
     m_LineEditNickname->setText(node.GetString("Nickname"));
-    // Selecting the stored names (when the lists have them) queries again.
-    m_CbWorkGroup->setCurrentText(node.GetString("Workgroup"));
-    m_CbServer->setCurrentText(node.GetString("Server"));
-    m_CbShare->setCurrentText(node.GetString("Share"));
+    // Selecting the stored names queries again. A name the device does not
+    // list (any more) is kept as stored, never replaced by the first one:
+    // OK would point the share elsewhere.
+    Choose(m_CbWorkGroup, node.GetString("Workgroup"));
+    Choose(m_CbServer, node.GetString("Server"), node.GetString("IpAddr"));
+    Choose(m_CbShare, node.GetString("Share"));
+}
+
+void AddShareDialog::Choose(QComboBox *box, const QString &text, const QString &data)
+{
+    if (text.isEmpty())
+        return;
+    int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0) {
+        box->addItem(text, data);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(index);
 }
 
 CJsonNode AddShareDialog::GetInfo()

@@ -48,6 +48,8 @@ public slots:
 
 private:
     void SetupUi();
+    // Selects text in box, added (with data) when the box does not hold it.
+    static void Choose(QComboBox *box, const QString &text, const QString &data = QString());
 
     BrowserManager *m_pManager = nullptr;
     int m_nEventID = -1;

@@ -5,6 +5,7 @@
 #include "util/log.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMetaMethod>
 #include <QMetaObject>
 
@@ -151,7 +152,8 @@ BaseManager::ReplyState BaseManager::ParseReply(const QString &json, CJsonNode &
 
 QString BaseManager::TextListCut(int rows)
 {
-    return QCoreApplication::translate("QObject", "Only the first %1 rows are shown.").arg(rows);
+    // The number as the user's locale writes it (163,680; 163.680).
+    return QCoreApplication::translate("QObject", "Only the first %1 rows are shown.").arg(QLocale().toString(rows));
 }
 
 QList<CJsonNode> BaseManager::NodeList(const CJsonNode &node, const QString &key, int maxRows)

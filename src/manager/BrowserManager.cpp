@@ -317,21 +317,28 @@ void BrowserManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
         emit SigInfoTagUpdate(node);
         break;
     case BROWSER_CATEGORY_LIST:
-    case BROWSER_SMB_SERVER:
-        m_NodeList = NodeList(node, QString("Result"), nCmdID == BROWSER_SMB_SERVER ? kMaxShares : -1);
+    case BROWSER_SMB_SERVER: {
+        bool cutShort = false;
+        m_NodeList = NodeList(node, QString("Result"), nCmdID == BROWSER_SMB_SERVER ? kMaxShares : -1, &cutShort);
         if (!m_NodeList.isEmpty()) {
             if (nCmdID == BROWSER_CATEGORY_LIST)
                 emit SigRespCategoryList(m_NodeList);
             else
                 emit SigRespSMBServer(m_NodeList);
+            TellListCut(cutShort, m_NodeList.size());
         }
         break;
+    }
     case BROWSER_SMB_WORKGROUP:
-        emit SigRespSMBWorkGroup(node.GetStringList("Result").mid(0, kMaxShares));
+    case BROWSER_SMB_SHARE: {
+        const QStringList names = node.GetStringList("Result");
+        if (nCmdID == BROWSER_SMB_WORKGROUP)
+            emit SigRespSMBWorkGroup(names.mid(0, kMaxShares));
+        else
+            emit SigRespSMBShare(names.mid(0, kMaxShares));
+        TellListCut(names.size() > kMaxShares, kMaxShares);
         break;
-    case BROWSER_SMB_SHARE:
-        emit SigRespSMBShare(node.GetStringList("Result").mid(0, kMaxShares));
-        break;
+    }
     case BROWSER_SMB_INFO:
         emit SigRespSMBInfo(node);
         break;

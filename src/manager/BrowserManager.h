@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "manager/BaseManager.h"
+#include "network/ReplyParser.h"
 #include "util/CJsonNode.h"
 #include "util/HeldRows.h"
 
@@ -19,9 +20,10 @@ public:
     explicit BrowserManager(QObject *parent);
     ~BrowserManager() override;
 
-    // The most workgroups, servers or shares a network list takes: a
-    // network has a few, and each is an entry of the share dialog.
-    static constexpr int kMaxShares = 256;
+    // The most workgroups, servers or shares a network list takes: the row
+    // bound of every list. A lower one hid the entries past it, and a
+    // stored share past it opened on the first.
+    static constexpr int kMaxShares = ReplyParser::kMaxRows;
 
     bool GetSubDir() const { return m_bSubDir; }
     void SetSubDir(bool subDir) { m_bSubDir = subDir; }

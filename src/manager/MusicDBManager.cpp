@@ -75,8 +75,6 @@ int MusicDBManager::ListBound(int nCmdID, int nIndex)
     case MUSICDB_CLASSIFY_GENRE:
     case MUSICDB_CLASSIFY_COMPOSER:
         return SQLManager::kClassifyRows;
-    case MUSICDB_CD_NUMBER_LIST:
-        return kMaxDiscs;
     default:
         return -1;
     }
@@ -561,8 +559,8 @@ void MusicDBManager::SlotRespInfo(QString json, int nCmdID, int nIndex)
         break;
     }
     // A page list that the row bound cut says so once it shows.
-    const bool pageList =
-        nCmdID == MUSICDB_CATEGORY_LIST || nCmdID == MUSICDB_TRACK_LIST || nCmdID == MUSICDB_TRACK_LIST_FOR_EDIT_TAG;
+    const bool pageList = nCmdID == MUSICDB_CATEGORY_LIST || nCmdID == MUSICDB_TRACK_LIST
+                          || nCmdID == MUSICDB_TRACK_LIST_FOR_EDIT_TAG || nCmdID == MUSICDB_CD_NUMBER_LIST;
     TellListCut(cutShort && pageList, rows.size());
 }
 

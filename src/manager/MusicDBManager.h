@@ -25,10 +25,6 @@ public:
     explicit MusicDBManager(QObject *parent);
     ~MusicDBManager() override;
 
-    // The most discs an album's disc list takes: the largest box sets have a
-    // few hundred, and each disc is copied into the page's list.
-    static constexpr int kMaxDiscs = 500;
-
     void RequestMusicOverview();
     void RequestCategoryList(int category, int sortType, bool ascending, QString artistID, QString genreID,
                              QString composerID, QString format, int mostPlayed, int favorite, int rating, int offset,

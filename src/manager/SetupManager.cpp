@@ -44,10 +44,13 @@ void SetupManager::SlotRespInfo(QString json, int nCmdID)
     switch (nCmdID) {
     case SETUP_GROUP: {
         QList<CJsonNode> rows = NodeList(node, QString("Result"), kMaxItems);
-        if (rows.isEmpty())
+        if (rows.isEmpty()) {
             emit SigRespError(ShortMsg(msg));
-        else
+        } else {
             emit SigRespGroup(rows);
+            // The rows past the bound are not shown: the user is told.
+            TellListCut(node.GetArray("Result").ArraySize() > rows.size(), rows.size());
+        }
         break;
     }
     case SETUP_SET:

@@ -409,13 +409,18 @@ bool CoverQueue::MakeRoom()
 
 bool CoverQueue::ShareTakes(const Job *job)
 {
-    // The bodies on the wire whose need is known claim it at their head.
+    // A body whose need is not known yet is reckoned as the last one its
+    // device told; those on the wire claim theirs at their head, until which
+    // the share keeps it for them.
+    const auto needOf = [this](const Job *of) { return of->need > 0 ? of->need : m_LastTold.value(of->device); };
     qint64 reserved = 0;
     for (const Job *other : qAsConst(m_OnWire))
-        reserved += other->need;
-    const auto takes = [job, reserved]() {
+        if (other->reply && !other->reply->header(QNetworkRequest::ContentLengthHeader).isValid())
+            reserved += needOf(other);
+    const qint64 need = needOf(job);
+    const auto takes = [need, reserved]() {
         const qint64 free = AnswerBudget::Free(AnswerBudget::Image) - reserved;
-        return job->need > 0 ? job->need <= free : free > 0;
+        return need > 0 ? need <= free : free > 0;
     };
     // A body kept for the next asker gives its bytes up to a fetch.
     while (!takes() && !m_Held.isEmpty()) {
@@ -550,6 +555,8 @@ void CoverQueue::Finished(Job *job)
     // A compressed body's length says nothing of what it inflates to.
     const qint64 told =
         reply->hasRawHeader("Content-Encoding") ? 0 : reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (told > 0 && told <= CoverStore::kMaxImageBytes)
+        m_LastTold.insert(job->device, told);
     reply->deleteLater();
     if (noRoom) {
         // Not a failure: asked again once the share has room for it.

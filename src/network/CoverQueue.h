@@ -55,7 +55,8 @@ class QNetworkReply;
 // share has no room for yet goes back to its place among the waiting ones,
 // knowing what it needs, and neither it nor any after it starts until the
 // share could take it beside the bodies held and those on the wire whose
-// need is known; a kept body gives its bytes up for it. Each body that lets
+// heads have not come yet (a need not known yet reckoned as the length the
+// device's last cover told); a kept body gives its bytes up for it. Each body that lets
 // go of its claim wakes the queue. A cover too large for its own bound is
 // refused at once.
 class CoverQueue : public QObject
@@ -196,6 +197,7 @@ private:
     QList<Job *> m_OnWire;                // the parked ones included
     QList<Job *> m_Held;                  // fetched, no one waits: oldest first
     QHash<const QObject *, int> m_Epochs; // bumped by each Abort
+    QHash<QString, qint64> m_LastTold;    // by device: the length its last cover told
     quint64 m_nOrder = 0;
     quint64 m_nJobs = 0;
     bool m_bScheduled = false;

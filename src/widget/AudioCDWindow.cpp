@@ -267,6 +267,9 @@ void AudioCDWindow::SlotRespTrackList(CJsonNode node)
         m_pIconTracks->SetNodeList(m_NodeList, kPageAudioCD);
     }
     StopBusy();
+    // A disc holds no more tracks; a list past that is cut, and says so.
+    if (node.GetArray("Result").ArraySize() > tracks.size())
+        SlotRespError(BaseManager::TextListCut(tracks.size()));
 }
 
 void AudioCDWindow::SlotRespTrackInfo(CJsonNode node)

@@ -155,13 +155,21 @@ void TestAddShareDialog::editing_data()
         << QStringList{"Server HOME", "Share 10.0.0.2"}
         << "{\"Workgroup\":\"HOME\",\"Server\":\"ATTIC\",\"IpAddr\":\"10.0.0.2\",\"Share\":\"\","
            "\"Path\":\"10.0.0.2\",\"User\":\"\",\"Password\":\"\",\"Nickname\":\"a\"}";
-    // Names the device no longer lists: the lists keep their items.
+    // Names the device no longer lists: kept as stored (the server with its
+    // stored address), never the first of each list, which OK would send.
     QTest::newRow("names gone")
-        << "{\"Workgroup\":\"OFFICE\",\"Server\":\"OLD\",\"Share\":\"gone\",\"User\":\"u\",\"Password\":\"p\","
-           "\"Nickname\":\"n\"}"
-        << QStringList()
-        << "{\"Workgroup\":\"WORKGROUP\",\"Server\":\"NAS\",\"IpAddr\":\"192.168.0.5\",\"Share\":\"music\","
-           "\"Path\":\"192.168.0.5\\\\music\",\"User\":\"u\",\"Password\":\"p\",\"Nickname\":\"n\"}";
+        << "{\"Workgroup\":\"OFFICE\",\"Server\":\"OLD\",\"IpAddr\":\"10.9.9.9\",\"Share\":\"gone\",\"User\":\"u\","
+           "\"Password\":\"p\",\"Nickname\":\"n\"}"
+        << QStringList{"Server OFFICE", "Share 10.9.9.9"}
+        << "{\"Workgroup\":\"OFFICE\",\"Server\":\"OLD\",\"IpAddr\":\"10.9.9.9\",\"Share\":\"gone\","
+           "\"Path\":\"10.9.9.9\\\\gone\",\"User\":\"u\",\"Password\":\"p\",\"Nickname\":\"n\"}";
+    // A stored workgroup past the 256th of the device's list is found.
+    QTest::newRow("past 256 workgroups")
+        << "{\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"Share\":\"backup\",\"User\":\"bo\","
+           "\"Password\":\"pw\",\"Nickname\":\"Old PC\"}"
+        << QStringList{"Server WORKGROUP", "Share 192.168.0.5", "Share 192.168.0.9"}
+        << "{\"Workgroup\":\"WORKGROUP\",\"Server\":\"PC\",\"IpAddr\":\"192.168.0.9\",\"Share\":\"backup\","
+           "\"Path\":\"192.168.0.9\\\\backup\",\"User\":\"bo\",\"Password\":\"pw\",\"Nickname\":\"Old PC\"}";
 }
 
 void TestAddShareDialog::editing()
@@ -169,6 +177,12 @@ void TestAddShareDialog::editing()
     QFETCH(QString, stored);
     QFETCH(QStringList, commands);
     QFETCH(QString, info);
+    if (QByteArray(QTest::currentDataTag()).startsWith("past 256")) {
+        QStringList groups;
+        for (int i = 0; i < 300; ++i)
+            groups << (i == 280 ? QString("WORKGROUP") : QString("WG%1").arg(i));
+        m_Workgroups = "{\"success\":true,\"Result\":[\"" + groups.join("\",\"").toUtf8() + "\"]}";
+    }
     AddShareDialog dialog(m_Opener);
     dialog.SetAddr(m_Device->Addr(), 3);
     m_Device->ClearBodies();

@@ -238,7 +238,17 @@ void TestBaseManager::nodeListCutShort()
     bool cut = !cutShort;
     QCOMPARE(BaseManager::NodeList(node, "Result", maxRows, &cut).size(), listed);
     QCOMPARE(cut, cutShort);
-    QCOMPARE(BaseManager::TextListCut(listed), QString("Only the first %1 rows are shown.").arg(listed));
+    QCOMPARE(BaseManager::TextListCut(listed),
+             QString("Only the first %1 rows are shown.").arg(QLocale().toString(listed)));
+    // The number as the user's locale writes it.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString english = BaseManager::TextListCut(163680);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString german = BaseManager::TextListCut(163680);
+    QLocale::setDefault(before);
+    QCOMPARE(english, QString("Only the first 163,680 rows are shown."));
+    QCOMPARE(german, QString("Only the first 163.680 rows are shown."));
 }
 
 QTEST_MAIN(TestBaseManager)

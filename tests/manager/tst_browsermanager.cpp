@@ -201,7 +201,7 @@ void TestBrowserManager::replies_data()
     QTest::newRow("no servers") << 21 << QByteArray(R"({"success":true,"Result":[]})") << "";
     QTest::newRow("shares") << 22 << QByteArray(R"({"success":true,"Result":["music","video"]})")
                             << "SigRespSMBShare([music|video])";
-    // More than a network has: the first ones.
+    // More than any list takes: the first ones, and the user told.
     QByteArray names, servers;
     QStringList kept;
     for (int i = 0; i <= BrowserManager::kMaxShares; ++i) {
@@ -210,17 +210,22 @@ void TestBrowserManager::replies_data()
         if (i < BrowserManager::kMaxShares)
             kept << QString("n%1").arg(i);
     }
+    const QString told =
+        QString("SigRespError(Only the first %1 rows are shown.);").arg(QLocale().toString(BrowserManager::kMaxShares));
     QTest::newRow("too many workgroups") << 20 << "{\"success\":true,\"Result\":[" + names + "]}"
-                                         << "SigRespSMBWorkGroup([" + kept.join('|') + "])";
+                                         << told + "SigRespSMBWorkGroup([" + kept.join('|') + "])";
     QTest::newRow("too many servers") << 21 << "{\"success\":true,\"Result\":[" + servers + "]}"
-                                      << QString("SigRespSMBServer(%1 rows)").arg(BrowserManager::kMaxShares);
+                                      << told + QString("SigRespSMBServer(%1 rows)").arg(BrowserManager::kMaxShares);
     QTest::newRow("too many shares") << 22 << "{\"success\":true,\"Result\":[" + names + "]}"
-                                     << "SigRespSMBShare([" + kept.join('|') + "])";
+                                     << told + "SigRespSMBShare([" + kept.join('|') + "])";
     // A folder longer than any list: its first rows, and the user told
     // (the trace groups by signal).
-    QTest::newRow("folder cut short")
-        << 1 << "{\"success\":true,\"Result\":[" + QByteArray("{},").repeated(ReplyParser::kMaxRows) + "{}]}"
-        << QString("SigRespError(Only the first %1 rows are shown.);SigRespList(%1 rows)").arg(ReplyParser::kMaxRows);
+    QTest::newRow("folder cut short") << 1
+                                      << "{\"success\":true,\"Result\":["
+                                             + QByteArray("{},").repeated(ReplyParser::kMaxRows) + "{}]}"
+                                      << QString("SigRespError(Only the first %1 rows are shown.);SigRespList(%2 rows)")
+                                             .arg(QLocale().toString(ReplyParser::kMaxRows))
+                                             .arg(ReplyParser::kMaxRows);
     QTest::newRow("share info") << 24 << QByteArray(R"({"success":true,"Name":"m"})")
                                 << R"(SigRespSMBInfo({"success":true,"Name":"m"}))";
     for (int update : {7, 8, 9, 10, 11, 12, 13, 14, 15, 23, 25})

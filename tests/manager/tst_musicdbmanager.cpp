@@ -513,7 +513,8 @@ void TestMusicDBManager::listCutToRowsAskedFor_data()
     QTest::newRow("top artists") << 7 << ReplyParser::kMaxRows << SQLManager::kClassifyRows;
     QTest::newRow("top genres") << 8 << 5000 << SQLManager::kClassifyRows;
     QTest::newRow("top composers") << 9 << 5000 << SQLManager::kClassifyRows;
-    QTest::newRow("discs of an album") << 10 << 5000 << int(MusicDBManager::kMaxDiscs);
+    // A disc list's query has no LIMIT: every disc, up to the row bound.
+    QTest::newRow("discs of an album") << 10 << 5000 << 5000;
 }
 
 void TestMusicDBManager::listCutToRowsAskedFor()

@@ -67,7 +67,9 @@ void TestSetupManager::replies_data()
                            << "SigRespGroup(2 rows)";
     QTest::newRow("group longer than a group takes")
         << 0 << "{\"success\":true,\"Result\":[" + QByteArray("{},").repeated(SetupManager::kMaxItems) + "{}]}"
-        << QString("SigRespGroup(%1 rows)").arg(SetupManager::kMaxItems);
+        << QString("SigRespError(Only the first %1 rows are shown.);SigRespGroup(%2 rows)")
+               .arg(QLocale().toString(SetupManager::kMaxItems))
+               .arg(SetupManager::kMaxItems);
     QTest::newRow("empty group is an error")
         << 0 << QByteArray(R"({"success":true,"msg":"empty","Result":[]})") << "SigRespError(empty)";
     QTest::newRow("group without rows or msg") << 0 << QByteArray(R"({"success":true})") << "SigRespError()";

@@ -2475,7 +2475,9 @@ void TestTCPClient::rowCoversAborted()
         client->AbortCovers();
     // The device has given up on the dropped requests by now.
     QTRY_COMPARE(device.OpenImageRequests(), 0);
-    QTest::qWait(100);
+    // Every cover is answered or dropped, and no decode runs that could
+    // still answer one.
+    QVERIFY(TestUtil::CoversSettled());
     QCOMPARE(spy.count(), 0);
     QCOMPARE(device.ImageRequestCount(), 6); // the waiting four never went out
     QCOMPARE(QDir(UtilQuillmer::GetCoverArtDir()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -2612,8 +2614,8 @@ void TestTCPClient::lateDecodeKeepsToItsCache()
         QCOMPARE(rows.count(), 0);
     }
     gate.release.release();
+    // Settled covers include the decodes whose askers went, files and all.
     QVERIFY(TestUtil::CoversSettled());
-    QTest::qWait(50);
     QCOMPARE(CacheFiles(), QStringList());
 }
 

@@ -112,10 +112,13 @@ bool CoversSettled(int timeoutMs)
             // A decode whose askers are gone may still write its file.
             if (WorkerPool::Pool(WorkerPool::Covers)->activeThreadCount() > 0)
                 return false;
+            // What the ended decodes handed back (a file renamed, a cover
+            // answered) is taken in before the queue is looked at.
+            QCoreApplication::sendPostedEvents();
             CoverQueue *queue = CoverQueue::Existing();
             return !queue || queue->IsIdle();
         },
-        timeoutMs);
+        timeoutMs < 0 ? kAnswerWait : timeoutMs);
 }
 
 double ContrastRatio(QRgb a, QRgb b)

@@ -54,7 +54,8 @@ bool TurnUntil(const std::function<bool()> &done, int timeoutMs);
 
 // Waits until every row cover in the background is answered or dropped,
 // and no cover is decoding on a worker.
-bool CoversSettled(int timeoutMs = 10000);
+// (timeoutMs -1: kAnswerWait.)
+bool CoversSettled(int timeoutMs = -1);
 
 // The contrast ratio of two colours as WCAG 2.1 defines it, from 1 (the same
 // luminance) to 21 (black on white).

@@ -710,10 +710,12 @@ void TestMusicDBWindow::errors_data()
     QTest::newRow("answer of too many values")
         << "[" + QByteArray("{},").repeated(3 * 1024 * 1024) + "{}]" << false << tooLarge << 0;
     // More rows than any list takes: the first ones show, and the user is told.
-    QTest::newRow("list cut short")
-        << "{\"success\":true,\"msg\":\"\",\"Result\":[" + QByteArray("{},").repeated(ReplyParser::kMaxRows) + "{}]}"
-        << false << QStringList{QString("CommonDialog:Only the first %1 rows are shown.").arg(ReplyParser::kMaxRows)}
-        << -1;
+    QTest::newRow("list cut short") << "{\"success\":true,\"msg\":\"\",\"Result\":["
+                                           + QByteArray("{},").repeated(ReplyParser::kMaxRows) + "{}]}"
+                                    << false
+                                    << QStringList{QString("CommonDialog:Only the first %1 rows are shown.")
+                                                       .arg(QLocale().toString(ReplyParser::kMaxRows))}
+                                    << -1;
 }
 
 // Device errors: an empty list shows the empty frames, a message the dialog.
