@@ -8,6 +8,7 @@
 
 #include "util/Allocator.h"
 #include "util/ClickKeys.h"
+#include "util/MenuMark.h"
 #include "util/SettingIO.h"
 #include "util/WorkerPool.h"
 #include "widget/MainWindow.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
 
     QApplication *app = new QApplication(argc, argv);
     ClickKeys::Install();
+    MenuMark::Install();
     // The icon and the name the desktop uses to pair the windows with the menu entry.
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256})

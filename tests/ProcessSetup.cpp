@@ -6,6 +6,7 @@
 
 #include "util/Allocator.h"
 #include "util/ClickKeys.h"
+#include "util/MenuMark.h"
 #include "util/log.h"
 
 namespace {
@@ -13,6 +14,7 @@ void SetUp()
 {
     Allocator::SetPolicy();
     ClickKeys::Install();
+    MenuMark::Install();
     // Tests read and clear the log; a folder of its own per process lets
     // copies of one test binary run side by side without reading each
     // other's lines. Removed with the process.

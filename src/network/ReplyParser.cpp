@@ -25,6 +25,9 @@ struct Job
     QSharedPointer<AnswerBudget::Claim> claim;
     ReplyParser::Result result;
     bool done = false;
+    // The asker stopped waiting (gone, or the program quits): the worker
+    // parses nothing more, and lets go of what it parsed itself.
+    std::atomic<bool> cancelled{false};
 };
 
 // The replies being handed now, innermost last (handlers may nest requests).
@@ -66,8 +69,10 @@ void Run(Job &job)
     // A view of the network's own buffer is parsed as it is, by its length.
     ReplyParser::Result &result = job.result;
     const qint64 bound = g_MaxParsedBytes;
-    const qint64 cost = ReplyParser::HeldCost(job.data, bound);
-    if (cost > bound) {
+    const qint64 cost = job.cancelled ? 0 : ReplyParser::HeldCost(job.data, bound);
+    if (job.cancelled) {
+        result.outcome = ReplyParser::Gone;
+    } else if (cost > bound) {
         result.outcome = ReplyParser::TooManyValues;
     } else if (job.claim && !job.claim->Hold(cost)) {
         result.outcome = ReplyParser::OverBudget;
@@ -79,6 +84,9 @@ void Run(Job &job)
         // 100,000 rows took tens of milliseconds in one turn.
         result.rowsOf = result.node.GetArray("Result");
         result.rows = result.rowsOf.Elements(ReplyParser::kMaxRows);
+        // Left while it parsed: freed here, not on the window's thread.
+        if (job.cancelled)
+            result = ReplyParser::Result();
     }
     job.data.clear();
     job.storage.reset();
@@ -175,6 +183,13 @@ Scanned Scan(const QByteArray &data, qint64 max)
         if (cost > max)
             return scanned;
     }
+    // Containers the text leaves open are made all the same, until the
+    // parser fails at the end: charged as if closed there.
+    for (const Open &left : open) {
+        cost += left.object ? Chunk(16 * Slots(left.count)) : Chunk(8 * Slots(left.count));
+        if (left.rows)
+            scanned.rows += qMin(left.count, qint64(ReplyParser::kMaxRows));
+    }
     return scanned;
 }
 
@@ -209,8 +224,10 @@ ReplyParser::Result ReplyParser::Parse(const QByteArray &data, QObject *owner, Q
     case WorkerPool::Done:
         break;
     case WorkerPool::OwnerGone:
+        job->cancelled = true;
         return Result();
     case WorkerPool::Stopped: {
+        job->cancelled = true;
         Result quit;
         quit.outcome = Quit;
         return quit;

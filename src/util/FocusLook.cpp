@@ -52,3 +52,11 @@ QString FocusLook::FrameRule(const QString &selector, Ground ground, int radius)
         .arg(radius)
         .arg(Ring(ground).name());
 }
+
+QString FocusLook::MenuRule(Ground ground)
+{
+    return QString("QMenu::item\n{\n\tborder: %1px solid transparent;\n}\n"
+                   "QMenu::item:selected\n{\n\tborder: %1px solid %2;\n}\n")
+        .arg(kWidth)
+        .arg(Ring(ground).name());
+}

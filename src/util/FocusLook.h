@@ -34,6 +34,11 @@ public:
     // when focused; the ring's room is kept unfocused, so nothing moves.
     static QString FrameRule(const QString &selector, Ground ground = Ground::Light, int radius = 4);
 
+    // A menu's entries: the marked one (the keys' and the pointer's)
+    // ringed over its hover colour; the others keep the ring's room, so
+    // nothing moves. Ground is that of the marked entry.
+    static QString MenuRule(Ground ground = Ground::Light);
+
 private:
     FocusLook() = delete;
 };

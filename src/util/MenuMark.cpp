@@ -1,6 +1,8 @@
 #include "util/MenuMark.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QPointer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -28,14 +30,37 @@ void MenuMark::Mark(QMenu *menu, QAction *entry)
     }
 }
 
-void MenuMark::OnKeyOpen(QMenu *menu)
+void MenuMark::Install()
 {
-    menu->installEventFilter(new MenuMark(menu));
+    // One filter for the application's life, however often it is asked.
+    static QPointer<MenuMark> filter;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || filter)
+        return;
+    filter = new MenuMark(app);
+    app->installEventFilter(filter);
 }
 
 bool MenuMark::eventFilter(QObject *object, QEvent *event)
 {
-    if (event->type() == QEvent::Show && QGuiApplication::mouseButtons() == Qt::NoButton)
-        Mark(static_cast<QMenu *>(object));
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        m_bByKey = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        m_bByKey = false;
+        break;
+    case QEvent::Show:
+        if (m_bByKey && QGuiApplication::mouseButtons() == Qt::NoButton) {
+            if (QMenu *menu = qobject_cast<QMenu *>(object))
+                if (!menu->activeAction())
+                    Mark(menu);
+        }
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(object, event);
 }

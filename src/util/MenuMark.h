@@ -16,15 +16,19 @@ public:
     // Marks entry, or with none the first entry that can be picked, of a
     // menu that is shown.
     static void Mark(QMenu *menu, QAction *entry = nullptr);
-    // Marks the first entry each time menu shows while no mouse button is
-    // held: a key opened it.
-    static void OnKeyOpen(QMenu *menu);
+    // From now on every menu of the program that shows after a key press
+    // (not after a mouse press) marks its first entry that can be picked,
+    // unless one is marked already. The program and every test run it as
+    // the application starts.
+    static void Install();
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
 
 private:
     using QObject::QObject;
+    // The user's last press was a key's.
+    bool m_bByKey = false;
 };
 
 #endif // MENUMARK_H

@@ -1,5 +1,7 @@
 #include "util/StyleSheetUtil.h"
 
+#include "util/FocusLook.h"
+
 #include <QFileInfo>
 
 bool StyleSheetUtil::IsSafeImagePath(const QString &path)
@@ -53,6 +55,7 @@ QString StyleSheetUtil::MenuStyle(int itemHeight, bool iconRule)
     sheet += QString("QMenu::item\n{\n\twidth: 300px;\n\theight: %1px;\n\tcolor: rgb(90, 91, 94);\n"
                      "\tfont-size: 12pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
                      "QMenu::item:selected\n{\n\tbackground: rgba(201, 237, 248, 255);\n}\n")
-                 .arg(itemHeight);
+                 .arg(itemHeight)
+             + FocusLook::MenuRule();
     return sheet;
 }

@@ -77,7 +77,8 @@ QString MenuStyle()
            "QMenu::icon\n{\n\tpadding: 0px 0px 0px 20px;\n}\n"
            "QMenu::item\n{\n\twidth: 300px;\n\theight: 40px;\n\tcolor: rgb(255, 255, 255);\n"
            "\tfont-size: 12pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
-           "QMenu::item:selected\n{\n\tbackground: rgba(84, 84, 84, 255);\n}\n";
+           "QMenu::item:selected\n{\n\tbackground: rgba(84, 84, 84, 255);\n}\n"
+           + FocusLook::MenuRule(FocusLook::Ground::Dark);
 }
 
 QPushButton *ImageButton(QWidget *parent, const char *name, const QString &image, int size)

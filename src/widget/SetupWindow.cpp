@@ -22,6 +22,7 @@
 #include "dialog/setup/TimeManualDialog.h"
 #include "dialog/setup/WiredLanSetupDialog.h"
 #include "manager/SetupManager.h"
+#include "util/FocusLook.h"
 #include "util/MenuFill.h"
 #include "util/MenuMark.h"
 #include "util/DeviceTypes.h"
@@ -79,7 +80,8 @@ QString MenuStyle()
     return "QMenu::icon\n{\n\tpadding: 0px 0px 0px 20px;\n}\n"
            "QMenu::item\n{\n\twidth: 300px;\n\theight: 40px;\n\tcolor: rgb(90, 91, 94);\n"
            "\tfont-size: 12pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
-           "QMenu::item:selected\n{\n\tbackground: rgba(201,237,248,255);\n}\n";
+           "QMenu::item:selected\n{\n\tbackground: rgba(201,237,248,255);\n}\n"
+           + FocusLook::MenuRule();
 }
 
 // Runs a form dialog of opener on the stack; the completed reply when accepted.

@@ -18,7 +18,6 @@
 #include "dialog/CommonDialog.h"
 #include "util/FocusLook.h"
 #include "util/MenuFill.h"
-#include "util/MenuMark.h"
 #include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
@@ -61,11 +60,11 @@ TopWindow::TopWindow(QWidget *parent)
 
     connect(m_SideMenu, &QMenu::aboutToShow, this, &TopWindow::MakeSideMenu);
     m_BtnSideMenu->setMenu(m_SideMenu);
-    MenuMark::OnKeyOpen(m_SideMenu);
     m_DeviceMenu->setStyleSheet("QMenu\n{\n\tbackground-color: rgb(0, 0, 0);\n}\n"
                                 "QMenu::item\n{\n\twidth: 160px;\n\theight: 40px;\n\tcolor: rgb(174, 176, 179);\n"
                                 "\tfont-size: 16pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
-                                "QMenu::item:selected\n{\n\tbackground: rgba(238, 238, 238, 255);\n}\n");
+                                "QMenu::item:selected\n{\n\tbackground: rgba(238, 238, 238, 255);\n}\n"
+                                + FocusLook::MenuRule());
     m_BtnDeviceMenu->setMenu(m_DeviceMenu);
 }
 

@@ -24,6 +24,7 @@
 #include "network/ReplyBody.h"
 #include "network/ReplyParser.h"
 #include "network/TCPClient.h"
+#include "support/JsonFrees.h"
 #include "support/TestDevice.h"
 #include "support/TestMusicDB.h"
 #include "support/TestUtil.h"
@@ -136,6 +137,8 @@ private slots:
     void requestHeadsAsQtWrites();
     void compressedAnswerInflated_data();
     void compressedAnswerInflated();
+    void answerOfAGoneAskerIsNotParsed();
+    void openContainersChargedAsClosed();
     void chunksOfAnySizeReadInSteps_data();
     void chunksOfAnySizeReadInSteps();
     void addressChecks_data();
@@ -1462,6 +1465,43 @@ void TestTCPClient::requestHeadsAsQtWrites()
         QVERIFY2(head.contains("\r\nConnection: Keep-Alive\r\nAccept-Encoding: gzip, deflate\r\n"), head.constData());
         QVERIFY(head.endsWith("\r\nUser-Agent: Mozilla/5.0\r\n\r\n"));
     }
+}
+
+void TestTCPClient::answerOfAGoneAskerIsNotParsed()
+{
+    // The asker goes while its answer waits for the reply worker: the
+    // worker drops it unparsed, and holds nothing of it afterwards.
+    const QByteArray text = TestMusicDB::AlbumListing(5000);
+    ReplyParser::Result result;
+    {
+        ParseGate gate;
+        QObject *owner = new QObject;
+        QTimer::singleShot(0, owner, [&gate, owner]() {
+            if (gate.entered.tryAcquire(1, 20000))
+                delete owner;
+        });
+        JsonFrees::Start();
+        result =
+            ReplyParser::Parse(text, owner, QSharedPointer<char>(),
+                               QSharedPointer<AnswerBudget::Claim>(new AnswerBudget::Claim(AnswerBudget::Command)));
+        QCOMPARE(result.outcome, ReplyParser::Gone);
+    }
+    const int made = JsonFrees::Made();
+    JsonFrees::Stop();
+    QCOMPARE(made, 0);
+    QCOMPARE(AnswerBudget::Held(), qint64(0));
+}
+
+void TestTCPClient::openContainersChargedAsClosed()
+{
+    // A text that never closes its containers makes them all the same
+    // until the parser fails at its end: they cost as if closed there.
+    const QByteArray closed = TestMusicDB::Listing("", "{}", 200000);
+    QVERIFY(closed.endsWith("]}"));
+    const QByteArray open = closed.left(closed.size() - 2);
+    const qint64 whole = ReplyParser::HeldCost(closed, LLONG_MAX);
+    QVERIFY2(ReplyParser::HeldCost(open, LLONG_MAX) >= whole - 16,
+             qPrintable(QString("%1 of %2").arg(ReplyParser::HeldCost(open, LLONG_MAX)).arg(whole)));
 }
 
 void TestTCPClient::chunksOfAnySizeReadInSteps_data()

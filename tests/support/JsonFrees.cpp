@@ -15,6 +15,7 @@ std::unordered_set<void *> *g_Made = nullptr;
 std::thread::id g_WindowThread;
 std::atomic<bool> g_On{false};
 int g_FreedOnWindow = 0;
+int g_MadeCount = 0;
 
 void *Malloc(size_t size)
 {
@@ -22,6 +23,7 @@ void *Malloc(size_t size)
     if (g_On.load() && block && std::this_thread::get_id() != g_WindowThread) {
         std::lock_guard<std::mutex> lock(g_Lock);
         g_Made->insert(block);
+        ++g_MadeCount;
     }
     return block;
 }
@@ -48,6 +50,7 @@ void Start()
             g_Made = new std::unordered_set<void *>;
         g_Made->clear();
         g_FreedOnWindow = 0;
+        g_MadeCount = 0;
         g_WindowThread = std::this_thread::get_id();
     }
     // Both wrap malloc and free, so blocks made before stay good to free.
@@ -65,6 +68,12 @@ int Held()
 {
     std::lock_guard<std::mutex> lock(g_Lock);
     return g_Made ? int(g_Made->size()) : 0;
+}
+
+int Made()
+{
+    std::lock_guard<std::mutex> lock(g_Lock);
+    return g_MadeCount;
 }
 
 int FreedOnWindowThread()

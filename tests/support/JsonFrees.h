@@ -13,6 +13,8 @@ void Start();
 void ResetCount();
 // Blocks made on a worker since Start and not freed yet.
 int Held();
+// Blocks made on a worker since Start, freed or not.
+int Made();
 // Blocks made on a worker since Start and freed on the window's thread
 // since the last ResetCount.
 int FreedOnWindowThread();

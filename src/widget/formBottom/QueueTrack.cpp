@@ -15,6 +15,7 @@
 #include "manager/BaseManager.h"
 #include "manager/PlayTypes.h"
 #include "manager/QueuelistManager.h"
+#include "util/FocusLook.h"
 #include "util/MenuFill.h"
 #include "util/DialogRunner.h"
 #include "util/Loading.h"
@@ -46,7 +47,8 @@ QString MenuStyle()
            "QMenu::icon\n{\n\tpadding: 0px 0px 0px 20px;\n}\n"
            "QMenu::item\n{\n\twidth: 300px;\n\theight: 40px;\n\tcolor: rgb(255, 255, 255);\n"
            "\tfont-size: 12pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
-           "QMenu::item:selected\n{\n\tbackground: rgba(84, 84, 84, 255);\n}\n";
+           "QMenu::item:selected\n{\n\tbackground: rgba(84, 84, 84, 255);\n}\n"
+           + FocusLook::MenuRule(FocusLook::Ground::Dark);
 }
 
 // An FM preset's frequency text, in MHz.

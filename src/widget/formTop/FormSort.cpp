@@ -9,7 +9,6 @@
 #include "dialog/ResizeDialog.h"
 #include "util/FocusLook.h"
 #include "util/MenuFill.h"
-#include "util/MenuMark.h"
 #include "util/ClickKeys.h"
 #include "util/DialogRunner.h"
 #include "util/StyleSheetUtil.h"
@@ -36,7 +35,6 @@ FormSort::FormSort(QWidget *parent)
     m_BtnMenu->installEventFilter(this);
     m_BtnMenu->setMenu(m_Menu);
     m_Menu->setStyleSheet(StyleSheetUtil::MenuStyle(40, false));
-    MenuMark::OnKeyOpen(m_Menu);
     connect(m_Menu, &QMenu::triggered, this, &FormSort::SlotMenu);
     connect(m_BtnResize, &QPushButton::clicked, this, &FormSort::SlotBtnResize);
     SetIncDec(false);

@@ -7,6 +7,7 @@
 #include "dialog/ResizeDialog.h"
 #include "support/DialogStandIn.h"
 #include "support/TestUtil.h"
+#include "util/FocusLook.h"
 #include "util/StyleSheetUtil.h"
 #include "widget/formTop/FormSort.h"
 
@@ -204,7 +205,8 @@ void TestFormSort::menuStyle()
              QString("QMenu::icon\n{\n\tpadding: 0px 0px 0px 20px;\n}\n"
                      "QMenu::item\n{\n\twidth: 300px;\n\theight: 40px;\n\tcolor: rgb(90, 91, 94);\n"
                      "\tfont-size: 12pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
-                     "QMenu::item:selected\n{\n\tbackground: rgba(201, 237, 248, 255);\n}\n"));
+                     "QMenu::item:selected\n{\n\tbackground: rgba(201, 237, 248, 255);\n}\n")
+                 + FocusLook::MenuRule());
     FormSort form;
     QVERIFY(!form.GetMenu()->styleSheet().contains("QMenu::icon"));
 }
