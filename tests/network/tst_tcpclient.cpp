@@ -2318,13 +2318,17 @@ void TestTCPClient::rowCoversInBackground()
     // Nothing is answered inside the calls; the device gets 6 at a time.
     for (const auto &spy : spies)
         QCOMPARE(spy->count(), 0);
-    QTRY_COMPARE(device.OpenImageRequests(), 6);
+    QTRY_COMPARE_WITH_TIMEOUT(device.OpenImageRequests(), 6, TestUtil::kAnswerWait);
     device.HoldImages(false);
 
+    // Waited for until every cover is answered or dropped, however long a
+    // loaded machine takes; then each must have been answered.
+    for (const auto &client : owners)
+        QVERIFY(Settled(*client));
     for (int c = 0; c < clients; ++c) {
         QSignalSpy &spy = *spies[c];
         const int expected = covers + (c == 0 ? 1 : 0);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), expected, 10000);
+        QCOMPARE(spy.count(), expected);
         QSet<int> indexes;
         for (const QList<QVariant> &answer : spy) {
             indexes << answer[1].toInt();
@@ -2344,7 +2348,7 @@ void TestTCPClient::rowCoversInBackground()
     QCOMPARE(CommandMessages(), QString());
     for (const auto &client : owners)
         QCOMPARE(client->PendingCovers(), 0);
-    QTRY_COMPARE(AnswerBudget::HeldByImages(), qint64(0));
+    QTRY_COMPARE_WITH_TIMEOUT(AnswerBudget::HeldByImages(), qint64(0), TestUtil::kAnswerWait);
 }
 
 void TestTCPClient::coverDecodedOnAWorker_data()
