@@ -250,9 +250,17 @@ FocusCheck FaintFocus(QWidget *root)
     FocusCheck check;
     QStringList &faults = check.faint;
     QWidget *window = root->window();
-    QList<QWidget *> controls = root->findChildren<QWidget *>();
-    controls.prepend(root);
-    for (QWidget *control : qAsConst(controls)) {
+    // The walk turns the loop, in which a page may replace what it shows:
+    // a control gone by its turn is passed over.
+    QList<QPointer<QWidget>> controls;
+    controls << root;
+    for (QWidget *child : root->findChildren<QWidget *>())
+        controls << child;
+    QList<QPointer<QWidget>> measured;
+    for (const QPointer<QWidget> &alive : qAsConst(controls)) {
+        QWidget *control = alive.data();
+        if (!control)
+            continue;
         if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus)
             || control->focusProxy())
             continue;
@@ -260,19 +268,23 @@ FocusCheck FaintFocus(QWidget *root)
         // Focused once first, so a view picks its current row as Tab does.
         control->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
+        if (!alive)
+            continue;
         const QRect area = FocusArea(control);
         if (area.width() < 4 || area.height() < 4)
             continue;
         if (QWidget *focus = QApplication::focusWidget())
             focus->clearFocus();
         QCoreApplication::processEvents();
+        if (!alive)
+            continue;
         const QImage before = window->grab(area).toImage();
         control->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
-        if (!control->hasFocus())
+        if (!alive || !control->hasFocus())
             continue;
         const QImage after = window->grab(area).toImage();
-        check.measured << control;
+        measured << alive;
         int marked = 0;
         double best = 1;
         for (int y = 0; y < after.height(); ++y)
@@ -290,6 +302,10 @@ FocusCheck FaintFocus(QWidget *root)
                           .arg(needed)
                           .arg(best, 0, 'f', 2);
     }
+    // Only those still there: the caller looks at where they are.
+    for (const QPointer<QWidget> &control : qAsConst(measured))
+        if (control)
+            check.measured << control.data();
     return check;
 }
 

@@ -862,7 +862,13 @@ void TestBrowserWindow::aLargeFolderFillsInSteps()
     QCOMPARE(
         page->GetListBrowser()->AllRows()->index(ReplyParser::kMaxRows - 1, 0).data(ListBrowserRole::Path).toString(),
         QString("track%1.flac").arg(ReplyParser::kMaxRows - 1));
+#ifndef RYN_SANITIZED
+    // A sanitizer multiplies every row's cost: the turn's time is the plain
+    // build's to check; what is listed is checked in both.
     QVERIFY2(longest < 100, qPrintable(QString("longest turn %1 ms").arg(longest)));
+#else
+    Q_UNUSED(longest);
+#endif
 }
 
 void TestBrowserWindow::reloadPurgesFolderImages()
