@@ -17,7 +17,10 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <execinfo.h>
+#include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 #include <cstdio>
 #include <thread>
 
@@ -50,13 +53,15 @@
 // it (double and right clicks too), keys it, scrolls it, or resizes the
 // window, while the device pushes events, drops and comes back and fails its
 // commands for a while. A crash, a sanitizer report, a modal box that stays,
-// or the window not answering for a second fails it. The seed and every
+// or the window not answering for a second (five under a sanitizer) fails
+// it. The seed and every
 // action go to a file as they are done, and the last ones are printed when
 // it fails, so that the seed replays the run.
 //
 //   RYN_RANDOM_SEED=n       one run of that seed instead of the fixed ones
 //   RYN_RANDOM_SECONDS=s    how long each seed runs (default 25)
 //   RYN_RANDOM_LOG=file     where the actions go (default randomuse-<seed>.log)
+//   RYN_RANDOM_HANG_MS=ms   the bound of a window that does not answer
 //
 // tools/random_use.sh runs any seed for any time.
 class TestRandomUse : public QObject
@@ -144,14 +149,31 @@ void OnFatalSignal(int signal)
     std::raise(signal);
 }
 
-// A sanitizer runs the program some times slower.
+// A sanitizer runs the program many times slower, and the suite runs
+// beside every other test: there the bound is five seconds.
+// RYN_RANDOM_HANG_MS sets another.
 int HangLimitMs()
 {
+    static const int limit = qEnvironmentVariableIsSet("RYN_RANDOM_HANG_MS")
+                                 ? qEnvironmentVariableIntValue("RYN_RANDOM_HANG_MS")
 #ifdef RYN_SANITIZED
-    return 3000;
+                                 : 5000;
 #else
-    return 1000;
+                                 : 1000;
 #endif
+    return limit;
+}
+
+// Where the window is when it does not answer: its thread prints its own
+// stack when asked.
+pthread_t g_Window;
+
+void OnStackAsked(int)
+{
+    static const char head[] = "random use: the window's thread is at:\n";
+    (void)!write(2, head, sizeof(head) - 1);
+    void *frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), 2);
 }
 
 } // namespace
@@ -176,6 +198,8 @@ void TestRandomUse::initTestCase()
     action.sa_flags = SA_ONSTACK | SA_RESETHAND;
     for (int signal : {SIGSEGV, SIGBUS, SIGABRT, SIGFPE})
         sigaction(signal, &action, nullptr);
+    g_Window = pthread_self();
+    std::signal(SIGUSR2, OnStackAsked);
 #ifdef RYN_SANITIZED
     __sanitizer_set_death_callback(PrintLastActions);
 #endif
@@ -201,6 +225,8 @@ void TestRandomUse::initTestCase()
             const qint64 late = now - beat - stalled;
             if (g_Watching && late > HangLimitMs()) {
                 std::fprintf(stderr, "random use: the window did not answer for %lld ms\n", (long long)late);
+                pthread_kill(g_Window, SIGUSR2);
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
                 PrintLastActions();
                 std::abort();
             }
