@@ -21,6 +21,7 @@
 #include "dialog/setup/SetupLoginDialog.h"
 #include "dialog/setup/TimeManualDialog.h"
 #include "dialog/setup/WiredLanSetupDialog.h"
+#include "manager/BaseManager.h"
 #include "manager/SetupManager.h"
 #include "util/FocusLook.h"
 #include "util/MenuFill.h"
@@ -77,7 +78,10 @@ int ToInt(const QString &text)
 
 QString MenuStyle()
 {
-    return "QMenu::icon\n{\n\tpadding: 0px 0px 0px 20px;\n}\n"
+    // A long list (a time zone's) scrolls in one column, instead of columns
+    // wider than the screen.
+    return "QMenu\n{\n\tmenu-scrollable: 1;\n}\n"
+           "QMenu::icon\n{\n\tpadding: 0px 0px 0px 20px;\n}\n"
            "QMenu::item\n{\n\twidth: 300px;\n\theight: 40px;\n\tcolor: rgb(90, 91, 94);\n"
            "\tfont-size: 12pt;\n\tpadding: 0px 20px 0px 20px;\n}\n"
            "QMenu::item:selected\n{\n\tbackground: rgba(201,237,248,255);\n}\n"
@@ -223,8 +227,11 @@ void SetupWindow::SlotSelectMenuSub(QModelIndex modelIndex, QPoint point)
     if (type & (iAppSetupType_Mask_Enum | iAppSetupType_Mask_Select)) {
         if (!ParseRow(json, item))
             return;
-        SetMenuMap(item.GetStringList("Keys"), item.GetStringList("Values"));
-        ShowMenu(point, item.GetString("Value"));
+        const QString current = item.GetString("Value");
+        // The entries past the bound are not offered: the user is told.
+        if (SetMenuMap(item.GetStringList("Keys"), item.GetStringList("Values"), current))
+            SlotRespError(BaseManager::TextListCut(kMaxChoices));
+        ShowMenu(point, current);
     } else if (type & iAppSetupType_Mask_List) {
         // Shown only.
     } else if (type & iAppSetupType_Mask_FormSelect) {
@@ -278,15 +285,19 @@ void SetupWindow::SelectExec(int type, const CJsonNode &item)
         DoBrowser(item.GetString("Ext"));
 }
 
-void SetupWindow::SetMenuMap(QStringList keys, QStringList values)
+bool SetupWindow::SetMenuMap(QStringList keys, QStringList values, const QString &current)
 {
     m_MenuMap.clear();
-    for (int i = 0; i < values.size() && i < kMaxChoices; ++i) {
+    for (int i = 0; i < values.size(); ++i) {
         const QString key = i < keys.size() && !keys.at(i).isEmpty() ? keys.at(i) : QString::number(i);
         QString text = values.at(i);
         text.replace('\t', "    ");
-        m_MenuMap.insert(key, text);
+        // Past the bound only the current value is kept: it stays marked
+        // and can be picked again.
+        if (i < kMaxChoices || (!current.isEmpty() && (text == current || key == current)))
+            m_MenuMap.insert(key, text);
     }
+    return values.size() > kMaxChoices;
 }
 
 void SetupWindow::ShowMenu(QPoint point, const QString &current)

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "network/ReplyParser.h"
 #include "util/CJsonNode.h"
 #include "widget/Page.h"
 
@@ -34,9 +35,9 @@ public:
     explicit SetupWindow(QWidget *parent = nullptr, const QString &addr = QString());
     ~SetupWindow() override;
 
-    // The most entries a choice menu takes: a setting offers a handful, and
-    // each entry is a menu action.
-    static constexpr int kMaxChoices = 256;
+    // The most entries a choice menu takes: the row bound of every list. A
+    // lower one hid a time zone's list past it, and its current value.
+    static constexpr int kMaxChoices = ReplyParser::kMaxRows;
 
     // The "Setup" groups of the device's last "Dev" event and its "EventID".
     void SetNodeList(QList<CJsonNode> list, int eventID);
@@ -66,7 +67,9 @@ public slots:
 
 private:
     void SetupUi();
-    void SetMenuMap(QStringList keys, QStringList values);
+    // The choices, the first kMaxChoices and the current one (by its text or
+    // its key) past them; true when some were left out.
+    bool SetMenuMap(QStringList keys, QStringList values, const QString &current = QString());
     // The choices at the row's point, the current one marked (else the
     // first), as a choice box opens.
     void ShowMenu(QPoint point, const QString &current);

@@ -46,6 +46,7 @@ private slots:
     void burstHandedOnInBoundedTurns();
     void largeEventsParsedOnTheWorkerInOrder();
     void largeEventOfAnEndedSessionIsDropped();
+    void floodDuringAParseHoldsTheDeviceBack_data();
     void floodDuringAParseHoldsTheDeviceBack();
     void quitDuringAParseHandsNothingOn();
 };
@@ -278,23 +279,30 @@ QByteArray LargeEvent(int n, int pad = ReplyParser::kWorkerBytes)
 }
 
 // Holds every parse on the reply worker until released. onHeld, if given,
-// runs on the window's thread once a parse is held.
+// runs on the window's thread once a parse is held. With lateStart the first
+// parse does not even begin until start is released, as when the worker is
+// slow to get a core on a loaded machine.
 struct ParseGate
 {
+    QSemaphore start;
     QSemaphore entered;
     QSemaphore release;
-    explicit ParseGate(std::function<void()> onHeld = {})
+    explicit ParseGate(std::function<void()> onHeld = {}, bool lateStart = false)
     {
-        ReplyParser::SetBeforeParse([this, onHeld]() {
+        const int wait = TestUtil::ScaledWait(20000);
+        ReplyParser::SetBeforeParse([this, onHeld, lateStart, wait]() {
+            if (lateStart && entered.available() == 0)
+                start.tryAcquire(1, wait);
             entered.release();
             if (onHeld)
                 QMetaObject::invokeMethod(qApp, onHeld, Qt::QueuedConnection);
-            release.tryAcquire(1, 20000);
+            release.tryAcquire(1, wait);
         });
     }
     ~ParseGate()
     {
         ReplyParser::SetBeforeParse(nullptr);
+        start.release(1000);
         release.release(1000);
         WorkerPool::Pool(WorkerPool::Replies)->waitForDone();
     }
@@ -373,8 +381,18 @@ void TestObserverClient::largeEventOfAnEndedSessionIsDropped()
     QTRY_COMPARE(seen, QStringList{"{\"n\":3}"});
 }
 
+void TestObserverClient::floodDuringAParseHoldsTheDeviceBack_data()
+{
+    QTest::addColumn<bool>("lateParse");
+    QTest::newRow("parse starts at once") << false;
+    // The client has read up to its bound and left its socket full before
+    // the parse begins: no more data is reported after that.
+    QTest::newRow("parse starts late") << true;
+}
+
 void TestObserverClient::floodDuringAParseHoldsTheDeviceBack()
 {
+    QFETCH(bool, lateParse);
     // Twenty events of the largest size arrive while the first one's parse
     // is held: the client reads up to its bound and then leaves the socket
     // full, so the device is held back rather than the flood kept in
@@ -394,29 +412,50 @@ void TestObserverClient::floodDuringAParseHoldsTheDeviceBack()
             order << EventNumber(event);
     });
 
-    // Checked as the socket reports data, in the loop the held parse turns:
-    // the client either stops reading (its socket's buffer fills) or goes
-    // past its bound. Then the parse goes on.
-    ParseGate gate;
+    // Waited for in the loop the held parse turns: the parse is held and the
+    // client has either stopped reading (its socket's buffer full) or gone
+    // past its bound. Looked at on a timer rather than on readyRead, which
+    // is not emitted again once the socket's buffer is full, however late
+    // the parse begins. Then the parse goes on, also when that state never
+    // comes, so that a miss fails below instead of holding every parse.
+    ParseGate gate({}, lateParse);
     const int count = 21;
+    const auto atStop = [&]() {
+        return client.HeldBytes() >= bound || socket->bytesAvailable() >= socket->readBufferSize();
+    };
     qint64 heldAtStop = -1;
-    connect(socket, &QTcpSocket::readyRead, this, [&]() {
-        if (heldAtStop >= 0 || gate.entered.available() == 0)
-            return;
-        if (client.HeldBytes() >= bound || socket->bytesAvailable() >= socket->readBufferSize()) {
-            heldAtStop = client.HeldBytes();
-            QCOMPARE(order, QList<int>());
-            gate.release.release(count);
+    QList<int> orderAtStop;
+    bool started = false;
+    QElapsedTimer waited;
+    const int stopWait = TestUtil::ScaledWait(20000);
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&]() {
+        if (lateParse && !started && atStop()) {
+            started = true;
+            gate.start.release();
         }
+        const bool stopped = gate.entered.available() > 0 && atStop();
+        if (!stopped && waited.elapsed() < stopWait)
+            return;
+        look.stop();
+        if (stopped) {
+            heldAtStop = client.HeldBytes();
+            orderAtStop = order;
+        }
+        gate.start.release();
+        gate.release.release(count);
     });
+    waited.start();
+    look.start(5);
     QByteArray stream;
     for (int n = 0; n < count; ++n)
         stream += TestDevice::FrameEvent(LargeEvent(n, 1000 * 1000));
     QVERIFY(stream.size() > 4 * bound);
     device.PushRaw(stream);
-    QTRY_COMPARE_WITH_TIMEOUT(order.size(), count, 60000);
-    QVERIFY(heldAtStop >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(order.size(), count, TestUtil::ScaledWait(60000));
+    QVERIFY2(heldAtStop >= 0, "the client neither stopped reading nor went past its bound");
     QVERIFY2(heldAtStop < bound, qPrintable(QString::number(heldAtStop)));
+    QCOMPARE(orderAtStop, QList<int>());
     for (int n = 0; n < count; ++n)
         QCOMPARE(order.value(n), n);
     QVERIFY2(mostHeld < bound, qPrintable(QString::number(mostHeld)));

@@ -878,7 +878,10 @@ void TestMainWindowPages::lateAnswersOfLeftPages()
         sentBefore = m_Device->Bodies().size();
         if (loss) {
             m_Device->CloseEvents();
-            QTRY_VERIFY(!m_Window->IsConnected() || stack->currentWidget() == m_Window->GetDeviceListWindow());
+            // The pages are counted once the loss is handled, however long a
+            // loaded machine takes to notice it.
+            QVERIFY(Reached("the device list after the loss",
+                            [&]() { return stack->currentWidget() == m_Window->GetDeviceListWindow(); }));
         } else {
             m_Window->SlotBtnPrev();
             m_Window->SlotMenuAction(iSideMenu_Setup);

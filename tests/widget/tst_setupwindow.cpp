@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 
 #include "dialog/setup/MaxVolumeDialog.h"
+#include "manager/BaseManager.h"
 #include "support/DialogStandIn.h"
 #include "support/TestDevice.h"
 #include "support/TestPageHost.h"
@@ -80,6 +81,8 @@ private slots:
     void choiceOrder();
     void choiceOpensOnCurrent_data();
     void choiceOpensOnCurrent();
+    void longChoiceList();
+    void choiceCutKeepsCurrent();
     void keys();
     void openGroupStaysMarked_data();
     void openGroupStaysMarked();
@@ -239,10 +242,9 @@ void TestSetupWindow::items_data()
     QString many;
     for (int i = 0; i < 2000; ++i)
         many += QString(i ? ",\"v%1\"" : "\"v%1\"").arg(i);
-    QTest::newRow("enum of more choices than a menu takes: the first ones")
+    QTest::newRow("enum of 2000 choices: the last one")
         << "{\"ID\":\"AUD_FILTER\",\"Type\":1,\"Values\":[" + many + "]}"
-        << QString::number(SetupWindow::kMaxChoices - 1) << nothing << none << nothing
-        << QStringList{SetBody("AUD_FILTER", QString(",\"Value\":\"v%1\"").arg(SetupWindow::kMaxChoices - 1)), kGroup};
+        << "1999" << nothing << none << nothing << QStringList{SetBody("AUD_FILTER", ",\"Value\":\"v1999\""), kGroup};
     QTest::newRow("select without keys: the position for a disk format")
         << "{\"ID\":\"SY_HDD_FORMAT\",\"Type\":2,\"Values\":[\"NTFS\",\"EXT4\"]}"
         << "1" << nothing << none << nothing << QStringList{SetBody("SY_HDD_FORMAT", ",\"Value\":\"1\""), kGroup};
@@ -510,6 +512,63 @@ void TestSetupWindow::choiceOpensOnCurrent()
     QTest::keyClick(menu, Qt::Key_Return);
     QTRY_VERIFY(!SetupBodies().isEmpty());
     QCOMPARE(SetupBodies().value(0), SetBody("AUD_FILTER", ",\"Value\":\"" + marked + "\""));
+}
+
+// A choice list longer than a few hundred, a time zone's: every entry
+// shows and can be picked, the current one marked however far down.
+void TestSetupWindow::longChoiceList()
+{
+    QStringList values;
+    for (int i = 0; i < 300; ++i)
+        values << QString("\"v%1\"").arg(i);
+    QVERIFY(OpenGroup("[{\"ID\":\"TM_ZONE\",\"Type\":1,\"Values\":[" + values.join(',') + "],\"Value\":\"v280\"}]"));
+    QMenu *menu = m_Page->GetMenu();
+    QListView *items = m_Page->GetListSetup()->GetListViewSub();
+    const QStringList picks{"2", "290"};
+    for (const QString &pick : picks) {
+        Click(items, 0);
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->actions().size(), 300);
+        QVERIFY(menu->activeAction());
+        QCOMPARE(menu->activeAction()->data().toString(), QString("280"));
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->data().toString() == pick)
+                chosen = action;
+        QVERIFY(chosen);
+        menu->hide();
+        m_Device->ClearBodies();
+        chosen->trigger();
+        QTRY_VERIFY(!SetupBodies().isEmpty());
+        QCOMPARE(SetupBodies().value(0), SetBody("TM_ZONE", ",\"Value\":\"v" + pick + "\""));
+    }
+}
+
+// A list past the bound is cut, and says so; the current value past the
+// cut is still offered, marked.
+void TestSetupWindow::choiceCutKeepsCurrent()
+{
+    const int count = SetupWindow::kMaxChoices + 10;
+    const int current = count - 1;
+    QString values;
+    values.reserve(count * 10);
+    for (int i = 0; i < count; ++i)
+        values += QString(i ? ",\"v%1\"" : "\"v%1\"").arg(i);
+    QVERIFY(OpenGroup("[{\"ID\":\"TM_ZONE\",\"Type\":1,\"Values\":[" + values
+                      + QString("],\"Value\":\"v%1\"}]").arg(current)));
+    QMenu *menu = m_Page->GetMenu();
+    Click(m_Page->GetListSetup()->GetListViewSub(), 0);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(m_Dialogs.seen, QStringList{"CommonDialog:" + BaseManager::TextListCut(SetupWindow::kMaxChoices)});
+    QCOMPARE(menu->actions().size(), SetupWindow::kMaxChoices + 1);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->data().toString(), QString::number(current));
+    QAction *chosen = menu->activeAction();
+    menu->hide();
+    m_Device->ClearBodies();
+    chosen->trigger();
+    QTRY_VERIFY(!SetupBodies().isEmpty());
+    QCOMPARE(SetupBodies().value(0), SetBody("TM_ZONE", QString(",\"Value\":\"v%1\"").arg(current)));
 }
 
 void TestSetupWindow::maxVolumeSetting_data()
