@@ -1504,6 +1504,16 @@ void TestTCPClient::openContainersChargedAsClosed()
              qPrintable(QString("%1 of %2").arg(ReplyParser::HeldCost(open, LLONG_MAX)).arg(whole)));
 }
 
+// The chunk rows' answer. Under a sanitizer Qt's network thread takes a
+// 1-byte chunk many times slower, and a busy machine's run of the rows went
+// past the function's time-out: a quarter of it still shows the whole
+// answer read and listed, which is what those rows check there.
+#ifdef RYN_SANITIZED
+static const int kChunkRowBytes = 250 * 1000;
+#else
+static const int kChunkRowBytes = 1000 * 1000;
+#endif
+
 void TestTCPClient::chunksOfAnySizeReadInSteps_data()
 {
     QTest::addColumn<int>("framing");
@@ -1514,7 +1524,7 @@ void TestTCPClient::chunksOfAnySizeReadInSteps_data()
     // Text that hardly compresses: its gzip is about as long.
     QByteArray noise;
     quint32 seed = 1;
-    while (noise.size() < 768 * 1024) {
+    while (noise.size() < kChunkRowBytes * 3 / 4) {
         seed = seed * 1103515245u + 12345u;
         noise += char('a' + (seed >> 16) % 26);
     }
@@ -1533,7 +1543,7 @@ void TestTCPClient::chunksOfAnySizeReadInSteps()
     QFETCH(int, chunk);
     QFETCH(QByteArray, plain);
     QFETCH(QByteArray, encoded);
-    const qint64 size = plain.isEmpty() ? 1000 * 1000 : plain.size();
+    const qint64 size = plain.isEmpty() ? kChunkRowBytes : plain.size();
     TestDevice device;
     device.SetFlood(size, TestDevice::Framing(framing));
     device.SetFloodBody(encoded);
