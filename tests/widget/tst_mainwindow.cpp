@@ -159,11 +159,18 @@ QStringList TestMainWindow::Titles(MainWindow &window)
 
 bool TestMainWindow::Announce(MainWindow &window, TestDiscovery &disc)
 {
-    const quint16 port = window.GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
-    if (port == 0 || !disc.SendAlive(port))
-        return false;
-    return QTest::qWaitFor([&]() { return window.GetDeviceManager()->GetDeviceIndex(disc.Mac()) >= 0; },
-                           TestUtil::kAnswerWait);
+    // A device repeats its announcement, as a datagram may be lost; each is
+    // sent to the socket that listens then.
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const quint16 port = window.GetDeviceManager()->GetSSDPManager()->GetUdpClient()->GetSSDPPort();
+        if (port == 0 || !disc.SendAlive(port))
+            return false;
+        if (QTest::qWaitFor([&]() { return window.GetDeviceManager()->GetDeviceIndex(disc.Mac()) >= 0; }, 1000))
+            return true;
+    } while (clock.elapsed() < TestUtil::kAnswerWait);
+    return false;
 }
 
 bool TestMainWindow::ConnectTo(MainWindow &window, TestDevice &device, TestDiscovery &disc)
